@@ -5,6 +5,7 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/simulpat.h"
 #include "foundation/database/operations.h"
 #include "foundation/settings/session.h"
 #include "foundation/system/files.h"
@@ -137,15 +138,15 @@ void ImporteDeclarationsDossier(const std::string& codeClient, const std::string
   std::string d = CodeDossier8(codeClient);
   if (!CodeClientSur(d, false)) return;
   HLitRecherche("SIMULPAT", "SIMULE", d);
-  if (!HEnDehors() && CodeDossier8(TexteItemHF("SIMULPAT", 2)) == d)
-    d = CodeDossier8(TexteItemHF("SIMULPAT", 1));
+  if (!HEnDehors() && CodeDossier8(TexteItemHF("SIMULPAT", items::simulpat::Copie)) == d)
+    d = CodeDossier8(TexteItemHF("SIMULPAT", items::simulpat::Dossier));
   if (!CodeClientSur(d, false) || !LitEnregistrementExact("CLIENT", "CODCLI", d + "1")) return;
   if (!PreparerDossier(dossier)) return;
   ClasseDeclarationsRetournees(d, d, dossier);
   std::vector<std::string> simulations;
   HLitRecherche("SIMULPAT", "CODSIM", d);
-  while (!HEnDehors() && CodeDossier8(TexteItemHF("SIMULPAT", 1)) == d) {
-    simulations.push_back(CodeDossier8(TexteItemHF("SIMULPAT", 2)));
+  while (!HEnDehors() && CodeDossier8(TexteItemHF("SIMULPAT", items::simulpat::Dossier)) == d) {
+    simulations.push_back(CodeDossier8(TexteItemHF("SIMULPAT", items::simulpat::Copie)));
     HLitSuivant("SIMULPAT", "CODSIM");
   }
   for (const std::string& s : simulations) ClasseDeclarationsRetournees(s, d, dossier);

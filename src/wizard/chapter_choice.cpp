@@ -12,6 +12,7 @@
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/clipart.h"
 #include "foundation/database/items/clipart_chapters.h"
+#include "foundation/database/items/simulpat.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/edition.h"
@@ -254,8 +255,8 @@ void TForm1::RemplitListeRestructurations() {
   } else if (!code8.empty()) {
     // A simulated dossier: its simulation record names the real one.
     HLitRecherche("SIMULPAT", "SIMULE", code8);
-    if (!HEnDehors() && CopyFrom(TexteItemHF("SIMULPAT", 2), 1, 8) == code8)
-      CodeDossierOrigine = CopyFrom(TexteItemHF("SIMULPAT", 1), 1, 8) + "1";
+    if (!HEnDehors() && CopyFrom(TexteItemHF("SIMULPAT", items::simulpat::Copie), 1, 8) == code8)
+      CodeDossierOrigine = CopyFrom(TexteItemHF("SIMULPAT", items::simulpat::Dossier), 1, 8) + "1";
   }
   FormControl& liste = (*this)["lsb_simulpat"];
   liste.items.clear();
@@ -267,8 +268,8 @@ void TForm1::RemplitListeRestructurations() {
   const bool okapi = EditionChapitres("OKAPIWEALTHCO");
   HLitRecherche("SIMULPAT", "CODSIM", origine8);
   while (!HEnDehors() && CopyFrom(TexteCleHF("SIMULPAT", "CODSIM"), 1, 8) == origine8) {
-    const std::string simulation = TexteItemHF("SIMULPAT", 2);
-    const std::string libelle = TexteItemHF("SIMULPAT", 3);
+    const std::string simulation = TexteItemHF("SIMULPAT", items::simulpat::Copie);
+    const std::string libelle = TexteItemHF("SIMULPAT", items::simulpat::Libelle);
     bool retenue = true;
     if (okapi) {
       const std::string cleSimulation = TexteCleHF("SIMULPAT", "CODSIM");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/biensdon.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -133,7 +134,7 @@ void RecalculeTransmissionsActif(const std::string& fichier, const std::string& 
   const std::vector<uint8_t> actif(tampon, tampon + f->tailleMemoire);
   std::vector<std::string> donnes, recus;
   HLitRecherche("BIENSDON", "CODBIEN", cle);
-  while (!HEnDehors() && TexteItemHF("BIENSDON", 3) == cle) {
+  while (!HEnDehors() && TexteItemHF("BIENSDON", items::biensdon::Bien) == cle) {
     donnes.push_back(TexteCleHF("BIENSDON", "CODBIEN"));
     HLitSuivant("BIENSDON", "CODBIEN");
   }

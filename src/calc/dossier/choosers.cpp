@@ -8,6 +8,8 @@
 #include "calc/dossier/client_helpers.h"
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/barimpot.h"
+#include "foundation/database/items/rubrique.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -55,10 +57,10 @@ std::vector<Ligne> Famille(const char* fichier, const std::string& famille, std:
       {4, {1, 2, 3, 4, 6}}, {5, {1, 2, 4, 5}}, {6, {1, 2, 3, 4, 6, 101}}};
   std::vector<Ligne> lignes;
   HLitRecherche(fichier, "CODTRI", famille);
-  while (!HEnDehors() && TexteItemHF(fichier, 1) == famille) {
-    const std::string numero = TexteItemHF(fichier, 2);
+  while (!HEnDehors() && TexteItemHF(fichier, items::rubrique::Famille) == famille) {
+    const std::string numero = TexteItemHF(fichier, items::rubrique::Numero);
     const std::string code = famille + numero;
-    const std::string libelle = TexteItemHF(fichier, 3);
+    const std::string libelle = TexteItemHF(fichier, items::rubrique::Libelle);
     bool exclu = exclusions && EstRubriqueExclue(code);
     if (variante > 0) {
       const auto& liste = kExclusVariante.at(variante);
@@ -222,13 +224,13 @@ float ChoisitTMI(const std::string& /*cleClient*/, const std::string& annee, flo
   if (HEnDehors()) {
     HLitDernier("BARIMPOT", "CODBARIMP");
     if (HEnDehors()) return 0;
-    a = TexteItemHF("BARIMPOT", 1);
+    a = TexteItemHF("BARIMPOT", items::barimpot::Annee);
     HLitRecherche("BARIMPOT", "CODBARIMP", a);
   }
   std::vector<Ligne> lignes;
   std::vector<float> taux;
   int initiale = 1;
-  while (!HEnDehors() && TexteItemHF("BARIMPOT", 1) == a) {
+  while (!HEnDehors() && TexteItemHF("BARIMPOT", items::barimpot::Annee) == a) {
     const float t = ReelItemHF("BARIMPOT", kBarimpotTaux);
     const std::string texte = t == 0 ? std::string(5, ' ') : ReelEnChaine(t * 100.0, 5, 2);
     lignes.push_back({TexteItemHF("BARIMPOT", kBarimpotTranche), texte + "\t"});

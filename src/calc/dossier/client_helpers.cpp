@@ -6,6 +6,9 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/clipart.h"
+#include "foundation/database/items/retraite.h"
+#include "foundation/database/items/retrsouh.h"
+#include "foundation/database/items/revenus.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/conversions.h"
@@ -138,15 +141,16 @@ void CalculeTauxRemplacement(const std::string& cle) {
 
   HLitRechercheOuSuivant("REVENUS", "CODCLEF", p + "40001000");
   while (!HEnDehors() && TexteCleHF("REVENUS", "CODCLEF") <= p + "40999999") {
-    const int n = ConvertitEnEntier(CopyFrom(TexteItemHF("REVENUS", 2), 3, 3));
-    if ((n == 1 || (n >= 14 && n <= 17)) && TexteItemHF("REVENUS", 7) != "V")
-      RevenusActivite += static_cast<double>(ReelItemHF("REVENUS", 4)) +
-                         static_cast<double>(ReelItemHF("REVENUS", 6));
+    const int n =
+        ConvertitEnEntier(CopyFrom(TexteItemHF("REVENUS", items::revenus::Rubrique), 3, 3));
+    if ((n == 1 || (n >= 14 && n <= 17)) && TexteItemHF("REVENUS", items::revenus::Origine) != "V")
+      RevenusActivite += static_cast<double>(ReelItemHF("REVENUS", items::revenus::Montant)) +
+                         static_cast<double>(ReelItemHF("REVENUS", items::revenus::Montant2));
     HLitSuivant("REVENUS", "CODCLEF");
   }
   HLitRechercheOuSuivant("RETRAITE", "CODCLEF", p + "20001000");
   while (!HEnDehors() && TexteCleHF("RETRAITE", "CODCLEF") <= p + "20999999") {
-    PensionsEstimees += ReelItemHF("RETRAITE", 4);
+    PensionsEstimees += ReelItemHF("RETRAITE", items::retraite::Montant);
     HLitSuivant("RETRAITE", "CODCLEF");
   }
   HLitRechercheOuSuivant("RETRPERS", "CODCLEF", p + "22001000");
@@ -156,7 +160,7 @@ void CalculeTauxRemplacement(const std::string& cle) {
   }
   HLitRechercheOuSuivant("RETRSOUH", "CODCLEF", p + "21001000");
   if (!HEnDehors() && TexteCleHF("RETRSOUH", "CODCLEF") <= p + "21001999")
-    TauxRemplacementSouhaite = ReelItemHF("RETRSOUH", 4);
+    TauxRemplacementSouhaite = ReelItemHF("RETRSOUH", items::retrsouh::TauxRemplacement);
 
   TauxRemplacementEstime = RevenusActivite != 0 ? PensionsEstimees / RevenusActivite * 100 : 0;
   if (TauxRemplacementSouhaite == 0 || TauxRemplacementSouhaite < TauxRemplacementEstime ||

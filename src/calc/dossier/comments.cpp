@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/record_access.h"
+#include "foundation/database/items/barimpot.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -124,7 +125,7 @@ std::string RemplitListeTMI(const std::string& annee, bool parTaux, float valeur
   HLitRecherche("BARIMPOT", "CODBARIMP", a);
   if (HEnDehors()) {
     HLitDernier("BARIMPOT", "CODBARIMP");
-    a = TexteItemHF("BARIMPOT", 1);
+    a = TexteItemHF("BARIMPOT", items::barimpot::Annee);
     if (!HEnDehors()) HLitRecherche("BARIMPOT", "CODBARIMP", a);
   }
   struct Tranche {
@@ -135,8 +136,9 @@ std::string RemplitListeTMI(const std::string& annee, bool parTaux, float valeur
   EnvoieCommandeWD("LISTE, SUPPRIME, LSTTMI, *");
   int choix = 0;
   const auto arrondi4 = [](double x) { return std::round(x * 10000.0) / 10000.0; };
-  while (!HEnDehors() && TexteItemHF("BARIMPOT", 1) == a) {
-    const Tranche t{ConvertitEnEntier(TexteItemHF("BARIMPOT", 2)), ReelItemHF("BARIMPOT", 5)};
+  while (!HEnDehors() && TexteItemHF("BARIMPOT", items::barimpot::Annee) == a) {
+    const Tranche t{ConvertitEnEntier(TexteItemHF("BARIMPOT", items::barimpot::Tranche)),
+                    ReelItemHF("BARIMPOT", items::barimpot::Taux)};
     tranches.push_back(t);
     EnvoieCommandeWD("LISTE, AJOUTE, LSTTMI," + FormateReel(0, 2, t.taux * 100.0));
     if (parTaux ? arrondi4(t.taux) == arrondi4(valeur) : t.numero == static_cast<int>(valeur))

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/emprunts.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/text/conversions.h"
@@ -44,27 +45,27 @@ LoanTerms LitEmpruntTampon() {
   LoanTerms e;
   const FichierHF* f = TrouveFichierHF(Fichier);
   if (!f || !f->tampon) return e;
-  e.TypeEmprunt = TexteItemHF(Fichier, 2);
-  e.EcheanceSaisie = ReelItemHF(Fichier, 4);
-  e.Libelle = TexteItemHF(Fichier, 5);
-  e.InteretsSaisis = ReelItemHF(Fichier, 6);
-  e.DateDebut = TexteItemHF(Fichier, 9);
-  e.CapitalRestantSaisi = ReelItemHF(Fichier, 12);
-  e.Montant = ReelItemHF(Fichier, 13);
-  e.Taux = ReelItemHF(Fichier, 15);
+  e.TypeEmprunt = TexteItemHF(Fichier, items::emprunts::Rubrique);
+  e.EcheanceSaisie = ReelItemHF(Fichier, items::emprunts::Montant);
+  e.Libelle = TexteItemHF(Fichier, items::emprunts::Libelle);
+  e.InteretsSaisis = ReelItemHF(Fichier, items::emprunts::Montant2);
+  e.DateDebut = TexteItemHF(Fichier, items::emprunts::DateDebut);
+  e.CapitalRestantSaisi = ReelItemHF(Fichier, items::emprunts::Montant3);
+  e.Montant = ReelItemHF(Fichier, items::emprunts::Montant4);
+  e.Taux = ReelItemHF(Fichier, items::emprunts::Coeff);
   e.Duree = EntierItem(*f, 16);
-  e.Periodicite = TexteItemHF(Fichier, 17);
+  e.Periodicite = TexteItemHF(Fichier, items::emprunts::TypeRemb);
   e.DureeEnEcheances = EntierItem(*f, 26);
-  e.AssuranceEcheance = ReelItemHF(Fichier, 27);
+  e.AssuranceEcheance = ReelItemHF(Fichier, items::emprunts::Montant5As);
   // Ten dates of 8 characters, each with its length byte.
   const uint8_t* dates = f->tampon + f->items[39 - 1].offset;
   for (int k = 0; k < 10; ++k) {
     e.DatesDeblocage[k] = ReadRecordText(dates + 9 * k, 8);
-    e.PartsDeblocage[k] = ReelItemHF(Fichier, 40, k);
+    e.PartsDeblocage[k] = ReelItemHF(Fichier, items::emprunts::TauxDeblocage, k);
   }
   e.Differe = EntierItem(*f, 41);
   e.Franchise = EntierItem(*f, 42);
-  e.TauxAssurance = ReelItemHF(Fichier, 43);
+  e.TauxAssurance = ReelItemHF(Fichier, items::emprunts::CoeffAs);
   return e;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/tarif.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -43,12 +44,12 @@ double TauxDeLaLigne(const std::string& assureur, const std::string& produit, in
   if (cle.size() != 29) return 0;
   HLitRecherche(kFichierTarifs, "CLETARIF", cle);
   while (!HEnDehors() && CopyFrom(TexteCleHF(kFichierTarifs, "CLETARIF"), 1, 29) == cle) {
-    const int montantMin = ConvertitEnEntier(TexteItemHF(kFichierTarifs, 7));
-    const int montantMax = ConvertitEnEntier(TexteItemHF(kFichierTarifs, 8));
-    const int ageMin = ConvertitEnEntier(TexteItemHF(kFichierTarifs, 5));
-    const int ageMax = ConvertitEnEntier(TexteItemHF(kFichierTarifs, 6));
+    const int montantMin = ConvertitEnEntier(TexteItemHF(kFichierTarifs, items::tarif::MontantMin));
+    const int montantMax = ConvertitEnEntier(TexteItemHF(kFichierTarifs, items::tarif::MontantMax));
+    const int ageMin = ConvertitEnEntier(TexteItemHF(kFichierTarifs, items::tarif::AgeMin));
+    const int ageMax = ConvertitEnEntier(TexteItemHF(kFichierTarifs, items::tarif::AgeMax));
     if (montantMin <= montant && montant <= montantMax && ageMin <= age && age <= ageMax)
-      return ReelItemHF(kFichierTarifs, 2) / 100.0;
+      return ReelItemHF(kFichierTarifs, items::tarif::Taux) / 100.0;
     HLitSuivant(kFichierTarifs, "CLETARIF");
   }
   return 0;

@@ -7,6 +7,7 @@
 #include "document/style/style_printing.h"
 #include "document/style/style_tables.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/simulpat.h"
 #include "foundation/database/operations.h"
 #include "foundation/settings/param_files.h"
 #include "foundation/system/files.h"
@@ -405,10 +406,12 @@ void Tsimpression::ImprimeGarde2(const std::string& parametres) {
   ComposeStyle("TEXTE4", "S::gauche");
   // The simulation's comment: 16 stored lines of 70 characters, the first
   // one not printed; a carriage return ends a paragraph, "#" stands for ",".
-  EcritTexteItemHF("SIMULPAT", 3, "");
+  EcritTexteItemHF("SIMULPAT", items::simulpat::Libelle, "");
   HLitRecherche("SIMULPAT", "SIMULE", p[11]);
   const std::string commentaire =
-      !HEnDehors() && TexteItemHF("SIMULPAT", 2) == p[11] ? TexteItemHF("SIMULPAT", 3) : "";
+      !HEnDehors() && TexteItemHF("SIMULPAT", items::simulpat::Copie) == p[11]
+          ? TexteItemHF("SIMULPAT", items::simulpat::Libelle)
+          : "";
   for (int i = 2; i <= 16; ++i) {
     std::string ligne = CopyFrom(commentaire, (i - 1) * 70 + 1, 70);
     while (!ligne.empty() && ligne.back() == ' ') ligne.pop_back();

@@ -10,6 +10,8 @@
 #include "calc/dossier/client_helpers.h"
 #include "exchange/form2044/property_income_record.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/annexe.h"
+#include "foundation/database/items/clipart.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -90,7 +92,7 @@ void TitreRevFonc() {
   const std::string groupe = TexteItemHF(kRfRevFonc, rf::GroupeLignes);
   std::string libelle;
   if (!EstVide(groupe) && LitEnregistrementExact("ANNEXE", "CODRUBR", groupe))
-    libelle = SupprimeBlancs(TexteItemHF("ANNEXE", 3), 3);
+    libelle = SupprimeBlancs(TexteItemHF("ANNEXE", items::annexe::Libelle), 3);
   const std::string titre = libelle + "  -  (déclaration 2044)";
   AfficheChamp("TITRE", titre);
   EnvoieCommandeWD("WINDOWS,TCOURANT," + TexteSurPourCommande(titre));
@@ -393,7 +395,7 @@ bool EnregistreDeficitsRevFonc(const std::string& client, const std::array<float
   const std::string code = client.substr(0, 8);
   TransactionHF transaction;
   HLitRecherche("CLIPART", "CODCLI", code + "1");
-  while (!HEnDehors() && TexteItemHF("CLIPART", 1).substr(0, 8) == code) {
+  while (!HEnDehors() && TexteItemHF("CLIPART", items::clipart::Code).substr(0, 8) == code) {
     for (int i = 0; i < 10; ++i) {
       EcritReelItemHF("CLIPART", kClipartDeficitsRevFonc, deficits[static_cast<size_t>(i)], i);
       EcritReelItemHF("CLIPART", kClipartDeficitsSuiteRevFonc, 0.0f, i);

@@ -15,6 +15,15 @@
 #include "exchange/declaration_files.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/biensdon.h"
+#include "foundation/database/items/commente.h"
+#include "foundation/database/items/emprunts.h"
+#include "foundation/database/items/enfant.h"
+#include "foundation/database/items/particip.h"
+#include "foundation/database/items/poste.h"
+#include "foundation/database/items/retrpers.h"
+#include "foundation/database/items/revenus.h"
+#include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_choosers.h"
@@ -139,7 +148,7 @@ void BlocZ7K(std::ostream& f, const char* debutFin, const char* section) {
 void ParcourtZ7K(const std::string& fichier, const std::string& dossier,
                  const std::function<void()>& traite) {
   HLitRecherche(fichier, "CODCLEF", dossier);
-  while (!HEnDehors() && TexteItemHF(fichier, 1).substr(0, 8) == dossier) {
+  while (!HEnDehors() && TexteItemHF(fichier, items::poste::CodeClient).substr(0, 8) == dossier) {
     // A walk that writes the row may move the buffer: keep the position.
     const std::string cle = TexteCleHF(fichier, "CODCLEF");
     traite();
@@ -156,7 +165,7 @@ void EnteteLigneZ7K(std::ostream& f, const std::string& fichier, const std::stri
   LigneZ7K(f, "CODEZ7K", TexteZ7K(fichier, ItemZ7K(fichier, 9)));
   LigneZ7K(f, "CATEGORIE", RogneZ7K(categorie));
   LigneZ7K(f, "DESIGNATION", RogneZ7K(DesignationZ7K(TexteItemHF(fichier, kLigneDesignationZ7K))));
-  LigneZ7K(f, "PROPRIETAIRE", TexteItemHF(fichier, 1).substr(8, 1));
+  LigneZ7K(f, "PROPRIETAIRE", TexteItemHF(fichier, items::poste::CodeClient).substr(8, 1));
 }
 
 void LienBienZ7K(std::ostream& f, const std::string& lien) {
@@ -226,12 +235,12 @@ void EcritBiensFichierZ7K(std::ostream& f, const std::string& fichier, const std
     const double detenue = CalculeValeurBienApresTransmissions(cle, "3", total);
     const double us = RepartitionValeurBien[1], np = RepartitionValeurBien[2],
                  pp = RepartitionValeurBien[3];
-    std::string categorie = TexteItemHF(fichier, 2);
+    std::string categorie = TexteItemHF(fichier, items::poste::Rubrique);
     if (fichier == "PARTICIP" && TexteItemHF(fichier, kParticipFormeZ7K) == "01007" &&
-        TexteItemHF(fichier, 10) != "O")
+        TexteItemHF(fichier, items::particip::Donation) != "O")
       categorie = "02005";
     BlocZ7K(f, "DEBUT", "BIEN");
-    EnteteLigneZ7K(f, fichier, categorie, TexteItemHF(fichier, 3));
+    EnteteLigneZ7K(f, fichier, categorie, TexteItemHF(fichier, items::poste::Numero));
     LigneZ7K(f, "VALTOTALE", EntierZ7K(total));
     LigneZ7K(f, "VALDETENUE", EntierZ7K(detenue));
     if (!ArrondiNulZ7K(us) || !ArrondiNulZ7K(np)) {
@@ -248,7 +257,9 @@ void EcritBiensFichierZ7K(std::ostream& f, const std::string& fichier, const std
 
 // ---- Loans -------------------------------------------------------------------
 
-bool EmpruntSaisiZ7K() { return TexteItemHF("EMPRUNTS", 2).substr(2) == "999"; }
+bool EmpruntSaisiZ7K() {
+  return TexteItemHF("EMPRUNTS", items::emprunts::Rubrique).substr(2) == "999";
+}
 
 std::string DateTermeZ7K(const LoanTerms& e) {
   int periodes = e.Duree;
@@ -287,7 +298,8 @@ void EcritDettesFichierZ7K(std::ostream& f, const std::string& fichier, const st
     }
     if (ArrondiNulZ7K(valeur)) return;
     BlocZ7K(f, "DEBUT", "DETTE");
-    EnteteLigneZ7K(f, fichier, TexteItemHF(fichier, 2), TexteItemHF(fichier, 3));
+    EnteteLigneZ7K(f, fichier, TexteItemHF(fichier, items::poste::Rubrique),
+                   TexteItemHF(fichier, items::poste::Numero));
     if (emprunts && !ArrondiNulZ7K(termes.Montant)) LigneZ7K(f, "VALINITIALE", EntierZ7K(termes.Montant));
     LigneZ7K(f, "VALACTUELLE", EntierZ7K(valeur));
     LigneZ7K(f, "ANNUITE", EntierZ7K(annuite));
@@ -325,7 +337,7 @@ void EcritNoteZ7K(std::ostream& f, const std::string& dossierNote, const std::st
   int nombre = 0;
   HLitRecherche("COMMENTE", "CODCOM", prefixe);
   while (!HEnDehors() && TexteCleHF("COMMENTE", "CODCOM").compare(0, prefixe.size(), prefixe) == 0) {
-    lignes += TexteValeurZ7K(TexteItemHF("COMMENTE", 5));
+    lignes += TexteValeurZ7K(TexteItemHF("COMMENTE", items::commente::Texte));
     ++nombre;
     HLitSuivant("COMMENTE", "CODCOM");
   }
@@ -342,11 +354,13 @@ void NotesFichierZ7K(std::ostream& f, const std::string& fichier, const std::str
   const int itemNote = ItemZ7K(fichier, 25);
   std::vector<std::pair<std::string, std::string>> notes;
   ParcourtZ7K(fichier, dossier, [&] {
-    if (fichier == "PARTICIP" && TexteItemHF(fichier, 2) == "60002" && TexteItemHF(fichier, 1).substr(8, 1) != "1")
+    if (fichier == "PARTICIP" && TexteItemHF(fichier, items::poste::Rubrique) == "60002" &&
+        TexteItemHF(fichier, items::poste::CodeClient).substr(8, 1) != "1")
       return;
     std::string titre = RogneZ7K(TexteItemHF(fichier, kLigneDesignationZ7K));
-    if (titre.empty() && LitEnregistrementExact("RUBRIQUE", "CODRUBR", TexteItemHF(fichier, 2)))
-      titre = RogneZ7K(TexteItemHF("RUBRIQUE", 3));
+    if (titre.empty() &&
+        LitEnregistrementExact("RUBRIQUE", "CODRUBR", TexteItemHF(fichier, items::poste::Rubrique)))
+      titre = RogneZ7K(TexteItemHF("RUBRIQUE", items::rubrique::Libelle));
     notes.emplace_back(TexteZ7K(fichier, itemNote), titre);
   });
   for (const auto& [cle, titre] : notes) EcritNoteZ7K(f, dossier, cle, titre);
@@ -420,7 +434,7 @@ void EcritSectionFoyerZ7K(std::ostream& f, const std::string& dossier) {
   int charge = 0, mineurs = 0;
   const std::string aujourdhui = DonneDateDuJour(0);
   HLitRecherche("ENFANT", "CODENF", dossier);
-  while (!HEnDehors() && TexteItemHF("ENFANT", 1).substr(0, 8) == dossier) {
+  while (!HEnDehors() && TexteItemHF("ENFANT", items::enfant::Code).substr(0, 8) == dossier) {
     const int age = CalculeAge(TexteItemHF("ENFANT", kEnfantNaissanceZ7K), aujourdhui, 0);
     if (age < ItemInt16("ENFANT", kEnfantAgeLimiteZ7K)) {
       ++charge;
@@ -435,7 +449,7 @@ void EcritSectionFoyerZ7K(std::ostream& f, const std::string& dossier) {
 
 void EcritSectionEnfantsZ7K(std::ostream& f, const std::string& dossier) {
   HLitRecherche("ENFANT", "CODENF", dossier);
-  while (!HEnDehors() && TexteItemHF("ENFANT", 1).substr(0, 8) == dossier) {
+  while (!HEnDehors() && TexteItemHF("ENFANT", items::enfant::Code).substr(0, 8) == dossier) {
     BlocZ7K(f, "DEBUT", "ENFANT");
     LigneZ7K(f, "CODEQOR", TexteItemHF("ENFANT", kEnfantNumeroZ7K));
     LigneZ7K(f, "CODEZ7K", TexteZ7K("ENFANT", ItemZ7K("ENFANT", 9)));
@@ -443,7 +457,7 @@ void EcritSectionEnfantsZ7K(std::ostream& f, const std::string& dossier) {
     LigneZ7K(f, "PRENOM", RogneZ7K(TexteItemHF("ENFANT", kEnfantPrenomZ7K)));
     LigneZ7K(f, "NOM", RogneZ7K(TexteItemHF("ENFANT", kEnfantNomZ7K)));
     LigneZ7K(f, "DATENAISS", RogneZ7K(TexteItemHF("ENFANT", kEnfantNaissanceZ7K)));
-    LigneZ7K(f, "PARENT", TexteItemHF("ENFANT", 1).substr(8, 1));
+    LigneZ7K(f, "PARENT", TexteItemHF("ENFANT", items::enfant::Code).substr(8, 1));
     LigneZ7K(f, "AGEACHARGE", FormateEntier(ItemInt16("ENFANT", kEnfantAgeLimiteZ7K), 1));
     LigneZ7K(f, "SITFAMILIALE", TexteItemHF("ENFANT", kEnfantSituationZ7K));
     LigneZ7K(f, "NBENFANTS", FormateEntier(ItemInt16("ENFANT", kEnfantNbEnfantsZ7K), 1));
@@ -465,10 +479,11 @@ void EcritSectionBiensZ7K(std::ostream& f, const std::string& dossier) {
     const double valeur = ReelItemHF("RETRPERS", kLigneValeurZ7K);
     if (ArrondiNulZ7K(valeur)) return;
     BlocZ7K(f, "DEBUT", "BIEN");
-    EnteteLigneZ7K(f, "RETRPERS", TexteItemHF("RETRPERS", 2), TexteItemHF("RETRPERS", 3));
+    EnteteLigneZ7K(f, "RETRPERS", TexteItemHF("RETRPERS", items::retrpers::Rubrique),
+                   TexteItemHF("RETRPERS", items::retrpers::Numero));
     LigneZ7K(f, "VALTOTALE", EntierZ7K(valeur));
     LigneZ7K(f, "VALDETENUE", EntierZ7K(valeur));
-    LigneZ7K(f, "DATEACQ", RogneZ7K(TexteItemHF("RETRPERS", 6)));
+    LigneZ7K(f, "DATEACQ", RogneZ7K(TexteItemHF("RETRPERS", items::retrpers::DateDebut)));
     LigneZ7K(f, "HORODATAGE", TexteZ7K("RETRPERS", ItemZ7K("RETRPERS", 14)));
     BlocZ7K(f, "FIN", "BIEN");
   });
@@ -481,7 +496,7 @@ void EcritSectionDonationsZ7K(std::ostream& f, const std::string& dossier) {
     for (const std::string& bien : biens) {
       std::vector<std::string> dons;
       HLitRecherche("BIENSDON", "CODCLEF", bien);
-      while (!HEnDehors() && TexteItemHF("BIENSDON", 3) == bien) {
+      while (!HEnDehors() && TexteItemHF("BIENSDON", items::biensdon::Bien) == bien) {
         dons.push_back(TexteCleHF("BIENSDON", "CODBIEN"));
         HLitSuivant("BIENSDON", "CODCLEF");
       }
@@ -523,13 +538,13 @@ void EcritSectionDettesZ7K(std::ostream& f, const std::string& dossier) {
 void EcritSectionRevenusZ7K(std::ostream& f, const std::string& dossier) {
   ParcourtZ7K("REVENUS", dossier, [&] {
     if (TexteItemHF("REVENUS", kLigneEtatZ7K) == "V") return;
-    const std::string categorie = TexteItemHF("REVENUS", 2);
+    const std::string categorie = TexteItemHF("REVENUS", items::revenus::Rubrique);
     const double valeur = categorie >= "40014" && categorie <= "40016"
                               ? ReelItemHF("REVENUS", kLigneSecondMontantZ7K)
                               : ReelItemHF("REVENUS", kLigneValeurZ7K);
     if (ArrondiNulZ7K(valeur)) return;
     BlocZ7K(f, "DEBUT", "REVENU");
-    EnteteLigneZ7K(f, "REVENUS", categorie, TexteItemHF("REVENUS", 3));
+    EnteteLigneZ7K(f, "REVENUS", categorie, TexteItemHF("REVENUS", items::revenus::Numero));
     LigneZ7K(f, "VALACTUELLE", EntierZ7K(valeur));
     LigneZ7K(f, "HORODATAGE", TexteZ7K("REVENUS", ItemZ7K("REVENUS", 14)));
     LienBienZ7K(f, TexteItemHF("REVENUS", kRevenuBienZ7K));
@@ -555,7 +570,8 @@ void EcritSectionChargesZ7K(std::ostream& f, const std::string& dossier) {
       }
       if (ArrondiNulZ7K(montant)) return;
       BlocZ7K(f, "DEBUT", "CHARGE");
-      EnteteLigneZ7K(f, fichier, TexteItemHF(fichier, 2), TexteItemHF(fichier, 3));
+      EnteteLigneZ7K(f, fichier, TexteItemHF(fichier, items::poste::Rubrique),
+                     TexteItemHF(fichier, items::poste::Numero));
       LigneZ7K(f, "VALACTUELLE", EntierZ7K(montant));
       LigneZ7K(f, "HORODATAGE", TexteZ7K(fichier, ItemZ7K(fichier, 14)));
       if (fichier == "EMPRUNTS") LienBienZ7K(f, TexteItemHF(fichier, kEmpruntBienZ7K));
@@ -570,7 +586,7 @@ void EcritSectionNotesZ7K(std::ostream& f, const std::string& dossier) {
     EcritNoteZ7K(f, dossier, TexteZ7K("CLIPART", ItemZ7K("CLIPART", 25)), "Régime matrimonial");
   std::vector<std::pair<std::string, std::string>> enfants;
   HLitRecherche("ENFANT", "CODENF", dossier);
-  while (!HEnDehors() && TexteItemHF("ENFANT", 1).substr(0, 8) == dossier) {
+  while (!HEnDehors() && TexteItemHF("ENFANT", items::enfant::Code).substr(0, 8) == dossier) {
     enfants.emplace_back(TexteZ7K("ENFANT", ItemZ7K("ENFANT", 25)),
                          RogneZ7K(TexteItemHF("ENFANT", kEnfantPrenomZ7K)) + " " +
                              RogneZ7K(TexteItemHF("ENFANT", kEnfantNomZ7K)));

@@ -7,6 +7,8 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/dossier.h"
+#include "foundation/database/items/poste.h"
 #include "foundation/database/items/utilisat.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
@@ -79,7 +81,8 @@ void ControleDate(Controle& controle, std::string_view champ, int seuil) {
 // marital regime that does not compare above "30002".
 bool RegleTypeAcquisition(std::string_view fichier, std::string_view cle) {
   if (CharAt(cle, 9) != '3') return true;
-  const int type = ConvertitEnEntier(CopyFrom(TexteItemHF(fichier, 8), 3, 3));
+  const int type =
+      ConvertitEnEntier(CopyFrom(TexteItemHF(fichier, items::poste::TypeAcquisition), 3, 3));
   if (type != 101 && type != 103) return true;
   return !(TexteItemHF("CLIENT", items::client::Regime) > std::string("30002"));
 }
@@ -206,7 +209,7 @@ std::string PosteReservataire(std::string_view code) {
   HSubstRep("D:\\KORVAN", CheminSiteCentral);
   std::string poste;
   if (LitEnregistrementExact("DOSSIER", "CODCLI", CopyFrom(code, 1, 8) + "1"))
-    poste = SupprimeBlancs(TexteItemHF("DOSSIER", 8), 3);
+    poste = SupprimeBlancs(TexteItemHF("DOSSIER", items::dossier::Poste), 3);
   HFerme("");
   HSubstRep("D:\\KORVAN", RepertoireDonnees);
   std::copy(garde.begin(), garde.end(), TamponHF("DOSSIER"));

@@ -4,6 +4,7 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/dossier.h"
 #include "foundation/database/key_rules.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
@@ -134,9 +135,9 @@ int AnalyseArchive(std::string_view archive, std::string& doublonCentral,
     ChangementRepertoire central(env.cheminSiteCentral);
     HCreationSiInexistant("DOSSIER");
     HLitRecherche("DOSSIER", "NOM", nom);
-    while (!HEnDehors() && TexteNormalise(TexteItemHF("DOSSIER", 4)) == nom) {
-      if (TexteNormalise(TexteItemHF("DOSSIER", 5)) == prenom &&
-          TexteItemHF("DOSSIER", 1) == env.numeroUtilisateur) {
+    while (!HEnDehors() && TexteNormalise(TexteItemHF("DOSSIER", items::dossier::Nom)) == nom) {
+      if (TexteNormalise(TexteItemHF("DOSSIER", items::dossier::Prenom)) == prenom &&
+          TexteItemHF("DOSSIER", items::dossier::Utilisateur) == env.numeroUtilisateur) {
         cas += 1;
         doublonCentral = CodeLu("DOSSIER");
         break;
@@ -189,16 +190,17 @@ int ReserveEtImporteDossier(std::string_view source, std::string& code, int mode
     ChangementRepertoire dans(source);
     HCreationSiInexistant("DOSSIER");
     if (LitEnregistrementExact("DOSSIER", "CODCLI", code)) {
-      const std::string poste = SupprimeBlancs(TexteItemHF("DOSSIER", 8), 3);
-      if (poste.empty() || TexteItemHF("DOSSIER", 8) == env.identifiantPoste) {
-        EcritTexteItemHF("DOSSIER", 8, env.identifiantPoste);
+      const std::string poste = SupprimeBlancs(TexteItemHF("DOSSIER", items::dossier::Poste), 3);
+      if (poste.empty() || TexteItemHF("DOSSIER", items::dossier::Poste) == env.identifiantPoste) {
+        EcritTexteItemHF("DOSSIER", items::dossier::Poste, env.identifiantPoste);
         HModifie("DOSSIER");
       } else {
-        EnvoieCommandeWD("erreur,Le dossier de " +
-                         TexteSurPourCommande(SupprimeBlancs(TexteItemHF("DOSSIER", 4), 3)) + " " +
-                         "a déjà été chargé sur une autre machine, " +
-                         "pour pouvoir le charger sur cette machine contactez le service "
-                         "informatique.");
+        EnvoieCommandeWD(
+            "erreur,Le dossier de " +
+            TexteSurPourCommande(SupprimeBlancs(TexteItemHF("DOSSIER", items::dossier::Nom), 3)) +
+            " " + "a déjà été chargé sur une autre machine, " +
+            "pour pouvoir le charger sur cette machine contactez le service "
+            "informatique.");
         code.clear();
       }
     }

@@ -7,6 +7,7 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/dossier.h"
 #include "foundation/database/key_rules.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
@@ -184,14 +185,14 @@ void AjouteIndex(const std::string& code) {
   const std::string d63 = Texte("CLIENT", items::client::DateCreation);
   const std::string d64 = Texte("CLIENT", items::client::DateModification);
   HRaz("DOSSIER");
-  EcritTexteItemHF("DOSSIER", 1, CopyFrom(code, 1, 2));
-  EcritTexteItemHF("DOSSIER", 2, CopyFrom(code, 3, 6));
+  EcritTexteItemHF("DOSSIER", items::dossier::Utilisateur, CopyFrom(code, 1, 2));
+  EcritTexteItemHF("DOSSIER", items::dossier::Numero, CopyFrom(code, 3, 6));
   EcritTexteItemHF("DOSSIER", 3, "1");
-  EcritTexteItemHF("DOSSIER", 4, nom);
-  EcritTexteItemHF("DOSSIER", 5, prenom);
+  EcritTexteItemHF("DOSSIER", items::dossier::Nom, nom);
+  EcritTexteItemHF("DOSSIER", items::dossier::Prenom, prenom);
   EcritTexteItemHF("DOSSIER", 6, "N");
-  EcritTexteItemHF("DOSSIER", 9, d63);
-  EcritTexteItemHF("DOSSIER", 10, d64);
+  EcritTexteItemHF("DOSSIER", items::dossier::DateCreation, d63);
+  EcritTexteItemHF("DOSSIER", items::dossier::DateModification, d64);
   HAjoute("DOSSIER");
 }
 
@@ -222,11 +223,13 @@ int Place(const std::string& travail, const std::string& target, const std::stri
   if (!marque.empty() || EnvironnementArchives().modeReseau == 0) {
     const int r = PlaceArchiveVerifiee(archive, destination, membres, kDroitsPartages);
     if (r == 0) {
-      EcritTexteItemHF("DOSSIER", 4, Texte("CLIENT", items::client::Nom));
-      EcritTexteItemHF("DOSSIER", 5, Texte("CLIENT", items::client::Prenom));
-      EcritTexteItemHF("DOSSIER", 8, "");
-      EcritTexteItemHF("DOSSIER", 9, Texte("CLIENT", items::client::DateCreation));
-      EcritTexteItemHF("DOSSIER", 10, Texte("CLIENT", items::client::DateModification));
+      EcritTexteItemHF("DOSSIER", items::dossier::Nom, Texte("CLIENT", items::client::Nom));
+      EcritTexteItemHF("DOSSIER", items::dossier::Prenom, Texte("CLIENT", items::client::Prenom));
+      EcritTexteItemHF("DOSSIER", items::dossier::Poste, "");
+      EcritTexteItemHF("DOSSIER", items::dossier::DateCreation,
+                       Texte("CLIENT", items::client::DateCreation));
+      EcritTexteItemHF("DOSSIER", items::dossier::DateModification,
+                       Texte("CLIENT", items::client::DateModification));
       HModifie("DOSSIER");
     }
     return r;

@@ -10,6 +10,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/societe.h"
 #include "foundation/database/key_rules.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/stored_values.h"
@@ -233,15 +234,18 @@ class Import {
     for (const std::string& s : societes->lu.enregistrements) {
       const Octets r = EnregistrementCourant(f, s, societes->lu.longueurStockee);
       CorrespondanceCode e;
-      e.ancien = TexteDe(f, r.data(), 1) + TexteDe(f, r.data(), 2);
+      e.ancien = TexteDe(f, r.data(), items::societe::Utilisateur) +
+                 TexteDe(f, r.data(), items::societe::Numero);
       if (!EstCodeSocieteValide(e.ancien))
         return Refuse("La société " + TexteSurPourCommande(e.ancien) +
                       " de l'archive n'a pas un code valide.");
       e.nouveau = e.ancien;
-      const std::string nom = CopyFrom(SupprimePonctuation(TexteNormalise(TexteDe(f, r.data(), 3))), 1, 30);
+      const std::string nom = CopyFrom(
+          SupprimePonctuation(TexteNormalise(TexteDe(f, r.data(), items::societe::Nom))), 1, 30);
       HLitRecherche("SOCIETE", "NOMSOCIETE", nom);
       if (!HEnDehors() &&
-          CopyFrom(SupprimePonctuation(TexteNormalise(TexteItemHF("SOCIETE", 3))), 1, 30) == nom) {
+          CopyFrom(SupprimePonctuation(TexteNormalise(TexteItemHF("SOCIETE", items::societe::Nom))),
+                   1, 30) == nom) {
         e.nouveau = CopyFrom(TexteCleHF("SOCIETE", "CODSOC"), 1, 8);
       } else {
         if (!RoutinesArchives().nouveauCodeSociete) return ServiceAbsent();

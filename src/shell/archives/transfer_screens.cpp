@@ -6,6 +6,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/dossier.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
@@ -447,8 +448,9 @@ bool ImporteDossiers(std::string_view sourceVue, std::string& code, int mode) {
               const std::string local = MetEnMajuscules(SupprimeEspaces(nom + prenom));
               ChangementRepertoire dans(source);
               demande = LitEnregistrementExact("DOSSIER", "CODCLI", code) &&
-                        MetEnMajuscules(SupprimeEspaces(TexteItemHF("DOSSIER", 4) +
-                                                        TexteItemHF("DOSSIER", 5))) == local;
+                        MetEnMajuscules(SupprimeEspaces(
+                            TexteItemHF("DOSSIER", items::dossier::Nom) +
+                            TexteItemHF("DOSSIER", items::dossier::Prenom))) == local;
             }
             if (demande) {
               EnvoieCommandeWD("OUINON,Le dossier de " + prenom + " " + nom + " " +

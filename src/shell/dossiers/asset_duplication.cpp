@@ -7,6 +7,7 @@
 #include "exchange/declaration_files.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/simulpat.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
 #include "foundation/host/host_bridge.h"
@@ -211,7 +212,7 @@ int CompteSimulations(const std::string& cle) {
   if (!FichierHFExiste("SIMULPAT")) return 0;
   int n = 0;
   HLitRecherche("SIMULPAT", "CODSIM", cle);
-  while (!HEnDehors() && TexteItemHF("SIMULPAT", 1) == cle) {
+  while (!HEnDehors() && TexteItemHF("SIMULPAT", items::simulpat::Dossier) == cle) {
     ++n;
     HLitSuivant("SIMULPAT", "CODSIM");
   }

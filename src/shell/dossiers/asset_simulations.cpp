@@ -8,6 +8,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/clipart.h"
+#include "foundation/database/items/simulpat.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -90,7 +91,9 @@ void RelitSimulationPatrimoine(std::string_view cle) {
   const std::vector<uint8_t> copie(f->tampon, f->tampon + f->tailleMemoire);
   if (FichierHFExiste("SIMULPAT") &&
       LitEnregistrementExact("SIMULPAT", "CODSIM", CopyFrom(cle, 1, 18)) &&
-      TexteItemHF("SIMULPAT", 1) + TexteItemHF("SIMULPAT", 2) == CopyFrom(cle, 1, 18))
+      TexteItemHF("SIMULPAT", items::simulpat::Dossier) +
+              TexteItemHF("SIMULPAT", items::simulpat::Copie) ==
+          CopyFrom(cle, 1, 18))
     return;
   std::memcpy(f->tampon, copie.data(), copie.size());
 }
@@ -98,10 +101,11 @@ void RelitSimulationPatrimoine(std::string_view cle) {
 void AfficheSimulationPatrimoine(std::string_view, std::string_view texte) {
   GardeTexte garde(DateSimulation);
   DateSimulation.clear();
-  const std::string date = TexteItemHF("SIMULPAT", 4);
+  const std::string date = TexteItemHF("SIMULPAT", items::simulpat::Date);
   AfficheChamp("DATEDEB", EstVide(date) ? DonneDateSysteme(0) : date);
-  if (EstVide(TexteItemHF("SIMULPAT", 5))) EcritTexteItemHF("SIMULPAT", 5, DonneHeure(0, false));
-  AfficheChamp("HEUREDEB", CopyFrom(TexteItemHF("SIMULPAT", 5), 1, 4));
+  if (EstVide(TexteItemHF("SIMULPAT", items::simulpat::Heure)))
+    EcritTexteItemHF("SIMULPAT", items::simulpat::Heure, DonneHeure(0, false));
+  AfficheChamp("HEUREDEB", CopyFrom(TexteItemHF("SIMULPAT", items::simulpat::Heure), 1, 4));
   if (!texte.empty()) EcritLigne(2, texte);
   AfficheChamp("LIBELLE", LitLigne(1));
   std::string commentaire;
@@ -122,19 +126,19 @@ void EnregistreSimulationPatrimoine(std::string_view cle, std::string_view mode,
   DateSimulation.clear();
   std::string valeur;
   RecupereChamp("DATEDEB", 0, valeur);
-  EcritTexteItemHF("SIMULPAT", 4, CopyFrom(valeur, 1, 8));
+  EcritTexteItemHF("SIMULPAT", items::simulpat::Date, CopyFrom(valeur, 1, 8));
   RecupereChamp("HEUREDEB", 0, valeur);
-  EcritTexteItemHF("SIMULPAT", 5, CopyFrom(valeur, 1, 4));
+  EcritTexteItemHF("SIMULPAT", items::simulpat::Heure, CopyFrom(valeur, 1, 4));
   RecupereChamp("LIBELLE", 0, valeur);
   EcritLigne(1, valeur);
   EnvoieCommandeWD("ECRAN,RECUPERE,COMMENTE");
   const std::string commentaire = TexteLongRetourWD;
   for (int n = 2; n <= kLignes; ++n)
     EcritLigne(n, CopyFrom(commentaire, (n - 2) * kLargeurLigne + 1, kLargeurLigne));
-  EcritTexteItemHF("SIMULPAT", 1, CopyFrom(cle, 1, 8) + "1");
-  EcritTexteItemHF("SIMULPAT", 2, CopyFrom(cle, 10, 8) + "1");
+  EcritTexteItemHF("SIMULPAT", items::simulpat::Dossier, CopyFrom(cle, 1, 8) + "1");
+  EcritTexteItemHF("SIMULPAT", items::simulpat::Copie, CopyFrom(cle, 10, 8) + "1");
   EcritTexteItemHF("SIMULPAT", 6, "E");
-  DateSimulation = TexteItemHF("SIMULPAT", 4);
+  DateSimulation = TexteItemHF("SIMULPAT", items::simulpat::Date);
   if (mode == "NEW")
     HAjoute("SIMULPAT");
   else
@@ -218,7 +222,7 @@ void ChoisitSimulationPatrimoine(std::string& code, std::string& reponse) {
   bool fini = false;
   while (!fini) {
     code = AvecUn(code);
-    if (LitSimulation(code)) code = TexteItemHF("SIMULPAT", 1);
+    if (LitSimulation(code)) code = TexteItemHF("SIMULPAT", items::simulpat::Dossier);
 
     std::vector<std::string> lignes(kLignesChoixSimulation + 1);
     std::vector<std::string> cles(kLignesChoixSimulation + 1);
@@ -238,7 +242,8 @@ void ChoisitSimulationPatrimoine(std::string& code, std::string& reponse) {
     int preselection = 1;
     if (FichierHFExiste("SIMULPAT")) {
       HLitRecherche("SIMULPAT", "CODSIM", CopyFrom(code, 1, 8));
-      while (!HEnDehors() && CopyFrom(TexteItemHF("SIMULPAT", 1), 1, 8) == CopyFrom(code, 1, 8)) {
+      while (!HEnDehors() && CopyFrom(TexteItemHF("SIMULPAT", items::simulpat::Dossier), 1, 8) ==
+                                 CopyFrom(code, 1, 8)) {
         if (n == kLignesChoixSimulation) {
           EnvoieCommandeWD("INFO,Ce dossier compte plus de " +
                            std::to_string(kLignesChoixSimulation - 1) +
@@ -248,13 +253,14 @@ void ChoisitSimulationPatrimoine(std::string& code, std::string& reponse) {
           break;
         }
         ++n;
-        const std::string date = TexteItemHF("SIMULPAT", 4);
-        const std::string heure = TexteItemHF("SIMULPAT", 5);
+        const std::string date = TexteItemHF("SIMULPAT", items::simulpat::Date);
+        const std::string heure = TexteItemHF("SIMULPAT", items::simulpat::Heure);
         lignes[n] = DateListe(EstVide(date) ? aujourdhui : date) + "\t" +
                     HeureListe(EstVide(heure) ? maintenant : heure) + "\t" +
                     CelluleSurePourCommande(SupprimeBlancs(LitLigne(1), 2)) + "\t";
-        cles[n] = TexteItemHF("SIMULPAT", 1) + TexteItemHF("SIMULPAT", 2);
-        if (TexteItemHF("SIMULPAT", 2) == codeDemande) preselection = n;
+        cles[n] = TexteItemHF("SIMULPAT", items::simulpat::Dossier) +
+                  TexteItemHF("SIMULPAT", items::simulpat::Copie);
+        if (TexteItemHF("SIMULPAT", items::simulpat::Copie) == codeDemande) preselection = n;
         HLitSuivant("SIMULPAT", "CODSIM");
       }
     }
@@ -282,7 +288,7 @@ void ChoisitSimulationPatrimoine(std::string& code, std::string& reponse) {
         if (reponse == "TF0" || reponse == "RET") {
           code = CopyFrom(k, 10, 8) + "1";
           if (UtiliseDateSimulation(code) && LitSimulation(code))
-            DateSimulation = TexteItemHF("SIMULPAT", 4);
+            DateSimulation = TexteItemHF("SIMULPAT", items::simulpat::Date);
           fini = true;
         }
       }

@@ -6,6 +6,7 @@
 
 #include "exchange/declaration_files.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/simulpat.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
 #include "foundation/host/host_bridge.h"
@@ -159,8 +160,8 @@ int SupprimeSimulationPatrimoine(std::string_view code, bool avecFenetre) {
     if (avecSimulations && !estSimulation) {
       for (;;) {
         HLitRecherche("SIMULPAT", "CODSIM", cle);
-        if (HEnDehors() || TexteItemHF("SIMULPAT", 1) != cle) break;
-        const std::string simulation = TexteItemHF("SIMULPAT", 2);
+        if (HEnDehors() || TexteItemHF("SIMULPAT", items::simulpat::Dossier) != cle) break;
+        const std::string simulation = TexteItemHF("SIMULPAT", items::simulpat::Copie);
         // A pass that leaves its SIMULPAT record in place would find it again
         // for ever.
         if (!simulations.insert(simulation).second ||

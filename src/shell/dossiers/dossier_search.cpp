@@ -5,7 +5,10 @@
 #include "exchange/z7k/z7k_export.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/adresses.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/profes.h"
+#include "foundation/database/items/simulpat.h"
 #include "foundation/database/items/utilisat.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
@@ -150,7 +153,8 @@ void ChargeClientSuppression(std::string_view code) {
   const std::string profession = TexteItemHF("CLIENT", items::client::Statut);
   if (EstVide(TexteItemHF("CLIENT", items::client::LibelleProfession)) && !EstVide(profession) &&
       LitEnregistrementExact("PROFES", "CODPROF", profession))
-    EcritTexteItemHF("CLIENT", items::client::LibelleProfession, TexteItemHF("PROFES", 8));
+    EcritTexteItemHF("CLIENT", items::client::LibelleProfession,
+                     TexteItemHF("PROFES", items::profes::LibelleLong));
 
   const std::string adresse = CopyFrom(code, 1, 8) + "001";
   if (!LitEnregistrementExact("ADRESSES", "CODADR", adresse)) {
@@ -161,11 +165,15 @@ void ChargeClientSuppression(std::string_view code) {
     if (!EstVide(TexteItemHF("CLIENT", items::client::Adresse1))) {
       EcritLigneAdresse(1, TexteItemHF("CLIENT", items::client::Adresse1));
       EcritLigneAdresse(2, TexteItemHF("CLIENT", items::client::Adresse2));
-      EcritTexteItemHF("ADRESSES", 5, TexteItemHF("CLIENT", items::client::CodePostal));
-      EcritTexteItemHF("ADRESSES", 6, TexteItemHF("CLIENT", items::client::Ville));
+      EcritTexteItemHF("ADRESSES", items::adresses::CodePostal,
+                       TexteItemHF("CLIENT", items::client::CodePostal));
+      EcritTexteItemHF("ADRESSES", items::adresses::Ville,
+                       TexteItemHF("CLIENT", items::client::Ville));
     }
-    EcritTexteItemHF("ADRESSES", 7, TexteItemHF("CLIENT", items::client::Telephone1));
-    EcritTexteItemHF("ADRESSES", 8, TexteItemHF("CLIENT", items::client::Telephone2));
+    EcritTexteItemHF("ADRESSES", items::adresses::Telephone,
+                     TexteItemHF("CLIENT", items::client::Telephone1));
+    EcritTexteItemHF("ADRESSES", items::adresses::Telecopie,
+                     TexteItemHF("CLIENT", items::client::Telephone2));
     EcritTexteItemHF("ADRESSES", 11, "E");
     HAjoute("ADRESSES");
   }
@@ -233,8 +241,9 @@ void ExporteDossierEditionZ7K(std::string_view code) {
   std::string exporte(code);
   if (LitEnregistrementExact("CLIENT", "CODCLI", code) && FichierHFExiste("SIMULPAT")) {
     HLitRecherche("SIMULPAT", "SIMULE", CopyFrom(code, 1, 8));
-    if (!HEnDehors() && CopyFrom(TexteItemHF("SIMULPAT", 2), 1, 8) == CopyFrom(code, 1, 8))
-      exporte = TexteItemHF("SIMULPAT", 1);
+    if (!HEnDehors() &&
+        CopyFrom(TexteItemHF("SIMULPAT", items::simulpat::Copie), 1, 8) == CopyFrom(code, 1, 8))
+      exporte = TexteItemHF("SIMULPAT", items::simulpat::Dossier);
   }
   if (!EstVide(exporte)) ExporteDossierZ7K(exporte);
 }

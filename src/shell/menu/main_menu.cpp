@@ -9,6 +9,7 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/clipart.h"
+#include "foundation/database/items/simulpat.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -207,8 +208,8 @@ void ActualiseDossierCourant() {
       // An asset simulation: its date is the simulation's, copied onto
       // every partner record of the household.
       HLitRecherche("SIMULPAT", "SIMULE", code);
-      if (!HEnDehors() && TexteItemHF("SIMULPAT", 2).rfind(code, 0) == 0)
-        DateSimulation = SupprimeEspaces(TexteItemHF("SIMULPAT", 4));
+      if (!HEnDehors() && TexteItemHF("SIMULPAT", items::simulpat::Copie).rfind(code, 0) == 0)
+        DateSimulation = SupprimeEspaces(TexteItemHF("SIMULPAT", items::simulpat::Date));
       const std::string dossier = code.substr(0, 8);
       HLitRecherche("CLIPART", "CODCLI", dossier);
       // The search key is item 1 itself: the store keeps no key text for it.

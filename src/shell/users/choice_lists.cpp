@@ -7,6 +7,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/dossier.h"
 #include "foundation/database/items/utilisat.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
@@ -122,11 +123,13 @@ void ParcourtDossiersCentraux(const std::string& nomMin, const std::string& nomM
   HLitRechercheOuSuivant("DOSSIER", "CODALPHA", min);
   while (!HEnDehors() && DansBornes(TexteCleHF("DOSSIER", "CODALPHA"), min, max)) {
     ListeDossier d;
-    d.NomPrenom = CalculeNomPrenom(TexteItemHF("DOSSIER", 4), TexteItemHF("DOSSIER", 5));
-    d.Code = TexteItemHF("DOSSIER", 1) + TexteItemHF("DOSSIER", 2);
+    d.NomPrenom = CalculeNomPrenom(TexteItemHF("DOSSIER", items::dossier::Nom),
+                                   TexteItemHF("DOSSIER", items::dossier::Prenom));
+    d.Code = TexteItemHF("DOSSIER", items::dossier::Utilisateur) +
+             TexteItemHF("DOSSIER", items::dossier::Numero);
     d.Origine = DonneOrigineDossier();
-    d.DateCreation = Date(TexteItemHF("DOSSIER", 9));
-    d.DateModification = Date(TexteItemHF("DOSSIER", 10));
+    d.DateCreation = Date(TexteItemHF("DOSSIER", items::dossier::DateCreation));
+    d.DateModification = Date(TexteItemHF("DOSSIER", items::dossier::DateModification));
     if (!action(d)) break;
     HLitSuivant("DOSSIER", "CODALPHA");
   }

@@ -10,6 +10,7 @@
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/emprunts.h"
+#include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
@@ -64,7 +65,7 @@ double ImpotPlusValueBic(const MoteursBic& m) {
 std::string LibelleRubrique(const std::string& code) {
   const SavedBuffer garde("RUBRIQUE", "CODRUBR");
   if (!LitEnregistrementExact("RUBRIQUE", "CODRUBR", code)) return "";
-  return TexteCelluleInterfa(SupprimeBlancs(TexteItemHF("RUBRIQUE", 3), 3));
+  return TexteCelluleInterfa(SupprimeBlancs(TexteItemHF("RUBRIQUE", items::rubrique::Libelle), 3));
 }
 
 std::string MotPeriodicite(int p) {

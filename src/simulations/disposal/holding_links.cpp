@@ -7,6 +7,8 @@
 #include "calc/dossier/dossier_codes.h"
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -116,14 +118,14 @@ std::string LibelleRubriqueBien(const std::string& rubrique) {
   if (EstVide(rubrique)) return "";
   const SavedBuffer garde("RUBRIQUE", "CODRUBR");
   if (!LitEnregistrementExact("RUBRIQUE", "CODRUBR", rubrique)) return "";
-  return SupprimeBlancs(TexteItemHF("RUBRIQUE", 3), 3);
+  return SupprimeBlancs(TexteItemHF("RUBRIQUE", items::rubrique::Libelle), 3);
 }
 
 std::string LibelleProprietaire(const std::string& client9) {
   if (CharAt(client9, 9) == '3') return LibelleDetentionCommune(client9);
   const SavedBuffer garde("CLIENT", "CODCLI");
   if (!LitEnregistrementExact("CLIENT", "CODCLI", client9)) return "";
-  return SupprimeBlancs(TexteItemHF("CLIENT", 67), 3);
+  return SupprimeBlancs(TexteItemHF("CLIENT", items::client::Designation), 3);
 }
 
 std::string ArgumentCommande(const std::string& texte) {

@@ -13,7 +13,9 @@
 #include "calc/record_access.h"
 #include "exchange/ifi_selections.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/foncier.h"
+#include "foundation/database/items/rfoncier.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -118,7 +120,7 @@ void StockeEmpruntsFonciers(const std::string& cle) {
     for (const std::string& k : lies) {
       if (!LitEnregistrementExact("EMPRUNTS", "CODCLEF", k)) continue;
       FixeLienLigne("EMPRUNTS", "FONCIER", cle);
-      EcritTexteItemHF("EMPRUNTS", 7, origine);
+      EcritTexteItemHF("EMPRUNTS", items::emprunts::Origine, origine);
       HModifie("EMPRUNTS");
     }
     std::memcpy(TamponHF("FONCIER"), garde.data(), garde.size());
@@ -268,12 +270,12 @@ bool EnregistreFoncier(std::string& cle, const std::string& mode, TravailFoncier
     if (!LitEnregistrementExact("RFONCIER", "CODCLEF", k)) continue;
     statement = true;
     if (AjusteLongueur(k, 17) == AjusteLongueur(cle, 17)) continue;
-    EcritTexteItemHF("RFONCIER", 1, cle);
+    EcritTexteItemHF("RFONCIER", items::rfoncier::CleBien, cle);
     HModifie("RFONCIER");
   }
   if (!statement) {
     HRaz("RFONCIER");
-    EcritTexteItemHF("RFONCIER", 1, cle);
+    EcritTexteItemHF("RFONCIER", items::rfoncier::CleBien, cle);
     EcritTexteItemHF("RFONCIER", 2, "001");
     EcritTexteItemHF("RFONCIER", kFoncierStatementCategorie, "35901");
     EcritReelItemHF("RFONCIER", kFoncierStatementMontants, ReelItemHF("FONCIER", fo::TaxeFonciere), 17);

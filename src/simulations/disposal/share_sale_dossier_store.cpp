@@ -8,6 +8,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/impots.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/text/conversions.h"
@@ -27,7 +28,7 @@ bool RevenuImposableFoyerCession(const std::string& dossier8, long double& reven
   revenu = 0;
   HLitRecherche("IMPOTS", "CODCLEF", dossier8);
   while (!HEnDehors() && CopyFrom(TexteCleHF("IMPOTS", "CODCLEF"), 1, 8) == dossier8) {
-    if (TexteItemHF("IMPOTS", 2) == kRubriqueImpotRevenu) {
+    if (TexteItemHF("IMPOTS", items::impots::Rubrique) == kRubriqueImpotRevenu) {
       revenu = ReelItemHF("IMPOTS", kItemMontantsImpots, 0);
       return true;
     }

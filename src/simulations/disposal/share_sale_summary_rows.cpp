@@ -5,6 +5,7 @@
 #include "calc/finance/aligned_amounts.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/text/conversions.h"
@@ -51,7 +52,7 @@ std::string LibelleRubrique(const std::string& code) {
   if (EstVide(code)) return "";
   HLitRecherche("RUBRIQUE", "CODRUBR", code);
   if (HEnDehors()) return "";
-  return SupprimeBlancs(TexteItemHF("RUBRIQUE", 3), 2);
+  return SupprimeBlancs(TexteItemHF("RUBRIQUE", items::rubrique::Libelle), 2);
 }
 
 // A line's holder when it is one the report knows, else empty.
@@ -345,12 +346,13 @@ LibellesReinvestissement LibellesCategoriesReinvestissement(std::vector<std::str
   bool complet = false;
   auto parcourt = [&](const std::string& depart, auto garde) {
     HLitRecherche("RUBRIQUE", "CODRUBR", depart);
-    while (!HEnDehors() && garde(TexteItemHF("RUBRIQUE", 1), TexteItemHF("RUBRIQUE", 2))) {
+    while (!HEnDehors() && garde(TexteItemHF("RUBRIQUE", items::rubrique::Famille),
+                                 TexteItemHF("RUBRIQUE", items::rubrique::Numero))) {
       if (n == kCategoriesReinvestissement) {
         complet = true;
         return;
       }
-      libelles[++n] = SupprimeBlancs(TexteItemHF("RUBRIQUE", 3), 2);
+      libelles[++n] = SupprimeBlancs(TexteItemHF("RUBRIQUE", items::rubrique::Libelle), 2);
       HLitSuivant("RUBRIQUE", "CODRUBR");
     }
   };

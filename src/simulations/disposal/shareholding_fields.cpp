@@ -8,6 +8,10 @@
 #include "exchange/ifi_selections.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/annexe.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/revenus.h"
+#include "foundation/database/items/rfoncier.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -52,13 +56,15 @@ void AfficheFormesJuridiques(const RParticip& p1) {
   int rang = 0, choisi = 0;
   HLitRecherche("ANNEXE", "CODTRI", "01");
   while (!HEnDehors()) {
-    const std::string famille = TexteItemHF("ANNEXE", 1);
-    const std::string numero = TexteItemHF("ANNEXE", 2);
+    const std::string famille = TexteItemHF("ANNEXE", items::annexe::Famille);
+    const std::string numero = TexteItemHF("ANNEXE", items::annexe::Numero);
     if (famille != "01") break;
     if (numero != "000") {
       ++rang;
       if (famille + numero == p1.FRMJUR.Get()) choisi = rang;
-      EnvoieCommandeWD("LISTE,AJOUTE,CMB_FRMJUR=" + ArgumentCommande(SupprimeBlancs(TexteItemHF("ANNEXE", 3), 3)));
+      EnvoieCommandeWD(
+          "LISTE,AJOUTE,CMB_FRMJUR=" +
+          ArgumentCommande(SupprimeBlancs(TexteItemHF("ANNEXE", items::annexe::Libelle), 3)));
       EnvoieCommandeWD("LISTE,AJOUTE,LST_FRMJUR=" + famille + numero);
     }
     HLitSuivant("ANNEXE", "CODTRI");
@@ -193,16 +199,19 @@ void AfficheDividendes(TravailParticipation& t, const std::string& cle, bool cou
     const std::string foyer = CopyFrom(cle, 1, 8) + (couple ? "3" : "1");
     std::string categorie;
     if (LitEnregistrementExact("RFONCIER", "CODCLEF", foyer + CopyFrom(cle, 10, 8))) {
-      categorie = TexteItemHF("RFONCIER", 4);
-      const float net = ReelItemHF("RFONCIER", 6, 6) - ReelItemHF("RFONCIER", 6, 18) - ReelItemHF("RFONCIER", 6, 19);
+      categorie = TexteItemHF("RFONCIER", items::rfoncier::Categorie);
+      const float net = ReelItemHF("RFONCIER", items::rfoncier::Lignes, 6) -
+                        ReelItemHF("RFONCIER", items::rfoncier::Lignes, 18) -
+                        ReelItemHF("RFONCIER", items::rfoncier::Lignes, 19);
       AfficheChamp("REVFONC1", FormatA(net));
     }
     AfficheChamp("CATEG", ArgumentCommande(LibelleAnnexe(categorie)));
     float revenu = 0;
     HLitRecherche("REVENUS", "CODCLEF", foyer + "40003");
     while (!HEnDehors() && TexteCleHF("REVENUS", "CODCLEF").compare(0, 14, foyer + "40003") == 0) {
-      if (CopyFrom(TexteItemHF("REVENUS", 13), 10, 8) == CopyFrom(cle, 10, 8)) {
-        revenu = ReelItemHF("REVENUS", 4);
+      if (CopyFrom(TexteItemHF("REVENUS", items::revenus::CleLiee), 10, 8) ==
+          CopyFrom(cle, 10, 8)) {
+        revenu = ReelItemHF("REVENUS", items::revenus::Montant);
         break;
       }
       HLitSuivant("REVENUS", "CODCLEF");
@@ -238,7 +247,8 @@ void AfficheConventions(TravailParticipation& t, bool seulementPersonne2) {
 
 void AfficheSansSimulation(const TravailParticipation& t, const std::string& cle) {
   std::string nom;
-  if (LitEnregistrementExact("CLIENT", "CODCLI", CopyFrom(cle, 1, 9))) nom = TexteItemHF("CLIENT", 4);
+  if (LitEnregistrementExact("CLIENT", "CODCLI", CopyFrom(cle, 1, 9)))
+    nom = TexteItemHF("CLIENT", items::client::Nom);
   if (CharAt(nom, 1) == '(' || EstEI(t.personne[0])) {
     SelectionChamp("I", "ART151");
     SelectionChamp("I", "BTSIM");

@@ -9,6 +9,7 @@
 #include "calc/record_access.h"
 #include "exchange/ifi_selections.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/emprunts.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -173,7 +174,7 @@ void CompteEmprunts(TravailParticipation& t, const std::string& cle) {
   t.personne[0].EMPRUNT.Set("N");
   t.personne[1].EMPRUNT.Set("N");
   for (const std::string& k : ClesLignesDossier("EMPRUNTS", cle, [&] {
-         const std::string rubrique = TexteItemHF("EMPRUNTS", 2);
+         const std::string rubrique = TexteItemHF("EMPRUNTS", items::emprunts::Rubrique);
          return rubrique >= "54001" && rubrique <= "54999" && FichierLienLigne("EMPRUNTS") == "PARTICIP" &&
                 CleLieeAuBien(AjusteLongueur(CleLienLigne("EMPRUNTS"), 17), cle);
        })) {

@@ -10,6 +10,11 @@
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/emprunts.h"
+#include "foundation/database/items/particip.h"
+#include "foundation/database/items/poste.h"
+#include "foundation/database/items/revenus.h"
+#include "foundation/database/items/rfoncier.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/rates.h"
@@ -85,9 +90,9 @@ std::vector<uint8_t> ChargeLigneEntreprise(const std::string& fichier, const std
   });
   if (!cles.empty() && LitEnregistrementExact(fichier, "CODCLEF", cles.front())) return ImageLigne(fichier);
   HRaz(fichier);
-  EcritTexteItemHF(fichier, 1, codePersonne);
-  EcritTexteItemHF(fichier, 2, rubrique);
-  EcritTexteItemHF(fichier, 5, "Participations " + CopyFrom(libelle, 1, 14));
+  EcritTexteItemHF(fichier, items::poste::CodeClient, codePersonne);
+  EcritTexteItemHF(fichier, items::poste::Rubrique, rubrique);
+  EcritTexteItemHF(fichier, items::poste::Libelle, "Participations " + CopyFrom(libelle, 1, 14));
   FixeLienLigne(fichier, "PARTICIP", clePersonne);
   MarqueLigne(fichier);
   return ImageLigne(fichier);
@@ -109,15 +114,18 @@ void StockeLignesEntreprise(TravailParticipation& t, const std::string& fichier,
     const float montant = fichier == "DETTES" ? p.DETTESENT.Get() : p.CREANCESENT.Get();
     if (ArrondiEntier(montant) == 0) continue;
     const std::string personne = DossierDe(cle) + static_cast<char>('1' + n);
-    std::string code = TexteItemHF(fichier, 1) + TexteItemHF(fichier, 2) + TexteItemHF(fichier, 3);
-    if (TexteItemHF(fichier, 3).empty()) {
+    std::string code = TexteItemHF(fichier, items::poste::CodeClient) +
+                       TexteItemHF(fichier, items::poste::Rubrique) +
+                       TexteItemHF(fichier, items::poste::Numero);
+    if (TexteItemHF(fichier, items::poste::Numero).empty()) {
       code = NouveauNumeroCodClef(personne + rubrique, TamponHF(fichier), fichier);
     }
-    EcritTexteItemHF(fichier, 1, CopyFrom(code, 1, 9));
-    EcritTexteItemHF(fichier, 2, CopyFrom(code, 10, 5));
-    EcritTexteItemHF(fichier, 3, CopyFrom(code, 15, 3));
-    EcritReelItemHF(fichier, 4, montant);
-    EcritTexteItemHF(fichier, 5, "Participations " + CopyFrom(p.LIBELLE.Get(), 1, 14));
+    EcritTexteItemHF(fichier, items::poste::CodeClient, CopyFrom(code, 1, 9));
+    EcritTexteItemHF(fichier, items::poste::Rubrique, CopyFrom(code, 10, 5));
+    EcritTexteItemHF(fichier, items::poste::Numero, CopyFrom(code, 15, 3));
+    EcritReelItemHF(fichier, items::poste::Montant, montant);
+    EcritTexteItemHF(fichier, items::poste::Libelle,
+                     "Participations " + CopyFrom(p.LIBELLE.Get(), 1, 14));
     FixeLienLigne(fichier, "PARTICIP", ClePersonne(cle, static_cast<char>('1' + n)));
     EcritTexteItemHF(fichier, itemExoneration, p.EXONISF.Get());
     MarqueLigne(fichier);
@@ -188,11 +196,11 @@ void ScindeDetentionCommune(const TravailParticipation& t) {
       const int numero = ConvertitEnEntier(CopyFrom(k, 12, 3));
       if (numero == 1 || (numero >= 14 && numero <= 17)) {
         lien[8] = '1';
-        EcritTexteItemHF("REVENUS", 1, DossierDe(k) + "1");
+        EcritTexteItemHF("REVENUS", items::revenus::CodeClient, DossierDe(k) + "1");
       } else {
         lien[8] = ChiffreFoyer();
       }
-      EcritTexteItemHF("REVENUS", 13, lien);
+      EcritTexteItemHF("REVENUS", items::revenus::CleLiee, lien);
       HModifie("REVENUS");
     }
   }
@@ -202,7 +210,7 @@ void ScindeDetentionCommune(const TravailParticipation& t) {
     if (!LitEnregistrementExact("EMPRUNTS", "CODCLEF", k)) continue;
     std::string lien = AjusteLongueur(CleLienLigne("EMPRUNTS"), 17);
     lien[8] = '1';
-    EcritTexteItemHF("EMPRUNTS", 19, lien);
+    EcritTexteItemHF("EMPRUNTS", items::emprunts::CleLiee, lien);
     HModifie("EMPRUNTS");
   }
   for (const std::string& k : ClesLignesDossier("IMPOTS", commune, [&] {
@@ -218,12 +226,12 @@ void StockeRevenuFoncier(const TravailParticipation& t, const std::string& cle) 
          return CopyFrom(TexteCleHF("RFONCIER", "CODCLEF"), 10, 8) == RubriqueNumeroDe(cle);
        })) {
     if (!LitEnregistrementExact("RFONCIER", "CODCLEF", k) || CharAt(k, 9) == ChiffreFoyer()) continue;
-    EcritTexteItemHF("RFONCIER", 1, foyer + RubriqueNumeroDe(cle));
+    EcritTexteItemHF("RFONCIER", items::rfoncier::CleBien, foyer + RubriqueNumeroDe(cle));
     HModifie("RFONCIER");
   }
   if (!t.creeRevenuFoncier) return;
   HRaz("RFONCIER");
-  EcritTexteItemHF("RFONCIER", 1, foyer + RubriqueNumeroDe(cle));
+  EcritTexteItemHF("RFONCIER", items::rfoncier::CleBien, foyer + RubriqueNumeroDe(cle));
   EcritTexteItemHF("RFONCIER", kStatementNumero, "001");
   EcritTexteItemHF("RFONCIER", kStatementCategorie, "35901");
   EcritTexteItemHF("RFONCIER", kStatementMarque, "E");
@@ -233,8 +241,9 @@ void StockeRevenuFoncier(const TravailParticipation& t, const std::string& cle) 
 void StockeRevenuImmobilier(const RParticip& p, const std::string& cle, float revenuFoncier) {
   std::string gardee;
   for (const std::string& k : ClesLignesDossier("REVENUS", cle, [&] {
-         return TexteItemHF("REVENUS", 2) == "40003" &&
-                CopyFrom(AjusteLongueur(CleLienLigne("REVENUS"), 17), 10, 8) == RubriqueNumeroDe(cle);
+         return TexteItemHF("REVENUS", items::revenus::Rubrique) == "40003" &&
+                CopyFrom(AjusteLongueur(CleLienLigne("REVENUS"), 17), 10, 8) ==
+                    RubriqueNumeroDe(cle);
        })) {
     if (gardee.empty()) gardee = k;
     SupprimeLigneCle("REVENUS", k);
@@ -245,12 +254,12 @@ void StockeRevenuImmobilier(const RParticip& p, const std::string& cle, float re
   const std::string nouvelle =
       PrepareLigneLiee("REVENUS", foyer, "40003", p.LIBELLE.Get(), revenuFoncier, "PARTICIP", lien);
   if (!gardee.empty()) {
-    EcritTexteItemHF("REVENUS", 1, foyer);
-    EcritTexteItemHF("REVENUS", 3, CopyFrom(gardee, 15, 3));
+    EcritTexteItemHF("REVENUS", items::revenus::CodeClient, foyer);
+    EcritTexteItemHF("REVENUS", items::revenus::Numero, CopyFrom(gardee, 15, 3));
   }
   (void)nouvelle;
   EcritTexteItemHF("REVENUS", kRevSociete, p.CODSOC.Get());
-  EcritTexteItemHF("REVENUS", 7, p.TYPESIM.Get());
+  EcritTexteItemHF("REVENUS", items::revenus::Origine, p.TYPESIM.Get());
   FixeOrigine(68);
   HAjoute("REVENUS");
 }
@@ -269,7 +278,7 @@ void StockeEmprunts(TravailParticipation& t, const std::string& cle) {
     for (const std::string& k : lies()) {
       if (!LitEnregistrementExact("EMPRUNTS", "CODCLEF", k)) continue;
       FixeLienLigne("EMPRUNTS", "PARTICIP", cle);
-      EcritTexteItemHF("EMPRUNTS", 7, p1.TYPESIM.Get());
+      EcritTexteItemHF("EMPRUNTS", items::emprunts::Origine, p1.TYPESIM.Get());
       EcritTexteItemHF("EMPRUNTS", kEmpruntFinance, "O");
       HModifie("EMPRUNTS");
     }
@@ -315,7 +324,7 @@ std::string RubriqueRevenuParticipation(const std::string& typeRevenu) {
 
 void ChargeParticipation(TravailParticipation& t, const std::string& cleIn, const std::string& mode) {
   const std::string cle = AjusteLongueur(cleIn, 17);
-  const std::string societeTampon = TexteItemHF("PARTICIP", 16);
+  const std::string societeTampon = TexteItemHF("PARTICIP", items::particip::Societe);
   const bool couple = DossierEnCouple();
   t = TravailParticipation{};
   if (CharAt(cle, 9) == '3' && LitEnregistrementExact("PARTICIP", "CODCLEF", cle)) {

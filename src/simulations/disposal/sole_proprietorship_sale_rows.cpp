@@ -7,6 +7,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/particip.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
@@ -215,7 +216,8 @@ void CalculeExonerationsEtImpotsEI(EtudeCessionEI& e, const std::string& date, c
   double ventes = 0, services = 0;
   if (!EstVide(client)) {
     HLitRecherche("PARTICIP", "CODCLEF", client);
-    while (!HEnDehors() && CopyFrom(TexteItemHF("PARTICIP", 1), 1, 8) == client) {
+    while (!HEnDehors() &&
+           CopyFrom(TexteItemHF("PARTICIP", items::particip::CodePersonne), 1, 8) == client) {
       RParticip p;
       std::memcpy(&p, TamponHF("PARTICIP"), sizeof p);
       const std::string famille = p.NUMFAM.Get();

@@ -14,6 +14,7 @@
 #include "exchange/tax/income_tax_engine.h"
 #include "exchange/tax/typed_year_tax.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/clipart.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
@@ -194,7 +195,7 @@ RevenusFonciersNLMP CalculeRevenusFonciersEtude(const RSimNLMP& e, int duree) {
   if (code8.size() != 8) return f;
 
   HLitRecherche("CLIPART", "CODCLI", code8);
-  if (!HEnDehors() && CopyFrom(TexteItemHF("CLIPART", 1), 1, 8) == code8)
+  if (!HEnDehors() && CopyFrom(TexteItemHF("CLIPART", items::clipart::Code), 1, 8) == code8)
     for (int i = 1; i <= 10; ++i)
       f.Deficits[static_cast<size_t>(i)] =
           static_cast<float>(static_cast<double>(ReelItemHF("CLIPART", kClipartDeficits, i - 1)) +

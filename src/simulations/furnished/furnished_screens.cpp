@@ -5,6 +5,7 @@
 
 #include "calc/dossier/comments.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/barimpot.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -244,8 +245,9 @@ void AfficheTMI(RSimNLMP& e) {
   const std::string annee = CopyFrom(DonneDateDuJour(0), 1, 4);
   bool numero = false;
   HLitRecherche("BARIMPOT", "CODBARIMP", annee);
-  while (!numero && !HEnDehors() && TexteItemHF("BARIMPOT", 1) == annee) {
-    numero = ConvertitEnEntier(TexteItemHF("BARIMPOT", 2)) == e.TauxMarginal.Get();
+  while (!numero && !HEnDehors() && TexteItemHF("BARIMPOT", items::barimpot::Annee) == annee) {
+    numero = ConvertitEnEntier(TexteItemHF("BARIMPOT", items::barimpot::Tranche)) ==
+             e.TauxMarginal.Get();
     HLitSuivant("BARIMPOT", "CODBARIMP");
   }
   RemplitListeTMI(annee, !numero, e.TauxMarginal.Get());

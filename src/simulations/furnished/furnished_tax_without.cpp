@@ -16,6 +16,8 @@
 #include "exchange/tax/income_tax_engine.h"
 #include "exchange/tax/typed_year_tax.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/emprunts.h"
+#include "foundation/database/items/immorapp.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
@@ -119,7 +121,8 @@ EmpruntsParBien PlanifieEmpruntsDossier(const std::string& code8) {
   const bool alloue = TableauAmortissement == nullptr;
   if (alloue) AlloueTableauAmortissement();
   HLitRecherche("EMPRUNTS", "CODCLEF", code8);
-  while (!HEnDehors() && CopyFrom(TexteItemHF("EMPRUNTS", 1), 1, 8) == code8) {
+  while (!HEnDehors() &&
+         CopyFrom(TexteItemHF("EMPRUNTS", items::emprunts::Detenteur), 1, 8) == code8) {
     const std::string bien = CopyFrom(TexteItemHF("EMPRUNTS", kEmpruntsBienFinance), 10, 8);
     emprunts.emplace(bien, CoutEmpruntDossier(LitEmpruntTampon()));
     HLitSuivant("EMPRUNTS", "CODCLEF");
@@ -349,7 +352,8 @@ void CalculeLocationsMeubleesDossier(RSimNLMP& e) {
   if (!location.empty() && code8.size() == 8) {
     const EmpruntsParBien emprunts = PlanifieEmpruntsDossier(code8);
     HLitRecherche("IMMORAPP", "CODCLEF", code8);
-    while (!HEnDehors() && CopyFrom(TexteItemHF("IMMORAPP", 1), 1, 8) == code8) {
+    while (!HEnDehors() &&
+           CopyFrom(TexteItemHF("IMMORAPP", items::immorapp::CodeClient), 1, 8) == code8) {
       const std::string cle = TexteCleHF("IMMORAPP", "CODCLEF");
       if (TexteItemHF("IMMORAPP", kImmorappRubrique) == kRubriqueMeublee &&
           TexteItemHF("IMMORAPP", kImmorappLocation) == location &&

@@ -2,6 +2,7 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/madelin.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/positions.h"
 
@@ -21,21 +22,21 @@ bool LitMadelin(const std::string& codePersonne, RMadelin& m) {
   m = RMadelin{};
   const std::string code = CopyFrom(codePersonne, 1, 9);
   if (!LitEnregistrementExact(kFichierMadelin, "CODCLI", code) ||
-      TexteItemHF(kFichierMadelin, 1) != code)
+      TexteItemHF(kFichierMadelin, items::madelin::CodeClient) != code)
     return false;
   m.CodeClient = code;
-  LitReelsMadelin(2, m.MargesRetraite, 4);
-  LitReelsMadelin(3, m.MargesPrevoyance, 3);
-  LitReelsMadelin(5, m.LimitesLegales, 3);
-  LitReelsMadelin(6, m.CotisationsActuelles, 3);
-  LitReelsMadelin(7, m.MargesDisponibles, 3);
-  LitReelsMadelin(8, m.Cotisations, 2);
-  LitReelsMadelin(9, m.Taux, 6);
-  m.TauxInflation = ReelItemHF(kFichierMadelin, 11);
-  m.CodeReversion = ReelItemHF(kFichierMadelin, 12);
-  m.CodeTauxTechnique = ReelItemHF(kFichierMadelin, 14);
-  m.ExonerationPrelevements = TexteItemHF(kFichierMadelin, 16);
-  m.DeductionIntegrale = TexteItemHF(kFichierMadelin, 17);
+  LitReelsMadelin(items::madelin::MargesRetraite, m.MargesRetraite, 4);
+  LitReelsMadelin(items::madelin::MargesPrevoyance, m.MargesPrevoyance, 3);
+  LitReelsMadelin(items::madelin::LimitesLegales, m.LimitesLegales, 3);
+  LitReelsMadelin(items::madelin::CotisationsActuelles, m.CotisationsActuelles, 3);
+  LitReelsMadelin(items::madelin::MargesDisponibles, m.MargesDisponibles, 3);
+  LitReelsMadelin(items::madelin::Cotisations, m.Cotisations, 2);
+  LitReelsMadelin(items::madelin::Taux, m.Taux, 6);
+  m.TauxInflation = ReelItemHF(kFichierMadelin, items::madelin::TauxInflation);
+  m.CodeReversion = ReelItemHF(kFichierMadelin, items::madelin::CodeReversion);
+  m.CodeTauxTechnique = ReelItemHF(kFichierMadelin, items::madelin::CodeTauxTechnique);
+  m.ExonerationPrelevements = TexteItemHF(kFichierMadelin, items::madelin::ExonerationPrelevements);
+  m.DeductionIntegrale = TexteItemHF(kFichierMadelin, items::madelin::DeductionIntegrale);
   return true;
 }
 

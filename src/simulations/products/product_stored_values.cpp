@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/madelin.h"
 #include "foundation/database/stored_values.h"
 #include "simulations/products/annuity_products_record.h"
 #include "simulations/products/capital_products_record.h"
@@ -183,21 +184,24 @@ void ValeursMadelin(ReleveValeurs& r) {
   const FichierHF* f = TrouveFichierHF("MADELIN");
   if (f == nullptr) return;
   const auto item = [f](int i) { return static_cast<size_t>(f->items[static_cast<size_t>(i - 1)].offset); };
-  r.Simple("marges de retraite", item(2), 4, kLimiteMontant, "régime");
-  r.Simple("marges de prévoyance", item(3), 3, kLimiteMontant, "régime");
-  r.Simple("limites légales", item(5), 3, kLimiteMontant, "régime");
-  r.Simple("cotisations actuelles", item(6), 3, kLimiteMontant, "régime");
-  r.Simple("marges disponibles", item(7), 3, kLimiteMontant, "régime");
-  r.Simple("cotisation", item(8), 2, kLimiteMontant, "année");
-  r.Simple("frais", item(9), 1, kTaux);
-  r.Simple("progression des cotisations", item(9) + 4, 1, kTaux);
-  r.Simple("rendement", item(9) + 8, 1, kTaux);
-  r.Simple("revalorisation de la rente", item(9) + 12, 1, kTaux);
-  r.Simple("frais de la première cotisation", item(9) + 16, 1, kTaux);
-  r.Simple("frais de gestion", item(9) + 20, 1, kTaux);
-  r.Simple("inflation", item(11), 1, kTaux);
-  r.Simple("réversion", item(12), 1, kTaux);
-  r.Simple("taux technique", item(14), 1, kTaux);
+  r.Simple("marges de retraite", item(items::madelin::MargesRetraite), 4, kLimiteMontant, "régime");
+  r.Simple("marges de prévoyance", item(items::madelin::MargesPrevoyance), 3, kLimiteMontant,
+           "régime");
+  r.Simple("limites légales", item(items::madelin::LimitesLegales), 3, kLimiteMontant, "régime");
+  r.Simple("cotisations actuelles", item(items::madelin::CotisationsActuelles), 3, kLimiteMontant,
+           "régime");
+  r.Simple("marges disponibles", item(items::madelin::MargesDisponibles), 3, kLimiteMontant,
+           "régime");
+  r.Simple("cotisation", item(items::madelin::Cotisations), 2, kLimiteMontant, "année");
+  r.Simple("frais", item(items::madelin::Taux), 1, kTaux);
+  r.Simple("progression des cotisations", item(items::madelin::Taux) + 4, 1, kTaux);
+  r.Simple("rendement", item(items::madelin::Taux) + 8, 1, kTaux);
+  r.Simple("revalorisation de la rente", item(items::madelin::Taux) + 12, 1, kTaux);
+  r.Simple("frais de la première cotisation", item(items::madelin::Taux) + 16, 1, kTaux);
+  r.Simple("frais de gestion", item(items::madelin::Taux) + 20, 1, kTaux);
+  r.Simple("inflation", item(items::madelin::TauxInflation), 1, kTaux);
+  r.Simple("réversion", item(items::madelin::CodeReversion), 1, kTaux);
+  r.Simple("taux technique", item(items::madelin::CodeTauxTechnique), 1, kTaux);
 }
 
 void ValeursRachatsPartiels(ReleveValeurs& r) {

@@ -7,6 +7,8 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/enfant.h"
+#include "foundation/database/items/poste.h"
+#include "foundation/database/items/revenus.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -25,7 +27,7 @@ constexpr int kEnfantChargeAnnuelle = 10;
 
 // The person digit of the record read: 1 or 2, 0 for any other.
 int PersonnePrevoyance(std::string_view fichier) {
-  const std::string code = TexteItemHF(fichier, 1);
+  const std::string code = TexteItemHF(fichier, items::poste::CodeClient);
   const std::string p = CopyFrom(code, 9, 1);
   return p == "1" ? 1 : p == "2" ? 2 : 0;
 }
@@ -60,14 +62,15 @@ void LitGarantiesPrevoyance(const char* fichier, int item, const std::string& de
 DonneesPrevoyance LitDonneesPrevoyance(const std::string& de, const std::string& a) {
   DonneesPrevoyance d;
   ParcourtPlagePrevoyance("REVENUS", de, a, "40000000", "40999999", [&] {
-    if (TexteItemHF("REVENUS", 7) == "V") return;
+    if (TexteItemHF("REVENUS", items::revenus::Origine) == "V") return;
     DonneesPrevoyance::Revenu r;
     r.personne = PersonnePrevoyance("REVENUS");
     if (r.personne == 0) return;
-    r.rubrique = ConvertitEnEntier(CopyFrom(TexteItemHF("REVENUS", 2), 3, 3));
-    r.montant = ReelItemHF("REVENUS", 4);
-    r.montantAnnexe = ReelItemHF("REVENUS", 6);
-    r.montantRetenu = ReelItemHF("REVENUS", 15);
+    r.rubrique =
+        ConvertitEnEntier(CopyFrom(TexteItemHF("REVENUS", items::revenus::Rubrique), 3, 3));
+    r.montant = ReelItemHF("REVENUS", items::revenus::Montant);
+    r.montantAnnexe = ReelItemHF("REVENUS", items::revenus::Montant2);
+    r.montantRetenu = ReelItemHF("REVENUS", items::revenus::MontantRetenu);
     d.revenus.push_back(r);
   });
   LitGarantiesPrevoyance("PREVBASE", kPrevItemGaranties, de, a, "30000000", "30999999", d.base);

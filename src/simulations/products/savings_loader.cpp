@@ -2,6 +2,7 @@
 
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/annexe.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
@@ -29,9 +30,9 @@ std::vector<std::string> LitListeTMI() {
   std::vector<std::string> liste;
   const SavedBuffer annexe("ANNEXE", "CODRUBR");
   HLitRecherche("ANNEXE", "CODRUBR", std::string(kRubriqueTMI) + "000");
-  while (!HEnDehors() && TexteItemHF("ANNEXE", 1) == kRubriqueTMI) {
-    if (TexteItemHF("ANNEXE", 2) != "000")
-      liste.push_back(SansBlancsAutour(TexteItemHF("ANNEXE", 3)));
+  while (!HEnDehors() && TexteItemHF("ANNEXE", items::annexe::Famille) == kRubriqueTMI) {
+    if (TexteItemHF("ANNEXE", items::annexe::Numero) != "000")
+      liste.push_back(SansBlancsAutour(TexteItemHF("ANNEXE", items::annexe::Libelle)));
     HLitSuivant("ANNEXE", "CODRUBR");
   }
   return liste;

@@ -9,6 +9,7 @@
 #include "calc/social/savings_tax_rates.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/interfa.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
@@ -56,11 +57,12 @@ std::vector<LigneCycle> LignesCycleDossier(const std::string& dossier, const cha
   std::vector<LigneCycle> lignes;
   const std::string cle = CleDossierProjection(AjusteLongueur(dossier, 9));
   HLitRecherche("INTERFA", "CODINT", cle + code);
-  while (!HEnDehors() && TexteItemHF("INTERFA", 1) == cle &&
-         SupprimeBlancs(TexteItemHF("INTERFA", 2), 2) == code) {
-    lignes.push_back({ConvertitEnEntier(SupprimeBlancs(TexteItemHF("INTERFA", 3), 1)),
-                      ConvertitEnEntier(SupprimeBlancs(TexteItemHF("INTERFA", 4), 1)),
-                      SupprimeBlancs(RInterfa.TexteComplet.Get(), 3)});
+  while (!HEnDehors() && TexteItemHF("INTERFA", items::interfa::CleImpression) == cle &&
+         SupprimeBlancs(TexteItemHF("INTERFA", items::interfa::Code), 2) == code) {
+    lignes.push_back(
+        {ConvertitEnEntier(SupprimeBlancs(TexteItemHF("INTERFA", items::interfa::Numero1), 1)),
+         ConvertitEnEntier(SupprimeBlancs(TexteItemHF("INTERFA", items::interfa::Numero2), 1)),
+         SupprimeBlancs(RInterfa.TexteComplet.Get(), 3)});
     HLitSuivant("INTERFA", "CODINT");
   }
   return lignes;

@@ -11,6 +11,20 @@
 #include "calc/record_access.h"
 #include "calc/social/savings_tax_rates.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/clipart.h"
+#include "foundation/database/items/depenses.h"
+#include "foundation/database/items/emprunts.h"
+#include "foundation/database/items/immorapp.h"
+#include "foundation/database/items/impots.h"
+#include "foundation/database/items/liquidit.h"
+#include "foundation/database/items/particip.h"
+#include "foundation/database/items/poste.h"
+#include "foundation/database/items/primeuni.h"
+#include "foundation/database/items/retrpers.h"
+#include "foundation/database/items/revenus.h"
+#include "foundation/database/items/rfoncier.h"
+#include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/household/client_detail.h"
@@ -91,7 +105,8 @@ std::vector<LigneConstruction> LignesConstruction(const char* fichier, const std
   std::vector<LigneConstruction> lignes;
   const int taille = BufferSize(fichier);
   HLitRecherche(fichier, "CODCLEF", prefixe);
-  while (!HEnDehors() && CopyFrom(TexteItemHF(fichier, 1), 1, 8) == prefixe) {
+  while (!HEnDehors() &&
+         CopyFrom(TexteItemHF(fichier, items::poste::CodeClient), 1, 8) == prefixe) {
     const uint8_t* b = TamponHF(fichier);
     lignes.emplace_back(b, b + taille);
     HLitSuivant(fichier, "CODCLEF");
@@ -104,23 +119,26 @@ void ChargeLigneConstruction(const char* fichier, const LigneConstruction& l) {
 }
 
 std::string CleLigneConstruction(const char* fichier) {
-  return AjusteLongueur(TexteItemHF(fichier, 1), 9) + AjusteLongueur(TexteItemHF(fichier, 2), 5) +
-         AjusteLongueur(TexteItemHF(fichier, 3), 3);
+  return AjusteLongueur(TexteItemHF(fichier, items::poste::CodeClient), 9) +
+         AjusteLongueur(TexteItemHF(fichier, items::poste::Rubrique), 5) +
+         AjusteLongueur(TexteItemHF(fichier, items::poste::Numero), 3);
 }
 
-char ProprietaireConstruction(const char* fichier) { return CharAt(TexteItemHF(fichier, 1), 9); }
+char ProprietaireConstruction(const char* fichier) {
+  return CharAt(TexteItemHF(fichier, items::poste::CodeClient), 9);
+}
 
 std::string SansBlancsADroite(const std::string& t) { return SupprimeBlancs(t, 2); }
 
 std::string LibelleLigneConstruction(const char* fichier, const std::string& defaut) {
-  const std::string l = TexteItemHF(fichier, 5);
+  const std::string l = TexteItemHF(fichier, items::poste::Libelle);
   return EstVide(l) ? defaut : SansBlancsADroite(l);
 }
 
 std::string LibelleRubriqueConstruction(const std::string& rubrique, const std::string& defaut) {
   HLitRecherche("RUBRIQUE", "CODRUBR", rubrique);
   if (!HEnDehors() && TexteCleHF("RUBRIQUE", "CODRUBR") == rubrique)
-    return SansBlancsADroite(TexteItemHF("RUBRIQUE", 3));
+    return SansBlancsADroite(TexteItemHF("RUBRIQUE", items::rubrique::Libelle));
   return defaut;
 }
 
@@ -138,9 +156,9 @@ std::string NouvelleLigneConstruction(const char* fichier, int itemMarqueur,
   const std::string cle =
       NouveauNumeroCodClef(AjusteLongueur(partie, 9) + rubrique, TamponHF(fichier), fichier);
   HRaz(fichier);
-  EcritTexteItemHF(fichier, 1, CopyFrom(cle, 1, 9));
-  EcritTexteItemHF(fichier, 2, rubrique);
-  EcritTexteItemHF(fichier, 3, CopyFrom(cle, 15, 3));
+  EcritTexteItemHF(fichier, items::poste::CodeClient, CopyFrom(cle, 1, 9));
+  EcritTexteItemHF(fichier, items::poste::Rubrique, rubrique);
+  EcritTexteItemHF(fichier, items::poste::Numero, CopyFrom(cle, 15, 3));
   EcritTexteItemHF(fichier, itemMarqueur, "E");
   return CopyFrom(cle, 1, 9) + rubrique + CopyFrom(cle, 15, 3);
 }
@@ -178,8 +196,8 @@ void RetraitePersonne(Construction& c, int personne) {
   if (personne == 2 && !trouve) return;
   std::string calculee, naissance, situation;
   if (trouve) {
-    naissance = TexteItemHF("CLIENT", 15);
-    situation = TexteItemHF("CLIENT", 13);
+    naissance = TexteItemHF("CLIENT", items::client::DateNaissance);
+    situation = TexteItemHF("CLIENT", items::client::SituationFamille);
     const int age = ItemInt16("CLIENT", 20);
     AjouteAnnees(naissance, age >= 45 ? age : 65, calculee);
   }
@@ -220,9 +238,10 @@ void RetraitePersonne(Construction& c, int personne) {
   if (cle.empty()) {
     const float pension = EstimePensionsRetraite(code);
     cle = NouvelleLigneConstruction("REVENUS", kRevMarqueur, code, "40002");
-    EcritReelItemHF("REVENUS", 4, pension);
-    EcritTexteItemHF("REVENUS", 5, CopyFrom("Pension de retraite (" + designation + ")", 1, 30));
-    EcritTexteItemHF("REVENUS", 9, effective);
+    EcritReelItemHF("REVENUS", items::revenus::Montant, pension);
+    EcritTexteItemHF("REVENUS", items::revenus::Libelle,
+                     CopyFrom("Pension de retraite (" + designation + ")", 1, 30));
+    EcritTexteItemHF("REVENUS", items::revenus::DateDebut, effective);
     HAjoute("REVENUS");
     F.Present = 0;
   }
@@ -233,7 +252,7 @@ void RetraitePersonne(Construction& c, int personne) {
   F.Categorie = kCategoriePension;
   F.Nature = kNatureRevenu;
   F.Influence = personne == 1 ? 3 : 5;
-  F.Montant = ReelItemHF("REVENUS", 4);
+  F.Montant = ReelItemHF("REVENUS", items::revenus::Montant);
   for (int i = 1; i <= kAnneesProjection; ++i) {
     F.Taux[i] = (personne == 1 ? p.Stockee.TauxRetraiteClient : p.Stockee.TauxRetraiteConjoint)[i - 1]
                     .Get();
@@ -270,9 +289,9 @@ void MouvementsDivers(Construction& c) {
   };
   for (const Divers& d : divers) {
     const std::string cle = NouvelleLigneConstruction(d.fichier, d.marqueur, partie, d.rubrique);
-    EcritReelItemHF(d.fichier, 4, 0);
-    EcritTexteItemHF(d.fichier, 5, d.libelle);
-    EcritTexteItemHF(d.fichier, 9, p.DateDebutProjection);
+    EcritReelItemHF(d.fichier, items::poste::Montant, 0);
+    EcritTexteItemHF(d.fichier, items::poste::Libelle, d.libelle);
+    EcritTexteItemHF(d.fichier, items::poste::DateDebut, p.DateDebutProjection);
     const std::vector<uint8_t> ligne(TamponHF(d.fichier), TamponHF(d.fichier) + BufferSize(d.fichier));
     auto e = std::make_unique<RDataProjection>();
     ElementFlux& F = e->Flux[1];
@@ -294,8 +313,9 @@ void MouvementsDivers(Construction& c) {
 void LignesImpotsManquantes(Construction& c) {
   bool ir = false, ifi = false;
   HLitRecherche("IMPOTS", "CODCLEF", c.prefixe);
-  while (!HEnDehors() && CopyFrom(TexteItemHF("IMPOTS", 1), 1, 8) == c.prefixe) {
-    const std::string r = TexteItemHF("IMPOTS", 2);
+  while (!HEnDehors() &&
+         CopyFrom(TexteItemHF("IMPOTS", items::impots::CodeClient), 1, 8) == c.prefixe) {
+    const std::string r = TexteItemHF("IMPOTS", items::impots::Rubrique);
     ir = ir || r == "51001";
     ifi = ifi || r == "51005";
     HLitSuivant("IMPOTS", "CODCLEF");
@@ -303,7 +323,7 @@ void LignesImpotsManquantes(Construction& c) {
   for (const auto& [present, rubrique] : {std::pair{ir, "51001"}, std::pair{ifi, "51005"}}) {
     if (present) continue;
     NouvelleLigneConstruction("IMPOTS", kImpMarqueur, c.prefixe + ChiffreFoyer(c), rubrique);
-    EcritReelItemHF("IMPOTS", 4, 0);
+    EcritReelItemHF("IMPOTS", items::impots::Montant, 0);
     HAjoute("IMPOTS");
   }
 }
@@ -323,7 +343,8 @@ void ModeleCommun(Construction& c, RDataProjection& e, const DispositionConstruc
   b.TypeActif = d.typeActif;
   b.Cle = CleLigneConstruction(f);
   b.Valeur = ReelItemHF(f, d.valeur);
-  b.LibelleRubrique = LibelleRubriqueConstruction(TexteItemHF(f, 2), desc->libelleRubrique);
+  b.LibelleRubrique =
+      LibelleRubriqueConstruction(TexteItemHF(f, items::poste::Rubrique), desc->libelleRubrique);
   CopieAnneesConstruction(b.Taux, f, d.taux);
   CopieAnneesConstruction(b.Apports, f, d.apports);
   CopieAnneesConstruction(b.Retraits, f, d.retraits);
@@ -363,10 +384,11 @@ void FluxRevenuLie(ElementFlux& F, uint8_t categorie, uint8_t influence, const c
   F.Nature = kNatureRevenu;
   F.Influence = influence;
   F.Present = 1;
-  F.Montant = ReelItemHF("REVENUS", 4);
+  F.Montant = ReelItemHF("REVENUS", items::revenus::Montant);
   CopieAnneesConstruction(F.Taux, "REVENUS", 26);
   CopieAnneesConstruction(F.Montants, "REVENUS", 30);
-  F.LibelleRubrique = LibelleRubriqueConstruction(TexteItemHF("REVENUS", 2), defaut);
+  F.LibelleRubrique =
+      LibelleRubriqueConstruction(TexteItemHF("REVENUS", items::revenus::Rubrique), defaut);
 }
 
 void FluxImpotLie(ElementFlux& F) {
@@ -376,10 +398,11 @@ void FluxImpotLie(ElementFlux& F) {
   F.Nature = kNatureImpot;
   F.Influence = 1;
   F.Present = 1;
-  F.Montant = ReelItemHF("IMPOTS", 4);
+  F.Montant = ReelItemHF("IMPOTS", items::impots::Montant);
   CopieAnneesConstruction(F.Taux, "IMPOTS", 32);
   CopieAnneesConstruction(F.Montants, "IMPOTS", 34);
-  F.LibelleRubrique = LibelleRubriqueConstruction(TexteItemHF("IMPOTS", 2), "Taxe et impôt");
+  F.LibelleRubrique =
+      LibelleRubriqueConstruction(TexteItemHF("IMPOTS", items::impots::Rubrique), "Taxe et impôt");
 }
 
 // The links of a property, a company or land: taxes and rents.
@@ -400,12 +423,14 @@ void LiensImmobiliers(Construction& c, RDataProjection& e, const DispositionCons
 // record.
 void LoyersDeclares(Construction& c, RDataProjection& e) {
   const std::string cleBien = e.Bien.Cle;
-  const std::string anneeBien = TexteItemHF("IMMORAPP", 9);
-  const bool moitie = TexteItemHF("IMMORAPP", 75) == "3";
+  const std::string anneeBien = TexteItemHF("IMMORAPP", items::immorapp::DateAcquisition);
+  const bool moitie = TexteItemHF("IMMORAPP", items::immorapp::Detention) == "3";
   const auto revenus = LignesConstruction("REVENUS", c.prefixe);
   for (const auto& l : revenus) {
     ChargeLigneConstruction("REVENUS", l);
-    if (AjusteLongueur(TexteItemHF("REVENUS", 13), 17) != AjusteLongueur(cleBien, 17)) continue;
+    if (AjusteLongueur(TexteItemHF("REVENUS", items::revenus::CleLiee), 17) !=
+        AjusteLongueur(cleBien, 17))
+      continue;
     ElementFlux& F = FluxSuivant(c, e);
     F = ElementFlux{};
     F.Cle = CleLigneConstruction("REVENUS");
@@ -415,8 +440,9 @@ void LoyersDeclares(Construction& c, RDataProjection& e) {
     F.Influence = 1;
     F.SousType = 1;
     F.Present = 1;
-    F.Montant = ReelItemHF("REVENUS", 4);
-    F.LibelleRubrique = LibelleRubriqueConstruction(TexteItemHF("REVENUS", 2), "Revenus foncier");
+    F.Montant = ReelItemHF("REVENUS", items::revenus::Montant);
+    F.LibelleRubrique = LibelleRubriqueConstruction(
+        TexteItemHF("REVENUS", items::revenus::Rubrique), "Revenus foncier");
     if (!LitEnregistrementExact("RFONCIER", "CODCLEF", cleBien)) continue;
     const int anneeTravail = ConvertitEnEntier(CopyFrom(c.dateJour, 1, 4));
     const int debut = ConvertitEnEntier(CopyFrom(anneeBien, 1, 4));
@@ -424,9 +450,11 @@ void LoyersDeclares(Construction& c, RDataProjection& e) {
     float dernier = 0;
     for (int r = 1; r <= kAnneesProjection && n < kAnneesProjection; ++r) {
       if (debut + r - 1 < anneeTravail) continue;
-      long double net = static_cast<long double>(ReelItemHF("RFONCIER", 53, r - 1)) -
-                        (static_cast<long double>(ReelItemHF("RFONCIER", 54, r - 1)) +
-                         ReelItemHF("RFONCIER", 55, r - 1));
+      long double net = static_cast<long double>(
+                            ReelItemHF("RFONCIER", items::rfoncier::RecettesParAnnee, r - 1)) -
+                        (static_cast<long double>(
+                             ReelItemHF("RFONCIER", items::rfoncier::ChargesParAnnee, r - 1)) +
+                         ReelItemHF("RFONCIER", items::rfoncier::InteretsParAnnee, r - 1));
       if (moitie) net /= 2;
       ++n;
       dernier = static_cast<float>(net);
@@ -457,9 +485,9 @@ ElementFlux& MouvementDepenseAjoute(RDataProjection& e, const std::string& parti
                                    const ParCategorie<float>& repartition,
                                    uint8_t categorieMouvement, const char* defaut) {
   const std::string cle = NouvelleLigneConstruction("DEPENSES", kDepMarqueur, partie, "52001");
-  EcritTexteItemHF("DEPENSES", 5, libelle);
-  EcritTexteItemHF("DEPENSES", 9, e.DateDebut);
-  EcritReelItemHF("DEPENSES", 4, montant);
+  EcritTexteItemHF("DEPENSES", items::depenses::Libelle, libelle);
+  EcritTexteItemHF("DEPENSES", items::depenses::DateDebut, e.DateDebut);
+  EcritReelItemHF("DEPENSES", items::depenses::Montant, montant);
   for (int i = 1; i <= kAnneesProjection; ++i) {
     EcritReelItemHF("DEPENSES", 22, taux[i], i - 1);
     EcritReelItemHF("DEPENSES", 25, montants[i], i - 1);
@@ -495,7 +523,8 @@ void MouvementsLiquidite(RDataProjection& e, const DispositionConstruction& d,
     break;
   }
   ChargeLigneConstruction("LIQUIDIT", ligne);
-  const float montant51 = ReelItemHF("LIQUIDIT", 51), montant52 = ReelItemHF("LIQUIDIT", 52);
+  const float montant51 = ReelItemHF("LIQUIDIT", items::liquidit::VersementAnnuel),
+              montant52 = ReelItemHF("LIQUIDIT", items::liquidit::RetraitAnnuel);
   ParAnnee<float> t53, t54, t55, t56;
   ParCategorie<float> r57;
   CopieAnneesConstruction(t53, "LIQUIDIT", 53);
@@ -506,9 +535,9 @@ void MouvementsLiquidite(RDataProjection& e, const DispositionConstruction& d,
   const std::string libelle = CopyFrom(e.Bien.Libelle, 1, 30);
   if (!lie) {
     const std::string cle = NouvelleLigneConstruction("REVENUS", kRevMarqueur, partie, "40999");
-    EcritTexteItemHF("REVENUS", 5, "Apport - " + libelle);
-    EcritTexteItemHF("REVENUS", 9, e.DateDebut);
-    EcritReelItemHF("REVENUS", 4, montant51);
+    EcritTexteItemHF("REVENUS", items::revenus::Libelle, "Apport - " + libelle);
+    EcritTexteItemHF("REVENUS", items::revenus::DateDebut, e.DateDebut);
+    EcritReelItemHF("REVENUS", items::revenus::Montant, montant51);
     for (int i = 1; i <= kAnneesProjection; ++i) {
       EcritReelItemHF("REVENUS", 26, t53[i], i - 1);
       EcritReelItemHF("REVENUS", 30, t55[i], i - 1);
@@ -527,9 +556,9 @@ void MouvementsLiquidite(RDataProjection& e, const DispositionConstruction& d,
 void ContratAssuranceVie(RDataProjection& e, const DispositionConstruction& d,
                          const LigneConstruction& ligne) {
   ChargeLigneConstruction("PRIMEUNI", ligne);
-  const std::string genre = TexteItemHF("PRIMEUNI", 16);
+  const std::string genre = TexteItemHF("PRIMEUNI", items::primeuni::Genre);
   const bool vieEntiere = genre == "07003";
-  const float premierRetrait = ReelItemHF("PRIMEUNI", 30, 0);
+  const float premierRetrait = ReelItemHF("PRIMEUNI", items::primeuni::Retraits, 0);
   if (genre == "07004") {
     // A contract of this kind is only its movements.
     e.Bien.TypeActif = 0;
@@ -538,10 +567,11 @@ void ContratAssuranceVie(RDataProjection& e, const DispositionConstruction& d,
     const int duree = ItemInt16("PRIMEUNI", 13);
     e.DateFin.clear();
     if (duree >= 1) AjouteAnnees(e.DateDebut, duree, e.DateFin);
-    e.Bien.Versements = ReelItemHF("PRIMEUNI", 14);
-    if (TexteItemHF("PRIMEUNI", 2) == "07002") e.Bien.Nature = 2;
-    const std::string exoneration = TexteItemHF("PRIMEUNI", 17);
-    const float taux15 = ReelItemHF("PRIMEUNI", 15);
+    e.Bien.Versements = ReelItemHF("PRIMEUNI", items::primeuni::Primes);
+    if (TexteItemHF("PRIMEUNI", items::primeuni::Rubrique) == "07002") e.Bien.Nature = 2;
+    const std::string exoneration =
+        TexteItemHF("PRIMEUNI", items::primeuni::ExonerationPrelevements);
+    const float taux15 = ReelItemHF("PRIMEUNI", items::primeuni::Rendement);
     const float r = exoneration == "O"
                         ? taux15 * 100
                         : static_cast<float>(MontantNetPrelevementsSociaux(0, exoneration, taux15) * 100);
@@ -566,8 +596,9 @@ void ContratAssuranceVie(RDataProjection& e, const DispositionConstruction& d,
     break;
   }
   ChargeLigneConstruction("PRIMEUNI", ligne);
-  const float montant72 = ReelItemHF("PRIMEUNI", 72), montant73 = ReelItemHF("PRIMEUNI", 73);
-  const float montant6 = ReelItemHF("PRIMEUNI", 6);
+  const float montant72 = ReelItemHF("PRIMEUNI", items::primeuni::RetraitAnnuel),
+              montant73 = ReelItemHF("PRIMEUNI", items::primeuni::VersementAnnuel);
+  const float montant6 = ReelItemHF("PRIMEUNI", items::primeuni::Montant2);
   ParAnnee<float> t74, t75, t76, t77;
   ParCategorie<float> r78;
   CopieAnneesConstruction(t74, "PRIMEUNI", 74);
@@ -578,9 +609,9 @@ void ContratAssuranceVie(RDataProjection& e, const DispositionConstruction& d,
   const bool client = e.Bien.PartClient > 0;
   if (!lie) {
     const std::string cle = NouvelleLigneConstruction("REVENUS", kRevMarqueur, partie, "40006");
-    EcritTexteItemHF("REVENUS", 5, "Retait - " + libelle);
-    EcritTexteItemHF("REVENUS", 9, e.DateDebut);
-    EcritReelItemHF("REVENUS", 4,
+    EcritTexteItemHF("REVENUS", items::revenus::Libelle, "Retait - " + libelle);
+    EcritTexteItemHF("REVENUS", items::revenus::DateDebut, e.DateDebut);
+    EcritReelItemHF("REVENUS", items::revenus::Montant,
                     vieEntiere && ArrondiEntier(montant72) == 0 ? montant6 : montant72);
     ElementFlux M;
     M.Taux = t74;
@@ -606,15 +637,15 @@ void FluxParticipation(Construction& c, RDataProjection& e, const DispositionCon
   for (const auto& l : LiensConstruction(d)) {
     if (l.fichier != "REVENUS" || !LitLien(l)) continue;
     ElementFlux& F = FluxSuivant(c, e);
-    const std::string rubrique = TexteItemHF("REVENUS", 2);
+    const std::string rubrique = TexteItemHF("REVENUS", items::revenus::Rubrique);
     uint8_t influence = CodeInfluence(ItemByte("REVENUS", kRevInfluence));
     if (influence == 0) influence = e.Bien.PartClient > 0 ? 2 : 4;
     FluxRevenuLie(F, rubrique == "40005" ? kCategorieAutreRevenu : kCategorieRevenuProfessionnel,
                   influence, "Revenus professionnels");
     if (rubrique == "40014" || rubrique == "40015" || rubrique == "40016") {
-      const float m15 = ReelItemHF("REVENUS", 15);
+      const float m15 = ReelItemHF("REVENUS", items::revenus::MontantRetenu);
       F.Montant = m15;
-      if (ArrondiPositif(m15)) F.Rapport = ReelItemHF("REVENUS", 4) / m15;
+      if (ArrondiPositif(m15)) F.Rapport = ReelItemHF("REVENUS", items::revenus::Montant) / m15;
     }
   }
 }
@@ -624,17 +655,18 @@ void ConstruitFichier(Construction& c, const DispositionConstruction& d) {
     ChargeLigneConstruction(d.fichier, ligne);
     const char* f = d.fichier;
     if (d.typeActif == kActifParticip) {
-      const bool valeur = ReelItemHF(f, 4) != 0;
-      const std::string type = TexteItemHF(f, 74);
-      const bool item20 = TexteItemHF(f, 20) == "O";
-      const bool societe = type == "01007" && !item20 && TexteItemHF(f, 2) == "60002";
+      const bool valeur = ReelItemHF(f, items::particip::Montant) != 0;
+      const std::string type = TexteItemHF(f, items::particip::FormeJuridique);
+      const bool item20 = TexteItemHF(f, items::particip::SoumiseIS) == "O";
+      const bool societe =
+          type == "01007" && !item20 && TexteItemHF(f, items::particip::Rubrique) == "60002";
       if (!valeur) continue;
       if (d.societe ? !societe : (type == "01007" && !item20)) continue;
     }
     auto e = std::make_unique<RDataProjection>();
     ModeleCommun(c, *e, d);
     if (d.typeActif == kActifParticip) {
-      const float fraction = ReelItemHF(f, 6);
+      const float fraction = ReelItemHF(f, items::particip::Coefficient);
       PartsSelonProprietaire(e->Bien, ProprietaireConstruction(f), fraction);
       if (d.societe) e->Bien.Nature = 1;
     }
@@ -645,7 +677,7 @@ void ConstruitFichier(Construction& c, const DispositionConstruction& d) {
       case kActifImmoRapp:
         LiensImmobiliers(c, *e, d, true);
         ChargeLigneConstruction(f, ligne);
-        if (TexteItemHF(f, 2) == "02101") LoyersDeclares(c, *e);
+        if (TexteItemHF(f, items::poste::Rubrique) == "02101") LoyersDeclares(c, *e);
         break;
       case kActifFoncier:
         LiensImmobiliers(c, *e, d, true);
@@ -678,7 +710,7 @@ void ConstruitFichier(Construction& c, const DispositionConstruction& d) {
         F.Nature = kNatureDette;
         F.Influence = 1;
         F.Present = 1;
-        F.Montant = ReelItemHF(f, 6);
+        F.Montant = ReelItemHF(f, items::poste::Montant2);
         CopieAnneesConstruction(F.Taux, f, 31);
         CopieAnneesConstruction(F.Montants, f, 33);
         CopieCategoriesConstruction(F.Repartition, f, 29);
@@ -698,16 +730,16 @@ void ConstruitRetraitesPersonnelles(Construction& c) {
   const DispositionConstruction& d = kConstruitRetrpers;
   for (const auto& ligne : LignesConstruction("RETRPERS", c.prefixe)) {
     ChargeLigneConstruction("RETRPERS", ligne);
-    const std::string rubrique = TexteItemHF("RETRPERS", 2);
+    const std::string rubrique = TexteItemHF("RETRPERS", items::retrpers::Rubrique);
     if (rubrique > "22999") break;
     const char proprietaire = ProprietaireConstruction("RETRPERS");
     if (!((proprietaire == '1' && !c.retraite[1]) || (proprietaire == '2' && !c.retraite[2])))
       continue;
     const std::string cleContrat = CleLigneConstruction("RETRPERS");
     const std::string libelleContrat = LibelleLigneConstruction("RETRPERS", "Retraite personnelle");
-    const float rachat = ReelItemHF("RETRPERS", 10);
-    const float rente = ReelItemHF("RETRPERS", 11);
-    const std::string partie = TexteItemHF("RETRPERS", 1);
+    const float rachat = ReelItemHF("RETRPERS", items::retrpers::ValeurRachat);
+    const float rente = ReelItemHF("RETRPERS", items::retrpers::Rente);
+    const std::string partie = TexteItemHF("RETRPERS", items::retrpers::CodeClient);
     ParAnnee<float> t46, t47;
     CopieAnneesConstruction(t46, "RETRPERS", 46);
     CopieAnneesConstruction(t47, "RETRPERS", 47);
@@ -715,7 +747,7 @@ void ConstruitRetraitesPersonnelles(Construction& c) {
       auto e = std::make_unique<RDataProjection>();
       ModeleCommun(c, *e, d);
       e->Bien.Libelle = libelleContrat;
-      const std::string debut = TexteItemHF("RETRPERS", 6);
+      const std::string debut = TexteItemHF("RETRPERS", items::retrpers::DateDebut);
       e->DateDebut = debut;
       if (!EstVide(debut)) {
         const int duree = ItemInt16("RETRPERS", 7);
@@ -744,13 +776,14 @@ void ConstruitRetraitesPersonnelles(Construction& c) {
       F.Libelle = LibelleLigneConstruction("DEPENSES", CopyFrom("Prime periodique de " + libelleContrat, 1, 50));
       F.Categorie = kCategorieDepense;
       F.Nature = kNatureDepense;
-      F.Montant = ReelItemHF("DEPENSES", 4);
+      F.Montant = ReelItemHF("DEPENSES", items::depenses::Montant);
       CopieAnneesConstruction(F.Taux, "DEPENSES", 22);
       CopieCategoriesConstruction(F.Repartition, "DEPENSES", 23);
       CopieAnneesConstruction(F.Montants, "DEPENSES", 25);
-      F.LibelleRubrique = LibelleRubriqueConstruction(TexteItemHF("DEPENSES", 2), "Prime periodique");
-      e->DateDebut = TexteItemHF("DEPENSES", 9);
-      e->DateFin = TexteItemHF("DEPENSES", 12);
+      F.LibelleRubrique = LibelleRubriqueConstruction(
+          TexteItemHF("DEPENSES", items::depenses::Rubrique), "Prime periodique");
+      e->DateDebut = TexteItemHF("DEPENSES", items::depenses::DateDebut);
+      e->DateFin = TexteItemHF("DEPENSES", items::depenses::DateFin);
       PartsSelonProprietaire(e->Bien, ProprietaireConstruction("DEPENSES"));
       Enregistre(c, std::move(e));
       break;
@@ -759,10 +792,10 @@ void ConstruitRetraitesPersonnelles(Construction& c) {
     const int personne = proprietaire == '1' ? 1 : 2;
     if (!c.retraiteDansProjection[personne] || !ArrondiPositif(rente)) continue;
     const std::string cle = NouvelleLigneConstruction("REVENUS", kRevMarqueur, partie, "40007");
-    EcritTexteItemHF("REVENUS", 5, "Rente viagère (retraite perso.");
-    EcritReelItemHF("REVENUS", 4, rente);
+    EcritTexteItemHF("REVENUS", items::revenus::Libelle, "Rente viagère (retraite perso.");
+    EcritReelItemHF("REVENUS", items::revenus::Montant, rente);
     const std::string& retraite = personne == 1 ? c.p.DateRetraiteEffClient : c.p.DateRetraiteEffConjoint;
-    EcritTexteItemHF("REVENUS", 9, retraite);
+    EcritTexteItemHF("REVENUS", items::revenus::DateDebut, retraite);
     const uint8_t influence = personne == 1 ? 3 : 5;
     SetItemByte("REVENUS", kRevInfluence, static_cast<uint8_t>('0' + influence));
     for (int i = 1; i <= kAnneesProjection; ++i) {
@@ -789,9 +822,11 @@ void ConstruitEmprunts(Construction& c) {
   for (const auto& ligne : LignesConstruction("EMPRUNTS", c.prefixe)) {
     ChargeLigneConstruction("EMPRUNTS", ligne);
     bool remboursement = true;
-    if (TexteItemHF("EMPRUNTS", 18) == "PARTICIP" || TexteItemHF("EMPRUNTS", 21) == "O") {
-      const std::string lie = TexteItemHF("EMPRUNTS", 19);
-      if (LitEnregistrementExact("PARTICIP", "CODCLEF", lie) && TexteItemHF("PARTICIP", 74) != "01006")
+    if (TexteItemHF("EMPRUNTS", items::emprunts::FichierLie) == "PARTICIP" ||
+        TexteItemHF("EMPRUNTS", items::emprunts::EmpruntSociete) == "O") {
+      const std::string lie = TexteItemHF("EMPRUNTS", items::emprunts::CleLiee);
+      if (LitEnregistrementExact("PARTICIP", "CODCLEF", lie) &&
+          TexteItemHF("PARTICIP", items::particip::FormeJuridique) != "01006")
         continue;
       remboursement = false;
       ChargeLigneConstruction("EMPRUNTS", ligne);
@@ -800,15 +835,15 @@ void ConstruitEmprunts(Construction& c) {
     ElementPatrimoine& b = e->Bien;
     b.Actif = 1;
     b.Libelle = LibelleLigneConstruction("EMPRUNTS", desc->libelle);
-    e->DateDebut = TexteItemHF("EMPRUNTS", 9);
+    e->DateDebut = TexteItemHF("EMPRUNTS", items::emprunts::DateDebut);
     PartsSelonProprietaire(b, ProprietaireConstruction("EMPRUNTS"));
     b.Classe = desc->classe;
     b.TypeActif = kActifEmprunts;
     b.Cle = CleLigneConstruction("EMPRUNTS");
-    const std::string rubrique = TexteItemHF("EMPRUNTS", 2);
+    const std::string rubrique = TexteItemHF("EMPRUNTS", items::emprunts::Rubrique);
     b.LibelleRubrique = LibelleRubriqueConstruction(rubrique, desc->libelleRubrique);
     const int n = ItemInt16("EMPRUNTS", 16);
-    const char periodicite = CharAt(TexteItemHF("EMPRUNTS", 17), 5);
+    const char periodicite = CharAt(TexteItemHF("EMPRUNTS", items::emprunts::TypeRemb), 5);
     const int annees = periodicite == '1'   ? static_cast<int>(ArrondiEntier(n / 12.0))
                        : periodicite == '2' ? static_cast<int>(ArrondiEntier(n / 4.0))
                        : periodicite == '3' ? n
@@ -856,11 +891,11 @@ void FluxResiduels(Construction& c) {
     const bool impots = std::strcmp(r.fichier, "IMPOTS") == 0;
     for (const auto& ligne : LignesConstruction(r.fichier, c.prefixe)) {
       ChargeLigneConstruction(r.fichier, ligne);
-      const float montant = ReelItemHF(r.fichier, 4);
+      const float montant = ReelItemHF(r.fichier, items::poste::Montant);
       if (impots ? montant < 0 : montant == 0) continue;
       const std::string cle = CleLigneConstruction(r.fichier);
       if (TrouveElementProjection(p, cle)) continue;
-      const std::string rubrique = TexteItemHF(r.fichier, 2);
+      const std::string rubrique = TexteItemHF(r.fichier, items::poste::Rubrique);
       const char proprietaire = ProprietaireConstruction(r.fichier);
       auto e = std::make_unique<RDataProjection>();
       ElementFlux& F = e->Flux[1];
@@ -868,7 +903,7 @@ void FluxResiduels(Construction& c) {
       F.Cle = cle;
       F.Libelle = LibelleLigneConstruction(r.fichier, "Sans Titre");
       PartsSelonProprietaire(e->Bien, proprietaire);
-      e->DateDebut = TexteItemHF(r.fichier, 9);
+      e->DateDebut = TexteItemHF(r.fichier, items::poste::DateDebut);
       e->DateFin = TexteItemHF(r.fichier, r.dateFin);
       F.Categorie = r.categorie;
       F.Nature = r.nature;
@@ -885,11 +920,11 @@ void FluxResiduels(Construction& c) {
           F.Influence = proprietaire == '2' ? 5 : 3;
         }
         if (rubrique == "40014" || rubrique == "40015" || rubrique == "40016") {
-          const float m15 = ReelItemHF("REVENUS", 15);
+          const float m15 = ReelItemHF("REVENUS", items::revenus::MontantRetenu);
           F.Montant = m15;
           if (ArrondiPositif(m15)) F.Rapport = montant / m15;
         } else if (rubrique == "40001" && ArrondiPositif(montant)) {
-          F.Rapport = ReelItemHF("REVENUS", 15) / montant;
+          F.Rapport = ReelItemHF("REVENUS", items::revenus::MontantRetenu) / montant;
         }
       }
       CopieAnneesConstruction(F.Taux, r.fichier, r.taux);
@@ -897,7 +932,8 @@ void FluxResiduels(Construction& c) {
       if (r.repartition > 0) CopieCategoriesConstruction(F.Repartition, r.fichier, r.repartition);
       F.LibelleRubrique = LibelleRubriqueConstruction(rubrique, r.defaut);
       std::array<float, 12> valeurs20{};
-      for (int k = 0; k < 12; ++k) valeurs20[k] = impots ? ReelItemHF("IMPOTS", 20, k) : 0;
+      for (int k = 0; k < 12; ++k)
+        valeurs20[k] = impots ? ReelItemHF("IMPOTS", items::impots::Montants, k) : 0;
       RDataProjection* enregistre = Enregistre(c, std::move(e));
       if (!impots || !enregistre) continue;
       if (rubrique == "51005") {
@@ -906,8 +942,9 @@ void FluxResiduels(Construction& c) {
         p.ElementImpotRevenu = enregistre;
         ElementFlux& T = enregistre->Flux[1];
         HLitRecherche("CLIPART", "CODCLI", c.prefixe);
-        if (!HEnDehors() && CopyFrom(TexteItemHF("CLIPART", 1), 1, 8) == c.prefixe)
-          T.Tables[1][1] = ReelItemHF("CLIPART", 9);
+        if (!HEnDehors() &&
+            CopyFrom(TexteItemHF("CLIPART", items::clipart::Code), 1, 8) == c.prefixe)
+          T.Tables[1][1] = ReelItemHF("CLIPART", items::clipart::NombreParts);
         for (int k = 2; k <= 12; ++k) T.Tables[k][1] = valeurs20[k - 2];
       }
     }

@@ -4,6 +4,7 @@
 
 #include "calc/finance/loan_schedule.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/emprunts.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -129,7 +130,8 @@ long double CapitalRembourseSociete(const XProjection& p, const ElementPatrimoin
   AjouteAnnees(DonneDateDuJour(0), i - 1, dateAnnee);
   long double ajout = 0;
   HLitRecherche("EMPRUNTS", "CODCLEF", dossier);
-  while (!HEnDehors() && CopyFrom(TexteItemHF("EMPRUNTS", 1), 1, 8) == dossier) {
+  while (!HEnDehors() &&
+         CopyFrom(TexteItemHF("EMPRUNTS", items::emprunts::Detenteur), 1, 8) == dossier) {
     const std::string lien = ReadRecordText(TamponHF("EMPRUNTS") + kEmpruntsBienLie, 17);
     if (CopyFrom(lien, 10, 8) == CopyFrom(bien.Cle, 10, 8)) {
       const long double c0 = CapitalRestantA(p.DateDebutProjection);

@@ -7,6 +7,8 @@
 #include "calc/dossier/client_codes.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/simulpat.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
@@ -114,14 +116,16 @@ void ChargeProjection(const std::string& codeClient, XProjection& projection) {
     projection.EtatChargement = 1;
   }
   std::string situation;
-  if (LitEnregistrementExact("CLIENT", "CODCLI", codeClient)) situation = TexteItemHF("CLIENT", 13);
+  if (LitEnregistrementExact("CLIENT", "CODCLI", codeClient))
+    situation = TexteItemHF("CLIENT", items::client::SituationFamille);
   projection.AvecConjoint = situation == "M" || situation == "P" ? 1 : 0;
   const std::string dossier = CopyFrom(codeClient, 1, 8);
   s.CodeOrigine.Set(codeClient);
   HLitRecherche("SIMULPAT", "SIMULE", dossier);
-  if (!HEnDehors() && CopyFrom(TexteItemHF("SIMULPAT", 2), 1, 8) == dossier &&
-      CopyFrom(TexteItemHF("SIMULPAT", 2), 1, 8) == CopyFrom(CodeDossierCourant, 1, 8))
-    s.CodeOrigine.Set(TexteItemHF("SIMULPAT", 1));
+  if (!HEnDehors() && CopyFrom(TexteItemHF("SIMULPAT", items::simulpat::Copie), 1, 8) == dossier &&
+      CopyFrom(TexteItemHF("SIMULPAT", items::simulpat::Copie), 1, 8) ==
+          CopyFrom(CodeDossierCourant, 1, 8))
+    s.CodeOrigine.Set(TexteItemHF("SIMULPAT", items::simulpat::Dossier));
   s.Charge = 1;
   CalculeCoefInflation(projection);
   s.ModeIR.Set(1);
@@ -133,15 +137,16 @@ void DupliqueDossierProjection(XProjection& projection) {
     const std::string date = DonneDateDuJour(0);
     const std::string copie = NouveauCodeClient(NumeroUtilisateur);
     HRaz("SIMULPAT");
-    EcritTexteItemHF("SIMULPAT", 1, CopyFrom(dossier, 1, 8) + "1");
-    EcritTexteItemHF("SIMULPAT", 2, CopyFrom(copie, 1, 8) + "1");
-    EcritTexteItemHF("SIMULPAT", 4, date);
-    EcritTexteItemHF("SIMULPAT", 5, DonneHeure(0, false));
+    EcritTexteItemHF("SIMULPAT", items::simulpat::Dossier, CopyFrom(dossier, 1, 8) + "1");
+    EcritTexteItemHF("SIMULPAT", items::simulpat::Copie, CopyFrom(copie, 1, 8) + "1");
+    EcritTexteItemHF("SIMULPAT", items::simulpat::Date, date);
+    EcritTexteItemHF("SIMULPAT", items::simulpat::Heure, DonneHeure(0, false));
     const FichierHF* f = TrouveFichierHF("SIMULPAT");
     WriteRecordText(f->tampon + f->items[kItemLignesSimulpat - 1].offset, kLargeurLigneSimulpat,
                     kTitreCopieProjection);
     EcritTexteItemHF("SIMULPAT", 6, "E");
-    projection.CleCopie = TexteItemHF("SIMULPAT", 1) + TexteItemHF("SIMULPAT", 2);
+    projection.CleCopie = TexteItemHF("SIMULPAT", items::simulpat::Dossier) +
+                          TexteItemHF("SIMULPAT", items::simulpat::Copie);
     projection.CodeCopie = copie;
     HAjoute("SIMULPAT");
     const auto& duplique = ServicesProjectionCourants().DupliquePatrimoine;

@@ -10,6 +10,8 @@
 #include "calc/pensions/profession_estimates.h"
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/emprunts.h"
+#include "foundation/database/items/retraite.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/text/conversions.h"
@@ -154,7 +156,8 @@ void CalculeRevenuFoncierNet(const std::string& cleBien, int annee) {
         const std::string dossier = CopyFrom(cleBien, 1, 8);
         long double couts = 0;
         HLitRecherche("EMPRUNTS", "CODCLEF", dossier);
-        while (!HEnDehors() && CopyFrom(TexteItemHF("EMPRUNTS", 1), 1, 8) == dossier) {
+        while (!HEnDehors() &&
+               CopyFrom(TexteItemHF("EMPRUNTS", items::emprunts::Detenteur), 1, 8) == dossier) {
           const std::string lien = ReadRecordText(TamponHF("EMPRUNTS") + kResultatsEmpruntBienLie, 17);
           // The loan may be the other spouse's: the person digit is ignored.
           if (CopyFrom(lien, 1, 8) == dossier && CopyFrom(lien, 10, 8) == CopyFrom(cleBien, 10, 8))
@@ -224,7 +227,8 @@ float EstimePensionsRetraite(const std::string& cleClient) {
   long double a[5] = {0, 0, 0, 0, 0};
   HLitRechercheOuSuivant("RETRAITE", "CODCLEF", personne + "20000000");
   while (!HEnDehors() && TexteCleHF("RETRAITE", "CODCLEF") <= personne + "20999999") {
-    const int k = ConvertitEnEntier(CopyFrom(TexteItemHF("RETRAITE", 2), 3, 3));
+    const int k =
+        ConvertitEnEntier(CopyFrom(TexteItemHF("RETRAITE", items::retraite::Rubrique), 3, 3));
     if (k >= 1 && k <= 4) a[k] += ReelItemHF("RETRAITE", kRetraiteMontant);
     HLitSuivant("RETRAITE", "CODCLEF");
   }

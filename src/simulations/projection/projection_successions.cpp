@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -86,7 +87,8 @@ std::vector<HeritierProjection> LitHeritiersProjection(const std::string& code, 
 void CalculeSuccessionsAnnuelles(XProjection& projection, RresultatPatrimonial& resultat) {
   const std::string client = projection.Stockee.CodeClient.Get();
   std::string situation;
-  if (LitEnregistrementExact("CLIENT", "CODCLI", client)) situation = TexteItemHF("CLIENT", 13);
+  if (LitEnregistrementExact("CLIENT", "CODCLI", client))
+    situation = TexteItemHF("CLIENT", items::client::SituationFamille);
   const int n = situation == "M" || situation == "P" ? 2 : 1;
   int16_t erreurs = 0;
   for (int s = 1; s <= n && erreurs <= 0; ++s)

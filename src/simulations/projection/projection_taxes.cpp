@@ -11,6 +11,7 @@
 #include "exchange/tax/income_tax_engine.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/impots.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
@@ -70,15 +71,16 @@ std::string LigneImpotFoyer(const std::string& foyer, const std::string& rubriqu
   std::string cle;
   HLitRecherche("IMPOTS", "CODCLEF", dossier);
   while (!HEnDehors() && CopyFrom(TexteCleHF("IMPOTS", "CODCLEF"), 1, 8) == dossier) {
-    if (TexteItemHF("IMPOTS", 2) == rubrique) cle = CopyFrom(TexteCleHF("IMPOTS", "CODCLEF"), 1, 17);
+    if (TexteItemHF("IMPOTS", items::impots::Rubrique) == rubrique)
+      cle = CopyFrom(TexteCleHF("IMPOTS", "CODCLEF"), 1, 17);
     HLitSuivant("IMPOTS", "CODCLEF");
   }
   if (cle.empty()) {
     cle = NouveauNumeroCodClef(AjusteLongueur(foyer, 9) + rubrique, TamponHF("IMPOTS"), "IMPOTS");
     HRaz("IMPOTS");
-    EcritTexteItemHF("IMPOTS", 1, CopyFrom(cle, 1, 9));
-    EcritTexteItemHF("IMPOTS", 2, CopyFrom(cle, 10, 5));
-    EcritTexteItemHF("IMPOTS", 3, CopyFrom(cle, 15, 3));
+    EcritTexteItemHF("IMPOTS", items::impots::CodeClient, CopyFrom(cle, 1, 9));
+    EcritTexteItemHF("IMPOTS", items::impots::Rubrique, CopyFrom(cle, 10, 5));
+    EcritTexteItemHF("IMPOTS", items::impots::Numero, CopyFrom(cle, 15, 3));
     uint8_t* b = TamponHF("IMPOTS");
     WriteRecordText(b + kImpotsPassIndicateur, 1, "O");
     EcritReelEnregistrement(b, kImpotsPassValeur125, 0);
@@ -99,7 +101,7 @@ double ImpotRevenuDuFoyer(const std::string& foyer) {
   double total = 0;
   HLitRecherche("IMPOTS", "CODCLEF", dossier);
   while (!HEnDehors() && CopyFrom(TexteCleHF("IMPOTS", "CODCLEF"), 1, 8) == dossier) {
-    const std::string rubrique = TexteItemHF("IMPOTS", 2);
+    const std::string rubrique = TexteItemHF("IMPOTS", items::impots::Rubrique);
     const uint8_t* b = TamponHF("IMPOTS");
     if (rubrique == "51001") total += ReelEnregistrement(b, kImpotsPassNetCalcule);
     else if (rubrique == "51100") total += ReelEnregistrement(b, kImpotsPassMontant);

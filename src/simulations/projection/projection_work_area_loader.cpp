@@ -8,6 +8,8 @@
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/emprunts.h"
+#include "foundation/database/items/poste.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
@@ -71,13 +73,13 @@ std::vector<Enregistrement> Enregistrements(const std::string& fichier, const st
     if (VenduProjection(fichier)) return;
     Enregistrement e;
     e.cle = Cle(fichier);
-    e.libelle = SupprimeBlancs(TexteItemHF(fichier, 5), 3);
+    e.libelle = SupprimeBlancs(TexteItemHF(fichier, items::poste::Libelle), 3);
     e.montant = ReelProjectionA(fichier, kDecalageMontant);
     if (fichier == "PRIMEUNI") e.taux = ReelProjectionA(fichier, kDecalageRendementPU);
     if (fichier == "DETTES") e.annuite = ReelItemHF(fichier, kDetteRemboursementAnnuel);
     if (fichier == "EMPRUNTS") {
       // A loan ends its term's years after it starts.
-      e.debut = TexteItemHF(fichier, 9);
+      e.debut = TexteItemHF(fichier, items::emprunts::DateDebut);
       const int annees = ItemInt16(fichier, 16);
       if (annees > 0) e.fin = std::to_string(ConvertitEnEntier(CopyFrom(e.debut, 1, 4)) + annees);
     }

@@ -8,6 +8,7 @@
 #include "exchange/outside/call_layer.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/clipart.h"
 #include "foundation/database/operations.h"
 #include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
@@ -336,7 +337,7 @@ void GereDeficitsReportables(XProjection& projection, int mode, int p) {
     T = {};
     const std::string dossier = CopyFrom(projection.Stockee.CodeClient.Get(), 1, 8);
     HLitRecherche("CLIPART", "CODCLI", dossier);
-    if (!HEnDehors() && CopyFrom(TexteItemHF("CLIPART", 1), 1, 8) == dossier) {
+    if (!HEnDehors() && CopyFrom(TexteItemHF("CLIPART", items::clipart::Code), 1, 8) == dossier) {
       const uint8_t* b = TamponHF("CLIPART");
       for (int k = 1; k <= kDeficits; ++k)
         T[k] =
@@ -371,7 +372,7 @@ void GereDeficitsReportables(XProjection& projection, int mode, int p) {
   const std::string copie = CopyFrom(projection.CodeCopie, 1, 8);
   if (copie.empty()) return;
   HLitRecherche("CLIPART", "CODCLI", copie);
-  if (HEnDehors() || CopyFrom(TexteItemHF("CLIPART", 1), 1, 8) != copie) return;
+  if (HEnDehors() || CopyFrom(TexteItemHF("CLIPART", items::clipart::Code), 1, 8) != copie) return;
   uint8_t* b = TamponHF("CLIPART");
   for (int k = 1; k <= kDeficits; ++k) EcritReel(b, kClipartDeficits + 4 * (k - 1), T[k]);
   HModifie("CLIPART");

@@ -14,6 +14,7 @@
 #include "exchange/outside/household_incomes.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/simulpat.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
@@ -122,15 +123,16 @@ class CopieAnnuelleProjection {
     if (code.empty()) return false;
     const std::string cle = AjusteLongueur(client, 9) + code;
     HRaz("SIMULPAT");
-    EcritTexteItemHF("SIMULPAT", 1, CopyFrom(cle, 1, 8) + "1");
-    EcritTexteItemHF("SIMULPAT", 2, CopyFrom(cle, 10, 8) + "1");
+    EcritTexteItemHF("SIMULPAT", items::simulpat::Dossier, CopyFrom(cle, 1, 8) + "1");
+    EcritTexteItemHF("SIMULPAT", items::simulpat::Copie, CopyFrom(cle, 10, 8) + "1");
     const FichierHF* f = TrouveFichierHF("SIMULPAT");
     WriteRecordText(f->tampon + f->items[kAnnuelItemLignesSimulpat - 1].offset,
                     kAnnuelLargeurLigneSimulpat, kAnnuelTitreCopie);
-    EcritTexteItemHF("SIMULPAT", 4, DateSimulation);
-    EcritTexteItemHF("SIMULPAT", 5, CopyFrom(DonneHeure(0, false), 1, 4));
+    EcritTexteItemHF("SIMULPAT", items::simulpat::Date, DateSimulation);
+    EcritTexteItemHF("SIMULPAT", items::simulpat::Heure, CopyFrom(DonneHeure(0, false), 1, 4));
     EcritTexteItemHF("SIMULPAT", 6, "E");
-    cleSimulation_ = TexteItemHF("SIMULPAT", 1) + TexteItemHF("SIMULPAT", 2);
+    cleSimulation_ = TexteItemHF("SIMULPAT", items::simulpat::Dossier) +
+                     TexteItemHF("SIMULPAT", items::simulpat::Copie);
     ParametresProjection->CleSimulationTemporaire = cleSimulation_;
     HAjoute("SIMULPAT");
     dossier_ = CopyFrom(cle, 10, 8);

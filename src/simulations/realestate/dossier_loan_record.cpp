@@ -3,6 +3,7 @@
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 
@@ -16,7 +17,7 @@ std::string LibelleCodeDossier(const char* fichier, const std::string& code) {
   if (EstVide(code)) return {};
   const SavedBuffer garde(fichier, "CODRUBR");
   if (!LitEnregistrementExact(fichier, "CODRUBR", code)) return {};
-  return SupprimeBlancs(TexteItemHF(fichier, 3), 3);
+  return SupprimeBlancs(TexteItemHF(fichier, items::rubrique::Libelle), 3);
 }
 
 bool ModeMenageEmprunts() { return SituationCouple >= 1 && SituationCouple <= 3; }

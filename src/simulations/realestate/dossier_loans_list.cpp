@@ -10,6 +10,7 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/emprunts.h"
+#include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
@@ -83,7 +84,7 @@ void ParcourtEmpruntsDuBien(const std::string& cleBien, F f) {
 std::string LibelleRubriqueEmprunt(const std::string& code) {
   const SavedBuffer garde("RUBRIQUE", "CODRUBR");
   if (!LitEnregistrementExact("RUBRIQUE", "CODRUBR", code)) return {};
-  return SupprimeBlancs(TexteItemHF("RUBRIQUE", 3), 3);
+  return SupprimeBlancs(TexteItemHF("RUBRIQUE", items::rubrique::Libelle), 3);
 }
 
 std::string DetenteurEmprunt(const std::string& cle, const std::string& cleBien) {
@@ -195,7 +196,8 @@ RecapEmprunts CalculeRecapEmprunts(const std::string& cleBien, bool soldes) {
     while (!HEnDehors()) {
       const std::string code = TexteCleHF("RUBRIQUE", "CODRUBR");
       if (code > famille + "999") break;
-      recap.lignes.push_back({code, SupprimeBlancs(TexteItemHF("RUBRIQUE", 3), 3), {}});
+      recap.lignes.push_back(
+          {code, SupprimeBlancs(TexteItemHF("RUBRIQUE", items::rubrique::Libelle), 3), {}});
       HLitSuivant("RUBRIQUE", "CODRUBR");
     }
   }

@@ -14,6 +14,7 @@
 #include "exchange/ifi_selections.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/foncier.h"
 #include "foundation/database/items/immobusa.h"
 #include "foundation/database/items/impots.h"
@@ -131,7 +132,7 @@ void StockeEmprunts(const std::string& cle, const std::vector<std::string>& lies
     for (const std::string& k : lies) {
       if (!LitEnregistrementExact("EMPRUNTS", "CODCLEF", k)) continue;
       FixeLienLigne("EMPRUNTS", kFichier, AjusteLongueur(cle, 17));
-      EcritTexteItemHF("EMPRUNTS", 7, origine);
+      EcritTexteItemHF("EMPRUNTS", items::emprunts::Origine, origine);
       HModifie("EMPRUNTS");
     }
     Remet(garde);

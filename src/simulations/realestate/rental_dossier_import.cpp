@@ -7,6 +7,8 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/clipart.h"
+#include "foundation/database/items/rfoncier.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -47,9 +49,10 @@ void ImporteSituationFonciereDossier() {
   }
   const std::string code8 = CopyFrom(CodeDossierCourant, 1, 8);
   HLitRecherche("CLIPART", "CODCLI", code8);
-  if (!HEnDehors() && CopyFrom(TexteItemHF("CLIPART", 1), 1, 8) == code8)
+  if (!HEnDehors() && CopyFrom(TexteItemHF("CLIPART", items::clipart::Code), 1, 8) == code8)
     for (int i = 1; i <= 10; ++i)
-      e.DEFICIT[i - 1].Set(ReelItemHF("CLIPART", 10, i - 1) + ReelItemHF("CLIPART", 11, i - 1));
+      e.DEFICIT[i - 1].Set(ReelItemHF("CLIPART", items::clipart::DeficitsAnterieurs, i - 1) +
+                           ReelItemHF("CLIPART", items::clipart::DeficitsAnterieursSuite, i - 1));
   const int duree = e.DUREE.Get() >= 1 && e.DUREE.Get() <= kAnneesEtude ? e.DUREE.Get() : 10;
   const int anneeAcq = ConvertitEnEntier(CopyFrom(e.DATEACQ.Get(), 1, 4));
   double f = 1;
@@ -59,7 +62,7 @@ void ImporteSituationFonciereDossier() {
     const int annee = anneeAcq + r - 1;
     HLitRecherche("RFONCIER", "CODCLEF", code8);
     while (!HEnDehors() && CopyFrom(TexteCleHF("RFONCIER", "CODCLEF"), 1, 8) == code8) {
-      const std::string cle = TexteItemHF("RFONCIER", 1);
+      const std::string cle = TexteItemHF("RFONCIER", items::rfoncier::CleBien);
       if (TexteItemHF("RFONCIER", kStatut) != "V") {
         double interets = ReelItemHF("RFONCIER", kLignes, kLigneInterets);
         double charges = MontantAnnuelBienRapport(cle, std::to_string(annee)) +

@@ -10,6 +10,7 @@
 #include "calc/social/social_ceiling.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/income_tax_amounts.h"
+#include "foundation/database/items/barimpot.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -253,8 +254,8 @@ void AfficheListeTMI(const RSimAcquisImmoNv& e) {
   const float v = e.LSTTMI.Get();
   bool numero = false;
   HLitRecherche("BARIMPOT", "CODBARIMP", annee);
-  while (!HEnDehors() && TexteItemHF("BARIMPOT", 1) == annee && !numero) {
-    numero = ConvertitEnEntier(TexteItemHF("BARIMPOT", 2)) == v;
+  while (!HEnDehors() && TexteItemHF("BARIMPOT", items::barimpot::Annee) == annee && !numero) {
+    numero = ConvertitEnEntier(TexteItemHF("BARIMPOT", items::barimpot::Tranche)) == v;
     HLitSuivant("BARIMPOT", "CODBARIMP");
   }
   RemplitListeTMI(annee, !numero, v);

@@ -11,6 +11,7 @@
 #include "calc/record_access.h"
 #include "exchange/tax/client_tax.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/immorapp.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
@@ -207,7 +208,8 @@ void CumuleParticipationsEntreprise(const std::string& code) {
     while (!HEnDehors() && TexteCleHF("IMMORAPP", "CODCLEF").substr(0, 8) == menage) {
       // The first of a key is the one an exact read finds.
       meubles.emplace(SupprimeBlancs(TexteCleHF("IMMORAPP", "CODCLEF"), 2),
-                      TexteItemHF("IMMORAPP", 2) == "02101" && TexteItemHF("IMMORAPP", kImrMeuble) == "1");
+                      TexteItemHF("IMMORAPP", items::immorapp::Rubrique) == "02101" &&
+                          TexteItemHF("IMMORAPP", kImrMeuble) == "1");
       HLitSuivant("IMMORAPP", "CODCLEF");
     }
     break;
@@ -218,7 +220,8 @@ void CumuleParticipationsEntreprise(const std::string& code) {
       const auto it = meubles.find(voulu);
       return it != meubles.end() && it->second;
     }
-    return LitEnregistrementExact("IMMORAPP", "CODCLEF", voulu) && TexteItemHF("IMMORAPP", 2) == "02101" &&
+    return LitEnregistrementExact("IMMORAPP", "CODCLEF", voulu) &&
+           TexteItemHF("IMMORAPP", items::immorapp::Rubrique) == "02101" &&
            TexteItemHF("IMMORAPP", kImrMeuble) == "1";
   };
 

@@ -9,6 +9,8 @@
 #include "calc/dossier/comments.h"
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/annexe.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/screens/entry_checks.h"
@@ -116,7 +118,7 @@ std::string LibelleAnnexe(const std::string& code) {
   if (EstVide(code)) return "";
   const SavedBuffer annexe("ANNEXE", "CODTRI");
   if (!LitEnregistrementExact("ANNEXE", "CODTRI", code)) return "";
-  return Droite(TexteItemHF("ANNEXE", 3));
+  return Droite(TexteItemHF("ANNEXE", items::annexe::Libelle));
 }
 
 void ChoisitSuccessible(std::string& code, std::string& reponse) {
@@ -137,12 +139,14 @@ void ChoisitSuccessible(std::string& code, std::string& reponse) {
         tronquee = true;
         break;
       }
-      std::string prenom = TexteItemHF("SUCCRESE", 5), nom = TexteItemHF("SUCCRESE", 4);
+      std::string prenom = TexteItemHF("SUCCRESE", items::succrese::Prenom),
+                  nom = TexteItemHF("SUCCRESE", items::succrese::Nom);
       if (EstVide(prenom)) prenom = " ";
       if (EstVide(nom)) nom = " ";
-      lignes.push_back(CelluleSurePourCommande(prenom) + "\t" + CelluleSurePourCommande(nom) +
-                       "\t" + CelluleSurePourCommande(LibelleAnnexe(TexteItemHF("SUCCRESE", 8))) +
-                       "\t");
+      lignes.push_back(
+          CelluleSurePourCommande(prenom) + "\t" + CelluleSurePourCommande(nom) + "\t" +
+          CelluleSurePourCommande(LibelleAnnexe(TexteItemHF("SUCCRESE", items::succrese::Lien))) +
+          "\t");
       cles.push_back(CopyFrom(cle, 1, 13));
     }
     HLitSuivant("SUCCRESE", "CODSUCC");
@@ -318,7 +322,8 @@ void ChoisitLienParente(const std::string& themeAide, const std::string& /*codeP
                          (!avecFamille13 && CopyFrom(code, 1, 2) == "13") ||
                          EstRubriqueExclue(code);
       if (!exclu) {
-        lignes.push_back(CelluleSurePourCommande(Droite(TexteItemHF("ANNEXE", 3))) + "\t");
+        lignes.push_back(
+            CelluleSurePourCommande(Droite(TexteItemHF("ANNEXE", items::annexe::Libelle))) + "\t");
         codes.push_back(code);
         if (code == codeActuel) preselection = static_cast<int>(codes.size()) - 1;
       }

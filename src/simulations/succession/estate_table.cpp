@@ -8,6 +8,10 @@
 #include "calc/donations/donations.h"
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/bienrecu.h"
+#include "foundation/database/items/donateur.h"
+#include "foundation/database/items/enfant.h"
+#include "foundation/database/items/poste.h"
 #include "foundation/database/records.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/rates.h"
@@ -52,8 +56,8 @@ bool EnfantMineur(const std::string& code) {
   bool trouve = false;
   HLitRecherche("ENFANT", "CODENF", menage);
   while (!HEnDehors() && TexteCleHF("ENFANT", "CODENF").substr(0, 8) == menage && !trouve) {
-    const char parent = CharAt(TexteItemHF("ENFANT", 1), 9);
-    const std::string naissance = TexteItemHF("ENFANT", 8);
+    const char parent = CharAt(TexteItemHF("ENFANT", items::enfant::Code), 9);
+    const std::string naissance = TexteItemHF("ENFANT", items::enfant::DateNaissance);
     if ((parent == CharAt(code, 9) || parent == '3') && !EstVide(naissance) &&
         CalculeAge(naissance, dateTravail, 0) < 18)
       trouve = true;
@@ -373,10 +377,11 @@ void PrepareRetoursBiens(const std::string& code) {
         const SavedBuffer garde("BIENRECU", "CODRECU");
         HLitRecherche("BIENRECU", "CODRECU", cle);
         while (!HEnDehors() && TexteCleHF("BIENRECU", "CODRECU").substr(0, 17) == cle && !retour) {
-          const std::string donateur = TexteItemHF("BIENRECU", 2);
+          const std::string donateur = TexteItemHF("BIENRECU", items::bienrecu::Donateur);
           const SavedBuffer d("DONATEUR", "CODDONAT");
-          if (LitEnregistrementExact("DONATEUR", "CODDONAT", donateur) && TexteItemHF("DONATEUR", 6) != "O" &&
-              TexteItemHF("BIENRECU", 22) == "O")
+          if (LitEnregistrementExact("DONATEUR", "CODDONAT", donateur) &&
+              TexteItemHF("DONATEUR", items::donateur::Decede) != "O" &&
+              TexteItemHF("BIENRECU", items::bienrecu::Retour) == "O")
             retour = true;
           HLitSuivant("BIENRECU", "CODRECU");
         }
@@ -385,7 +390,7 @@ void PrepareRetoursBiens(const std::string& code) {
       RetourBien r;
       r.Fichier = fichier;
       r.Cle = cle;
-      r.Libelle = TexteItemHF(fichier, 5);
+      r.Libelle = TexteItemHF(fichier, items::poste::Libelle);
       r.Retour = retour ? "O" : "N";
       r.PourcentageRetour = retour ? 100 : 0;
       r.Propre = "N";

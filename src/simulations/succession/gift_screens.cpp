@@ -11,6 +11,10 @@
 #include "calc/dossier/client_helpers.h"
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/donateur.h"
+#include "foundation/database/items/particip.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/screens/entry_checks.h"
@@ -178,7 +182,7 @@ void ChargeDonation(DonationListee& d) {
 void AffichePersonne(const std::string& code, const char* age, const char* naissance) {
   const SavedBuffer client("CLIENT", "CODCLI");
   if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) return;
-  const std::string n = TexteItemHF("CLIENT", 15);
+  const std::string n = TexteItemHF("CLIENT", items::client::DateNaissance);
   AfficheChamp(age, std::to_string(CalculeAge(n, DonneDateDuJour(0), 0)));
   AfficheChamp(naissance, n);
 }
@@ -196,7 +200,7 @@ void AfficheDonation(DonationListee& d) {
   if (rubrique == "60002") {
     const SavedBuffer participation("PARTICIP", "CODCLEF");
     if (LitEnregistrementExact("PARTICIP", "CODCLEF", CopyFrom(d.cle, 1, 17))) {
-      const std::string forme = TexteItemHF("PARTICIP", 8);
+      const std::string forme = TexteItemHF("PARTICIP", items::particip::TypeAcquisition);
       AfficheChamp("EINDIVIDUELLE", forme == "01006" || forme == "01999" ? "1" : "0");
       AfficheChamp("SCI", forme == "01007" ? "1" : "0");
       EnvoieCommandeWD("ECRAN,SELECTION,+,SOULTE");
@@ -212,9 +216,10 @@ void AfficheDonation(DonationListee& d) {
   {
     const SavedBuffer succrese("SUCCRESE", "CODSUCC");
     if (LitEnregistrementExact("SUCCRESE", "CODSUCC", CopyFrom(d.cle, 18, 13))) {
-      AfficheChamp("DONATAIRE", SupprimeEspaces(TexteItemHF("SUCCRESE", 5)) + " " +
-                                    SupprimeEspaces(TexteItemHF("SUCCRESE", 4)));
-      const std::string n = TexteItemHF("SUCCRESE", 6);
+      AfficheChamp("DONATAIRE", SupprimeEspaces(TexteItemHF("SUCCRESE", items::succrese::Prenom)) +
+                                    " " +
+                                    SupprimeEspaces(TexteItemHF("SUCCRESE", items::succrese::Nom)));
+      const std::string n = TexteItemHF("SUCCRESE", items::succrese::DateNaissance);
       AfficheChamp("AGEDONATAIRE", std::to_string(CalculeAge(n, DonneDateDuJour(0), 0)));
       AfficheChamp("NAISSSUC", n);
     }
@@ -416,8 +421,8 @@ void AfficheUsufruitier(const std::string& type) {
   {
     const SavedBuffer donateur("DONATEUR", "CODDONAT");
     if (LitEnregistrementExact("DONATEUR", "CODDONAT", TexteItemHF("BIENRECU", kBrDonateur))) {
-      decesDonateur = TexteItemHF("DONATEUR", 7);
-      donateurDecede = TexteItemHF("DONATEUR", 6);
+      decesDonateur = TexteItemHF("DONATEUR", items::donateur::DateDeces);
+      donateurDecede = TexteItemHF("DONATEUR", items::donateur::Decede);
     }
   }
   if (MetEnMajuscules(Champ("DECEDE")) == "N" && !(Champ("DATEDON") < decesDonateur) &&
@@ -437,7 +442,8 @@ void AfficheBienRecu(const std::string& type, const std::string& cle) {
   {
     const SavedBuffer donateur("DONATEUR", "CODDONAT");
     if (LitEnregistrementExact("DONATEUR", "CODDONAT", CopyFrom(cle, 18, 12)))
-      nom = DroiteDons(TexteItemHF("DONATEUR", 4)) + " " + DroiteDons(TexteItemHF("DONATEUR", 3));
+      nom = DroiteDons(TexteItemHF("DONATEUR", items::donateur::Nom)) + " " +
+            DroiteDons(TexteItemHF("DONATEUR", items::donateur::Prenom));
   }
   if (type == "33103") {
     EnvoieCommandeWD("ECRAN,SELECTION,+,TEMPORAIRE");
@@ -750,8 +756,9 @@ void GereListeBiensDonnes(const std::string& themeAide, const std::string& cleBi
           std::string nom, lien;
           const SavedBuffer succrese("SUCCRESE", "CODSUCC");
           if (LitEnregistrementExact("SUCCRESE", "CODSUCC", CopyFrom(cle, 18, 13))) {
-            nom = DroiteDons(TexteItemHF("SUCCRESE", 5)) + " " + TexteItemHF("SUCCRESE", 4);
-            lien = LibelleAnnexe(TexteItemHF("SUCCRESE", 8));
+            nom = DroiteDons(TexteItemHF("SUCCRESE", items::succrese::Prenom)) + " " +
+                  TexteItemHF("SUCCRESE", items::succrese::Nom);
+            lien = LibelleAnnexe(TexteItemHF("SUCCRESE", items::succrese::Lien));
           }
           return CelluleSurePourCommande(nom) + "\t" + CelluleSurePourCommande(lien) + "\t" +
                  CelluleSurePourCommande(DateListe(date)) + "\t";
@@ -809,7 +816,8 @@ void GereListeBiensRecus(const std::string& typeAcquisition, const std::string& 
           std::string nom;
           const SavedBuffer donateur("DONATEUR", "CODDONAT");
           if (LitEnregistrementExact("DONATEUR", "CODDONAT", CopyFrom(cle, 18, 12)))
-            nom = DroiteDons(TexteItemHF("DONATEUR", 4)) + " " + DroiteDons(TexteItemHF("DONATEUR", 3));
+            nom = DroiteDons(TexteItemHF("DONATEUR", items::donateur::Nom)) + " " +
+                  DroiteDons(TexteItemHF("DONATEUR", items::donateur::Prenom));
           return CelluleSurePourCommande(nom) + "\t" + CelluleSurePourCommande(DateListe(date)) +
                  "\t";
         });

@@ -12,6 +12,7 @@
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/poste.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
@@ -61,7 +62,8 @@ constexpr int kRevenusSecondGroupe = 34;
 
 std::string CleBien(const std::string& fichier) {
   return AjusteLongueur(TexteItemHF(fichier, kCode), 9) +
-         AjusteLongueur(TexteItemHF(fichier, kRubrique), 5) + AjusteLongueur(TexteItemHF(fichier, 3), 3);
+         AjusteLongueur(TexteItemHF(fichier, kRubrique), 5) +
+         AjusteLongueur(TexteItemHF(fichier, items::poste::Numero), 3);
 }
 
 std::string JourMoisAnnee(const std::string& date) {

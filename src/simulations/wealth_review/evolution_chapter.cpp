@@ -8,6 +8,7 @@
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/clipart.h"
+#include "foundation/database/items/poste.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
@@ -73,8 +74,9 @@ constexpr const char* kTitreEvolutionPatrimoine = "DOSSIER PATRIMONIAL : ";
 constexpr const char* kTitreEvolutionBudget = "BUDGET DISPONIBLE : ";
 
 std::string CleEvolution(const std::string& fichier) {
-  return AjusteLongueur(TexteItemHF(fichier, 1), 9) + AjusteLongueur(TexteItemHF(fichier, 2), 5) +
-         AjusteLongueur(TexteItemHF(fichier, 3), 3);
+  return AjusteLongueur(TexteItemHF(fichier, items::poste::CodeClient), 9) +
+         AjusteLongueur(TexteItemHF(fichier, items::poste::Rubrique), 5) +
+         AjusteLongueur(TexteItemHF(fichier, items::poste::Numero), 3);
 }
 
 std::string LibelleEvolution(const std::string& fichier, int item) {

@@ -7,6 +7,13 @@
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/donation.h"
+#include "foundation/database/items/emprunts.h"
+#include "foundation/database/items/enfant.h"
+#include "foundation/database/items/particip.h"
+#include "foundation/database/items/poste.h"
+#include "foundation/database/items/retrpers.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/print_jobs/job_writer.h"
@@ -56,8 +63,9 @@ void EcritDonations(const std::string& cle, const std::string& personne, const c
   std::string heritierPrecedent;
   int heritier = 0, donation = 0;
   HLitRecherche("DONATION", "CODDON", personne);
-  while (!HEnDehors() && TexteItemHF("DONATION", 1).rfind(personne, 0) == 0) {
-    const std::string cleHeritier = TexteItemHF("DONATION", 1);
+  while (!HEnDehors() &&
+         TexteItemHF("DONATION", items::donation::Heritier).rfind(personne, 0) == 0) {
+    const std::string cleHeritier = TexteItemHF("DONATION", items::donation::Heritier);
     std::string prenom, nom;
     if (cleHeritier != heritierPrecedent) {
       heritierPrecedent = cleHeritier;
@@ -65,14 +73,15 @@ void EcritDonations(const std::string& cle, const std::string& personne, const c
       donation = 0;
     }
     if (LitEnregistrementExact("SUCCRESE", "CODSUCC", cleHeritier)) {
-      prenom = Cellule(TexteItemHF("SUCCRESE", 5));
-      nom = Cellule(TexteItemHF("SUCCRESE", 4));
+      prenom = Cellule(TexteItemHF("SUCCRESE", items::succrese::Prenom));
+      nom = Cellule(TexteItemHF("SUCCRESE", items::succrese::Nom));
     }
     ++donation;
-    std::string texte = prenom + ";" + nom + ";" + TexteItemHF("DONATION", 3);
+    std::string texte =
+        prenom + ";" + nom + ";" + TexteItemHF("DONATION", items::donation::Categorie);
     for (int item : {8, 9})
       for (int k = 0; k < 3; ++k) texte += ";" + CelluleMontant(ReelItemHF("DONATION", item, k));
-    texte += ";" + TexteItemHF("DONATION", 5);
+    texte += ";" + TexteItemHF("DONATION", items::donation::Date);
     EcritLigneInterfa(cle, code, heritier, donation, texte);
     HLitSuivant("DONATION", "CODDON");
   }
@@ -166,14 +175,16 @@ template <typename F>
 void ParcourtValeurs(const std::string& fichier, const std::string& personne, F f) {
   for (const Enregistrement& e : EnregistrementsMenage(fichier, personne)) {
     ChargeTampon(fichier, e);
-    if (fichier != "RETRPERS" && TexteItemHF(fichier, 7) == "V") continue;
-    if (fichier == "EMPRUNTS" && TexteItemHF(fichier, 21) == "O") continue;
+    if (fichier != "RETRPERS" && TexteItemHF(fichier, items::poste::Origine) == "V") continue;
+    if (fichier == "EMPRUNTS" && TexteItemHF(fichier, items::emprunts::EmpruntSociete) == "O")
+      continue;
     const std::string cle = CopyFrom(TexteCleHF(fichier, "CODCLEF"), 1, 17);
     RecalculeTransmissionsActif(fichier, cle);
     ChargeTampon(fichier, e);
     const double valeur = fichier == "RETRPERS"
-                              ? ReelItemHF(fichier, 10)
-                              : CalculeValeurBienApresTransmissions(cle, "3", ReelItemHF(fichier, 4));
+                              ? ReelItemHF(fichier, items::retrpers::ValeurRachat)
+                              : CalculeValeurBienApresTransmissions(
+                                    cle, "3", ReelItemHF(fichier, items::poste::Montant));
     ChargeTampon(fichier, e);
     f(valeur);
   }
@@ -183,17 +194,22 @@ void TotaliseActifsFichier(ArbreBilan& arbre, const std::string& fichier,
                            const std::string& personne) {
   ParcourtValeurs(fichier, personne, [&](double valeur) {
     const bool participation = fichier == "PARTICIP";
-    const bool is = participation && TexteItemHF(fichier, 20) == "O";
-    const std::string forme = participation ? FormeJuridique(TexteItemHF(fichier, 74)) : "";
-    AjouteMontantPoste(arbre, CategorieActif(ConvertitEnEntier(TexteItemHF(fichier, 2)), forme, is),
-                       valeur);
+    const bool is = participation && TexteItemHF(fichier, items::particip::SoumiseIS) == "O";
+    const std::string forme =
+        participation ? FormeJuridique(TexteItemHF(fichier, items::particip::FormeJuridique)) : "";
+    AjouteMontantPoste(
+        arbre,
+        CategorieActif(ConvertitEnEntier(TexteItemHF(fichier, items::poste::Rubrique)), forme, is),
+        valeur);
   });
 }
 
 // The class of the asset a loan finances: usage, rental or professional.
 std::string ClasseEmprunt() {
-  const std::string fichier = SupprimeBlancs(TexteItemHF("EMPRUNTS", 18), 3);
-  const int rubrique = ConvertitEnEntier(CopyFrom(TexteItemHF("EMPRUNTS", 19), 10, 5));
+  const std::string fichier =
+      SupprimeBlancs(TexteItemHF("EMPRUNTS", items::emprunts::FichierLie), 3);
+  const int rubrique =
+      ConvertitEnEntier(CopyFrom(TexteItemHF("EMPRUNTS", items::emprunts::CleLiee), 10, 5));
   if (fichier == "IMMOBUSA") return "USAGE";
   if (fichier == "IMMORAPP") return "RAPPIMMODIRECT";
   if (fichier == "FONCIER") {
@@ -206,12 +222,12 @@ std::string ClasseEmprunt() {
 void TotalisePassifsFichier(ArbreBilan& arbre, const std::string& fichier,
                             const std::string& personne) {
   ParcourtValeurs(fichier, personne, [&](double valeur) {
-    const std::string rubrique = TexteItemHF(fichier, 2);
+    const std::string rubrique = TexteItemHF(fichier, items::poste::Rubrique);
     std::string classe;
     if (fichier == "EMPRUNTS") {
       classe = ClasseEmprunt();
       if (CopyFrom(rubrique, 3, 3) == "999") {
-        valeur = ReelItemHF(fichier, 12);
+        valeur = ReelItemHF(fichier, items::emprunts::Montant3);
       } else {
         AlloueTableauAmortissement();
         double annuite = 0, capital = 0, interets = 0, assurance = 0;
@@ -222,10 +238,14 @@ void TotalisePassifsFichier(ArbreBilan& arbre, const std::string& fichier,
     }
     const int r = ConvertitEnEntier(rubrique);
     std::string categorie = "RAPPDIVERS";
-    if (r == 50001) categorie = "USAGE";
-    else if (r == 51001) categorie = "IMPOTIR";
-    else if (r == 51005) categorie = "IMPOTISF";
-    else if (r == 54001 || r == 54002) categorie = classe;
+    if (r == 50001)
+      categorie = "USAGE";
+    else if (r == 51001)
+      categorie = "IMPOTIR";
+    else if (r == 51005)
+      categorie = "IMPOTISF";
+    else if (r == 54001 || r == 54002)
+      categorie = classe;
     if (!categorie.empty()) AjouteMontantPoste(arbre, categorie, valeur);
   });
 }
@@ -343,9 +363,12 @@ void PrepareImpGeneralite(const std::string& dossier, const std::string& drapeau
   const std::string code8 = CopyFrom(dossier, 1, 8);
   HLitRecherche("ENFANT", "CODENF", code8);
   while (!HEnDehors() && TexteCleHF("ENFANT", "CODENF").rfind(code8, 0) == 0) {
-    EcritLigneInterfa(cle, "IWENFANT", 1, ConvertitEnEntier(CopyFrom(TexteCleHF("ENFANT", "CODENF"), 9, 1)),
-                      Cellule(TexteItemHF("ENFANT", 3)) + ";" + Cellule(TexteItemHF("ENFANT", 4)) +
-                          ";" + TexteItemHF("ENFANT", 8) + ";" + TexteItemHF("ENFANT", 7));
+    EcritLigneInterfa(cle, "IWENFANT", 1,
+                      ConvertitEnEntier(CopyFrom(TexteCleHF("ENFANT", "CODENF"), 9, 1)),
+                      Cellule(TexteItemHF("ENFANT", items::enfant::Prenom)) + ";" +
+                          Cellule(TexteItemHF("ENFANT", items::enfant::Nom)) + ";" +
+                          TexteItemHF("ENFANT", items::enfant::DateNaissance) + ";" +
+                          TexteItemHF("ENFANT", items::enfant::Civilite));
     HLitSuivant("ENFANT", "CODENF");
   }
 

@@ -2,6 +2,10 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/commente.h"
+#include "foundation/database/items/particip.h"
+#include "foundation/database/items/poste.h"
+#include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/wait_window.h"
@@ -57,7 +61,8 @@ std::string TitreNote(const GroupeNotes& groupe) {
     case TitreNotes::Noms34: return JoinsNoms(groupe.fichier, 3, 4);
     case TitreNotes::Noms54: return JoinsNoms(groupe.fichier, 5, 4);
     case TitreNotes::Noms43: return JoinsNoms(groupe.fichier, 4, 3);
-    case TitreNotes::Libelle: return TexteItemHF(groupe.fichier, 5);
+    case TitreNotes::Libelle:
+      return TexteItemHF(groupe.fichier, items::poste::Libelle);
   }
   return {};
 }
@@ -90,11 +95,11 @@ void EcritNotesRubrique(const std::string& cleImpression, const std::string& cle
   int ligne = 0;
   HLitRecherche("COMMENTE", "CODCOM", prefixe);
   while (!HEnDehors() && TexteCleHF("COMMENTE", "CODCOM").compare(0, prefixe.size(), prefixe) == 0) {
-    const std::string texte = TexteItemHF("COMMENTE", 5);
+    const std::string texte = TexteItemHF("COMMENTE", items::commente::Texte);
     if (ligne == 0) {
       if (SupprimeEspaces(titreNote).empty() && !rubrique.empty() &&
           LitEnregistrementExact("RUBRIQUE", "CODRUBR", rubrique))
-        titreNote = TexteItemHF("RUBRIQUE", 3);
+        titreNote = TexteItemHF("RUBRIQUE", items::rubrique::Libelle);
       if (!SupprimeEspaces(texte).empty()) EcritLigneNote(cleImpression, numero, 0, titreNote);
     }
     ++ligne;
@@ -129,11 +134,12 @@ void PrepareImpNotes(const std::string& codePersonne, const std::string& cleImpr
       const std::string cleNote = TexteItemHF(fichier, itemCle);
       if (!SupprimeEspaces(cleNote).empty()) {
         ++numero;
-        const std::string rubrique = groupe.titre == TitreNotes::Libelle ? TexteItemHF(fichier, 2) : "";
+        const std::string rubrique =
+            groupe.titre == TitreNotes::Libelle ? TexteItemHF(fichier, items::poste::Rubrique) : "";
         // A business held by the partner is the client's too: it keeps its
         // number but is printed once, under the client.
         const bool ecrit = !(fichier == "PARTICIP" && rubrique == "60002" &&
-                             CharAt(TexteItemHF(fichier, 1), 9) != '1');
+                             CharAt(TexteItemHF(fichier, items::particip::CodePersonne), 9) != '1');
         if (ecrit) EcritNotesRubrique(cle, cleNote, TitreNote(groupe), numero, rubrique);
       }
       HLitSuivant(fichier, groupe.cle);

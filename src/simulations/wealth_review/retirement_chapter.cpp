@@ -1,6 +1,7 @@
 #include "simulations/wealth_review/retirement_chapter.h"
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/poste.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/work_areas.h"
@@ -34,7 +35,9 @@ constexpr int kTauxSouhaite = 4;
 
 float zoneHorsTable = 0;
 
-std::string Rubrique(const std::string& fichier) { return TexteItemHF(fichier, 2); }
+std::string Rubrique(const std::string& fichier) {
+  return TexteItemHF(fichier, items::poste::Rubrique);
+}
 
 double ReversionRetraite() {
   const double r = ReelItemHF("RETRAITE", kReversionRetraite);
@@ -66,7 +69,7 @@ template <typename F>
 void ParcourtPersonne(const char* fichier, const std::string& personne, const std::string& debut,
                       F f) {
   HLitRechercheOuSuivant(fichier, "CODCLEF", personne + debut);
-  while (!HEnDehors() && TexteItemHF(fichier, 1) == personne) {
+  while (!HEnDehors() && TexteItemHF(fichier, items::poste::CodeClient) == personne) {
     f();
     HLitSuivant(fichier, "CODCLEF");
   }
@@ -74,7 +77,7 @@ void ParcourtPersonne(const char* fichier, const std::string& personne, const st
 
 // 0 the client, 1 the partner; -1 for the joint rows.
 int PersonneLigne(const char* fichier) {
-  const char p = CharAt(TexteItemHF(fichier, 1), 9);
+  const char p = CharAt(TexteItemHF(fichier, items::poste::CodeClient), 9);
   return p == '1' ? 0 : p == '2' ? 1 : -1;
 }
 

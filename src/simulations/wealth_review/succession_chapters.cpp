@@ -8,6 +8,13 @@
 #include "calc/pensions/pension_profile.h"
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/benefipu.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/clipart.h"
+#include "foundation/database/items/liquidit.h"
+#include "foundation/database/items/particip.h"
+#include "foundation/database/items/prevpers.h"
+#include "foundation/database/items/primeuni.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
@@ -331,14 +338,15 @@ void EcritParticipations(const TravailSuccession& t) {
     int h = 0;
     HLitRecherche("PARTICIP", "CODCLEF", prefixe);
     while (!HEnDehors() && CopyFrom(TexteCleHF("PARTICIP", "CODCLEF"), 1, 9) == prefixe) {
-      const std::string nom = CelluleSucc(TexteItemHF("PARTICIP", 82));
-      const double hommeCle = std::round(ReelItemHF("PARTICIP", 36));
-      if (TexteItemHF("PARTICIP", 38) == "2" && std::round(ReelItemHF("PARTICIP", 6)) > 0)
+      const std::string nom = CelluleSucc(TexteItemHF("PARTICIP", items::particip::RaisonSociale));
+      const double hommeCle = std::round(ReelItemHF("PARTICIP", items::particip::Revenu));
+      if (TexteItemHF("PARTICIP", items::particip::RegimeTransmission) == "2" &&
+          std::round(ReelItemHF("PARTICIP", items::particip::Coefficient)) > 0)
         EcritLigneInterfa(t.cle, std::string(kLigneSuccArticle41) + p, h, 0, nom + "," + SuccW(hommeCle));
       if (hommeCle > 0)
         EcritLigneInterfa(t.cle, std::string(kLigneSuccHommeCle) + p, h, 0, nom + "," + SuccW(hommeCle));
-      if (TexteItemHF("PARTICIP", 32) == "O") {
-        if (TexteItemHF("PARTICIP", 74) == "01006")
+      if (TexteItemHF("PARTICIP", items::particip::ConventionAssocies) == "O") {
+        if (TexteItemHF("PARTICIP", items::particip::FormeJuridique) == "01006")
           EcritLigneInterfa(t.cle, std::string(kLigneSuccConservationEntreprise) + p, h, 0, "INDIVIDUELLE,");
         else
           EcritLigneInterfa(t.cle, std::string(kLigneSuccConservationSociete) + p, h, 0, "SOCIETE,");
@@ -363,18 +371,21 @@ int SuccRegleContrat(const std::string& naissance, std::string date, bool second
 void EcritBeneficiaires(const TravailSuccession& t) {
   const std::string code8 = CopyFrom(t.code, 1, 8);
   std::string naissance;
-  if (LitEnregistrementExact("CLIENT", "CODCLI", t.code)) naissance = TexteItemHF("CLIENT", 15);
+  if (LitEnregistrementExact("CLIENT", "CODCLI", t.code))
+    naissance = TexteItemHF("CLIENT", items::client::DateNaissance);
   struct Designation {
     std::string contrat, heritier;
     double part;
   };
   std::vector<Designation> designations;
   HLitRecherche("BENEFIPU", "CODBENEF", t.code);
-  while (!HEnDehors() && CopyFrom(TexteItemHF("BENEFIPU", 1), 1, 8) == code8) {
-    const std::string heritier = TexteItemHF("BENEFIPU", 2);
+  while (!HEnDehors() && CopyFrom(TexteItemHF("BENEFIPU", items::benefipu::Bien), 1, 8) == code8) {
+    const std::string heritier = TexteItemHF("BENEFIPU", items::benefipu::Heritier);
     // A lapsed clause is printed once, within the estate.
-    if (CopyFrom(heritier, 1, 9) == t.code && !ClauseCaduque(t.code, TexteItemHF("BENEFIPU", 1), heritier))
-      designations.push_back({TexteItemHF("BENEFIPU", 1), heritier, ReelItemHF("BENEFIPU", 3)});
+    if (CopyFrom(heritier, 1, 9) == t.code &&
+        !ClauseCaduque(t.code, TexteItemHF("BENEFIPU", items::benefipu::Bien), heritier))
+      designations.push_back({TexteItemHF("BENEFIPU", items::benefipu::Bien), heritier,
+                              ReelItemHF("BENEFIPU", items::benefipu::QuotePart)});
     MultitacheSucc();
     HLitSuivant("BENEFIPU", "CODBENEF");
   }
@@ -392,8 +403,10 @@ void EcritBeneficiaires(const TravailSuccession& t) {
     const std::string famille = CopyFrom(d.contrat, 10, 2);
     const char titulaire = CharAt(d.contrat, 9);
     if (famille == "07" && LitEnregistrementExact("PRIMEUNI", "CODCLEF", d.contrat)) {
-      const double capital = ReelItemHF("PRIMEUNI", 4), apres70 = ReelItemHF("PRIMEUNI", 14);
-      const std::string nom = TexteItemHF("PRIMEUNI", 5), date = TexteItemHF("PRIMEUNI", 9);
+      const double capital = ReelItemHF("PRIMEUNI", items::primeuni::Montant),
+                   apres70 = ReelItemHF("PRIMEUNI", items::primeuni::Primes);
+      const std::string nom = TexteItemHF("PRIMEUNI", items::primeuni::Libelle),
+                        date = TexteItemHF("PRIMEUNI", items::primeuni::DateSouscription);
       if (titulaire == t.personne) {
         q = CalculeValeurBienApresTransmissions(d.contrat, personne, capital);
         e = CalculeValeurBienApresTransmissions(d.contrat, personne, apres70);
@@ -404,16 +417,18 @@ void EcritBeneficiaires(const TravailSuccession& t) {
       texte += "," + CelluleSucc(nom);
       regle = SuccRegleContrat(naissance, date, true);
     } else if (famille == "05" && LitEnregistrementExact("LIQUIDIT", "CODCLEF", d.contrat)) {
-      double v = ReelItemHF("LIQUIDIT", 4);
-      if (TexteItemHF("LIQUIDIT", 14) == "3") v /= 2;
-      const std::string nom = TexteItemHF("LIQUIDIT", 5), date = TexteItemHF("LIQUIDIT", 9);
+      double v = ReelItemHF("LIQUIDIT", items::liquidit::Montant);
+      if (TexteItemHF("LIQUIDIT", items::liquidit::Titulaire) == "3") v /= 2;
+      const std::string nom = TexteItemHF("LIQUIDIT", items::liquidit::Libelle),
+                        date = TexteItemHF("LIQUIDIT", items::liquidit::DateDebut);
       q = e = CalculeValeurBienApresTransmissions(d.contrat, "1", v);
       texte += "," + CelluleSucc(nom);
       regle = SuccRegleContrat(naissance, date, true);
     } else if (famille == "32" && LitEnregistrementExact("PREVPERS", "CODCLEF", d.contrat)) {
-      q = e = ReelItemHF("PREVPERS", 8);
-      texte += "," + CelluleSucc(TexteItemHF("PREVPERS", 5));
-      regle = SuccRegleContrat(naissance, TexteItemHF("PREVPERS", 6), false);
+      q = e = ReelItemHF("PREVPERS", items::prevpers::Capitaux);
+      texte += "," + CelluleSucc(TexteItemHF("PREVPERS", items::prevpers::Libelle));
+      regle = SuccRegleContrat(naissance,
+                               TexteItemHF("PREVPERS", items::prevpers::DateSouscription), false);
     }
     if (q == 0) continue;
     texte += "," + SuccW(q) + "," + SuccW(q * d.part) + ",";
@@ -601,10 +616,12 @@ void EcritReserve(const TravailSuccession& t) {
 void EcritFiscaliteSuccession(const TravailSuccession& t) {
   if (LitEnregistrementExact("CLIPART", "CODCLI", t.code)) {
     EcritLigneInterfa(t.cle, kLigneSuccFiscalite, 1, 0,
-                      SuccW(ReelItemHF("CLIPART", 28, 0)) + "," + SuccW(ReelItemHF("CLIPART", 30)) + "," +
-                          SuccW(ReelItemHF("CLIPART", 12, 0)));
+                      SuccW(ReelItemHF("CLIPART", items::clipart::RevenusEntreprise, 0)) + "," +
+                          SuccW(ReelItemHF("CLIPART", items::clipart::RevenuPacte)) + "," +
+                          SuccW(ReelItemHF("CLIPART", items::clipart::DroitsSuccession, 0)));
     EcritLigneInterfa(t.cle, kLigneSuccFiscalite, 2, 0,
-                      SuccW(ReelItemHF("CLIPART", 28, 1)) + "," + SuccW(ReelItemHF("CLIPART", 29)));
+                      SuccW(ReelItemHF("CLIPART", items::clipart::RevenusEntreprise, 1)) + "," +
+                          SuccW(ReelItemHF("CLIPART", items::clipart::SurcroitPacte)));
   }
   EcritFiscaliteEntrepreneur(t.cle, FiscaliteDecesEntreprise(t.personne));
   const RCalculSuccessible& totaux = TableSuccessibles[kLignesSuccessibles];

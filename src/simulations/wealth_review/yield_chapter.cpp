@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/poste.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/wait_window.h"
@@ -31,20 +32,20 @@ void EcritSectionRendement(const std::string& cle, const std::string& code8, con
   AfficheLignesAttente("PATIENTEZ S.V.P.", kTitreRendement, s.etape);
   const std::string fichier = s.fichier;
   HLitRecherche(fichier, "CODCLEF", code8);
-  while (!HEnDehors() && CopyFrom(TexteItemHF(fichier, 1), 1, 8) == code8) {
-    const double valeur = ReelItemHF(fichier, 4);
-    const double revenu = ReelItemHF(fichier, 6);
+  while (!HEnDehors() && CopyFrom(TexteItemHF(fichier, items::poste::CodeClient), 1, 8) == code8) {
+    const double valeur = ReelItemHF(fichier, items::poste::Montant);
+    const double revenu = ReelItemHF(fichier, items::poste::Montant2);
     const double charges = ReelItemHF(fichier, s.itemCharges);
     const double net = revenu - charges;
     const bool sansValeur = s.valeurArrondie ? std::nearbyint(valeur) == 0 : valeur == 0;
     const double rendement = sansValeur ? 0 : net / valeur * 100;
     const std::string texte = TexteCleHF(fichier, "CODCLEF") + "," +
-                              TexteCelluleInterfa(TexteItemHF(fichier, 5)) + "," +
-                              CelluleMontant(valeur) + "," + CelluleMontant(revenu) + "," +
+                              TexteCelluleInterfa(TexteItemHF(fichier, items::poste::Libelle)) +
+                              "," + CelluleMontant(valeur) + "," + CelluleMontant(revenu) + "," +
                               CelluleMontant(charges) + "," + CelluleMontant(net) + "," +
                               CelluleMontantDecimales(rendement, 2);
-    EcritLigneInterfa(cle, kLigneRendement, s.section, ConvertitEnEntier(TexteItemHF(fichier, 2)),
-                      texte);
+    EcritLigneInterfa(cle, kLigneRendement, s.section,
+                      ConvertitEnEntier(TexteItemHF(fichier, items::poste::Rubrique)), texte);
     HLitSuivant(fichier, "CODCLEF");
   }
 }

@@ -12,6 +12,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/rachpart.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
@@ -245,13 +246,13 @@ void LigneDe(const Genre& g, Remplissage& r) {
 
 void ListeRachats(Remplissage& r, const std::string& client) {
   HLitRecherche("RACHPART", "CODPROD", client);
-  while (!HEnDehors() && TexteItemHF("RACHPART", 1).rfind(client, 0) == 0) {
+  while (!HEnDehors() && TexteItemHF("RACHPART", items::rachpart::Dossier).rfind(client, 0) == 0) {
     const std::string code = TexteCleHF("RACHPART", "CODPROD");
     const int duree = ItemInt16("RACHPART", 4);
     r.Ligne("RACHPART", code,
-            SupprimeBlancs(TexteItemHF("RACHPART", 3), 3) + "  ( " + "Durée :  " +
-                FormateEntier(duree, 2) + ", Montant inv. :  " +
-                FormateReel(-9, 0, ReelItemHF("RACHPART", 5, 0)) + " )");
+            SupprimeBlancs(TexteItemHF("RACHPART", items::rachpart::Libelle), 3) + "  ( " +
+                "Durée :  " + FormateEntier(duree, 2) + ", Montant inv. :  " +
+                FormateReel(-9, 0, ReelItemHF("RACHPART", items::rachpart::Montants, 0)) + " )");
     HLitSuivant("RACHPART", "CODPROD");
   }
 }

@@ -8,17 +8,45 @@
 #include <string>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/adresses.h"
+#include "foundation/database/items/annexe.h"
+#include "foundation/database/items/barimpot.h"
+#include "foundation/database/items/benefipu.h"
+#include "foundation/database/items/bienrecu.h"
+#include "foundation/database/items/biensdon.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/clipart.h"
 #include "foundation/database/items/clisoc.h"
+#include "foundation/database/items/commente.h"
+#include "foundation/database/items/depenses.h"
+#include "foundation/database/items/donateur.h"
+#include "foundation/database/items/donation.h"
+#include "foundation/database/items/dossier.h"
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/enfant.h"
 #include "foundation/database/items/foncier.h"
 #include "foundation/database/items/immobusa.h"
 #include "foundation/database/items/immorapp.h"
 #include "foundation/database/items/impots.h"
+#include "foundation/database/items/interfa.h"
+#include "foundation/database/items/liquidit.h"
+#include "foundation/database/items/madelin.h"
 #include "foundation/database/items/particip.h"
+#include "foundation/database/items/poste.h"
+#include "foundation/database/items/prevpers.h"
+#include "foundation/database/items/primeuni.h"
+#include "foundation/database/items/profes.h"
 #include "foundation/database/items/rachpart.h"
+#include "foundation/database/items/retraite.h"
+#include "foundation/database/items/retrpers.h"
+#include "foundation/database/items/retrsouh.h"
+#include "foundation/database/items/revenus.h"
+#include "foundation/database/items/rfoncier.h"
+#include "foundation/database/items/rubrique.h"
+#include "foundation/database/items/simulpat.h"
+#include "foundation/database/items/societe.h"
+#include "foundation/database/items/succrese.h"
+#include "foundation/database/items/tarif.h"
 #include "foundation/database/items/utilisat.h"
 
 namespace velmora {
@@ -30,17 +58,44 @@ struct Fichier {
   std::span<const items::Item> nommes;
 };
 const Fichier kFichiers[] = {
+    {items::adresses::kFichier, "adresses.h", items::adresses::kNommes},
+    {items::annexe::kFichier, "annexe.h", items::annexe::kNommes},
+    {items::barimpot::kFichier, "barimpot.h", items::barimpot::kNommes},
+    {items::benefipu::kFichier, "benefipu.h", items::benefipu::kNommes},
+    {items::bienrecu::kFichier, "bienrecu.h", items::bienrecu::kNommes},
+    {items::biensdon::kFichier, "biensdon.h", items::biensdon::kNommes},
     {items::client::kFichier, "client.h", items::client::kNommes},
     {items::clipart::kFichier, "clipart.h", items::clipart::kNommes},
     {items::clisoc::kFichier, "clisoc.h", items::clisoc::kNommes},
+    {items::commente::kFichier, "commente.h", items::commente::kNommes},
+    {items::depenses::kFichier, "depenses.h", items::depenses::kNommes},
+    {items::donateur::kFichier, "donateur.h", items::donateur::kNommes},
+    {items::donation::kFichier, "donation.h", items::donation::kNommes},
+    {items::dossier::kFichier, "dossier.h", items::dossier::kNommes},
     {items::emprunts::kFichier, "emprunts.h", items::emprunts::kNommes},
     {items::enfant::kFichier, "enfant.h", items::enfant::kNommes},
     {items::foncier::kFichier, "foncier.h", items::foncier::kNommes},
     {items::immobusa::kFichier, "immobusa.h", items::immobusa::kNommes},
     {items::immorapp::kFichier, "immorapp.h", items::immorapp::kNommes},
     {items::impots::kFichier, "impots.h", items::impots::kNommes},
+    {items::interfa::kFichier, "interfa.h", items::interfa::kNommes},
+    {items::liquidit::kFichier, "liquidit.h", items::liquidit::kNommes},
+    {items::madelin::kFichier, "madelin.h", items::madelin::kNommes},
     {items::particip::kFichier, "particip.h", items::particip::kNommes},
+    {items::prevpers::kFichier, "prevpers.h", items::prevpers::kNommes},
+    {items::primeuni::kFichier, "primeuni.h", items::primeuni::kNommes},
+    {items::profes::kFichier, "profes.h", items::profes::kNommes},
     {items::rachpart::kFichier, "rachpart.h", items::rachpart::kNommes},
+    {items::retraite::kFichier, "retraite.h", items::retraite::kNommes},
+    {items::retrpers::kFichier, "retrpers.h", items::retrpers::kNommes},
+    {items::retrsouh::kFichier, "retrsouh.h", items::retrsouh::kNommes},
+    {items::revenus::kFichier, "revenus.h", items::revenus::kNommes},
+    {items::rfoncier::kFichier, "rfoncier.h", items::rfoncier::kNommes},
+    {items::rubrique::kFichier, "rubrique.h", items::rubrique::kNommes},
+    {items::simulpat::kFichier, "simulpat.h", items::simulpat::kNommes},
+    {items::societe::kFichier, "societe.h", items::societe::kNommes},
+    {items::succrese::kFichier, "succrese.h", items::succrese::kNommes},
+    {items::tarif::kFichier, "tarif.h", items::tarif::kNommes},
     {items::utilisat::kFichier, "utilisat.h", items::utilisat::kNommes},
 };
 
@@ -78,6 +133,23 @@ TEST(ItemsNommes, EveryDeclaredNameIsChecked) {
       ++declares;
     EXPECT_EQ(declares, f.nommes.size() + 1) << f.entete;  // the list itself
   }
+}
+
+// The files said to share the head hold its items where the head says: the
+// readers that walk them alike take each file's bytes by those numbers.
+TEST(ItemsNommes, SharedHeadMatchesEachFileThatHasIt) {
+  const auto verifie = [](const char* nom, std::span<const items::Item> tete) {
+    const FichierHF* fichier = TrouveFichierHF(nom);
+    ASSERT_NE(fichier, nullptr) << nom;
+    for (const items::Item& item : tete) {
+      const ItemHF& decrit = fichier->items[static_cast<size_t>(item.numero - 1)];
+      EXPECT_EQ(item.symbole, decrit.symbole) << nom << " item " << item.numero;
+      EXPECT_EQ(item.taille, decrit.taille) << nom << " item " << item.numero;
+    }
+  };
+  const std::span<const items::Item> tout = items::poste::kNommes;
+  for (const char* nom : items::poste::kFichiersTete) verifie(nom, tout.first(5));
+  for (const char* nom : items::poste::kFichiersTeteLongue) verifie(nom, tout);
 }
 
 // Texts held side by side inside one item: each with its length byte must

@@ -42,6 +42,7 @@ inline constexpr Item TauxComplAnciens{48, 'R', 3};
 inline constexpr Item CaissesCompl{50, 'T', 11};
 inline constexpr Item CopieSimulation{55, 'T', 1};  // "O": an asset simulation's copy
 inline constexpr Item OrdreSecondDeces{57, 'T', 1};
+inline constexpr Item PotentielEpargne{52, 'R', 1};  // the yearly saving the client states
 inline constexpr Item TauxComplSalarie{59, 'R', 4};
 inline constexpr Item LibelleProfession{60, 'T', 79};
 inline constexpr Item MarqueTransfert{62, 'T', 1};
@@ -55,12 +56,12 @@ inline constexpr Item PointsUnifies{71, 'R', 1};
 inline constexpr Item Identifiant{80, 'T', 25};  // the dossier's identifier in exported files
 
 inline constexpr Item kNommes[] = {
-    Utilisateur, Numero, Personne, Nom, Prenom, Adresse1, Adresse2, CodePostal, Ville,
-    Telephone1, Telephone2, SituationFamille, Civilite, DateNaissance, DateMariage,
-    DureeAutresUnions, Statut, AgeRetraite, Regime, NbEnfants, NbEnfantsACharge, Indicateurs,
-    ValeursRegime, LibelleListe, ClauseSurvivant, ClausePartage, ValeursClause,
-    IndicateurRetraite, TauxComplAnciens, CaissesCompl, CopieSimulation, OrdreSecondDeces,
-    TauxComplSalarie, LibelleProfession, MarqueTransfert, DateCreation, DateModification,
-    Monnaie, Designation, TauxUnifieT1, TauxUnifieT2, PointsUnifies, Identifiant};
+    Utilisateur, Numero, Personne, Nom, Prenom, Adresse1, Adresse2, CodePostal, Ville, Telephone1,
+    Telephone2, SituationFamille, Civilite, DateNaissance, DateMariage, DureeAutresUnions, Statut,
+    AgeRetraite, Regime, NbEnfants, NbEnfantsACharge, Indicateurs, ValeursRegime, LibelleListe,
+    ClauseSurvivant, ClausePartage, ValeursClause, IndicateurRetraite, TauxComplAnciens,
+    CaissesCompl, CopieSimulation, OrdreSecondDeces, PotentielEpargne, TauxComplSalarie,
+    LibelleProfession, MarqueTransfert, DateCreation, DateModification, Monnaie, Designation,
+    TauxUnifieT1, TauxUnifieT2, PointsUnifies, Identifiant};
 
 }  // namespace velmora::items::client

@@ -8,6 +8,14 @@ namespace velmora::items::clipart {
 inline constexpr const char kFichier[] = "CLIPART";
 
 inline constexpr Item Code{1, 'T', 9};  // the person's code
+inline constexpr Item NombreParts{9, 'R', 1};  // the household's family-quotient shares
+// Earlier years' property-income deficits: ten singles, then ten more.
+inline constexpr Item DeficitsAnterieurs{10, 'R', 10};
+inline constexpr Item DeficitsAnterieursSuite{11, 'R', 10};
+inline constexpr Item DroitsSuccession{12, 'R', 2};  // the total duties of the deceased's heirs
+inline constexpr Item RevenusEntreprise{28, 'R', 2};
+inline constexpr Item SurcroitPacte{29, 'R', 1};
+inline constexpr Item RevenuPacte{30, 'R', 1};
 inline constexpr Item Residence{31, 'T', 5};
 inline constexpr Item IndicateurSimulation{43, 'T', 1};  // "O": asset simulations exist
 inline constexpr Item Monnaie{45, 'T', 1};
@@ -16,7 +24,9 @@ inline constexpr Item Monnaie{45, 'T', 1};
 inline constexpr Item DateSituation{53, 'T', 8};
 inline constexpr Item OptionFiscale{79, 'T', 1};
 
-inline constexpr Item kNommes[] = {Code,    Residence,     IndicateurSimulation,
-                                   Monnaie, DateSituation, OptionFiscale};
+inline constexpr Item kNommes[] = {
+    Code, NombreParts, DeficitsAnterieurs, DeficitsAnterieursSuite, DroitsSuccession,
+    RevenusEntreprise, SurcroitPacte, RevenuPacte, Residence, IndicateurSimulation, Monnaie,
+    DateSituation, OptionFiscale};
 
 }  // namespace velmora::items::clipart

@@ -7,9 +7,13 @@ namespace velmora::items::enfant {
 
 inline constexpr const char kFichier[] = "ENFANT";
 
+inline constexpr Item Code{1, 'T', 9};  // dossier code (8) + parent digit ("3": of both)
+inline constexpr Item Prenom{3, 'T', 20};
+inline constexpr Item Nom{4, 'T', 20};
+inline constexpr Item Civilite{7, 'T', 1};
 inline constexpr Item DateNaissance{8, 'T', 8};
 inline constexpr Item AgeLimite{11, 'B', 2};  // the age up to which the child counts as dependent
 
-inline constexpr Item kNommes[] = {DateNaissance, AgeLimite};
+inline constexpr Item kNommes[] = {Code, Prenom, Nom, Civilite, DateNaissance, AgeLimite};
 
 }  // namespace velmora::items::enfant

@@ -40,13 +40,13 @@ inline constexpr Item Evolution{30, 'R', 2};
 inline constexpr Item DateConstruction{35, 'T', 8};
 inline constexpr Item FraisAcquisition{41, 'R', 1};
 inline constexpr Item UnitesCompte{45, 'T', 1};
+inline constexpr Item Detention{75, 'T', 1};  // "3": held by both, half each
 
 inline constexpr Item kNommes[] = {
-    CodeClient,    Rubrique,        Numero,       Valeur,           Libelle,
-    Loyer,         Origine,         TypeAcquisition, DateAcquisition, Donation,
-    MonumentHistorique, ExonerationIFI, ValeurAcquisition, RevenuFoncierFiscal, TaxeFonciere,
-    TaxeHabitation, Adresse,        CodePostal,   Ville,            Emprunt,
-    PremiereVente, Travaux,         AnneesTravaux, DureeEtude,      TauxComparaison,
-    FraisEntree,   Evolution,       DateConstruction, FraisAcquisition, UnitesCompte};
+    CodeClient, Rubrique, Numero, Valeur, Libelle, Loyer, Origine, TypeAcquisition, DateAcquisition,
+    Donation, MonumentHistorique, ExonerationIFI, ValeurAcquisition, RevenuFoncierFiscal,
+    TaxeFonciere, TaxeHabitation, Adresse, CodePostal, Ville, Emprunt, PremiereVente, Travaux,
+    AnneesTravaux, DureeEtude, TauxComparaison, FraisEntree, Evolution, DateConstruction,
+    FraisAcquisition, UnitesCompte, Detention};
 
 }  // namespace velmora::items::immorapp

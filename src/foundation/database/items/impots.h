@@ -17,9 +17,10 @@ inline constexpr Item Libelle{5, 'T', 30};
 inline constexpr Item Origine{7, 'T', 1};
 inline constexpr Item FichierLie{15, 'T', 8};
 inline constexpr Item CleLiee{16, 'T', 17};
+inline constexpr Item Montants{20, 'R', 12};
 inline constexpr Item Marque{26, 'T', 1};
 
-inline constexpr Item kNommes[] = {CodeClient, Rubrique, Numero,     Montant, Libelle,
-                                   Origine,    FichierLie, CleLiee,  Marque};
+inline constexpr Item kNommes[] = {CodeClient, Rubrique,   Numero,  Montant,  Libelle,
+                                   Origine,    FichierLie, CleLiee, Montants, Marque};
 
 }  // namespace velmora::items::impots

@@ -38,6 +38,8 @@ inline constexpr Item ValeurNette{30, 'R', 1};
 inline constexpr Item CleCommentaire{31, 'T', 25};
 inline constexpr Item ConventionAssocies{32, 'T', 1};
 inline constexpr Item Marque{33, 'T', 1};
+inline constexpr Item Revenu{36, 'R', 1};
+inline constexpr Item RegimeTransmission{38, 'T', 1};  // "1", "2" (article 41), "3"
 inline constexpr Item Dirigeant{39, 'T', 1};
 inline constexpr Item CreancesEntreprise{42, 'R', 1};
 inline constexpr Item DettesEntreprise{46, 'R', 1};
@@ -48,15 +50,16 @@ inline constexpr Item Regime{77, 'T', 5};
 inline constexpr Item Ventes{79, 'R', 1};
 inline constexpr Item Prestations{80, 'R', 1};
 inline constexpr Item NombreTitresTotal{81, 'R', 1};
+inline constexpr Item RaisonSociale{82, 'T', 30};
 inline constexpr Item CleImmobilierEntreprise{87, 'T', 28};
 
 inline constexpr Item kNommes[] = {
-    CodePersonne, Rubrique, Numero, Montant, Libelle, Coefficient, TypeSimulation,
-    TypeAcquisition, DateDebut, Donation, ExonerationIFI, PrelevementLiberatoire,
-    MontantPrelevement, ValeurSociete, Societe, FichiersLies, ClesLiees, SoumiseIS, Emprunt,
-    TypeRevenu, RevenuNet, RevenuBrut, AGA, Dividendes, ValeurAcquisition, Detention,
-    ValeurNette, CleCommentaire, ConventionAssocies, Marque, Dirigeant, CreancesEntreprise,
-    DettesEntreprise, NombreTitres, FormeJuridique, Regime, Ventes, Prestations,
-    NombreTitresTotal, CleImmobilierEntreprise};
+    CodePersonne, Rubrique, Numero, Montant, Libelle, Coefficient, TypeSimulation, TypeAcquisition,
+    DateDebut, Donation, ExonerationIFI, PrelevementLiberatoire, MontantPrelevement, ValeurSociete,
+    Societe, FichiersLies, ClesLiees, SoumiseIS, Emprunt, TypeRevenu, RevenuNet, RevenuBrut, AGA,
+    Dividendes, ValeurAcquisition, Detention, ValeurNette, CleCommentaire, ConventionAssocies,
+    Marque, Revenu, RegimeTransmission, Dirigeant, CreancesEntreprise, DettesEntreprise,
+    NombreTitres, FormeJuridique, Regime, Ventes, Prestations, NombreTitresTotal, RaisonSociale,
+    CleImmobilierEntreprise};
 
 }  // namespace velmora::items::particip

@@ -6,6 +6,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/database/operations.h"
 #include "foundation/print_jobs/rows/job_rows.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
@@ -271,8 +272,9 @@ void CorpsSyntheseFiscale::SectionSuccession(Tsimpression& s) {
   const std::string cleConjoint = CopyFrom(CodeDossierCourant, 1, 9) + "4";
   HLitRecherche("SUCCRESE", "CODSUCC", cleConjoint);
   if (!HEnDehors() && CopyFrom(TexteCleHF("SUCCRESE", "CODSUCC"), 1, 10) == cleConjoint) {
-    const std::string heritier =
-        TexteItemHF("SUCCRESE", 1) + TexteItemHF("SUCCRESE", 2) + TexteItemHF("SUCCRESE", 3);
+    const std::string heritier = TexteItemHF("SUCCRESE", items::succrese::Defunt) +
+                                 TexteItemHF("SUCCRESE", items::succrese::Classe) +
+                                 TexteItemHF("SUCCRESE", items::succrese::Numero);
     const std::string nom = DonneCivilite(TexteItemHF("SUCCRESE", kHeritierCivilite), false, false) +
                             " " + SupprimeBlancs(TexteItemHF("SUCCRESE", kHeritierPrenom), 3) + " " +
                             SupprimeBlancs(TexteItemHF("SUCCRESE", kHeritierNom), 3);

@@ -7,6 +7,7 @@
 #include "document/style/editions.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
@@ -29,7 +30,7 @@ const char kTitreIntercalaire[] = "LE PATRIMOINE";
 std::string LibelleRubrique(const std::string& code) {
   HLitRecherche("RUBRIQUE", "CODRUBR", CopyFrom(code, 1, 5));
   if (HEnDehors()) return "";
-  return TexteItemHF("RUBRIQUE", 3);
+  return TexteItemHF("RUBRIQUE", items::rubrique::Libelle);
 }
 
 std::string LibelleGroupe(const std::string& codeBien) {

@@ -10,6 +10,8 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/rubrique.h"
+#include "foundation/database/items/simulpat.h"
 #include "foundation/database/operations.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/print_jobs/job_reader.h"
@@ -119,7 +121,7 @@ const char* const kOkwLibellesChargesBudget[5] = {"", "Emprunts", "Dettes", "Dé
 double OkwPotentielEpargne(const std::string& code) {
   HLitRecherche("CLIENT", "CODCLI", code);
   if (code.empty() || HEnDehors() || TexteCleHF("CLIENT", "CODCLI") != code) return 0;
-  return static_cast<double>(ReelItemHF("CLIENT", 52));
+  return static_cast<double>(ReelItemHF("CLIENT", items::client::PotentielEpargne));
 }
 
 int32_t OkwCouleurEntiere(const char* texte) {
@@ -158,7 +160,7 @@ const OkwSection kOkwSections[] = {
 // number); none known: empty, never the label another search left.
 std::string OkwLibelleRubrique(int numero2) {
   HLitRecherche("RUBRIQUE", "CODRUBR", CopyFrom(FormateEntier(numero2, 5), 1, 2));
-  return HEnDehors() ? "" : SupprimeBlancs(TexteItemHF("RUBRIQUE", 3), 2);
+  return HEnDehors() ? "" : SupprimeBlancs(TexteItemHF("RUBRIQUE", items::rubrique::Libelle), 2);
 }
 
 // A list table without a single row says so under its empty foot: the bare
@@ -200,8 +202,8 @@ std::string OkwDossierCompare(const std::string& code) {
   if (code.empty()) return "";
   if (code8 == ouvert) return code;
   HLitRecherche("SIMULPAT", "SIMULE", code8);
-  while (!HEnDehors() && CopyFrom(TexteItemHF("SIMULPAT", 2), 1, 8) == code8) {
-    if (CopyFrom(TexteItemHF("SIMULPAT", 1), 1, 8) == ouvert) return code;
+  while (!HEnDehors() && CopyFrom(TexteItemHF("SIMULPAT", items::simulpat::Copie), 1, 8) == code8) {
+    if (CopyFrom(TexteItemHF("SIMULPAT", items::simulpat::Dossier), 1, 8) == ouvert) return code;
     HLitSuivant("SIMULPAT", "SIMULE");
   }
   SignaleAnomalieRapport("compared dossier " + code + " is not a simulation of " +

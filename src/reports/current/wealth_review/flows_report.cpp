@@ -7,6 +7,8 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
@@ -97,7 +99,7 @@ std::string LibelleRubriqueFlux(const std::string& code) {
   if (code.empty()) return "";
   HLitRecherche("RUBRIQUE", "CODRUBR", code);
   if (HEnDehors()) return "";
-  return SupprimeBlancs(TexteItemHF("RUBRIQUE", 3), 3);
+  return SupprimeBlancs(TexteItemHF("RUBRIQUE", items::rubrique::Libelle), 3);
 }
 
 // The holder column of a row, 0 the client, 1 the partner, 2 common: an
@@ -126,7 +128,7 @@ std::string PhraseMontantFlux(const std::string& debut, double montant) {
 double PotentielEpargneFlux() {
   HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
   if (HEnDehors() || TexteCleHF("CLIENT", "CODCLI") != CodeDossierCourant) return 0;
-  return static_cast<double>(ReelItemHF("CLIENT", 52));
+  return static_cast<double>(ReelItemHF("CLIENT", items::client::PotentielEpargne));
 }
 
 // Income and charges by category (1 to 8) and in all.

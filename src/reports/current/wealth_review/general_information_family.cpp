@@ -6,6 +6,8 @@
 
 #include "calc/dossier/client_helpers.h"
 #include "document/style/editions.h"
+#include "foundation/database/items/adresses.h"
+#include "foundation/database/items/annexe.h"
 #include "reports/current/wealth_review/general_information_records.h"
 #include "reports/current/wealth_review/general_information_report.h"
 
@@ -113,10 +115,10 @@ void PagesGenerales::ImprimeFamille() {
   std::string lignes[3], codePostal, ville, telephone, telecopie;
   if (LitPresent("ADRESSES", "CODADR", Foyer() + "001")) {
     for (int i = 0; i < 3; ++i) lignes[i] = LigneTexteTriple("ADRESSES", 4, i + 1);
-    codePostal = TexteItemHF("ADRESSES", 5);
-    ville = TexteItemHF("ADRESSES", 6);
-    telephone = TexteItemHF("ADRESSES", 7);
-    telecopie = TexteItemHF("ADRESSES", 8);
+    codePostal = TexteItemHF("ADRESSES", items::adresses::CodePostal);
+    ville = TexteItemHF("ADRESSES", items::adresses::Ville);
+    telephone = TexteItemHF("ADRESSES", items::adresses::Telephone);
+    telecopie = TexteItemHF("ADRESSES", items::adresses::Telecopie);
   } else {
     lignes[0] = Client(kAdresse1);
     lignes[1] = Client(kAdresse2);
@@ -187,8 +189,9 @@ void PagesGenerales::ImprimeFamille() {
     LitNomsConjoints(Foyer(), courts);
     const std::string regime = SupprimeEspaces(Client(kRegime));
     if (!regime.empty()) {
-      const std::string libelle =
-          LitPresent("ANNEXE", "CODRUBR", regime) ? TexteItemHF("ANNEXE", 3) : std::string();
+      const std::string libelle = LitPresent("ANNEXE", "CODRUBR", regime)
+                                      ? TexteItemHF("ANNEXE", items::annexe::Libelle)
+                                      : std::string();
       const std::string couple = Rogne(courts[0]) + " et " + Rogne(courts[1]);
       AppliqueRole(s, st.corps);
       if (lettre == "M") {

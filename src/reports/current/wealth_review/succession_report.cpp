@@ -10,7 +10,10 @@
 #include "document/style/style_printing.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/annexe.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/donation.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/database/operations.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
@@ -219,15 +222,18 @@ void ChapitresSuccession::ImprimeDispositionsConjoint(Tsimpression& s) {
   LitClientSucc(CodePersonne);
   const std::string cleConjoint = CopyFrom(CodePersonne, 1, 9) + "4";
   HLitRecherche("SUCCRESE", "CODSUCC", cleConjoint);
-  const std::string beneficiaire =
-      TexteItemHF("SUCCRESE", 1) + TexteItemHF("SUCCRESE", 2) + TexteItemHF("SUCCRESE", 3);
-  const std::string nomConjoint = DonneCivilite(TexteItemHF("SUCCRESE", kSuccreseCivilite), false, false) +
-                                  " " + SupprimeBlancs(TexteItemHF("SUCCRESE", 5), 3) + " " +
-                                  SupprimeBlancs(TexteItemHF("SUCCRESE", 4), 3);
+  const std::string beneficiaire = TexteItemHF("SUCCRESE", items::succrese::Defunt) +
+                                   TexteItemHF("SUCCRESE", items::succrese::Classe) +
+                                   TexteItemHF("SUCCRESE", items::succrese::Numero);
+  const std::string nomConjoint =
+      DonneCivilite(TexteItemHF("SUCCRESE", kSuccreseCivilite), false, false) + " " +
+      SupprimeBlancs(TexteItemHF("SUCCRESE", items::succrese::Prenom), 3) + " " +
+      SupprimeBlancs(TexteItemHF("SUCCRESE", items::succrese::Nom), 3);
   bool titre = false;
   int retenus = 0;
   HLitRecherche("DONATION", "CODDON", cleConjoint);
-  while (!HEnDehors() && !beneficiaire.empty() && TexteItemHF("DONATION", 1) == beneficiaire) {
+  while (!HEnDehors() && !beneficiaire.empty() &&
+         TexteItemHF("DONATION", items::donation::Heritier) == beneficiaire) {
     const std::string nature = TexteItemHF("DONATION", kDonationNature);
     std::string retenu;
     bool choix = false;
@@ -264,8 +270,10 @@ void ChapitresSuccession::ImprimeDispositionsConjoint(Tsimpression& s) {
       const std::string groupe = CopyFrom(retenu, 1, 2);
       std::vector<std::string> options;
       HLitRecherche("ANNEXE", "CODRUBR", groupe);
-      while (!HEnDehors() && TexteItemHF("ANNEXE", 1) == groupe && TexteItemHF("ANNEXE", 2) < "100") {
-        if (TexteItemHF("ANNEXE", 2) != "000") options.push_back(SupprimeBlancs(TexteItemHF("ANNEXE", 3), 3));
+      while (!HEnDehors() && TexteItemHF("ANNEXE", items::annexe::Famille) == groupe &&
+             TexteItemHF("ANNEXE", items::annexe::Numero) < "100") {
+        if (TexteItemHF("ANNEXE", items::annexe::Numero) != "000")
+          options.push_back(SupprimeBlancs(TexteItemHF("ANNEXE", items::annexe::Libelle), 3));
         HLitSuivant("ANNEXE", "CODRUBR");
       }
       std::string texte;
@@ -291,9 +299,10 @@ void ChapitresSuccession::ImprimePartLegaleConjoint(Tsimpression& s) {
   LitClientSucc(CodePersonne);
   const std::string cleConjoint = CopyFrom(CodePersonne, 1, 9) + "4";
   HLitRecherche("SUCCRESE", "CODSUCC", cleConjoint);
-  const std::string prefixe = TexteItemHF("SUCCRESE", 1) + "4";
+  const std::string prefixe = TexteItemHF("SUCCRESE", items::succrese::Defunt) + "4";
   HLitRecherche("DONATION", "CODDON", cleConjoint);
-  while (!HEnDehors() && CopyFrom(TexteItemHF("DONATION", 1), 1, 10) == prefixe) {
+  while (!HEnDehors() &&
+         CopyFrom(TexteItemHF("DONATION", items::donation::Heritier), 1, 10) == prefixe) {
     if (TexteItemHF("DONATION", kDonationNature) >= "26000") return;
     HLitSuivant("DONATION", "CODDON");
   }

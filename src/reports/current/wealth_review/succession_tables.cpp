@@ -8,6 +8,7 @@
 #include "document/style/editions.h"
 #include "document/style/style_printing.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/annexe.h"
 #include "foundation/database/items/client.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/database/operations.h"
@@ -44,7 +45,7 @@ std::string LibelleCodeAnnexe(const std::string& code) {
   if (c.empty()) return "";
   HLitRecherche("ANNEXE", "CODRUBR", c);
   if (HEnDehors() || TexteCleHF("ANNEXE", "CODRUBR").rfind(c, 0) != 0) return "";
-  return SupprimeBlancs(TexteItemHF("ANNEXE", 3), 3);
+  return SupprimeBlancs(TexteItemHF("ANNEXE", items::annexe::Libelle), 3);
 }
 
 void RangeeBandeSucc(PageSuccession& p, const std::string& descripteur,

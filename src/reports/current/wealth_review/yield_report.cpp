@@ -7,6 +7,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/conversions.h"
@@ -99,7 +100,8 @@ void CorpsRendementBiens(LayoutReport& r, const VarianteRendement& v) {
     if (i == 0 || l.numero1 != lignes[i - 1].numero1) {
       // The family is the rubric code's first two digits.
       HLitRecherche("RUBRIQUE", "CODRUBR", CopyFrom(FormateEntier(l.numero2, 5), 1, 2));
-      const std::string libelle = HEnDehors() ? "" : TexteItemHF("RUBRIQUE", 3);
+      const std::string libelle =
+          HEnDehors() ? "" : TexteItemHF("RUBRIQUE", items::rubrique::Libelle);
       AjouteRangee(s, Ligne("LV6"), {" "});
       AjouteRangee(s, Ligne("SST1"), {SupprimeBlancs(libelle, 3), "", "", "", "", "", ""});
     }
