@@ -80,6 +80,9 @@ struct Etat {
   uint64_t actionOccupee = 0;
   bool attenteCoupee = false;  // the open database no longer waits
   uint64_t actionLue = 0;      // the user action the reads' snapshot belongs to
+  // Where the last read found its record, by the key it read by (null: it
+  // found none, or read by number); valid until the next operation.
+  const hf::Position* placeLue = nullptr;
   hf::Failure echecOuverture = hf::Failure::None;  // why the database did not open
 };
 
@@ -320,6 +323,14 @@ const hf::Position* PositionDe(hf::Database& db, const FichierHF& f, EtatFichier
   return &(ef.NouvellePlace(colonne) = {row.key, row.id});
 }
 
+// The text without its trailing blanks, as SupprimeBlancs(texte, 2) gives
+// it, without a string made: every exact read compares two.
+std::string_view SansBlancsFinaux(std::string_view t) {
+  size_t n = t.size();
+  while (n > 0 && (t[n - 1] == ' ' || t[n - 1] == '\xFF')) --n;
+  return t.substr(0, n);
+}
+
 using Lecteur = hf::Status (*)(hf::Database&, const FichierHF&, const CleHF&, EtatFichier&,
                                std::string_view, hf::Row*);
 
@@ -330,6 +341,7 @@ void LitAvec(std::string_view fichier, Lecture lire) {
   Etat& e = E();
   e.erreur = 0;
   e.dejaBloque = false;
+  e.placeLue = nullptr;
   const FichierHF* f = TrouveFichierHF(Hote(fichier));
   if (!f) {
     e.horsFichier = true;
@@ -363,6 +375,7 @@ void LitAvec(std::string_view fichier, Lecture lire) {
       p->id = row.id;
       p->mark = row.mark;
     }
+    e.placeLue = p;
     e.numEnr = row.id;
   }
   AppliqueReglesClesLecture(*f, e.horsFichier);
@@ -519,15 +532,12 @@ void HLit(std::string_view fichier, int64_t numero) {
 
 bool LitEnregistrementExact(std::string_view fichier, std::string_view cle,
                             std::string_view valeur) {
-  const std::string voulu = SupprimeBlancs(valeur, 2);
+  const std::string_view voulu = SansBlancsFinaux(valeur);
   Etat& e = E();
   if (!voulu.empty()) {
     HLitRecherche(fichier, cle, voulu);
     if (e.horsFichier) return false;  // the failed read cleared the buffer
-    const FichierHF* f = TrouveFichierHF(Hote(fichier));
-    const CleHF* c = f->Cle(Hote(cle));
-    const hf::Position* p = EtatDe(*f).PlaceSur(c->colonne);
-    if (p && SupprimeBlancs(p->key, 2) == voulu) return true;
+    if (e.placeLue && SansBlancsFinaux(e.placeLue->key) == voulu) return true;
   }
   e.horsFichier = true;
   AppliqueReglesCles(fichier, "HLITRECHERCHE", true);

@@ -386,9 +386,13 @@ class SqliteDatabase final : public Database {
     // A running cursor was checked when it started; its mark moves at each
     // row and is no other cursor's, so a position of its last row is one
     // of this table and key.
-    if (from.mark != 0)
+    if (from.mark != 0) {
+      if (last_ < cursors_.size() && cursors_[last_].mark == from.mark &&
+          cursors_[last_].dir == dir)
+        return Advance(cursors_[last_], row);
       for (Cursor& c : cursors_)
         if (c.mark == from.mark && c.dir == dir) return Advance(c, row);
+    }
     Cursor* c = CursorOf(table, key, dir);
     if (!c) return Fail(Status::Invalid, "bad table or key name");
     const bool next = dir == Direction::Next;
@@ -697,8 +701,12 @@ class SqliteDatabase final : public Database {
   // a name that is not a plain identifier (a cursor's names were checked
   // when it was made).
   Cursor* CursorOf(std::string_view table, std::string_view key, Direction dir) {
+    auto same = [&](const Cursor& c) {
+      return c.dir == dir && SameName(c.table, table) && SameName(c.key, key);
+    };
+    if (last_ < cursors_.size() && same(cursors_[last_])) return &cursors_[last_];
     for (Cursor& c : cursors_)
-      if (c.dir == dir && SameName(c.table, table) && SameName(c.key, key)) return &c;
+      if (same(c)) return &c;
     if (!IsIdentifier(table) || !IsIdentifier(key)) return nullptr;
     if (cursors_.size() >= kMaxCursors) {
       Release(cursors_.front());
@@ -772,6 +780,7 @@ class SqliteDatabase final : public Database {
     if (rc == SQLITE_ROW) {
       ColumnsOfRow(c.st, out);
       c.mark = out->mark = ++marks_;
+      last_ = static_cast<size_t>(&c - cursors_.data());
       return Status::Ok;
     }
     const std::string why = rc == SQLITE_DONE ? std::string() : sq.errmsg(db_);
@@ -908,6 +917,7 @@ class SqliteDatabase final : public Database {
   // Each database numbers its walks' rows in a range of its own, so that a
   // position read from one never matches a cursor of another.
   uint64_t marks_ = gDatabases.fetch_add(1, std::memory_order_relaxed) << 40;
+  size_t last_ = 0;  // the cursor that read last, tried first
   std::vector<Cursor> cursors_;
   std::unordered_map<std::string, sqlite3_stmt*> walkCache_;
   int64_t readStart_ = 0;  // when the reads' snapshot began (0: none)
