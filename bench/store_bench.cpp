@@ -2,11 +2,13 @@
 // raw SQLite on the same database file, the least any store on SQLite could
 // spend. The raw walks read the columns a walk must have (the row's id and
 // key, to go on after a write, and its record) and, as the store does, share
-// one read snapshot renewed every second.
+// one read snapshot renewed every second, and keep as many pages in memory
+// (64 MiB).
 // - a keyed search on a print job and 100 next reads, on stores of 1 000,
 //   10 000 and 100 000 print rows (raw: one cursor stepped 101 times);
 // - the same walk reading, for each row, the record of another file by its
 //   exact key, as report and producer code reads (raw: a second statement);
+// - 100 such keyed look-ups alone, beside the same store sizes;
 // - 10 000 print rows written in one transaction (raw: byte for byte the rows
 //   the store writes, inserted by one prepared statement).
 #include <benchmark/benchmark.h>
@@ -100,11 +102,14 @@ void BM_StoreSearchAnd100Next(benchmark::State& state) {
 BENCHMARK(BM_StoreSearchAnd100Next)
     ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// Without the connection's mutex, as the store opens its own.
+// Without the connection's mutex and with the store's page cache, as the
+// store opens its own: with SQLite's 2 MiB, the larger stores' pages are read
+// from the file again at each walk.
 sqlite3* OuvreBrut(int lignes) {
   sqlite3* db = nullptr;
   sqlite3_open_v2((Dossier(lignes) + "/velmora.db").c_str(), &db,
                   SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
   return db;
 }
 
@@ -235,6 +240,40 @@ void BM_RawSqliteWalkWithLookup(benchmark::State& state) {
   sqlite3_close(db);
 }
 BENCHMARK(BM_RawSqliteWalkWithLookup)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void BM_StoreKeyedLookup(benchmark::State& state) {
+  HSubstRep("D:\\KORVAN", Dossier(static_cast<int>(state.range(0))));
+  for (auto _ : state)
+    for (int n = 0; n < 100; ++n)
+      benchmark::DoNotOptimize(LitEnregistrementExact("CLIENT", "CODCLI", CodeClient(n)));
+  HFerme("");
+}
+BENCHMARK(BM_StoreKeyedLookup)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void BM_RawSqliteKeyedLookup(benchmark::State& state) {
+  sqlite3* db = OuvreBrut(static_cast<int>(state.range(0)));
+  sqlite3_stmt* client = nullptr;
+  sqlite3_prepare_v2(db, "SELECT id, rec, tail, CODCLI FROM CLIENT WHERE CODCLI = ?1", -1,
+                     &client, nullptr);
+  std::string tampon;
+  {
+    LectureBrute lecture(db);
+    for (auto _ : state) {
+      lecture.Assure();
+      for (int n = 0; n < 100; ++n) {
+        const std::string code = CodeClient(n);
+        sqlite3_bind_blob(client, 1, code.data(), static_cast<int>(code.size()), SQLITE_STATIC);
+        if (sqlite3_step(client) == SQLITE_ROW) LitLigneBrute(client, tampon);
+        sqlite3_reset(client);
+      }
+    }
+  }
+  sqlite3_finalize(client);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_RawSqliteKeyedLookup)
     ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 constexpr int kInsertions = 10000;

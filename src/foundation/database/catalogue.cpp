@@ -193,10 +193,43 @@ std::vector<FichierHF> Construit() {
 
 }  // namespace
 
+namespace {
+
+// Whether two names are the same: every read compares one or two, most of
+// them under 16 characters, compared here in two overlapping words.
+bool MemeNom(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* x = a.data();
+  const char* y = b.data();
+  if (n >= 8 && n <= 16) {
+    uint64_t x0, x1, y0, y1;
+    std::memcpy(&x0, x, 8);
+    std::memcpy(&x1, x + n - 8, 8);
+    std::memcpy(&y0, y, 8);
+    std::memcpy(&y1, y + n - 8, 8);
+    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
+  }
+  if (n >= 4 && n < 8) {
+    uint32_t x0, x1, y0, y1;
+    std::memcpy(&x0, x, 4);
+    std::memcpy(&x1, x + n - 4, 4);
+    std::memcpy(&y0, y, 4);
+    std::memcpy(&y1, y + n - 4, 4);
+    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
+  }
+  if (n > 16) return std::memcmp(x, y, n) == 0;
+  for (size_t i = 0; i < n; ++i)
+    if (x[i] != y[i]) return false;
+  return true;
+}
+
+}  // namespace
+
 const CleHF* FichierHF::Cle(std::string_view nomCle) const {
   // A name equal to a key's is already in normal form.
   for (const auto& c : cles)
-    if (c.nom == nomCle) return &c;
+    if (MemeNom(c.nom, nomCle)) return &c;
   const std::string n = NomFichierNormalise(nomCle);
   for (const auto& c : cles)
     if (c.nom == n) return &c;
@@ -227,22 +260,23 @@ std::string NomFichierNormalise(std::string_view nom) {
 }
 
 const FichierHF* TrouveFichierHF(std::string_view nom) {
-  const auto& cat = CatalogueHF();
   // Every database operation starts here, nearly always with a name as the
-  // catalogue spells it.
+  // catalogue spells it. The files last found, by the name's length and
+  // ends: a walk that reads another file at each row finds both without
+  // hashing their names (nor building the catalogue's index).
+  static constinit std::array<std::atomic<const FichierHF*>, 16> vus{};
+  std::atomic<const FichierHF*>& vu =
+      vus[(nom.size() * 7 + (nom.empty() ? 0 : static_cast<unsigned char>(nom.front()) * 3 +
+                                                  static_cast<unsigned char>(nom.back()))) &
+          15];
+  if (const FichierHF* f = vu.load(std::memory_order_relaxed); f && MemeNom(f->nom, nom))
+    return f;
+  const auto& cat = CatalogueHF();
   static const std::unordered_map<std::string_view, const FichierHF*> parNom = [&cat] {
     std::unordered_map<std::string_view, const FichierHF*> m;
     for (const auto& f : cat) m.emplace(f.nom, &f);
     return m;
   }();
-  // The files last found, by the name's length and ends: a walk that reads
-  // another file at each row finds both without hashing their names.
-  static std::array<std::atomic<const FichierHF*>, 16> vus{};
-  std::atomic<const FichierHF*>& vu =
-      vus[(nom.size() * 7 + (nom.empty() ? 0 : static_cast<unsigned char>(nom.front()) * 3 +
-                                                  static_cast<unsigned char>(nom.back()))) &
-          15];
-  if (const FichierHF* f = vu.load(std::memory_order_relaxed); f && f->nom == nom) return f;
   if (const auto tel = parNom.find(nom); tel != parNom.end()) {
     vu.store(tel->second, std::memory_order_relaxed);
     return tel->second;

@@ -81,6 +81,14 @@ size_t LongueurEnPlace(const FichierHF& f, int item) {
   return std::min<size_t>(f.tampon[it.offset], static_cast<size_t>(std::max(it.octets - 1, 0)));
 }
 
+// Blanks only (as EstVide has it), tested here at every read of a client
+// without a call per character.
+bool SansTexte(std::string_view s) {
+  for (char c : s)
+    if (c != ' ' && c != '\xFF') return false;
+  return true;
+}
+
 // The item's first `garde` characters padded with blanks to `largeur`, cut to
 // the item's size, zeros after them.
 void CompleteEnPlace(const FichierHF& f, int item, size_t garde, size_t largeur) {
@@ -89,8 +97,8 @@ void CompleteEnPlace(const FichierHF& f, int item, size_t garde, size_t largeur)
   uint8_t* p = f.tampon + it.offset;
   const size_t n = std::min(largeur, taille);
   garde = std::min(garde, n);
-  std::memset(p + 1 + garde, ' ', n - garde);
-  std::memset(p + 1 + n, 0, taille - n);
+  RemplitCourt(p + 1 + garde, ' ', n - garde);
+  RemplitCourt(p + 1 + n, 0, taille - n);
   p[0] = static_cast<uint8_t>(n);
 }
 
@@ -126,7 +134,139 @@ void EcritTexteCle(const FichierHF& f, const CleHF& cle) {
   TermineTexte(texte, kCle, n);
 }
 
-void Reconstruit(const FichierHF& f, bool ecriture) {
+// Sixteen bytes moved as one: the read rule builds each text aside in such
+// steps, letting a step run past its end where the next step or the closing
+// zeros write again.
+using Octets16 = unsigned char __attribute__((vector_size(16)));
+
+Octets16 Charge16(const uint8_t* p) {
+  Octets16 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+void Pose16(uint8_t* p, Octets16 v) { std::memcpy(p, &v, sizeof v); }
+
+// The first l bytes of v (0 to 16), the rest blanks.
+Octets16 GardeDebut(Octets16 v, size_t l) {
+  const Octets16 rang = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  const Octets16 garde = reinterpret_cast<Octets16>(rang < static_cast<unsigned char>(l));
+  return (v & garde) | (static_cast<unsigned char>(' ') & ~garde);
+}
+
+// What a read rebuilds, laid out once per file: for each key text its
+// components' places and widths, which do not depend on the record, and the
+// long texts' places.
+struct PlanLecture {
+  struct Composant {
+    uint16_t source;   // the item's text (length byte first)
+    uint16_t maximum;  // characters it may give: the item's size and the room left
+    uint16_t dest;     // in the key's characters
+    uint16_t largeur;  // characters it takes, blanks after its text
+    uint8_t blocs;     // 16-byte steps that cover it; 0: its item ends too near
+  };
+  struct Cle {
+    uint16_t texte;
+    uint16_t longueur;  // characters of the key text: every component's width
+    std::vector<Composant> composants;
+  };
+  struct TexteLong {
+    uint16_t pieces;
+    uint16_t texte;
+    bool enBloc;  // every piece may be read in whole 64-byte runs
+  };
+  std::vector<Cle> cles;
+  std::vector<TexteLong> textesLongs;
+  bool parChaines = false;  // a key joined as the items stand
+};
+
+PlanLecture Planifie(const FichierHF& f) {
+  PlanLecture plan;
+  const size_t taille = static_cast<size_t>(f.tailleMemoire);
+  for (const auto& cle : f.cles) {
+    if (cle.texte < 0 || !cle.colonnePropre) continue;
+    if (cle.sansRemplissage && cle.composants.size() == 3) plan.parChaines = true;
+    PlanLecture::Cle c{static_cast<uint16_t>(cle.texte), 0, {}};
+    size_t n = 0;
+    for (const auto& comp : cle.composants) {
+      const ItemHF& it = f.items[static_cast<size_t>(comp.item - 1)];
+      const size_t prend = std::min(static_cast<size_t>(std::max(comp.largeur, 0)), kCle - n);
+      const size_t blocs = (prend + 15) / 16;
+      const bool enBloc = static_cast<size_t>(it.offset) + 1 + blocs * 16 <= taille;
+      c.composants.push_back(
+          {static_cast<uint16_t>(it.offset),
+           static_cast<uint16_t>(std::min(static_cast<size_t>(std::max(it.octets - 1, 0)), prend)),
+           static_cast<uint16_t>(n), static_cast<uint16_t>(prend),
+           static_cast<uint8_t>(enBloc ? blocs : 0)});
+      n += prend;
+      if (n == kCle) break;
+    }
+    c.longueur = static_cast<uint16_t>(n);
+    plan.cles.push_back(std::move(c));
+  }
+  for (const auto& tl : f.textesLongs) {
+    const size_t pieces = static_cast<size_t>(f.items[static_cast<size_t>(tl.item - 1)].offset);
+    plan.textesLongs.push_back({static_cast<uint16_t>(pieces), static_cast<uint16_t>(tl.offset),
+                                pieces + (kPieces - 1) * (kPiece + 1) + 1 + 64 <= taille});
+  }
+  return plan;
+}
+
+const PlanLecture& PlanDe(const FichierHF& f) {
+  static const std::vector<PlanLecture> plans = [] {
+    std::vector<PlanLecture> p;
+    for (const FichierHF& fh : CatalogueHF()) p.push_back(Planifie(fh));
+    return p;
+  }();
+  return plans[f.place];
+}
+
+// A key text as EcritTexteCle writes it, built aside and laid in one copy.
+void LitTexteCle(const FichierHF& f, const PlanLecture::Cle& cle) {
+  alignas(16) uint8_t texte[1 + kCle + 16] = {};
+  uint8_t* valeur = texte + 1;
+  for (const auto& c : cle.composants) {
+    const uint8_t* p = f.tampon + c.source;
+    const size_t copie = std::min<size_t>(p[0], c.maximum);
+    if (c.blocs == 1) {
+      Pose16(valeur + c.dest, GardeDebut(Charge16(p + 1), copie));
+    } else if (c.blocs > 1) {
+      for (size_t k = 0; k < c.largeur; k += 16)
+        Pose16(valeur + c.dest + k, GardeDebut(Charge16(p + 1 + k), copie > k ? copie - k : 0));
+    } else {
+      CopieCourte(valeur + c.dest, p + 1, copie);
+      RemplitCourt(valeur + c.dest + copie, ' ', c.largeur - copie);
+    }
+  }
+  // No step ran more than 15 bytes past the last component.
+  Pose16(valeur + cle.longueur, Octets16{});
+  texte[0] = static_cast<uint8_t>(cle.longueur);
+  std::memcpy(f.tampon + cle.texte, texte, 1 + kCle);
+}
+
+// The pieces put end to end, as many characters as the whole text holds.
+void LitTexteLong(const FichierHF& f, const PlanLecture::TexteLong& tl) {
+  alignas(16) uint8_t texte[1 + kTexteCompletCle + 64];
+  uint8_t* entier = texte + 1;
+  size_t n = 0;
+  for (size_t k = 0; k < kPieces && n < kTexteCompletCle; ++k) {
+    const uint8_t* piece = f.tampon + tl.pieces + k * (kPiece + 1);
+    const size_t copie =
+        std::min({static_cast<size_t>(piece[0]), kPiece, kTexteCompletCle - n});
+    if (copie == 0) continue;
+    if (tl.enBloc) {
+      for (size_t o = 0; o < 64; o += 16) Pose16(entier + n + o, Charge16(piece + 1 + o));
+    } else {
+      CopieCourte(entier + n, piece + 1, copie);
+    }
+    n += copie;
+  }
+  std::memset(entier + n, 0, kTexteCompletCle - n);
+  texte[0] = static_cast<uint8_t>(n);
+  std::memcpy(f.tampon + tl.texte, texte, 1 + kTexteCompletCle);
+}
+
+void ReconstruitEcriture(const FichierHF& f) {
   for (const auto& cle : f.cles)
     if (cle.texte >= 0 && cle.colonnePropre) EcritTexteCle(f, cle);
 
@@ -134,30 +274,34 @@ void Reconstruit(const FichierHF& f, bool ecriture) {
     const ItemHF& it = f.items[static_cast<size_t>(tl.item - 1)];
     uint8_t* pieces = f.tampon + it.offset;
     uint8_t* texte = f.tampon + tl.offset;
-    if (ecriture) {
-      // The whole text cut into its pieces, the ones beyond its end empty.
-      const size_t longueur = std::min<size_t>(texte[0], kTexteCompletCle);
-      for (size_t k = 0; k < kPieces; ++k) {
-        const size_t debut = std::min(longueur, k * kPiece);
-        const size_t n = std::min<size_t>(longueur - debut, kPiece);
-        uint8_t* piece = pieces + k * (kPiece + 1);
-        CopieCourte(piece + 1, texte + 1 + debut, n);
-        TermineTexte(piece, kPiece, n);
-      }
-    } else {
-      // The pieces put end to end, as many characters as the whole text holds.
-      char* entier = reinterpret_cast<char*>(texte + 1);
-      size_t n = 0;
-      for (size_t k = 0; k < kPieces && n < kTexteCompletCle; ++k) {
-        const uint8_t* piece = pieces + k * (kPiece + 1);
-        const size_t copie = std::min({static_cast<size_t>(piece[0]), static_cast<size_t>(kPiece),
-                                       kTexteCompletCle - n});
-        CopieCourte(entier + n, piece + 1, copie);
-        n += copie;
-      }
-      TermineTexte(texte, kTexteCompletCle, n);
+    // The whole text cut into its pieces, the ones beyond its end empty.
+    const size_t longueur = std::min<size_t>(texte[0], kTexteCompletCle);
+    for (size_t k = 0; k < kPieces; ++k) {
+      const size_t debut = std::min(longueur, k * kPiece);
+      const size_t n = std::min<size_t>(longueur - debut, kPiece);
+      uint8_t* piece = pieces + k * (kPiece + 1);
+      CopieCourte(piece + 1, texte + 1 + debut, n);
+      TermineTexte(piece, kPiece, n);
     }
   }
+}
+
+void ReconstruitLecture(const FichierHF& f) {
+  const PlanLecture& plan = PlanDe(f);
+  if (plan.parChaines) {
+    for (const auto& cle : f.cles)
+      if (cle.texte >= 0 && cle.colonnePropre) EcritTexteCle(f, cle);
+  } else {
+    for (const auto& cle : plan.cles) LitTexteCle(f, cle);
+  }
+  for (const auto& tl : plan.textesLongs) LitTexteLong(f, tl);
+}
+
+void Reconstruit(const FichierHF& f, bool ecriture) {
+  if (ecriture)
+    ReconstruitEcriture(f);
+  else
+    ReconstruitLecture(f);
 
   static const FichierHF* const client = TrouveFichierHF("CLIENT");
   if (&f == client) {
@@ -165,7 +309,7 @@ void Reconstruit(const FichierHF& f, bool ecriture) {
     uint8_t* horodatage = TexteEnPlace(f, 84);
     const std::string_view lu(reinterpret_cast<const char*>(horodatage + 1),
                               LongueurEnPlace(f, 84));
-    const bool garde = EstVide(lu) || (lu >= "20000101000000001" && lu <= "99991231235959001");
+    const bool garde = SansTexte(lu) || (lu >= "20000101000000001" && lu <= "99991231235959001");
     CompleteEnPlace(f, 84, garde ? lu.size() : 0, 17);
     CompleteEnPlace(f, 82, LongueurEnPlace(f, 82), 14);
   }

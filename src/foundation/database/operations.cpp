@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "foundation/database/catalogue.h"
@@ -31,10 +29,33 @@ namespace {
 // again while the record is locked do not spin.
 constexpr int kPauseVerrouMs = 20;
 
+// Where the file stands in the order of one store column (the catalogue's
+// string naming it).
+struct Place {
+  const std::string* colonne = nullptr;
+  hf::Position position;
+  bool De(const std::string& c) const { return colonne == &c || *colonne == c; }
+};
+
 struct EtatFichier {
-  int64_t courant = 0;                          // record last read or written
-  std::map<std::string, hf::Position> positions;  // by store column
-  int64_t verrou = 0;                           // record this process locked
+  int64_t courant = 0;  // record last read or written
+  // The first nbPlaces, one per column; those after keep their room for
+  // the next walks' keys.
+  std::vector<Place> places;
+  size_t nbPlaces = 0;
+  int64_t verrou = 0;  // record this process locked
+
+  hf::Position* PlaceSur(const std::string& colonne) {
+    for (size_t i = 0; i < nbPlaces; ++i)
+      if (places[i].De(colonne)) return &places[i].position;
+    return nullptr;
+  }
+  hf::Position& NouvellePlace(const std::string& colonne) {
+    if (places.size() == nbPlaces) places.emplace_back();
+    Place& p = places[nbPlaces++];
+    p.colonne = &colonne;
+    return p.position;
+  }
 };
 
 struct Etat {
@@ -59,6 +80,9 @@ struct Etat {
   uint64_t actionOccupee = 0;
   bool attenteCoupee = false;  // the open database no longer waits
   uint64_t actionLue = 0;      // the user action the reads' snapshot belongs to
+  // Where the last read found its record, by the key it read by (null: it
+  // found none, or read by number); valid until the next operation.
+  const hf::Position* placeLue = nullptr;
   hf::Failure echecOuverture = hf::Failure::None;  // why the database did not open
 };
 
@@ -292,12 +316,19 @@ void LibereVerrou(const FichierHF& f, EtatFichier& ef) {
 // current record's place in that key's order. Null: nowhere.
 const hf::Position* PositionDe(hf::Database& db, const FichierHF& f, EtatFichier& ef,
                                const std::string& colonne) {
-  auto it = ef.positions.find(colonne);
-  if (it != ef.positions.end()) return &it->second;
+  if (hf::Position* p = ef.PlaceSur(colonne)) return p;
   if (!ef.courant) return nullptr;
   hf::Row row;
   if (db.ReadId(f.nom, ef.courant, colonne, &row) != hf::Status::Ok) return nullptr;
-  return &(ef.positions[colonne] = {row.key, row.id});
+  return &(ef.NouvellePlace(colonne) = {row.key, row.id});
+}
+
+// The text without its trailing blanks, as SupprimeBlancs(texte, 2) gives
+// it, without a string made: every exact read compares two.
+std::string_view SansBlancsFinaux(std::string_view t) {
+  size_t n = t.size();
+  while (n > 0 && (t[n - 1] == ' ' || t[n - 1] == '\xFF')) --n;
+  return t.substr(0, n);
 }
 
 using Lecteur = hf::Status (*)(hf::Database&, const FichierHF&, const CleHF&, EtatFichier&,
@@ -310,6 +341,7 @@ void LitAvec(std::string_view fichier, Lecture lire) {
   Etat& e = E();
   e.erreur = 0;
   e.dejaBloque = false;
+  e.placeLue = nullptr;
   const FichierHF* f = TrouveFichierHF(Hote(fichier));
   if (!f) {
     e.horsFichier = true;
@@ -331,14 +363,19 @@ void LitAvec(std::string_view fichier, Lecture lire) {
   e.horsFichier = st != hf::Status::Ok;
   if (!e.horsFichier) {
     ef.courant = row.id;
-    if (parCle && ef.positions.size() == 1 && ef.positions.begin()->first == parCle->colonne) {
-      hf::Position& p = ef.positions.begin()->second;  // a walk on the same key
-      p.key.swap(row.key);  // the next read fills row.key again
-      p.id = row.id;
+    hf::Position* p = nullptr;
+    if (parCle && ef.nbPlaces == 1 && ef.places[0].De(parCle->colonne)) {
+      p = &ef.places[0].position;  // a walk on the same key
     } else {
-      ef.positions.clear();
-      if (parCle) ef.positions[parCle->colonne] = {row.key, row.id};
+      ef.nbPlaces = 0;
+      if (parCle) p = &ef.NouvellePlace(parCle->colonne);
     }
+    if (p) {
+      p->key.swap(row.key);  // the next read fills row.key again
+      p->id = row.id;
+      p->mark = row.mark;
+    }
+    e.placeLue = p;
     e.numEnr = row.id;
   }
   AppliqueReglesClesLecture(*f, e.horsFichier);
@@ -495,16 +532,12 @@ void HLit(std::string_view fichier, int64_t numero) {
 
 bool LitEnregistrementExact(std::string_view fichier, std::string_view cle,
                             std::string_view valeur) {
-  const std::string voulu = SupprimeBlancs(valeur, 2);
+  const std::string_view voulu = SansBlancsFinaux(valeur);
   Etat& e = E();
   if (!voulu.empty()) {
     HLitRecherche(fichier, cle, voulu);
     if (e.horsFichier) return false;  // the failed read cleared the buffer
-    const FichierHF* f = TrouveFichierHF(Hote(fichier));
-    const CleHF* c = f->Cle(Hote(cle));
-    const auto& positions = EtatDe(*f).positions;
-    auto it = positions.find(c->colonne);
-    if (it != positions.end() && SupprimeBlancs(it->second.key, 2) == voulu) return true;
+    if (e.placeLue && SansBlancsFinaux(e.placeLue->key) == voulu) return true;
   }
   e.horsFichier = true;
   AppliqueReglesCles(fichier, "HLITRECHERCHE", true);
@@ -537,7 +570,7 @@ void HAjoute(std::string_view fichier) {
       if (db->Insert(Spec(*f), Rec(*f), Suite(*f), Cles(*f), &id) == hf::Status::Ok) {
         EtatFichier& ef = EtatDe(*f);
         ef.courant = id;
-        ef.positions.clear();
+        ef.nbPlaces = 0;
         e.numEnr = id;
       } else {
         Echec(kErreurStockage);
@@ -562,7 +595,7 @@ void HModifie(std::string_view fichier) {
           ef.courant ? db->Update(Spec(*f), ef.courant, Rec(*f), Suite(*f), Cles(*f))
                      : hf::Status::NotFound;
       if (st == hf::Status::Ok) {
-        ef.positions.clear();
+        ef.nbPlaces = 0;
       } else {
         Echec(st == hf::Status::NotFound ? kErreurPasDEnregistrement : kErreurStockage);
       }
@@ -642,8 +675,8 @@ void HReplace(std::string_view fichier, std::string_view cle, std::string_view v
   }
   EtatFichier& ef = EtatDe(*f);
   ef.courant = numero;
-  ef.positions.clear();
-  ef.positions[c->colonne] = {std::string(Hote(valeur)), numero};
+  ef.nbPlaces = 0;
+  ef.NouvellePlace(c->colonne) = {std::string(Hote(valeur)), numero};
 }
 
 void HFerme(std::string_view fichier) {
@@ -875,7 +908,7 @@ hf::Status TrouvePrivee(std::string_view table, std::string_view cle, bool creer
   hf::Status s = db->Find(table, "CLE", cle, hf::Seek::Prefix, row);
   while (s == hf::Status::Ok && row->key != cle) {
     if (row->key.compare(0, cle.size(), cle) != 0) return hf::Status::NotFound;
-    s = db->Step(table, "CLE", hf::Position{row->key, row->id}, hf::Direction::Next, row);
+    s = db->Step(table, "CLE", hf::PlaceOf(*row), hf::Direction::Next, row);
   }
   return s;
 }
@@ -974,7 +1007,7 @@ std::vector<std::string> MontantsNonFinisDuDossier(std::string_view code8) {
     hf::Row row;
     for (hf::Status s = db->Find(f.nom, cle, code8, hf::Seek::Prefix, &row);
          s == hf::Status::Ok && row.key.compare(0, code8.size(), code8) == 0;
-         s = db->Step(f.nom, cle, hf::Position{row.key, row.id}, hf::Direction::Next, &row)) {
+         s = db->Step(f.nom, cle, hf::PlaceOf(row), hf::Direction::Next, &row)) {
       ImageEnMemoire(f, row, image);
       if (const int item = RubriqueNonFinie(f, image.data(), image.size()))
         lignes.push_back("L'enregistrement " + f.nom + " " + SupprimeBlancs(row.key, 2) +
@@ -991,7 +1024,7 @@ std::vector<std::pair<std::string, std::string>> ValeursPrivees(std::string_view
   if (!db || !db->HasTable(table)) return valeurs;
   hf::Row row;
   for (hf::Status s = db->First(table, "CLE", &row); s == hf::Status::Ok;
-       s = db->Step(table, "CLE", hf::Position{row.key, row.id}, hf::Direction::Next, &row))
+       s = db->Step(table, "CLE", hf::PlaceOf(row), hf::Direction::Next, &row))
     valeurs.emplace_back(row.key, row.rec);
   return valeurs;
 }

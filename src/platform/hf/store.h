@@ -44,12 +44,14 @@ struct TableSpec {
 // record keeps after its key texts (empty for most files), key the value of
 // the key column the read went by. With take set, a read that finds the row
 // hands its record and tail to take (valid during the call only) instead of
-// copying them into rec and tail.
+// copying them into rec and tail. mark tells the walk's step that read it
+// (0: a single read).
 struct Row {
   int64_t id = 0;
   std::string rec;
   std::string tail;
   std::string key;
+  uint64_t mark = 0;
   void (*take)(const void* to, std::string_view rec, std::string_view tail) = nullptr;
   const void* to = nullptr;
 };
@@ -57,10 +59,17 @@ struct Row {
 // Where a walk stands on one key: the key value and row id of the last row
 // read. Rows with equal keys come in id order, that is the order they were
 // added, so (key, id) is a total order and a walk survives deletes and adds.
+// mark is the read's, when the position comes from one: a step from it goes
+// on with the walk's running statement without comparing keys, as long as
+// that statement stands on that row; else it seeks (key, id) again.
 struct Position {
   std::string key;
   int64_t id = 0;
+  uint64_t mark = 0;
 };
+
+// The place of a row read by a key, to step on from it.
+inline Position PlaceOf(const Row& row) { return {row.key, row.id, row.mark}; }
 
 enum class Seek {
   Prefix,    // first row whose key begins with the value

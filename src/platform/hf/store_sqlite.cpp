@@ -12,11 +12,13 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <functional>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/shared_library.h"
 
@@ -99,6 +101,14 @@ bool IsIdentifier(std::string_view s) {
   return true;
 }
 
+// Names compared at every read: short, so byte by byte without a call.
+bool SameName(const std::string& a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < b.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 std::string Quoted(std::string_view name) {
   std::string q = "\"";
   q.append(name);
@@ -130,13 +140,6 @@ off_t LockOffset(std::string_view table, int64_t id) {
   const uint64_t t = Fnv1a(table) & 0x3FFFFFull;
   const uint64_t r = static_cast<uint64_t>(id) & 0xFFFFFFFFFFull;
   return static_cast<off_t>((t << 40) | r);
-}
-
-void BindBlob(sqlite3_stmt* s, int i, std::string_view v) {
-  if (v.empty())
-    sq.bind_zeroblob(s, i, 0);
-  else
-    sq.bind_blob(s, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
 }
 
 class Statement {
@@ -198,13 +201,23 @@ std::string_view ColumnView(sqlite3_stmt* s, int i) {
 
 void ColumnsOfRow(sqlite3_stmt* st, Row* out) {
   out->id = sq.column_int64(st, 0);
+  out->mark = 0;
   if (out->take) {
     out->take(out->to, ColumnView(st, 1), ColumnView(st, 2));
   } else {
     ColumnBlob(st, 1, &out->rec);
     ColumnBlob(st, 2, &out->tail);
   }
-  ColumnBlob(st, 3, &out->key);
+  // The key is read at every step of a walk: its string keeps its size
+  // from row to row, and the bytes go in one copy.
+  const void* p = sq.column_blob(st, 3);
+  const int n = sq.column_bytes(st, 3);
+  if (!p || n <= 0) {
+    out->key.clear();
+  } else {
+    out->key.resize(static_cast<size_t>(n));
+    std::memcpy(out->key.data(), p, static_cast<size_t>(n));
+  }
 }
 
 // A snapshot kept longer than this is let go at the next read: a process that
@@ -212,6 +225,8 @@ void ColumnsOfRow(sqlite3_stmt* st, Row* out) {
 constexpr auto kReadSnapshotAge = std::chrono::seconds(1);
 
 constexpr int kBusyWaitMs = 10000;
+
+std::atomic<uint64_t> gDatabases{1};
 
 Failure FailureOf(int code) {
   switch (code & 0xff) {
@@ -330,34 +345,33 @@ class SqliteDatabase final : public Database {
   Status Find(std::string_view table, std::string_view key, std::string_view value,
               Seek mode, Row* out) override {
     if (!out) return Exists(table, key, value, mode);
-    if (!IsIdentifier(table) || !IsIdentifier(key))
-      return Fail(Status::Invalid, "bad table or key name");
-    Cursor& c = CursorOf(table, key, Direction::Next);
-    if (!c.recherche)
-      c.recherche = &Sql('F', table, key, [&] {
+    Cursor* c = CursorOf(table, key, Direction::Next);
+    if (!c) return Fail(Status::Invalid, "bad table or key name");
+    if (!c->recherche)
+      c->recherche = &Sql('F', table, key, [&] {
         const std::string k = Quoted(key);
         return Select(table, key) + " WHERE " + k + " >= ?1 ORDER BY " + k + ", id";
       });
-    return Open(c, *c.recherche, [&](sqlite3_stmt* s) { BindBlob(s, 1, value); }, out,
+    return Open(*c, *c->recherche, [&](Cursor& k) { BindKey(k, value); }, out,
                 mode == Seek::Prefix ? &value : nullptr);
   }
 
   Status First(std::string_view table, std::string_view key, Row* out) override {
-    if (!IsIdentifier(table) || !IsIdentifier(key))
-      return Fail(Status::Invalid, "bad table or key name");
+    Cursor* c = CursorOf(table, key, Direction::Next);
+    if (!c) return Fail(Status::Invalid, "bad table or key name");
     const std::string& sql = Sql('R', table, key, [&] {
       return Select(table, key) + " ORDER BY " + Quoted(key) + ", id";
     });
-    return Open(CursorOf(table, key, Direction::Next), sql, [](sqlite3_stmt*) {}, out);
+    return Open(*c, sql, [](Cursor&) {}, out);
   }
 
   Status Last(std::string_view table, std::string_view key, Row* out) override {
-    if (!IsIdentifier(table) || !IsIdentifier(key))
-      return Fail(Status::Invalid, "bad table or key name");
+    Cursor* c = CursorOf(table, key, Direction::Previous);
+    if (!c) return Fail(Status::Invalid, "bad table or key name");
     const std::string& sql = Sql('L', table, key, [&] {
       return Select(table, key) + " ORDER BY " + Quoted(key) + " DESC, id DESC";
     });
-    return Open(CursorOf(table, key, Direction::Previous), sql, [](sqlite3_stmt*) {}, out);
+    return Open(*c, sql, [](Cursor&) {}, out);
   }
 
   // A walk is one running statement per table, key and direction, stepped on
@@ -369,14 +383,18 @@ class SqliteDatabase final : public Database {
               Direction dir, Row* out) override {
     Row scratch;
     Row* row = out ? out : &scratch;
-    // A running cursor was checked when it started.
-    for (Cursor& c : cursors_)
-      if (c.st && c.dir == dir && c.last.id == from.id && c.table == table && c.key == key &&
-          c.last.key == from.key)
-        return Advance(c, row);
-    if (!IsIdentifier(table) || !IsIdentifier(key))
-      return Fail(Status::Invalid, "bad table or key name");
-    Cursor& c = CursorOf(table, key, dir);
+    // A running cursor was checked when it started; its mark moves at each
+    // row and is no other cursor's, so a position of its last row is one
+    // of this table and key.
+    if (from.mark != 0) {
+      if (last_ < cursors_.size() && cursors_[last_].mark == from.mark &&
+          cursors_[last_].dir == dir)
+        return Advance(cursors_[last_], row);
+      for (Cursor& c : cursors_)
+        if (c.mark == from.mark && c.dir == dir) return Advance(c, row);
+    }
+    Cursor* c = CursorOf(table, key, dir);
+    if (!c) return Fail(Status::Invalid, "bad table or key name");
     const bool next = dir == Direction::Next;
     const std::string& sql = Sql(next ? 'N' : 'V', table, key, [&] {
       const std::string k = Quoted(key);
@@ -385,9 +403,9 @@ class SqliteDatabase final : public Database {
                   : Select(table, key) + " WHERE (" + k + ", id) < (?1, ?2) ORDER BY " + k +
                         " DESC, id DESC";
     });
-    return Open(c, sql, [&](sqlite3_stmt* s) {
-      BindBlob(s, 1, from.key);
-      sq.bind_int64(s, 2, from.id);
+    return Open(*c, sql, [&](Cursor& k) {
+      BindKey(k, from.key);
+      sq.bind_int64(k.st, 2, from.id);
     }, row);
   }
 
@@ -573,6 +591,7 @@ class SqliteDatabase final : public Database {
     sq.exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     inTx_ = false;
     tables_.clear();  // tables made in the transaction are gone
+    ++tablesSeen_;
   }
 
  private:
@@ -667,8 +686,10 @@ class SqliteDatabase final : public Database {
   struct Cursor {
     std::string table, key;
     Direction dir = Direction::Next;
-    sqlite3_stmt* st = nullptr;  // running, on the row last
-    Position last;
+    sqlite3_stmt* st = nullptr;  // running, on the row of mark
+    uint64_t mark = 0;
+    std::vector<char> bound;  // the value bound to its statement
+    uint64_t tableSeen = 0;   // tablesSeen_ when its table was last found
     // The searches' text, and the statement last opened with its text: a
     // search or a look-up repeated on the same key finds both at once.
     const std::string* recherche = nullptr;
@@ -676,9 +697,17 @@ class SqliteDatabase final : public Database {
     sqlite3_stmt* ouvert = nullptr;
   };
 
-  Cursor& CursorOf(std::string_view table, std::string_view key, Direction dir) {
+  // The cursor of that table, key and direction, made when missing; null for
+  // a name that is not a plain identifier (a cursor's names were checked
+  // when it was made).
+  Cursor* CursorOf(std::string_view table, std::string_view key, Direction dir) {
+    auto same = [&](const Cursor& c) {
+      return c.dir == dir && SameName(c.table, table) && SameName(c.key, key);
+    };
+    if (last_ < cursors_.size() && same(cursors_[last_])) return &cursors_[last_];
     for (Cursor& c : cursors_)
-      if (c.dir == dir && c.table == table && c.key == key) return c;
+      if (same(c)) return &c;
+    if (!IsIdentifier(table) || !IsIdentifier(key)) return nullptr;
     if (cursors_.size() >= kMaxCursors) {
       Release(cursors_.front());
       cursors_.erase(cursors_.begin());
@@ -687,13 +716,26 @@ class SqliteDatabase final : public Database {
     c.table.assign(table);
     c.key.assign(key);
     c.dir = dir;
-    return c;
+    return &c;
   }
 
+  // The cursor's value goes in its own room, bound without a copy by the
+  // library: the room lives as long as the cursor, moves of it included.
+  static void BindKey(Cursor& c, std::string_view v) {
+    if (v.empty()) {
+      sq.bind_zeroblob(c.st, 1, 0);
+      return;
+    }
+    c.bound.assign(v.begin(), v.end());
+    sq.bind_blob(c.st, 1, c.bound.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+  }
+
+  // The value bound stays with the statement until the next opening binds
+  // another: it is the cursor's own (BindKey).
   void Release(Cursor& c) {
+    c.mark = 0;
     if (!c.st) return;
     sq.reset(c.st);
-    sq.clear_bindings(c.st);
     c.st = nullptr;
   }
 
@@ -704,9 +746,13 @@ class SqliteDatabase final : public Database {
   Status Open(Cursor& c, const std::string& sql, Bind bind, Row* out,
               const std::string_view* prefix = nullptr) {
     Release(c);
-    if (!HasTable(c.table)) {
-      error_ = "no table " + c.table;
-      return Status::NoTable;
+    // A table once seen stays until a rollback may have undone it.
+    if (c.tableSeen != tablesSeen_) {
+      if (!HasTable(c.table)) {
+        error_ = "no table " + c.table;
+        return Status::NoTable;
+      }
+      c.tableSeen = tablesSeen_;
     }
     if (c.texteOuvert != &sql) {
       auto it = walkCache_.find(sql);
@@ -724,7 +770,7 @@ class SqliteDatabase final : public Database {
     }
     BeginReads();
     c.st = c.ouvert;
-    bind(c.st);
+    bind(c);
     return Advance(c, out, prefix);
   }
 
@@ -733,8 +779,8 @@ class SqliteDatabase final : public Database {
     if (rc == SQLITE_ROW && prefix && !KeyBegins(c.st, *prefix)) rc = SQLITE_DONE;
     if (rc == SQLITE_ROW) {
       ColumnsOfRow(c.st, out);
-      c.last.key = out->key;
-      c.last.id = out->id;
+      c.mark = out->mark = ++marks_;
+      last_ = static_cast<size_t>(&c - cursors_.data());
       return Status::Ok;
     }
     const std::string why = rc == SQLITE_DONE ? std::string() : sq.errmsg(db_);
@@ -868,6 +914,10 @@ class SqliteDatabase final : public Database {
   std::string sqlKey_;
 
   static constexpr size_t kMaxCursors = 16;
+  // Each database numbers its walks' rows in a range of its own, so that a
+  // position read from one never matches a cursor of another.
+  uint64_t marks_ = gDatabases.fetch_add(1, std::memory_order_relaxed) << 40;
+  size_t last_ = 0;  // the cursor that read last, tried first
   std::vector<Cursor> cursors_;
   std::unordered_map<std::string, sqlite3_stmt*> walkCache_;
   int64_t readStart_ = 0;  // when the reads' snapshot began (0: none)
@@ -879,6 +929,7 @@ class SqliteDatabase final : public Database {
   };
   std::unordered_map<std::string, WriteStatements> writes_;
   std::set<std::string> tables_;
+  uint64_t tablesSeen_ = 1;  // moves when tables_ may have lost a table
   std::set<std::string> missing_;
   int64_t missingVersion_ = -1;
   // Numbers our snapshots (read or write transactions) from 1; the one in

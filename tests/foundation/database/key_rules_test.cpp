@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,66 @@ TEST_F(ReglesClesTest, CompanyChargesKeyJoinsWithoutPadding) {
   EcritTexteItemHF("CHARSOC", 1, "01000012");
   AppliqueReglesCles("CHARSOC", "HAJOUTE", false);
   EXPECT_EQ(TexteCleHF("CHARSOC", "CLE1"), "01000012AB");
+}
+
+// The record after a read, from the items alone: each key text is its
+// components' texts cut or padded to their widths (at most 64 characters),
+// each long text its pieces end to end; zeros after both.
+std::vector<uint8_t> AttenduApresLecture(const FichierHF& f) {
+  std::vector<uint8_t> r(f.tampon, f.tampon + f.tailleMemoire);
+  auto pose = [&](int offset, size_t taille, const std::string& texte) {
+    const size_t n = std::min(texte.size(), taille);
+    r[static_cast<size_t>(offset)] = static_cast<uint8_t>(n);
+    for (size_t i = 0; i < taille; ++i)
+      r[static_cast<size_t>(offset) + 1 + i] = i < n ? static_cast<uint8_t>(texte[i]) : 0;
+  };
+  for (const CleHF& c : f.cles)
+    if (c.texte >= 0 && c.colonnePropre) pose(c.texte, 64, ValeurCleHF(f, c));
+  for (const auto& tl : f.textesLongs) {
+    std::string entier;
+    for (int k = 0; k < 5; ++k)
+      entier += ReadRecordText(f.tampon + f.items[static_cast<size_t>(tl.item - 1)].offset + k * 52, 51);
+    pose(tl.offset, 255, entier);
+  }
+  return r;
+}
+
+// Every file with a rule, records of random bytes and random text lengths
+// (empty, full, beyond the item): a read rebuilds its key texts and long
+// texts and touches no other byte (the client's two date-times aside).
+TEST_F(ReglesClesTest, ReadRebuildsKeyAndLongTextsFromTheItemsOnly) {
+  std::mt19937 alea(158);
+  const FichierHF* client = TrouveFichierHF("CLIENT");
+  int fichiers = 0;
+  for (const FichierHF& f : CatalogueHF()) {
+    if (!f.aRegle) continue;
+    ++fichiers;
+    for (int essai = 0; essai < 40; ++essai) {
+      for (int i = 0; i < f.tailleMemoire; ++i) f.tampon[i] = static_cast<uint8_t>(alea());
+      for (const ItemHF& it : f.items) {
+        if (it.symbole != 'T' && it.symbole != 'K') continue;
+        const int choix = static_cast<int>(alea() % 4);
+        const int plein = it.symbole == 'K' ? 64 : it.octets - 1;
+        f.tampon[it.offset] = static_cast<uint8_t>(
+            choix == 0 ? 0 : choix == 1 ? plein : choix == 2 ? alea() % 256 : alea() % (plein + 1));
+      }
+      for (const auto& tl : f.textesLongs)
+        for (int k = 0; k < 5; ++k)
+          f.tampon[f.items[static_cast<size_t>(tl.item - 1)].offset + k * 52] =
+              static_cast<uint8_t>(essai % 3 == 0 ? 51 : alea() % 60);
+      std::vector<uint8_t> attendu = AttenduApresLecture(f);
+      AppliqueReglesClesLecture(f, false);
+      if (&f == client)
+        for (int item : {82, 84}) {
+          const ItemHF& it = f.items[static_cast<size_t>(item - 1)];
+          std::copy(f.tampon + it.offset, f.tampon + it.offset + it.octets,
+                    attendu.begin() + it.offset);
+        }
+      ASSERT_EQ(std::vector<uint8_t>(f.tampon, f.tampon + f.tailleMemoire), attendu)
+          << f.nom << " record " << essai;
+    }
+  }
+  EXPECT_GT(fichiers, 30);
 }
 
 std::vector<std::string> gAffiches;

@@ -189,6 +189,76 @@ TEST_F(OperationsHFTest, WalksBackwardAndFromEitherEnd) {
   EXPECT_EQ(RInterfa.TexteComplet.Get(), "00003");
 }
 
+// What may come between two reads of a walk: the walk goes on from its
+// record, neither skipping nor revisiting one.
+TEST_F(OperationsHFTest, AWalkGoesOnFromItsRecordWhateverComesBetweenTwoReads) {
+  struct Cas {
+    const char* entre;
+    std::function<void()> fait;
+    std::vector<std::string> vus;
+  };
+  const std::vector<std::string> tous = {"00001", "00002", "00003", "00004", "00005"};
+  const Cas cas[] = {
+      {"nothing", [] {}, tous},
+      {"an exact read of another file",
+       [] { EXPECT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "010000011")); }, tous},
+      {"a write to another file", [] { AjouteClient("010000021", "MARTIN"); }, tous},
+      {"a value of the program's own",
+       [] { EXPECT_TRUE(EcritValeurPrivee("REGLAGES", "CLE", "valeur")); }, tous},
+      {"a row added, the walk put back on its record",
+       [] {
+         const int64_t numero = HNumEnr();
+         const std::string cle = RInterfa.CODINT.Get();
+         AjouteLigne(kJob, "L", "00004", "ajout");
+         HReplace("INTERFA", "CODINT", cle, numero, "");
+       },
+       {"00001", "00002", "00003", "00004", "ajout", "00005"}},
+      {"a step back", [] { HLitPrecedent("INTERFA", "CODINT"); },
+       {"00001", "00002", "00002", "00003", "00004", "00005"}},
+  };
+  for (const auto& c : cas) {
+    DossierTemporaire propre;
+    ReinitialiseHF();
+    HSubstRep("D:\\KORVAN", propre.chemin());
+    AjouteClient("010000011", "DUPONT");
+    for (const std::string& n : tous) AjouteLigne(kJob, "L", n, n);
+    std::vector<std::string> vus;
+    bool fait = false;
+    for (HLitRecherche("INTERFA", "CODINT", kJob); !HEnDehors();
+         HLitSuivant("INTERFA", "CODINT")) {
+      vus.push_back(RInterfa.TexteComplet.Get());
+      if (vus.back() == "00002" && !fait) {
+        fait = true;
+        c.fait();
+      }
+    }
+    EXPECT_EQ(vus, c.vus) << c.entre;
+    EXPECT_TRUE(ToutAZeroOperations("INTERFA")) << c.entre;
+  }
+}
+
+// A file whose records are all gone, and a search past its last key: nothing
+// read, the buffer cleared, whichever way the walk goes.
+TEST_F(OperationsHFTest, EmptyFileAndPastTheLastKeyReadNothing) {
+  AjouteLigne(kJob, "L", "00001", "un");
+  HLitRecherche("INTERFA", "CODINT", kJob + "M");
+  EXPECT_TRUE(HEnDehors());
+  HLitRecherche("INTERFA", "CODINT", kJob);
+  ASSERT_FALSE(HEnDehors());
+  HSupprime("INTERFA");
+  for (auto lit : {+[] { HLitPremier("INTERFA", "CODINT"); },
+                   +[] { HLitDernier("INTERFA", "MOTCLEF"); },
+                   +[] { HLitSuivant("INTERFA", "CODINT"); },
+                   +[] { HLitPrecedent("INTERFA", "CODINT"); },
+                   +[] { HLitRecherche("INTERFA", "CODINT", ""); }}) {
+    AjouteLigne(kAutreJob, "L", "00001", "ailleurs");
+    HSupprime("INTERFA");
+    lit();
+    EXPECT_TRUE(HEnDehors());
+    EXPECT_TRUE(ToutAZeroOperations("INTERFA"));
+  }
+}
+
 TEST_F(OperationsHFTest, ReadOnlyModeSkipsWritesButNotOnPrintRows) {
   AjouteClient("010000011", "DUPONT");
   RProduits.Type.Set("VELMOR");

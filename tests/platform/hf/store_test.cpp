@@ -184,7 +184,7 @@ TEST_F(StoreTest, WritesBetweenStepsAreSeenByTheWalk) {
       ahead = gone.id;
       ASSERT_EQ(db->Delete("ROWS", ahead), Status::Ok);
     }
-    s = db->Step("ROWS", "K1", {row.key, row.id}, Direction::Next, &row);
+    s = db->Step("ROWS", "K1", PlaceOf(row), Direction::Next, &row);
   }
   EXPECT_EQ(seen.size(), 20u);
   EXPECT_EQ(seen[3], "added ahead");
@@ -194,7 +194,7 @@ TEST_F(StoreTest, WritesBetweenStepsAreSeenByTheWalk) {
   s = db->Last("ROWS", "K1", &row);
   while (s == Status::Ok) {
     seen.push_back(row.rec);
-    s = db->Step("ROWS", "K1", {row.key, row.id}, Direction::Previous, &row);
+    s = db->Step("ROWS", "K1", PlaceOf(row), Direction::Previous, &row);
   }
   EXPECT_EQ(seen.size(), 20u);
   EXPECT_EQ(seen.front(), "119");
@@ -218,14 +218,48 @@ TEST_F(StoreTest, InterleavedWalksEachKeepTheirPlace) {
   ASSERT_EQ(db->First("OTHER", "K", &o), Status::Ok);
   std::string seen = k1.rec + k2.rec + o.rec;
   for (int i = 0; i < 3; ++i) {
-    ASSERT_EQ(db->Step("ROWS", "K1", {k1.key, k1.id}, Direction::Next, &k1), Status::Ok);
-    ASSERT_EQ(db->Step("ROWS", "K2", {k2.key, k2.id}, Direction::Previous, &k2), Status::Ok);
-    ASSERT_EQ(db->Step("OTHER", "K", {o.key, o.id}, Direction::Next, &o), Status::Ok);
+    ASSERT_EQ(db->Step("ROWS", "K1", PlaceOf(k1), Direction::Next, &k1), Status::Ok);
+    ASSERT_EQ(db->Step("ROWS", "K2", PlaceOf(k2), Direction::Previous, &k2), Status::Ok);
+    ASSERT_EQ(db->Step("OTHER", "K", PlaceOf(o), Direction::Next, &o), Status::Ok);
     seen += "|" + k1.rec + k2.rec + o.rec;
   }
   EXPECT_EQ(seen, "rA1rB2oA1|rA2rB1oA2|rB1rA2oB1|rB2rA1oB2");
-  EXPECT_EQ(db->Step("ROWS", "K1", {k1.key, k1.id}, Direction::Next, &k1), Status::NotFound);
+  EXPECT_EQ(db->Step("ROWS", "K1", PlaceOf(k1), Direction::Next, &k1), Status::NotFound);
   EXPECT_EQ(k1.rec, "rB2");  // a walk off the end leaves the row as it was
+}
+
+// A step goes on from the place it is given, whether the walk's statement
+// still stands there, has moved on, was stopped by a write, or belongs to
+// another database on the same file.
+TEST_F(StoreTest, StepsGoOnFromTheirPlaceWhereverTheWalkStands) {
+  for (const char* k : {"A", "B", "C", "D", "E"}) Add(*db, k, std::string("r") + k);
+  Row row;
+  ASSERT_EQ(db->Find("ROWS", "K1", "A", Seek::Prefix, &row), Status::Ok);
+  const Position a = PlaceOf(row);
+  ASSERT_EQ(db->Step("ROWS", "K1", a, Direction::Next, &row), Status::Ok);
+  EXPECT_EQ(row.rec, "rB");
+  // The walk stands on B: from A again is B, not C.
+  ASSERT_EQ(db->Step("ROWS", "K1", a, Direction::Next, &row), Status::Ok);
+  EXPECT_EQ(row.rec, "rB");
+  ASSERT_EQ(db->Step("ROWS", "K1", PlaceOf(row), Direction::Next, &row), Status::Ok);
+  EXPECT_EQ(row.rec, "rC");
+  // Backwards from C, where the forward walk stands.
+  ASSERT_EQ(db->Step("ROWS", "K1", PlaceOf(row), Direction::Previous, &row), Status::Ok);
+  EXPECT_EQ(row.rec, "rB");
+  // A write stops the walks: the step seeks its place again and sees it.
+  ASSERT_EQ(db->Find("ROWS", "K1", "C", Seek::Prefix, &row), Status::Ok);
+  const Position c = PlaceOf(row);
+  Add(*db, "CC", "rCC");
+  ASSERT_EQ(db->Step("ROWS", "K1", c, Direction::Next, &row), Status::Ok);
+  EXPECT_EQ(row.rec, "rCC");
+  // The same place on another database of the file.
+  auto autre = Open(dir.path());
+  Row ailleurs;
+  ASSERT_EQ(autre->Find("ROWS", "K1", "D", Seek::Prefix, &ailleurs), Status::Ok);
+  ASSERT_EQ(autre->Step("ROWS", "K1", c, Direction::Next, &ailleurs), Status::Ok);
+  EXPECT_EQ(ailleurs.rec, "rCC");
+  ASSERT_EQ(db->Step("ROWS", "K1", PlaceOf(ailleurs), Direction::Next, &row), Status::Ok);
+  EXPECT_EQ(row.rec, "rD");
 }
 
 // A write outside a transaction, made while a walk is running, is on disk
