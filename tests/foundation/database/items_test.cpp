@@ -32,6 +32,7 @@
 #include "foundation/database/items/liquidit.h"
 #include "foundation/database/items/madelin.h"
 #include "foundation/database/items/particip.h"
+#include "foundation/database/items/periocli.h"
 #include "foundation/database/items/poste.h"
 #include "foundation/database/items/prevpers.h"
 #include "foundation/database/items/primeuni.h"
@@ -82,6 +83,7 @@ const Fichier kFichiers[] = {
     {items::liquidit::kFichier, "liquidit.h", items::liquidit::kNommes},
     {items::madelin::kFichier, "madelin.h", items::madelin::kNommes},
     {items::particip::kFichier, "particip.h", items::particip::kNommes},
+    {items::periocli::kFichier, "periocli.h", items::periocli::kNommes},
     {items::prevpers::kFichier, "prevpers.h", items::prevpers::kNommes},
     {items::primeuni::kFichier, "primeuni.h", items::primeuni::kNommes},
     {items::profes::kFichier, "profes.h", items::profes::kNommes},

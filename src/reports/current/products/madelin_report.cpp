@@ -8,6 +8,8 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/periocli.h"
+#include "foundation/database/items/profes.h"
 #include "foundation/database/operations.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/text/conversions.h"
@@ -50,11 +52,13 @@ Timp_SimMad_V2::Timp_SimMad_V2(const std::string& codeDocument, const std::strin
 std::string CodeActiviteMadelin(const std::string& codeClient) {
   const std::string personne = CopyFrom(codeClient, 1, 9);
   HLitRecherche("PERIOCLI", "CODCLISOCPERDAT", personne + std::string(8, ' '));
-  while (!HEnDehors() && SupprimeBlancs(TexteItemHF("PERIOCLI", 1), 3) == personne &&
-         SupprimeBlancs(TexteItemHF("PERIOCLI", 10), 3).empty()) {
-    const std::string periode = TexteItemHF("PERIOCLI", 2);
+  while (!HEnDehors() &&
+         SupprimeBlancs(TexteItemHF("PERIOCLI", items::periocli::Client), 3) == personne &&
+         SupprimeBlancs(TexteItemHF("PERIOCLI", items::periocli::Societe), 3).empty()) {
+    const std::string periode = TexteItemHF("PERIOCLI", items::periocli::Profession);
     const int groupe = ConvertitEnEntier(CopyFrom(periode, 1, 2));
-    if (TexteItemHF("PERIOCLI", 5) == "O" && groupe >= 7 && groupe <= 10) return periode;
+    if (TexteItemHF("PERIOCLI", items::periocli::EnCours) == "O" && groupe >= 7 && groupe <= 10)
+      return periode;
     HLitSuivant("PERIOCLI", "CODCLISOCPERDAT");
   }
   return "";
@@ -117,8 +121,9 @@ void ImprimeMargesDisponiblesMadelin(LayoutReport& r, bool ancienne, const Perso
   s.AppliqueStyle("TEXTE2");
   LignesVides(r, 3);
   if (!activite.empty()) {
-    const std::string profession =
-        LitEnregistrementExact("PROFES", "CODPROF", activite) ? TexteItemHF("PROFES", 3) : "";
+    const std::string profession = LitEnregistrementExact("PROFES", "CODPROF", activite)
+                                       ? TexteItemHF("PROFES", items::profes::Libelle)
+                                       : "";
     LitEnregistrementExact(items::client::kFichier, "CODCLI", CodeDossierCourant);
     ParagraphePlanRetraite(
         s, PhraseProfessionMadelin(TexteItemHF("CLIENT", items::client::Civilite.numero),

@@ -9,6 +9,8 @@
 #include "document/style/style_printing.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/periocli.h"
+#include "foundation/database/items/profes.h"
 #include "foundation/database/operations.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/text/conversions.h"
@@ -94,8 +96,8 @@ void ChapitresRetraite::CarrierePersonne(Tsimpression& s, int personne) {
   // lists them all.
   std::vector<std::string> professions;
   HLitRecherche(kPeriodesCarriere, "CODCLISOCPERDAT", debut);
-  while (!HEnDehors() && TexteItemHF(kPeriodesCarriere, 1) == code) {
-    const std::string p = TexteItemHF(kPeriodesCarriere, 2);
+  while (!HEnDehors() && TexteItemHF(kPeriodesCarriere, items::periocli::Client) == code) {
+    const std::string p = TexteItemHF(kPeriodesCarriere, items::periocli::Profession);
     bool vue = false;
     for (const std::string& q : professions) vue = vue || q == p;
     if (!vue && (v_.professionsMax == 0 || professions.size() < v_.professionsMax))
@@ -124,7 +126,8 @@ void ChapitresRetraite::CarrierePersonne(Tsimpression& s, int personne) {
     }
     const bool active = MetEnMajuscules(TexteItemHF(kDroitsCarriere, 3)) == "O";
     HLitRecherche(kProfessionsCarriere, "CODPROF", profession);
-    const std::string libelle = SupprimeBlancs(TexteItemHF(kProfessionsCarriere, 3), 3);
+    const std::string libelle =
+        SupprimeBlancs(TexteItemHF(kProfessionsCarriere, items::profes::Libelle), 3);
     if (!active) {
       r_.NouvelleLigne();
       r_.ReinitParagraphe();
@@ -200,7 +203,7 @@ void ChapitresRetraite::ImprimeReconstitutionCarriere() {
   const std::string dossier = CopyFrom(CodeDossierCourant, 1, 8);
   HLitRecherche(kPeriodesCarriere, "CODCLISOCPER", dossier);
   if (!HEnDehors() && !dossier.empty() &&
-      CopyFrom(TexteItemHF(kPeriodesCarriere, 1), 1, 8) == dossier)
+      CopyFrom(TexteItemHF(kPeriodesCarriere, items::periocli::Client), 1, 8) == dossier)
     for (int personne = 1; personne <= 2; ++personne) CarrierePersonne(s, personne);
   r_.FermeChapitre();
 }

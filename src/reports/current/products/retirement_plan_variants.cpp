@@ -7,6 +7,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/madelin.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/decimal_comma.h"
@@ -578,7 +579,7 @@ double FraisReinvestissementRente(const ChapitrePlanRetraite& ch, const LignePro
     // The Madelin contract's own fee, the value its producer writes first
     // among the reinvestment rates.
     if (!LitEnregistrementExact("MADELIN", "CODCLI", CodeDossierCourant)) return 0;
-    return static_cast<double>(ReelItemHF("MADELIN", 9, 0)) * 100;
+    return static_cast<double>(ReelItemHF("MADELIN", items::madelin::Taux, 0)) * 100;
   }
   // Inside a PEP the rate is read for a person with a PERP study of their own.
   if (pep ? !ExisteEnregistrement("PRODUITS", "CLIPROD", AjusteLongueur(CodeDossierCourant, 9) + "PERP")

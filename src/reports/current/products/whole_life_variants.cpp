@@ -7,6 +7,7 @@
 #include "calc/social/tariffs.h"
 #include "document/style/style_printing.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/tarif.h"
 #include "foundation/database/operations.h"
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/print_jobs/rows/products_rows.h"
@@ -258,10 +259,10 @@ TarifLu ParcourtTarifs(const std::function<bool(const TarifLu&)>& retenu) {
   while (!HEnDehors()) {
     TarifLu t;
     t.trouve = true;
-    t.assureur = TexteItemHF("TARIF", 10);
-    t.produit = TexteItemHF("TARIF", 9);
-    t.categorie = TexteItemHF("TARIF", 11);
-    t.libelle = TexteItemHF("TARIF", 4);
+    t.assureur = TexteItemHF("TARIF", items::tarif::Assureur);
+    t.produit = TexteItemHF("TARIF", items::tarif::Produit);
+    t.categorie = TexteItemHF("TARIF", items::tarif::Categorie);
+    t.libelle = TexteItemHF("TARIF", items::tarif::Libelle);
     if (retenu(t)) return t;
     HLitSuivant("TARIF", "CLETARIF");
   }
