@@ -109,11 +109,6 @@ endforeach()
 # both layouts share lies in reports/common, which includes no report family
 # (it may read a simulation's records: that is the layer below). No family
 # includes another that includes it back, directly or through others.
-# Edges still going the wrong way ("from>to"); the list only shrinks.
-set(_family_edges_kept
-    # The holdings' screens open the dossier's loans list, which prints
-    # through the rental module's services.
-    "simulations/disposal>simulations/realestate")
 set(_family_regex "^(reports/(current|older)/[^/]+|simulations/[^/]+)/")
 set(_families)
 foreach(_rel IN LISTS _files)
@@ -136,7 +131,7 @@ foreach(_rel IN LISTS _files)
       continue()
     endif()
     set(_to "${CMAKE_MATCH_1}")
-    if(_to STREQUAL _from OR "${_from}>${_to}" IN_LIST _family_edges_kept)
+    if(_to STREQUAL _from)
       continue()
     endif()
     list(APPEND _families "${_from}" "${_to}")

@@ -27,7 +27,7 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "simulations/disposal/holding_links.h"
-#include "simulations/realestate/dossier_loans_list.h"
+#include "simulations/disposal/holding_loans.h"
 #include "simulations/succession/donor_screens.h"
 #include "simulations/succession/gift_screens.h"
 
@@ -133,12 +133,12 @@ void StockeEmpruntsFonciers(const std::string& cle) {
 
 // The holding's loans, then its loan flag as the list leaves them.
 void EmpruntsDuFoncier(const std::string& cle, TravailFoncier& t) {
-  LibelleEmpruntDefaut = TexteItemHF("FONCIER", fo::Libelle);
-  DateEmpruntDefaut = TexteItemHF("FONCIER", fo::DateDebut);
-  FichierEmpruntDefaut = "FONCIER";
+  if (!ListeEmpruntsBien) return;
+  const DefautsEmpruntBien defauts{TexteItemHF("FONCIER", fo::Libelle),
+                                   TexteItemHF("FONCIER", fo::DateDebut), "FONCIER"};
   int16_t nombre = 0;
   std::string reponse;
-  GereListeEmprunts(cle, nombre, "", reponse);
+  ListeEmpruntsBien(defauts, cle, nombre, "", reponse);
   const std::string drapeau = nombre > 0 ? "O" : "N";
   AfficheChamp("EMPRUNT", drapeau);
   const std::vector<uint8_t> tampon(TamponHF("FONCIER"), TamponHF("FONCIER") + BufferSize("FONCIER"));

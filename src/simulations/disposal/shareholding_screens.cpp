@@ -21,9 +21,9 @@
 #include "simulations/disposal/business_asset_screen.h"
 #include "simulations/disposal/business_buildings_tab.h"
 #include "simulations/disposal/holding_links.h"
+#include "simulations/disposal/holding_loans.h"
 #include "simulations/disposal/shareholding_fields.h"
 #include "simulations/disposal/shareholding_store.h"
-#include "simulations/realestate/dossier_loans_list.h"
 #include "simulations/succession/donor_screens.h"
 #include "simulations/succession/gift_screens.h"
 
@@ -191,14 +191,13 @@ void CompteEmprunts(TravailParticipation& t, const std::string& cle) {
 // The loans list runs inside the tab; its closing answer becomes the
 // screen's, so that "TRA", "VAL" or "OUT" act in the same pass.
 void OngletEmprunts(TravailParticipation& t, const std::string& cle, std::string& action, std::string& reponse) {
-  LibelleEmpruntDefaut = CopyFrom(ChampEcran("LIBELLE"), 1, 30);
-  DateEmpruntDefaut.clear();
-  FichierEmpruntDefaut = "PARTICIP";
+  if (!ListeEmpruntsBien) return;
+  const DefautsEmpruntBien defauts{CopyFrom(ChampEcran("LIBELLE"), 1, 30), "", "PARTICIP"};
   const char emprunteur = CopyFrom(ChampEcran("DIRIGEANT1"), 1, 1) == "O" ? '1' : '2';
   const std::string proprietaire = CopyFrom(cle, 1, 8) + emprunteur + CopyFrom(cle, 10, 8);
   LitEnregistrementExact("CLIENT", "CODCLI", CopyFrom(proprietaire, 1, 9));
   int16_t nombre = 0;
-  GereListeEmprunts(proprietaire, nombre, "1", reponse);
+  ListeEmpruntsBien(defauts, proprietaire, nombre, "1", reponse);
   TitreOnglet(kTitresMajuscules);
   action = "UPD";
   CompteEmprunts(t, cle);

@@ -21,6 +21,7 @@
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/print_keys.h"
+#include "simulations/disposal/holding_loans.h"
 #include "simulations/realestate/dossier_loan_record.h"
 #include "simulations/realestate/dossier_loan_rows.h"
 #include "simulations/realestate/dossier_loan_screens.h"
@@ -293,6 +294,16 @@ void GereListeEmprunts(const std::string& cleBien, int16_t& nombre, const std::s
     if (reponse.empty() || ParmiReponses(reponse, {"ESC", "VAL", "OUT", "ONG", "TRA", "TF0"})) break;
   }
   if (fenetre) EnvoieCommandeWD("FERME");
+}
+
+void EnregistreListeEmpruntsBiens() {
+  ListeEmpruntsBien = [](const DefautsEmpruntBien& defauts, const std::string& cleBien,
+                         int16_t& nombre, const std::string& mode, std::string& reponse) {
+    LibelleEmpruntDefaut = defauts.libelle;
+    DateEmpruntDefaut = defauts.date;
+    FichierEmpruntDefaut = defauts.fichier;
+    GereListeEmprunts(cleBien, nombre, mode, reponse);
+  };
 }
 
 void ChoisitImpEmprunt(const std::string& cleEmprunt, const std::string& cleBien) {

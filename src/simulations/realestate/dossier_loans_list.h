@@ -25,6 +25,9 @@ void ReinitialiseEmpruntsDefaut();
 void GereListeEmprunts(const std::string& cleBien, int16_t& nombre, const std::string& mode,
                        std::string& reponse);
 
+// Lets the holdings' screens (a lower family) open this list.
+void EnregistreListeEmpruntsBiens();
+
 // The two recapitulation windows: yearly repayments, or capital still owed.
 // `presentation` 52 gives five columns (client, spouse, common, total), any
 // other three.

@@ -4,6 +4,7 @@
 
 #include "foundation/database/current_dossier.h"
 #include "simulations/realestate/dossier_loan_rows.h"
+#include "simulations/realestate/dossier_loans_list.h"
 #include "simulations/realestate/incentive_regimes.h"
 #include "simulations/realestate/own_use_property.h"
 #include "simulations/realestate/property_sale_rows.h"
@@ -33,6 +34,7 @@ void RegisterRealEstateModules(EnregistreCodeMenu enregistre,
   ServicesEtudesLocativesCourants().modeImpression = std::move(modeImpression);
   InstallePilotesEtudesLocatives();
   EnregistreServicesImmobilierUsage();
+  EnregistreListeEmpruntsBiens();
   enregistre("G53", "La simulation d'investissement locatif (régime réel)",
              [](std::string&) { OuvreSimAcquisImmoRF(CodeDossierCourant); });
   enregistre("G52", "La simulation d'investissement locatif",

@@ -8,6 +8,7 @@
 #include "common/scripted_host_support.h"
 #include "simulations/disposal/business_asset_screen.h"
 #include "simulations/disposal/business_buildings_tab.h"
+#include "simulations/disposal/holding_loans.h"
 #include "simulations/disposal/holdings_fixture.h"
 #include "simulations/disposal/land_holding_screens.h"
 #include "simulations/disposal/shareholding_screens.h"
@@ -27,8 +28,13 @@ const std::string kCompte = kFoyerParts + "1" + "60003" + "001";
 
 class HoldingScreens : public HoldingsTest {
  protected:
+  void SetUp() override {
+    HoldingsTest::SetUp();
+    EnregistreListeEmpruntsBiens();
+  }
   void TearDown() override {
     ImmobilierEntreprise = {};
+    ListeEmpruntsBien = nullptr;
     HoldingsTest::TearDown();
   }
   std::string Fiche(const std::string& cle, const std::string& scenario) {
@@ -316,6 +322,14 @@ namespace {
 
 class LandHoldingScreens : public testing::HoldingsTest {
  protected:
+  void SetUp() override {
+    HoldingsTest::SetUp();
+    EnregistreListeEmpruntsBiens();
+  }
+  void TearDown() override {
+    ListeEmpruntsBien = nullptr;
+    HoldingsTest::TearDown();
+  }
   static void AjouteFoncier(const std::string& cle, const std::string& libelle, float valeur,
                             const std::string& date = "") {
     HRaz("FONCIER");
@@ -407,6 +421,28 @@ TEST_F(LandHoldingScreens, TheLoansKeyStoresTheHoldingThenItsLoanFlag) {
     EXPECT_EQ(Nombre("EMPRUNTS"), c.pret ? 1 : 0);
   }
   ReinitialiseEmpruntsDefaut();
+}
+
+// Without the real-estate entry there is no list to open: the holding is
+// stored, and its loan flag is left as the screen gave it.
+TEST_F(LandHoldingScreens, WithoutTheLoansListTheLoansKeyLeavesTheFlag) {
+  ListeEmpruntsBien = nullptr;
+  std::string cle = kFoyerParts + "103100001";
+  SupprimeParPrefixe("FONCIER", "CODCLEF", kFoyerParts);
+  SupprimeParPrefixe("EMPRUNTS", "CODCLEF", kFoyerParts);
+  AjouteFoncier(cle, "Entrepôt", 0, "20180601");
+  ScriptedHostForTest hote(
+      "window SAIFONCI\n set LIBELLE = Entrepot nord\n set EMPRUNT = O\n key TF5\n"
+      "window SAIFONCI\n key ESC\n");
+  std::string reponse;
+  SaisitFoncier(cle, "UPD", reponse);
+  const auto commandes = hote.Commands();
+  EXPECT_EQ(std::count_if(commandes.begin(), commandes.end(),
+                          [](const std::string& t) { return t.rfind("OUVRE,LSTEMPR1", 0) == 0; }),
+            0);
+  ASSERT_TRUE(LitEnregistrementExact("FONCIER", "CODCLEF", cle));
+  EXPECT_EQ(TexteItemHF("FONCIER", 5), "Entrepot nord");
+  EXPECT_EQ(TexteItemHF("FONCIER", 19), "O");
 }
 
 TEST_F(LandHoldingScreens, TheRubricDecidesTheOptionalLines) {
