@@ -1,0 +1,198 @@
+// GARNIER's change-of-legal-form studies printed as the sample's scenario
+// prints them, each print in a wizard of its own: the five studies in the
+// current layout, the four transformations in the older layout, then the
+// dismemberment alone in that layout. Each print shows the wizard and has
+// its studies' rows written (rows_ms), lays the preview out (preview_ms),
+// saves the PDF file from the preview's pages (pdf_ms) and the Word file,
+// laid out again with its text (rtf_ms): ms per run over the three prints.
+// Beside them the process's CPU per run (cpu_ms) and the PDF pages of the
+// three prints (pages, and the items processed).
+//
+// Each run starts without the charts' files an earlier run left in the
+// process, as a new process would. The studies are dated by the real clock,
+// as the scenario's run dates them.
+//
+// Target, for the reader of a run: at most 0.3 s of CPU per run (cpu_ms).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/host/host_bridge.h"
+#include "foundation/settings/startup_defaults.h"
+#include "foundation/text/conversions.h"
+#include "platform/canvas/canvas_render.h"
+#include "platform/canvas/picture.h"
+#include "reports/current/business/register.h"
+#include "reports/current/legal_form/register.h"
+#include "reports/older/business/register.h"
+#include "reports/older/cover_savings/register.h"
+#include "reports/older/legal_form/register.h"
+#include "sample_dossier_bench.h"
+#include "simulations/business/register.h"
+#include "simulations/products/household_tax.h"
+#include "simulations/wealth_review/producers.h"
+#include "wizard/wizard_form.h"
+
+namespace velmora {
+namespace {
+
+// One print of the scenario: the layout, the studies ticked by their titles
+// in the wizard's list, the files' name.
+struct Impression {
+  bool anciennes;
+  std::vector<const char*> etudes;
+  const char* fichier;
+};
+
+const std::vector<Impression>& ImpressionsDuScenario() {
+  static const std::vector<Impression> impressions = {
+      {false,
+       {"Vente du cabinet à la SELARL", "Apport du cabinet à la SELARL",
+        "Quincaillerie Garnier apportée à la SARL", "Parts SCI familiale",
+        "Quincaillerie Garnier vendue à la SARL"},
+       "transformation"},
+      {true,
+       {"Vente du cabinet à la SELARL", "Apport du cabinet à la SELARL",
+        "Quincaillerie Garnier apportée à la SARL", "Quincaillerie Garnier vendue à la SARL"},
+       "transformation_ancienne"},
+      {true, {"Parts SCI familiale"}, "demembrement_ancien"},
+  };
+  return impressions;
+}
+
+struct Temps {
+  double lignes = 0, apercu = 0, pdf = 0, rtf = 0;
+};
+
+// One print, in a wizard shown for the open dossier as the menu shows it.
+// False (the run skipped) when a study is missing or a file not written.
+bool Imprime(benchmark::State& state, const Impression& imp, const std::filesystem::path& dossier,
+             Temps& temps, int& pages) {
+  using Horloge = std::chrono::steady_clock;
+  auto ms = [](Horloge::time_point debut) {
+    return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
+  };
+  auto t = Horloge::now();
+  HSecurite(ModeSecuriteHFImpression);
+  AssistantImpressionOuvert = 1;
+  TForm1 forme;
+  FormeImpression = &forme;
+  forme.FormShow();
+  if (NouvellesImpressions == imp.anciennes) {
+    forme["chkAnciennesImp"].checked = imp.anciennes;
+    forme.chkAnciennesImpClick();
+  }
+  int cochees = 0;
+  for (CheckListItem& item : forme["CheckListsim"].items)
+    for (const char* titre : imp.etudes)
+      if (SupprimeBlancs(item.text, 3) == titre) {
+        item.checked = true;
+        ++cochees;
+      }
+  bool ok = cochees == static_cast<int>(imp.etudes.size());
+  if (!ok) state.SkipWithError("a study of the scenario is not in the wizard's list");
+  if (ok) {
+    // "Prepare the editions": the rows, then the preview.
+    forme.NettoieInterfa();
+    forme.PrepareChapitres(1);
+    temps.lignes += ms(t);
+    t = Horloge::now();
+    forme.Visualise();
+    temps.apercu += ms(t);
+    // The PDF file, then the Word file, each from a fresh Word parser as
+    // each of the wizard's actions starts.
+    t = Horloge::now();
+    forme.ParseurRtf = std::make_unique<Trtf_parseur>();
+    forme.PrepareChapitres(2);
+    forme.GenereSortie();
+    ok = RenderPdf(forme.PagesSortie(), (dossier / (std::string(imp.fichier) + ".pdf")).string());
+    pages += forme.PagesSortie().PageCount();
+    temps.pdf += ms(t);
+    if (!ok) state.SkipWithError("the PDF was not written");
+  }
+  if (ok) {
+    t = Horloge::now();
+    forme.ParseurRtf = std::make_unique<Trtf_parseur>();
+    forme.PrepareChapitres(2);
+    forme.GenereSortie(true);
+    ok = forme.ParseurRtf->Enregistre((dossier / (std::string(imp.fichier) + ".doc")).string());
+    temps.rtf += ms(t);
+    if (!ok) state.SkipWithError("the Word file was not written");
+  }
+  forme.NettoieInterfa();
+  FormeImpression = nullptr;
+  AssistantImpressionOuvert = 0;
+  HSecurite(ModeSecuriteHF);
+  return ok;
+}
+
+void BM_LegalFormPrint(benchmark::State& state) {
+  const std::filesystem::path dossier = DossierDeTravailBench("legal_form_print");
+  const std::filesystem::path avant = InstalleEchantillon(dossier);
+  // The program's start-up values (the tax rules among them).
+  InitialiseValeursDemarrage();
+  ScriptedHostSession hote;
+  std::string code = "010000051";
+  if (!OuvreDossierEchantillon(state, hote, dossier,
+                               std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures", code,
+                               false)) {
+    std::filesystem::current_path(avant);
+    std::filesystem::remove_all(dossier);
+    return;
+  }
+  RegisterWealthReviewProducers();
+  RegisterBusinessProducers();
+  RegisterBusinessReports();
+  RegisterLegalFormReports();
+  RegisterOlderBusinessReports();
+  RegisterOlderLegalFormReports();
+  RegisterCoverSavingsReports();
+  InstalleImpotFoyer(&ImpotFoyerMoteurImpot());
+  const bool nouvelles = NouvellesImpressions;
+  Temps temps;
+  double cpu = 0;
+  int pages = 0;
+  int64_t totalPages = 0;
+  for (auto _ : state) {
+    ForgetDrawnPictures();
+    const double avant = CpuMsProcessus();
+    pages = 0;
+    for (const Impression& imp : ImpressionsDuScenario())
+      if (!Imprime(state, imp, dossier, temps, pages)) break;
+    cpu += CpuMsProcessus() - avant;
+    totalPages += pages;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["rows_ms"] = temps.lignes / n;
+  state.counters["preview_ms"] = temps.apercu / n;
+  state.counters["pdf_ms"] = temps.pdf / n;
+  state.counters["rtf_ms"] = temps.rtf / n;
+  state.counters["cpu_ms"] = cpu / n;
+  state.counters["pages"] = pages;
+  state.SetItemsProcessed(totalPages);
+  NouvellesImpressions = nouvelles;
+  // The last run's files kept for whoever compares the pages before and
+  // after a change (the folder must exist).
+  if (const char* garde = std::getenv("VELMORA_BENCH_OUTPUT"))
+    for (const Impression& imp : ImpressionsDuScenario())
+      for (const char* extension : {".pdf", ".doc"}) {
+        std::error_code ec;
+        std::filesystem::copy_file(dossier / (std::string(imp.fichier) + extension),
+                                   std::filesystem::path(garde) / (std::string(imp.fichier) + extension),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+      }
+  UseRealClock();
+  LibereValeursDemarrage();
+  std::filesystem::current_path(avant);
+  std::filesystem::remove_all(dossier);
+}
+BENCHMARK(BM_LegalFormPrint)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace velmora
