@@ -54,6 +54,7 @@
 #include "platform/host/scripted_session.h"
 #include "reports/current/products/register.h"
 #include "reports/current/wealth_review/register.h"
+#include "sample_dossier_bench.h"
 #include "shell/dossiers/dossier_opening.h"
 #include "shell/dossiers/dossier_state.h"
 #include "simulations/products/register.h"
@@ -110,12 +111,6 @@ namespace {
 
 constexpr const char* kDossierDemo = "01000001";
 constexpr int kHeritiersAuPlus = 40;
-
-double CpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 // The sample's fixtures with the demo dossier's records of `fichier` repeated
 // `fois` times: each copy takes the next free number of its dossier and
@@ -282,46 +277,20 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
                        const std::string& fixtures, const std::string& nom, bool liste,
                        Sortie sortie = Sortie::PdfEtWord) {
   // The chapters' pauses run on the test clock; the windows on a scripted
-  // host that records nothing: the identity window is kept as it stands, as
-  // the scenario does, which stores the partner's records.
-  SetTestClock({2025, 1, 1, 10, 0, 0, 0});
+  // host that records nothing.
   ScriptedHostSession hote;
-  std::ostream sansTranscript(nullptr);
-  std::string erreur;
-  if (!hote.StartWithText(std::string(VELMORA_SOURCE_DIR) + "/resources/windows",
-                          "window CLIENTIM\n  key RET\n",
-                          &sansTranscript, &erreur)) {
-    state.SkipWithError(erreur.c_str());
-    return;
-  }
-  ReinitialiseHF();
-  HSubstRep("D:\\KORVAN", (dossier / "base").string());
-  if (!ChargeFixturesDossier(fixtures, (dossier / "base").string(), &erreur)) {
-    state.SkipWithError(erreur.c_str());
-    return;
-  }
+  std::string code = "010000011";
+  if (!OuvreDossierEchantillon(state, hote, dossier, fixtures, code)) return;
   RegisterWealthReviewProducers();
   RegisterProductProducers();
   RegisterWealthReviewReports();
   RegisterProductReports();
-  // The demo dossier belongs to adviser 01, who is the one logged in.
-  NumeroUtilisateurConnecte = "01";
-  std::string code = "010000011";
-  InitialiseEtatDossier(code);
-  if (code.empty()) {
-    state.SkipWithError("the demo dossier did not open");
-    return;
-  }
-  OuvreDossierClient(code, false);
-  if (code.empty()) {
-    state.SkipWithError("the identity of the demo dossier was not kept");
-    return;
-  }
   // Shown as the menu entry shows it: the partner's boxes follow the
   // household, the print settings are read.
   TForm1 forme;
   forme.FormShow();
   forme.outdslectionner1Click();
+  std::string erreur;
   if (!CocheChapitresDuScenario(forme, erreur)) {
     state.SkipWithError(erreur.c_str());
     return;
@@ -343,7 +312,7 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
     // its charts' files, which a new process would not have.
     forme.NettoieInterfa();
     ForgetDrawnPictures();
-    const double cpuAvant = CpuMs();
+    const double cpuAvant = CpuMsProcessus();
     const long syncAvant = gSynchronisations;
     const long lecturesAvant = gLecturesDisque;
     const long interieuresAvant = gLecturesInterieures;
@@ -372,7 +341,7 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
       return;
     }
     fichierRtf += ms(t);
-    cpu += CpuMs() - cpuAvant;
+    cpu += CpuMsProcessus() - cpuAvant;
     synchronisations += gSynchronisations - syncAvant;
     lecturesDisque += gLecturesDisque - lecturesAvant;
     lecturesInterieures += gLecturesInterieures - interieuresAvant;
@@ -410,19 +379,10 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
   UseRealClock();
 }
 
-std::filesystem::path DossierDeTravail(const std::string& nom) {
-  const std::filesystem::path dossier =
-      std::filesystem::temp_directory_path() /
-      ("velmora_bench_" + nom + "_" + std::to_string(getpid()));
-  std::filesystem::remove_all(dossier);
-  std::filesystem::create_directories(dossier / "base");
-  return dossier;
-}
-
 void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
   const int fois = static_cast<int>(state.range(0));
   const std::string nom = "wealth_review_x" + std::to_string(fois);
-  const std::filesystem::path dossier = DossierDeTravail(nom);
+  const std::filesystem::path dossier = DossierDeTravailBench(nom);
   RevueDuMenageDemo(state, dossier, FixturesMultipliees(dossier, fois), nom, false);
   std::filesystem::remove_all(dossier);
 }
@@ -430,7 +390,7 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
 // The demo's review previewed, then saved as a PDF only.
 void BM_WealthReviewPreviewThenPdf(benchmark::State& state) {
   const std::string nom = "wealth_review_preview_pdf";
-  const std::filesystem::path dossier = DossierDeTravail(nom);
+  const std::filesystem::path dossier = DossierDeTravailBench(nom);
   RevueDuMenageDemo(state, dossier, FixturesMultipliees(dossier, 1), nom, false,
                     Sortie::ApercuPuisPdf);
   std::filesystem::remove_all(dossier);
@@ -445,7 +405,7 @@ BENCHMARK(BM_WealthReviewPreviewThenPdf)->Unit(benchmark::kMillisecond)->Iterati
 void BM_WealthReviewAmongDossiers(benchmark::State& state) {
   const int dossiers = static_cast<int>(state.range(0));
   const std::string nom = "wealth_review_among_" + std::to_string(dossiers);
-  const std::filesystem::path dossier = DossierDeTravail(nom);
+  const std::filesystem::path dossier = DossierDeTravailBench(nom);
   RevueDuMenageDemo(state, dossier, FixturesInstallation(dossier, dossiers), nom, true);
   std::filesystem::remove_all(dossier);
 }
