@@ -147,11 +147,38 @@ Octets16 Charge16(const uint8_t* p) {
 
 void Pose16(uint8_t* p, Octets16 v) { std::memcpy(p, &v, sizeof v); }
 
+// n zeros (at most 64) in 16-byte steps, none past them.
+void ZerosCourts(uint8_t* d, size_t n) {
+  if (n < 16) {
+    RemplitCourt(d, 0, n);
+    return;
+  }
+  for (size_t k = 0; k + 16 < n; k += 16) Pose16(d + k, Octets16{});
+  Pose16(d + n - 16, Octets16{});
+}
+
+// For each count l of bytes kept (0 to 16): the lanes kept, and blanks in the
+// others, so that a read pads a text in two operations.
+struct Masques {
+  alignas(16) uint8_t garde[17][16];
+  alignas(16) uint8_t blancs[17][16];
+};
+
+constexpr Masques FaitMasques() {
+  Masques m{};
+  for (size_t l = 0; l <= 16; ++l)
+    for (size_t i = 0; i < 16; ++i) {
+      m.garde[l][i] = i < l ? 0xFF : 0;
+      m.blancs[l][i] = i < l ? 0 : ' ';
+    }
+  return m;
+}
+
+constexpr Masques kMasques = FaitMasques();
+
 // The first l bytes of v (0 to 16), the rest blanks.
 Octets16 GardeDebut(Octets16 v, size_t l) {
-  const Octets16 rang = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-  const Octets16 garde = reinterpret_cast<Octets16>(rang < static_cast<unsigned char>(l));
-  return (v & garde) | (static_cast<unsigned char>(' ') & ~garde);
+  return (v & Charge16(kMasques.garde[l])) | Charge16(kMasques.blancs[l]);
 }
 
 // What a read rebuilds, laid out once per file: for each key text its
@@ -168,6 +195,10 @@ struct PlanLecture {
   struct Cle {
     uint16_t texte;
     uint16_t longueur;  // characters of the key text: every component's width
+    // Every component fits one step, and each step stays within the key's
+    // 64 characters: the text is built where it lies, a step's overrun
+    // written again by the next component or the closing zeros.
+    bool enPlace;
     std::vector<Composant> composants;
   };
   struct TexteLong {
@@ -186,7 +217,7 @@ PlanLecture Planifie(const FichierHF& f) {
   for (const auto& cle : f.cles) {
     if (cle.texte < 0 || !cle.colonnePropre) continue;
     if (cle.sansRemplissage && cle.composants.size() == 3) plan.parChaines = true;
-    PlanLecture::Cle c{static_cast<uint16_t>(cle.texte), 0, {}};
+    PlanLecture::Cle c{static_cast<uint16_t>(cle.texte), 0, true, {}};
     size_t n = 0;
     for (const auto& comp : cle.composants) {
       const ItemHF& it = f.items[static_cast<size_t>(comp.item - 1)];
@@ -198,6 +229,7 @@ PlanLecture Planifie(const FichierHF& f) {
            static_cast<uint16_t>(std::min(static_cast<size_t>(std::max(it.octets - 1, 0)), prend)),
            static_cast<uint16_t>(n), static_cast<uint16_t>(prend),
            static_cast<uint8_t>(enBloc ? blocs : 0)});
+      c.enPlace = c.enPlace && enBloc && blocs == 1 && n + 16 <= kCle;
       n += prend;
       if (n == kCle) break;
     }
@@ -221,8 +253,20 @@ const PlanLecture& PlanDe(const FichierHF& f) {
   return plans[f.place];
 }
 
-// A key text as EcritTexteCle writes it, built aside and laid in one copy.
+// A key text as EcritTexteCle writes it.
 void LitTexteCle(const FichierHF& f, const PlanLecture::Cle& cle) {
+  if (cle.enPlace) {
+    uint8_t* texte = f.tampon + cle.texte;
+    for (const auto& c : cle.composants) {
+      const uint8_t* p = f.tampon + c.source;
+      Pose16(texte + 1 + c.dest,
+             GardeDebut(Charge16(p + 1), std::min<size_t>(p[0], c.maximum)));
+    }
+    ZerosCourts(texte + 1 + cle.longueur, kCle - cle.longueur);
+    texte[0] = static_cast<uint8_t>(cle.longueur);
+    return;
+  }
+  // Built aside and laid in one copy.
   alignas(16) uint8_t texte[1 + kCle + 16] = {};
   uint8_t* valeur = texte + 1;
   for (const auto& c : cle.composants) {
@@ -232,7 +276,8 @@ void LitTexteCle(const FichierHF& f, const PlanLecture::Cle& cle) {
       Pose16(valeur + c.dest, GardeDebut(Charge16(p + 1), copie));
     } else if (c.blocs > 1) {
       for (size_t k = 0; k < c.largeur; k += 16)
-        Pose16(valeur + c.dest + k, GardeDebut(Charge16(p + 1 + k), copie > k ? copie - k : 0));
+        Pose16(valeur + c.dest + k,
+               GardeDebut(Charge16(p + 1 + k), copie > k ? std::min<size_t>(copie - k, 16) : 0));
     } else {
       CopieCourte(valeur + c.dest, p + 1, copie);
       RemplitCourt(valeur + c.dest + copie, ' ', c.largeur - copie);
@@ -244,9 +289,12 @@ void LitTexteCle(const FichierHF& f, const PlanLecture::Cle& cle) {
   std::memcpy(f.tampon + cle.texte, texte, 1 + kCle);
 }
 
-// The pieces put end to end, as many characters as the whole text holds.
+// The pieces put end to end, as many characters as the whole text holds,
+// where the text lies. A piece is moved in 64-byte runs while the run stays
+// within the text: the next piece or the closing zeros write its overrun
+// again.
 void LitTexteLong(const FichierHF& f, const PlanLecture::TexteLong& tl) {
-  alignas(16) uint8_t texte[1 + kTexteCompletCle + 64];
+  uint8_t* texte = f.tampon + tl.texte;
   uint8_t* entier = texte + 1;
   size_t n = 0;
   for (size_t k = 0; k < kPieces && n < kTexteCompletCle; ++k) {
@@ -254,16 +302,15 @@ void LitTexteLong(const FichierHF& f, const PlanLecture::TexteLong& tl) {
     const size_t copie =
         std::min({static_cast<size_t>(piece[0]), kPiece, kTexteCompletCle - n});
     if (copie == 0) continue;
-    if (tl.enBloc) {
+    if (tl.enBloc && n + 64 <= kTexteCompletCle) {
       for (size_t o = 0; o < 64; o += 16) Pose16(entier + n + o, Charge16(piece + 1 + o));
     } else {
       CopieCourte(entier + n, piece + 1, copie);
     }
     n += copie;
   }
-  std::memset(entier + n, 0, kTexteCompletCle - n);
+  RemplitCourt(entier + n, 0, kTexteCompletCle - n);
   texte[0] = static_cast<uint8_t>(n);
-  std::memcpy(f.tampon + tl.texte, texte, 1 + kTexteCompletCle);
 }
 
 void ReconstruitEcriture(const FichierHF& f) {
