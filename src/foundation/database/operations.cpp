@@ -10,6 +10,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/dossier_lock.h"
 #include "foundation/database/key_rules.h"
+#include "foundation/database/name_compare.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/record_images.h"
 #include "foundation/text/conversions.h"
@@ -337,12 +338,11 @@ using Lecteur = hf::Status (*)(hf::Database&, const FichierHF&, const CleHF&, Et
 // One read: the file's lock is released, the store read, the buffer filled
 // and the cursor set (on the key read by, when there is one), then the rule.
 template <typename Lecture>
-void LitAvec(std::string_view fichier, Lecture lire) {
+void LitDans(const FichierHF* f, Lecture lire) {
   Etat& e = E();
   e.erreur = 0;
   e.dejaBloque = false;
   e.placeLue = nullptr;
-  const FichierHF* f = TrouveFichierHF(Hote(fichier));
   if (!f) {
     e.horsFichier = true;
     e.erreur = kErreurFichierInconnu;
@@ -381,11 +381,29 @@ void LitAvec(std::string_view fichier, Lecture lire) {
   AppliqueReglesClesLecture(*f, e.horsFichier);
 }
 
+template <typename Lecture>
+void LitAvec(std::string_view fichier, Lecture lire) {
+  LitDans(TrouveFichierHF(Hote(fichier)), lire);
+}
+
+// The file and key the last read by key found by their names: a walk names
+// the same two at every step. Compared by text, as the memory of a name may
+// hold another one since.
+struct NomsLus {
+  const FichierHF* fichier = nullptr;
+  const CleHF* cle = nullptr;
+};
+NomsLus gNomsLus;
+
 void Lit(std::string_view fichier, std::string_view cle, std::string_view valeur,
          Lecteur lire) {
-  LitAvec(fichier,
+  const NomsLus dernier = gNomsLus;
+  const bool memes = dernier.fichier && MemeNom(dernier.fichier->nom, fichier) &&
+                     MemeNom(dernier.cle->nom, cle);
+  LitDans(memes ? dernier.fichier : TrouveFichierHF(Hote(fichier)),
           [&](const FichierHF& f, EtatFichier& ef, hf::Row* row, const CleHF** parCle) {
-            const CleHF* c = f.Cle(Hote(cle));
+            const CleHF* c = memes ? dernier.cle : f.Cle(Hote(cle));
+            if (c && !memes) gNomsLus = {&f, c};
             if (!c) {
               E().erreur = kErreurCleInconnue;
               return hf::Status::NotFound;

@@ -127,6 +127,119 @@ TEST_F(OperationsHFTest, UnknownKeyOrMissingTableIsOutOfFileWithAnError) {
   EXPECT_EQ(HErreur(), 0);
 }
 
+// Rows of every text length, walked both ways: each read's key texts and
+// whole text come from that row alone, with zeros after them, whatever the
+// row read before held.
+TEST_F(OperationsHFTest, EachRowReadRebuildsItsKeysAndWholeTextAlone) {
+  struct Ligne {
+    const char* code;
+    const char* numero;
+    size_t longueur;
+  };
+  const Ligne lignes[] = {
+      {"LIGNE", "00001", 255}, {"LIGNE", "00002", 0},  {"L", "00003", 52},
+      {"LONGCODE1234", "", 1}, {"LIGNE", "00005", 204}, {"LIGNE", "00006", 51},
+  };
+  auto texteDe = [](const Ligne& l) {
+    std::string t;
+    for (size_t i = 0; i < l.longueur; ++i) t += static_cast<char>('a' + (i + l.longueur) % 26);
+    return t;
+  };
+  for (const Ligne& l : lignes) AjouteLigne(kJob, l.code, l.numero, texteDe(l));
+  auto pad = [](std::string s, size_t n) {
+    s.resize(n, ' ');
+    return s;
+  };
+  auto zerosApres = [](const auto& texte) {
+    for (size_t i = texte.longueur; i < sizeof texte.car; ++i)
+      if (texte.car[i] != 0) return false;
+    return true;
+  };
+  for (const bool avant : {true, false}) {
+    SCOPED_TRACE(avant ? "next" : "previous");
+    int lus = 0;
+    if (avant)
+      HLitRecherche("INTERFA", "CODINT", kJob);
+    else
+      HLitDernier("INTERFA", "CODINT");
+    while (!HEnDehors()) {
+      const Ligne* l = nullptr;
+      for (const Ligne& x : lignes)
+        if (RInterfa.CODMOT.Get() == x.code && RInterfa.Numero1.Get() == x.numero) l = &x;
+      ASSERT_NE(l, nullptr);
+      ++lus;
+      const std::string code = pad(l->code, 12) + pad(l->numero, 5) + pad("", 5);
+      EXPECT_EQ(RInterfa.TexteComplet.Get(), texteDe(*l)) << l->code << l->numero;
+      EXPECT_EQ(RInterfa.CODINT.Get(), kJob + code);
+      EXPECT_EQ(RInterfa.MOTCLEF.Get(), code + kJob);
+      EXPECT_TRUE(zerosApres(RInterfa.TexteComplet));
+      EXPECT_TRUE(zerosApres(RInterfa.CODINT));
+      EXPECT_TRUE(zerosApres(RInterfa.MOTCLEF));
+      if (avant)
+        HLitSuivant("INTERFA", "CODINT");
+      else
+        HLitPrecedent("INTERFA", "CODINT");
+    }
+    EXPECT_EQ(lus, 6);
+  }
+}
+
+// Names passed from the same memory, rewritten between reads as a caller's
+// reused strings are: each read goes by the names it is given, never by those
+// the memory held at the read before.
+TEST_F(OperationsHFTest, EachReadGoesByTheNamesItIsGivenNow) {
+  AjouteLigne(kJob, "LIGNE", "00001", "la ligne");
+  AjouteClient("010000011", "DUPONT");
+  struct Cas {
+    const char* fichier;
+    const char* cle;
+    std::string valeur;
+    int erreur;
+    const char* attendu;  // the row text or the client's name; null: none read
+  };
+  const Cas cas[] = {
+      {"INTERFA", "CODINT", kJob, 0, "la ligne"},
+      {"CLIENT", "CODCLI", "010000011", 0, "DUPONT"},
+      {"INTERFA", "CODINT", kJob, 0, "la ligne"},
+      {"INTERFA", "CODMOT", "LIGNE", 0, "la ligne"},
+      {"CLIPART", "CODINT", kJob, kErreurCleInconnue, nullptr},
+      {"INTERFA", "CODINT", "LIGNE", 0, nullptr},
+      {"CLIENT", "CODCLI", "010000011", 0, "DUPONT"},
+      {"CLIENT", "NUMCLI", "000001", 0, "DUPONT"},
+      {"INTERFA", "MOTCLEF", "LIGNE", 0, "la ligne"},
+      {"INTERFA", "CODINT", "LIGNE", 0, nullptr},
+      {"interfa", "codint", kJob, 0, "la ligne"},
+      {"INTERFA", "CODINT", kJob, 0, "la ligne"},
+      {"INTERFA", "NOKEY", kJob, kErreurCleInconnue, nullptr},
+      {"CLIENT", "CODINT", "010000011", kErreurCleInconnue, nullptr},
+      {"CLIENTS", "CODCLI", "010000011", kErreurFichierInconnu, nullptr},
+      {"CLIENT", "CODCLI", "010000011", 0, "DUPONT"},
+  };
+  std::string fichier, cle;
+  fichier.reserve(32);
+  cle.reserve(32);
+  const char* const memoireFichier = fichier.data();
+  const char* const memoireCle = cle.data();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.fichier) + "/" + c.cle);
+    fichier = c.fichier;
+    cle = c.cle;
+    ASSERT_EQ(fichier.data(), memoireFichier);
+    ASSERT_EQ(cle.data(), memoireCle);
+    HLitRecherche(fichier, cle, c.valeur);
+    EXPECT_EQ(HErreur(), c.erreur);
+    EXPECT_EQ(HEnDehors(), c.attendu == nullptr);
+    if (c.attendu == nullptr) continue;
+    const std::string lu = NomFichierNormalise(c.fichier) == "CLIENT"
+                               ? TexteItemHF("CLIENT", 4)
+                               : RInterfa.TexteComplet.Get();
+    EXPECT_EQ(lu, c.attendu);
+    // The walk goes on by the same names: past the only record.
+    HLitSuivant(fichier, cle);
+    EXPECT_TRUE(HEnDehors());
+  }
+}
+
 TEST_F(OperationsHFTest, NextAfterDeleteReadsTheRecordThatFollowed) {
   for (const char* n : {"00001", "00002", "00003", "00004"}) AjouteLigne(kJob, "L", n, n);
   std::vector<std::string> vus;
