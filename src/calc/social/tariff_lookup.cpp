@@ -34,53 +34,46 @@ class SauveTampon {
   std::vector<uint8_t> copie_;
 };
 
-// The rate of the first row, in key order, of the insurer's product whose
-// amount and age ranges hold the amount and the age; 0 when none does.
-double TauxDeLaLigne(const std::string& assureur, const std::string& produit, int age,
-                     double montant) {
+}  // namespace
+
+TarifAssureur LitTarifAssureur(const std::string& assureur, const std::string& produit) {
+  TarifAssureur t;
+  t.assureur = assureur;
+  t.produit = produit;
+  t.assureurFraisFixes = AssureurFraisFixes();
   SauveTampon sauve;
   const std::string cle = AjusteLongueur(MetEnMajuscules(assureur), 20) + produit;
   // A product code of other than 9 characters matches no row.
-  if (cle.size() != 29) return 0;
+  if (cle.size() != 29) return t;
   HLitRecherche(kFichierTarifs, "CLETARIF", cle);
   while (!HEnDehors() && CopyFrom(TexteCleHF(kFichierTarifs, "CLETARIF"), 1, 29) == cle) {
-    const int montantMin = ConvertitEnEntier(TexteItemHF(kFichierTarifs, items::tarif::MontantMin));
-    const int montantMax = ConvertitEnEntier(TexteItemHF(kFichierTarifs, items::tarif::MontantMax));
-    const int ageMin = ConvertitEnEntier(TexteItemHF(kFichierTarifs, items::tarif::AgeMin));
-    const int ageMax = ConvertitEnEntier(TexteItemHF(kFichierTarifs, items::tarif::AgeMax));
-    if (montantMin <= montant && montant <= montantMax && ageMin <= age && age <= ageMax)
-      return ReelItemHF(kFichierTarifs, items::tarif::Taux) / 100.0;
+    LigneTarif l;
+    l.montantMin = ConvertitEnEntier(TexteItemHF(kFichierTarifs, items::tarif::MontantMin));
+    l.montantMax = ConvertitEnEntier(TexteItemHF(kFichierTarifs, items::tarif::MontantMax));
+    l.ageMin = ConvertitEnEntier(TexteItemHF(kFichierTarifs, items::tarif::AgeMin));
+    l.ageMax = ConvertitEnEntier(TexteItemHF(kFichierTarifs, items::tarif::AgeMax));
+    l.taux = ReelItemHF(kFichierTarifs, items::tarif::Taux);
+    t.lignes.push_back(l);
     HLitSuivant(kFichierTarifs, "CLETARIF");
   }
-  return 0;
+  return t;
 }
-
-}  // namespace
 
 double LitTauxTarif(const std::string& assureur, const std::string& produit, int age,
                     float montant) {
-  return AjouteFraisFixes(assureur, produit, montant,
-                          TauxDeLaLigne(assureur, produit, age, montant));
+  return TauxTarif(LitTarifAssureur(assureur, produit), age, montant);
 }
 
 double LitTauxTarifCapital(const std::string& assureur, const std::string& produit, int age,
                            double montantLigne, float montantFrais) {
-  return AjouteFraisFixes(assureur, produit, montantFrais,
-                          TauxDeLaLigne(assureur, produit, age, montantLigne));
+  return TauxTarifCapital(LitTarifAssureur(assureur, produit), age, montantLigne, montantFrais);
 }
 
 void CalculePrimesAssurance(int n, int age, const std::string& assureur,
                             const std::string& produit, std::span<const float> capitaux,
                             std::span<float> primes, std::span<float> primesCumulees) {
-  const int capacite = static_cast<int>(
-      std::min({capitaux.size(), primes.size(), primesCumulees.size()}));
-  if (n > capacite) n = capacite;
-  for (int i = 1; i <= n; ++i) {
-    const double taux =
-        LitTauxTarifCapital(assureur, produit, age + i - 1, capitaux[0], capitaux[i - 1]);
-    primes[i - 1] = static_cast<float>(taux * capitaux[i - 1]);
-    primesCumulees[i - 1] = i == 1 ? primes[0] : primes[i - 1] + primesCumulees[i - 2];
-  }
+  CalculePrimesAssurance(n, age, LitTarifAssureur(assureur, produit), capitaux, primes,
+                         primesCumulees);
 }
 
 }  // namespace velmora

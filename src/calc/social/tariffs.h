@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -19,6 +20,36 @@ std::string AssureurFraisFixes();
 // else 45 / amount.
 double AjouteFraisFixes(const std::string& assureur, const std::string& produit,
                         double montantFrais, double taux);
+// The same with the designated insurer given.
+double AjouteFraisFixes(const std::string& designe, const std::string& assureur,
+                        const std::string& produit, double montantFrais, double taux);
+
+// An insurer's product tariff as read once from TARIF (its rows in key
+// order) with the designated insurer of the fixed fee, so that the rates of
+// a whole computation are found without the store.
+struct LigneTarif {
+  int montantMin = 0;
+  int montantMax = 0;
+  int ageMin = 0;
+  int ageMax = 0;
+  double taux = 0;  // per cent
+};
+struct TarifAssureur {
+  std::string assureur;
+  std::string produit;
+  std::string assureurFraisFixes;
+  std::vector<LigneTarif> lignes;
+};
+TarifAssureur LitTarifAssureur(const std::string& assureur, const std::string& produit);
+
+// LitTauxTarif, LitTauxTarifCapital and CalculePrimesAssurance on a tariff
+// already read.
+double TauxTarif(const TarifAssureur& tarif, int age, float montant);
+double TauxTarifCapital(const TarifAssureur& tarif, int age, double montantLigne,
+                        float montantFrais);
+void CalculePrimesAssurance(int n, int age, const TarifAssureur& tarif,
+                            std::span<const float> capitaux, std::span<float> primes,
+                            std::span<float> primesCumulees);
 
 // The premium rate (a fraction) of the insurer's tariff row in TARIF whose
 // age and amount ranges hold the age and the amount; 0 when none does. The

@@ -132,12 +132,13 @@ RetraitesBic CalculeRetraitesBic(EtudeApportSel etude, const MoteursBic& m) {
   return m.retraites(etude.Etude.Entete, r);
 }
 
-RParametresCAV CalculeEcartRetraiteBicV(const EtudeVenteSel& etude, const MoteursBic& m) {
+RParametresCAV CalculeEcartRetraiteBicV(const EtudeVenteSel& etude, const MoteursBic& m,
+                                        int16_t anneeRetraite) {
   RParametresCAV p;
   const RetraitesBic r = CalculeRetraitesBicV(etude, m);
   if (r.Calculee)
     p.PerteRetraite = static_cast<float>(TotalRetraitesBic(r.Individuel) - TotalRetraitesBic(r.Societe));
-  p.AnneeRetraite = AnneeContratRetraiteSel(CopyFrom(etude.Etude.Entete.CodeClient.Get(), 1, 9));
+  p.AnneeRetraite = anneeRetraite;
   return p;
 }
 

@@ -82,8 +82,9 @@ RetraitesBic CalculeRetraitesBicV(EtudeVenteSel etude, const MoteursBic& m);
 RetraitesBic CalculeRetraitesBic(EtudeApportSel etude, const MoteursBic& m);
 
 // The yearly pension the company way loses (0 when the pensions could not be
-// computed) and the contract year of the first pension.
-RParametresCAV CalculeEcartRetraiteBicV(const EtudeVenteSel& etude, const MoteursBic& m);
+// computed), with the contract year of the first pension the caller gives.
+RParametresCAV CalculeEcartRetraiteBicV(const EtudeVenteSel& etude, const MoteursBic& m,
+                                        int16_t anneeRetraite);
 
 // The annuity that would make up a pension gap: periodic premiums over the
 // years to retirement, or one premium at the start.

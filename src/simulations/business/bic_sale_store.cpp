@@ -155,6 +155,11 @@ FoyerRentesBic LitFoyerRentesBic(const std::string& client) {
   return f;
 }
 
+RParametresCAV CalculeEcartRetraiteBicV(const EtudeVenteSel& etude, const MoteursBic& m) {
+  return CalculeEcartRetraiteBicV(
+      etude, m, AnneeContratRetraiteSel(CopyFrom(etude.Etude.Entete.CodeClient.Get(), 1, 9)));
+}
+
 RentesCompensationBic PrepareRentesCompensationBicV(const EtudeVenteSel& etude, double ecart,
                                                     const MoteursBic& m) {
   GardeDateSimulation garde;

@@ -20,6 +20,10 @@ MoteursBic MoteursBicStandard();
 // or an unknown one.
 std::string LibelleProfessionProfes(const std::string& code);
 
+// The pension gap, the contract year of the first pension read from the
+// study client's record.
+RParametresCAV CalculeEcartRetraiteBicV(const EtudeVenteSel& etude, const MoteursBic& m);
+
 // The client's CLIENT record (the buffer left as it was) and product context,
 // the spouse's when the client is married and the spouse is found.
 FoyerRentesBic LitFoyerRentesBic(const std::string& client);

@@ -136,13 +136,16 @@ ContratSEL CalculeContratAssuranceVieSEL(const std::vector<RResultatAnnuelSociet
   return contrat;
 }
 
+ClientContratSEL LitClientContratSEL(const EtudeVenteSel& etude) {
+  const ClientEtudeSel c = LitClientEtudeSel(CopyFrom(etude.Etude.Entete.CodeClient.Get(), 1, 9));
+  return {c.Trouve, c.AnneeNaissance, c.AgeRetraite, SituationCouple >= 1 && SituationCouple <= 3};
+}
+
 ContratSEL CalculeContratAssuranceVieSEL(const std::vector<RResultatAnnuelSociete>& societe,
                                          const RParametresCAV& parametres,
                                          const std::vector<RResultatAnnuelEI>& individuel,
                                          EtudeVenteSel& etude) {
-  const ClientEtudeSel c = LitClientEtudeSel(CopyFrom(etude.Etude.Entete.CodeClient.Get(), 1, 9));
-  const ClientContratSEL client{c.Trouve, c.AnneeNaissance, c.AgeRetraite,
-                                SituationCouple >= 1 && SituationCouple <= 3};
+  const ClientContratSEL client = LitClientContratSEL(etude);
   DateTravailContratSEL date(etude.Etude.Entete.DateDebut.Get());
   return CalculeContratAssuranceVieSEL(societe, parametres, individuel, etude, client);
 }

@@ -51,6 +51,9 @@ ContratSEL CalculeContratAssuranceVieSEL(const std::vector<RResultatAnnuelSociet
                                          const RParametresCAV& parametres,
                                          const std::vector<RResultatAnnuelEI>& individuel,
                                          EtudeVenteSel& etude, const ClientContratSEL& client);
+// The study client's facts as the dossier holds them (CLIENT record and the
+// open dossier's household status).
+ClientContratSEL LitClientContratSEL(const EtudeVenteSel& etude);
 // The same for the study's client as the dossier holds him, with the work
 // date set to the study's start for the time of the computation.
 ContratSEL CalculeContratAssuranceVieSEL(const std::vector<RResultatAnnuelSociete>& societe,

@@ -13,7 +13,7 @@
 #include "foundation/text/positions.h"
 #include "simulations/business/company_study_rows.h"
 #include "simulations/business/selarl_rows.h"
-#include "simulations/business/selarl_sale_computation.h"
+#include "simulations/business/selarl_sale_store.h"
 
 namespace velmora {
 namespace selarl_apport {

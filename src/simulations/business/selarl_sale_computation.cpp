@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/host/host_bridge.h"
 #include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -11,44 +10,6 @@
 #include "simulations/wealth_review/chapter_support.h"
 
 namespace velmora {
-
-namespace {
-
-FabriqueMoteursSel fabriqueMoteurs;
-CalculImpotAnneeSel impotAnnee;
-
-}  // namespace
-
-void FixeMoteursEtudesSelarl(FabriqueMoteursSel fabrique, CalculImpotAnneeSel impot) {
-  fabriqueMoteurs = std::move(fabrique);
-  impotAnnee = std::move(impot);
-}
-
-void ReinitialiseMoteursEtudesSelarl() { FixeMoteursEtudesSelarl(nullptr, nullptr); }
-
-MoteursEtudeSel MoteursEtudesSelarl() {
-  return fabriqueMoteurs ? fabriqueMoteurs() : MoteursEtudeSelStandard();
-}
-
-const CalculImpotAnneeSel& ImpotAnneeEtudesSelarl() {
-  static const CalculImpotAnneeSel standard = CalculeImpotAnneeFoyer;
-  return impotAnnee ? impotAnnee : standard;
-}
-
-void SignaleMessagesEtudeSel(const std::string& codeClient, const std::vector<std::string>& m) {
-  if (!LitClientEtudeSel(codeClient).Trouve) {
-    EnvoieCommandeWD(std::string("INFO,") + kMessageChargementSel);
-    return;
-  }
-  for (const std::string& texte : m) EnvoieCommandeWD("INFO," + texte);
-}
-
-EtudeVenteSel ChargeEtudeSelarl(const std::string& cleSimulation) {
-  EtudeVenteSel e = ChargeEtudeBicV(cleSimulation, ImpotAnneeEtudesSelarl());
-  SignaleMessagesEtudeSel(CopyFrom(e.Etude.Entete.CodeClient.Get(), 1, 9), e.Messages);
-  CalculeEmpruntSocieteSelarl(e);
-  return e;
-}
 
 LoanTerms EmpruntSocieteSelarl(const RSimSel& s) {
   LoanTerms t;
@@ -84,8 +45,8 @@ void CalculeEmpruntSocieteSelarl(EtudeVenteSel& etude) {
   }
 }
 
-ResultatsEtudeSel CalculeResultatsAnnuelsSelarl(EtudeVenteSel& etude) {
-  return SimuleResultatsSelVente(etude, MoteursEtudesSelarl());
+ResultatsEtudeSel CalculeResultatsAnnuelsSelarl(EtudeVenteSel& etude, const MoteursEtudeSel& m) {
+  return SimuleResultatsSelVente(etude, m);
 }
 
 double TauxImpositionPlusValue() {
@@ -104,11 +65,11 @@ bool PlacementAssuranceVieSelarl(const RSimSel& s) {
   return false;
 }
 
-ContratSEL CalculeContratSelarl(EtudeVenteSel& etude, const ResultatsEtudeSel& r) {
+ContratSEL CalculeContratSelarl(EtudeVenteSel& etude, const ResultatsEtudeSel& r,
+                                const RParametresCAV& ecart, const ClientContratSEL& client) {
   GardeDateSimulation garde;
   DateSimulation = etude.Etude.Entete.DateDebut.Get();
-  const RParametresCAV p = CalculeEcartRetraiteSel(etude, MoteursEtudesSelarl());
-  return CalculeContratAssuranceVieSEL(r.Societe, p, r.Individuel, etude);
+  return CalculeContratAssuranceVieSEL(r.Societe, ecart, r.Individuel, etude, client);
 }
 
 }  // namespace velmora

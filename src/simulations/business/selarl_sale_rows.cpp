@@ -22,7 +22,7 @@
 #include "simulations/business/company_study_rows.h"
 #include "simulations/business/company_study_simulation.h"
 #include "simulations/business/selarl_rows.h"
-#include "simulations/business/selarl_sale_computation.h"
+#include "simulations/business/selarl_sale_store.h"
 #include "simulations/business/takeover_common.h"
 
 namespace velmora {

@@ -11,7 +11,7 @@ namespace velmora {
 namespace {
 
 // Counts of shares fit in nine digits.
-constexpr double kTitres = 999999999;
+constexpr double kTitresMaximum = 999999999;
 
 std::string Personne(int p) { return " (personne " + std::to_string(p) + ")"; }
 
@@ -131,10 +131,10 @@ void ValeursLots(ReleveValeurs& r) {
   namespace d = detail_valeurs;
   for (int p = 1; p <= 2; ++p) {
     const std::string personne = " (personne " + std::to_string(p) + ")";
-    r.Entier("nombre de titres à céder" + personne, d::NbTitresACeder(p), kTitres);
+    r.Entier("nombre de titres à céder" + personne, d::NbTitresACeder(p), kTitresMaximum);
     for (int k = 1; k <= kLotsCession; ++k) {
       const std::string lot = " du lot " + std::to_string(k) + personne;
-      r.Entier("quantité" + lot, d::QuantiteLot(p, k), kTitres);
+      r.Entier("quantité" + lot, d::QuantiteLot(p, k), kTitresMaximum);
       r.Simple("prix unitaire" + lot, d::PrixUnitaireLot(p, k));
       r.Simple("frais" + lot, d::FraisLot(p, k));
     }

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "exchange/tax/income_tax_engine.h"
-#include "exchange/tax/typed_year_tax.h"
 #include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "simulations/furnished/furnished_flows.h"
-#include "simulations/business/social_charges.h"
 #include "simulations/furnished/furnished_taxation.h"
 
 namespace velmora {
@@ -40,11 +37,6 @@ double AnnuiteLMP(double valeur, int d, int k, double r) {
 // Professional letting joined the self-employed scheme on 1 January 2017.
 constexpr int kPremiereAnneeCotisationsLMP = 2017;
 
-CotisationsLMP& Cotisations() {
-  static CotisationsLMP c;
-  return c;
-}
-
 // Levies on capital income of the income year.
 double PrelevementsCapitalLMP(int annee) {
   const std::string a = FormateEntier(annee, 4);
@@ -53,20 +45,6 @@ double PrelevementsCapitalLMP(int annee) {
 }
 
 }  // namespace
-
-void FixeCotisationsLMP(CotisationsLMP cotisations) { Cotisations() = std::move(cotisations); }
-
-double CotisationsIndependantLMP(const RSimLMP& etude, double benefice, int annee) {
-  RChargesSociales r{};
-  r.CodeDossier.Set(etude.Dossier.Get());
-  r.CodeProfession.Set("COMMER");
-  r.Annee.Set(static_cast<int16_t>(annee));
-  r.DateDebutActivite.Set(etude.DateAcquisition.Get());
-  r.IndicateurSociete.Set("N");
-  r.RevenuN1.Set(static_cast<float>(benefice));
-  r.RevenuN2.Set(static_cast<float>(benefice));
-  return CalculeChargesSociales(r);
-}
 
 int DureeEtudeLMP(const RSimLMP& e) { return std::clamp<int>(e.Duree.Get(), 0, kDureeMaxLMP); }
 
@@ -137,7 +115,8 @@ double ResultatImposableLMP(double benefice, double differe, double deficit, dou
   return f;
 }
 
-void CalculeFiscaliteAnnuelleLMP(CalculLMP& c, const RSimLMP& e, int passe) {
+void CalculeFiscaliteAnnuelleLMP(CalculLMP& c, const RSimLMP& e, int passe,
+                                 const MoteursFiscauxLMP& moteurs) {
   if (passe == 0) {
     for (auto& l : c.FluxFonciers) l.fill(0);
     for (auto& l : c.ImpotsAnnuels) l.fill(0);
@@ -150,8 +129,7 @@ void CalculeFiscaliteAnnuelleLMP(CalculLMP& c, const RSimLMP& e, int passe) {
     if (benefice <= 0) return 0.0;
     if (!professionnel || annee < kPremiereAnneeCotisationsLMP)
       return PrelevementsCapitalLMP(annee) * benefice;
-    return Cotisations() ? Cotisations()(e, benefice, annee)
-                         : CotisationsIndependantLMP(e, benefice, annee);
+    return moteurs.cotisations(e, benefice, annee);
   };
   const auto tranche = static_cast<uint8_t>(std::clamp(std::nearbyint(static_cast<double>(e.TrancheMarginale[0].Get())), 0.0, 255.0));
 
@@ -182,7 +160,7 @@ void CalculeFiscaliteAnnuelleLMP(CalculLMP& c, const RSimLMP& e, int passe) {
     const std::string campagne = CampagneNBIC(y0 + y - 1);
     if (mode == "1") {
       const double t =
-          LitTauxBaremeImpot(tranche, static_cast<int16_t>(ConvertitEnEntier(campagne))) * 100;
+          moteurs.tauxBareme(tranche, static_cast<int16_t>(ConvertitEnEntier(campagne))) * 100;
       if (passe == 0) {
         ti[2] = f0;
         ti[3] = t;
@@ -202,8 +180,7 @@ void CalculeFiscaliteAnnuelleLMP(CalculLMP& c, const RSimLMP& e, int passe) {
       saisie.ImpotProportionnel = ValeurAnneeLMP(e.ImpotForfaitaire, y);
       saisie.Imputations = ValeurAnneeLMP(e.CreditsImpot, y);
       saisie.Prelevements = ValeurAnneeLMP(e.PrelevementsSociaux, y);
-      CalculeImpotAnneeSaisie(e.Dossier.Get(), campagne, saisie);
-      const RCalculImpot& k = CalculImpot;
+      const RCalculImpot k = moteurs.impotAnnee(e.Dossier.Get(), campagne, saisie);
       const size_t t = passe == 0 ? 2 : 7;
       ti[1] = k.NombreParts;
       ti[t] = saisie.RevenuImposable;

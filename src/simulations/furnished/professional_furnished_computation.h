@@ -7,10 +7,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "exchange/tax/income_tax_engine.h"
+#include "exchange/tax/typed_year_tax.h"
 #include "simulations/furnished/professional_furnished_record.h"
 
 namespace velmora {
@@ -57,20 +60,30 @@ double PartInteretsLMP(const RSimLMP& etude, const RSimLMPEmprunt emprunts[kEmpr
 void CalculeFluxAnnuelsLMP(CalculLMP& calcul, const RSimLMP& etude,
                            const RSimLMPEmprunt emprunts[kEmpruntsLMP]);
 
+// A professional letting's profit bears, from the incomes of 2017, the
+// contributions of a self-employed trader (social-charges engine) instead of
+// the levies on capital income.
+using CotisationsLMP = std::function<double(const RSimLMP& etude, double benefice, int annee)>;
+
+// What the tax of a pass asks of the stored scales and the tax engines: the
+// contributions above, the marginal rate (a fraction) of a bracket in a
+// campaign's scale, and the household's tax of a campaign on the figures
+// typed.
+struct MoteursFiscauxLMP {
+  CotisationsLMP cotisations;
+  std::function<double(uint8_t tranche, int16_t campagne)> tauxBareme;
+  std::function<RCalculImpot(const std::string& dossier, const std::string& campagne,
+                             const ImpotAnneeSaisie& saisie)>
+      impotAnnee;
+};
+
 // The pass's columns for years 1 to D + 1 from the flows as they stand
 // (pass 0 runs before CalculeFluxAnnuelsLMP and clears the tables first).
 // Tax mode "1" takes the marginal rate of the record's bracket; "2" and "3"
 // run the income-tax engine on the record's yearly figures, the pass's
 // result moving only the taxable income.
-void CalculeFiscaliteAnnuelleLMP(CalculLMP& calcul, const RSimLMP& etude, int passe);
-
-// A professional letting's profit bears, from the incomes of 2017, the
-// contributions of a self-employed trader (social-charges engine) instead of
-// the levies on capital income. Tests put a stand-in engine in its place;
-// nullptr puts the program's back.
-using CotisationsLMP = std::function<double(const RSimLMP& etude, double benefice, int annee)>;
-void FixeCotisationsLMP(CotisationsLMP cotisations);
-double CotisationsIndependantLMP(const RSimLMP& etude, double benefice, int annee);
+void CalculeFiscaliteAnnuelleLMP(CalculLMP& calcul, const RSimLMP& etude, int passe,
+                                 const MoteursFiscauxLMP& moteurs);
 
 // The taxable result of one year's four result columns: the profit after
 // the carried depreciation, or minus the deficit before depreciation.

@@ -13,7 +13,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "simulations/furnished/furnished_life_insurance.h"
-#include "simulations/furnished/professional_furnished_computation.h"
+#include "simulations/furnished/professional_furnished_store.h"
 #include "simulations/furnished/professional_furnished_results.h"
 #include "simulations/products/product_frame.h"
 #include "simulations/realestate/rental_rows_support.h"

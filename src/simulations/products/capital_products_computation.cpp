@@ -93,13 +93,13 @@ void CherchePrimePourCapital(RSimPrimeUnique& r, const ContexteProduit& contexte
 }
 
 void CherchePrimeVieEntiereAutofinancee(RSimPrimeUnique& r, const ContexteProduit& contexte,
-                                        TableProduitCapital& t) {
+                                        const TarifAssureur& tarif, TableProduitCapital& t) {
   const float k = r.Capital.Get();
   const double cible = k * RevalorisationCapital(r, r.Duree());
   double bas = 0, haut = k;
   do {
     r.Prime.Set(static_cast<float>(bas + (haut - bas) / 2));
-    CalculeVieEntiereAutofinancee(r, contexte, t);
+    CalculeVieEntiereAutofinancee(r, contexte, tarif, t);
     (cible >= r.Capital.Get() ? bas : haut) = r.Prime.Get();
     r.Capital.Set(k);
   } while (std::fabs(haut - bas) >= 1);
@@ -130,9 +130,8 @@ std::string CodeTarifDuProduit(const RSimPrimeUnique& r) {
   return CopyFrom(r.AssureurProduit.Get(), 21, 9);
 }
 
-double TarifProduit(const RSimPrimeUnique& r, float age, float montant) {
-  return LitTauxTarif(AssureurDuProduit(r), CodeTarifDuProduit(r),
-                      static_cast<int>(std::nearbyint(age)), montant);
+double TarifProduit(const TarifAssureur& tarif, float age, float montant) {
+  return TauxTarif(tarif, static_cast<int>(std::nearbyint(age)), montant);
 }
 
 double TauxFraisAnnee1(const RSimPrimeUnique& r) {
@@ -141,7 +140,7 @@ double TauxFraisAnnee1(const RSimPrimeUnique& r) {
 }
 
 void CalculeVieEntiereAutofinancee(RSimPrimeUnique& r, const ContexteProduit& contexte,
-                                   TableProduitCapital& t) {
+                                   const TarifAssureur& tarif, TableProduitCapital& t) {
   VideTableCapital(t);
   const int n = r.Duree();
   const int y0 = contexte.anneeTravail;
@@ -154,7 +153,7 @@ void CalculeVieEntiereAutofinancee(RSimPrimeUnique& r, const ContexteProduit& co
       (r.Prime.Get() - FraisCapital(r)));
   l1[3] = static_cast<float>(capital);
   l1[4] = PositifCapital(l1[3] - l1[2]);
-  l1[5] = static_cast<float>(l1[4] * TarifProduit(r, l1[0], l1[4]));
+  l1[5] = static_cast<float>(l1[4] * TarifProduit(tarif, l1[0], l1[4]));
   l1[6] = l1[2] - l1[5];
   for (int i = 2; i <= n + 1; ++i) {
     const LigneTableCapital& p = t[i - 1];
@@ -165,7 +164,7 @@ void CalculeVieEntiereAutofinancee(RSimPrimeUnique& r, const ContexteProduit& co
     l[2] = static_cast<float>((1 + net) * p[6]);
     l[3] = static_cast<float>(RevalorisationCapital(r, i - 1) * capital);
     l[4] = PositifCapital(l[3] - l[2]);
-    l[5] = static_cast<float>(l[4] * TarifProduit(r, l[0], l[4]));
+    l[5] = static_cast<float>(l[4] * TarifProduit(tarif, l[0], l[4]));
     l[6] = l[2] - l[5];
   }
   r.Capital.Set(t[n + 1][6]);
@@ -248,14 +247,15 @@ void CalculeSortieCapitalPP(RSimPrimeUnique& r, const ContexteProduit& contexte,
 }
 
 bool CalculeProduitCapital(ProduitCapital p, RSimPrimeUnique& r, const ContexteProduit& contexte,
-                           TableProduitCapital& t, std::string* message) {
+                           const TarifAssureur& tarif, TableProduitCapital& t,
+                           std::string* message) {
   if (p == ProduitCapital::CapitalDeces) return false;
   if (!DureeProduitAdmise(p, r.Duree(), message)) return false;
   const bool recherche = r.ModeCalcul == 2;
   switch (p) {
     case ProduitCapital::VieEntiereAutofinancee:
-      if (recherche) CherchePrimeVieEntiereAutofinancee(r, contexte, t);
-      CalculeVieEntiereAutofinancee(r, contexte, t);
+      if (recherche) CherchePrimeVieEntiereAutofinancee(r, contexte, tarif, t);
+      CalculeVieEntiereAutofinancee(r, contexte, tarif, t);
       break;
     case ProduitCapital::VieEntierePU:
       if (recherche) CherchePrimePourCapital(r, contexte, t, true, CalculeVieEntierePU);
@@ -279,15 +279,15 @@ bool CalculeProduitCapital(ProduitCapital p, RSimPrimeUnique& r, const ContexteP
   return true;
 }
 
-bool CalculePrimesCapitalDeces(RSimCapitalDeces& r, std::string* message) {
+bool CalculePrimesCapitalDeces(RSimCapitalDeces& r, const TarifAssureur& tarif,
+                               std::string* message) {
   const int n = r.Duree();
   if (!DureeProduitAdmise(ProduitCapital::CapitalDeces, n, message)) return false;
   float capitaux[kAnneesMaxProduitsDeces];
   float primes[kAnneesMaxProduitsDeces] = {};
   float cumuls[kAnneesMaxProduitsDeces] = {};
   for (int i = 0; i < kAnneesMaxProduitsDeces; ++i) capitaux[i] = r.Capitaux[i].Get();
-  const std::string produit = CopyFrom(r.CodeProduit.Get() + r.CodeGarantie.Get(), 1, 9);
-  CalculePrimesAssurance(n, r.AgeDepart(), r.Assureur.Get(), produit, capitaux, primes, cumuls);
+  CalculePrimesAssurance(n, r.AgeDepart(), tarif, capitaux, primes, cumuls);
   for (int i = 0; i < kAnneesMaxProduitsDeces; ++i) {
     r.Primes[i].Set(primes[i]);
     r.PrimesCumulees[i].Set(cumuls[i]);

@@ -1,13 +1,15 @@
 // Death-cover, whole-life and capital-exit products computed year by year
 // into a table of singles (row i = year i, columns c0 to c6), and the
-// premium searches for a wanted capital. Pure but for the tariff and levy
-// readers: the insured's age and the work year come from the context.
+// premium searches for a wanted capital. Pure: the tariff is read
+// beforehand (capital_products_store.h); the insured's age and the work year
+// come from the context.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "calc/social/tariffs.h"
 #include "simulations/products/capital_products_record.h"
 #include "simulations/products/product_context.h"
 
@@ -44,14 +46,15 @@ using TableProduitCapital = std::array<LigneTableCapital, kLignesTableCapital + 
 std::string AssureurDuProduit(const RSimPrimeUnique& r);
 std::string CodeTarifDuProduit(const RSimPrimeUnique& r);
 
-// The rate of the tariff for the age in c0 (rounded) and the amount.
-double TarifProduit(const RSimPrimeUnique& r, float age, float montant);
+// The rate of the product's tariff (read beforehand: capital_products_store.h)
+// for the age in c0 (rounded) and the amount.
+double TarifProduit(const TarifAssureur& tarif, float age, float montant);
 // The year-1 fee rate of a periodic premium: its own, unless it rounds to 0
 // in percent.
 double TauxFraisAnnee1(const RSimPrimeUnique& r);
 
 void CalculeVieEntiereAutofinancee(RSimPrimeUnique& r, const ContexteProduit& contexte,
-                                   TableProduitCapital& t);
+                                   const TarifAssureur& tarif, TableProduitCapital& t);
 void CalculeVieEntierePU(RSimPrimeUnique& r, const ContexteProduit& contexte,
                          TableProduitCapital& t);
 void CalculeVieEntierePP(RSimPrimeUnique& r, const ContexteProduit& contexte,
@@ -69,10 +72,12 @@ bool DureeProduitAdmise(ProduitCapital p, int duree, std::string* message);
 // computation. A duration beyond the table's room is refused: false, the
 // message says why, nothing computed.
 bool CalculeProduitCapital(ProduitCapital p, RSimPrimeUnique& r, const ContexteProduit& contexte,
-                           TableProduitCapital& t, std::string* message);
+                           const TarifAssureur& tarif, TableProduitCapital& t,
+                           std::string* message);
 
 // The death cover's yearly premiums and their running total from the
 // tariff; a duration above 60 years (or below 1) is refused.
-bool CalculePrimesCapitalDeces(RSimCapitalDeces& r, std::string* message);
+bool CalculePrimesCapitalDeces(RSimCapitalDeces& r, const TarifAssureur& tarif,
+                               std::string* message);
 
 }  // namespace velmora

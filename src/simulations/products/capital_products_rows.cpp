@@ -15,7 +15,7 @@
 #include "foundation/host/host_bridge.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
-#include "simulations/products/capital_products_computation.h"
+#include "simulations/products/capital_products_store.h"
 #include "simulations/products/product_context.h"
 #include "simulations/products/product_frame.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/social/projection_incomes.h"
 #include "calc/social/savings_tax_rates.h"
 #include "calc/social/tariffs.h"
 #include "foundation/text/conversions.h"
@@ -31,8 +30,7 @@ std::vector<std::string> PlanPersonnesFoyer(const ContexteProduit& c) {
 // The return of a projected year, the retired persons' pensions in place of
 // their earnings: the base tax and taxable income of the annuity years.
 ResultatImpotFoyer PlanBaseAnneeProjetee(const ContexteProduit& c, int annee, ImpotFoyer& impot) {
-  ProjectedIncomes projection(PlanPersonnesFoyer(c), PlanAnnee(annee));
-  return impot.CalculeDeclaration(c.personne.code, PlanAnnee(annee));
+  return impot.CalculeDeclarationProjetee(PlanPersonnesFoyer(c), c.personne.code, PlanAnnee(annee));
 }
 
 // The household's marginal rate of a projected year with the reinvested
@@ -40,11 +38,10 @@ ResultatImpotFoyer PlanBaseAnneeProjetee(const ContexteProduit& c, int annee, Im
 ResultatImpotFoyer PlanTauxAvecRente(const ContexteProduit& c, int annee, int16_t origine,
                                      double rente, ImpotFoyer& impot) {
   const PersonneProduit& p = c.personne;
-  ProjectedIncomes projection(PlanPersonnesFoyer(c), PlanAnnee(annee));
-  projection.AddIncome(
+  const ImpotFoyer::RenteProjetee r{
       p.code, "40007", static_cast<float>(rente),
-      PlanAnnee(p.anneeNaissance + p.ageRetraite) + CopyFrom(p.dateNaissance, 5, 4), origine);
-  return impot.CalculeDeclaration(p.code, PlanAnnee(annee));
+      PlanAnnee(p.anneeNaissance + p.ageRetraite) + CopyFrom(p.dateNaissance, 5, 4), origine};
+  return impot.CalculeDeclarationProjetee(PlanPersonnesFoyer(c), p.code, PlanAnnee(annee), &r);
 }
 
 int PlanReversion(int code) { return code == 1 ? 0 : code == 2 ? 60 : code == 3 ? 100 : -1; }

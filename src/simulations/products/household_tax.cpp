@@ -1,5 +1,6 @@
 #include "simulations/products/household_tax.h"
 
+#include "calc/social/projection_incomes.h"
 #include "foundation/text/conversions.h"
 
 namespace velmora {
@@ -14,6 +15,17 @@ std::string Appel(const char* usage, const std::string& client, const std::strin
 }
 
 }  // namespace
+
+ResultatImpotFoyer ImpotFoyer::CalculeDeclarationProjetee(const std::vector<std::string>& personnes,
+                                                          const std::string& codeClient,
+                                                          const std::string& annee,
+                                                          const RenteProjetee* rente) {
+  ProjectedIncomes projection(personnes, annee);
+  if (rente != nullptr)
+    projection.AddIncome(rente->codePersonne, rente->rubrique, rente->montant, rente->dateDebut,
+                         rente->origine);
+  return CalculeDeclaration(codeClient, annee);
+}
 
 ResultatImpotFoyer ImpotFoyerEnregistreur::CalculeDeclaration(const std::string& codeClient,
                                                               const std::string& annee) {

@@ -6,6 +6,7 @@
 // computes nothing.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,21 @@ class ImpotFoyer {
   // in the household's CLIENT records; false when nothing was stored.
   virtual bool EnregistreTauxMarginal(const std::string& codeClient,
                                       const std::string& annee) = 0;
+
+  // A projected year's return (CalculeDeclaration), the persons' generated
+  // incomes of that year (their pensions in place of their earnings, and the
+  // annuity when one is given) put in the dossier for the time of it.
+  struct RenteProjetee {
+    std::string codePersonne;
+    std::string rubrique;
+    float montant = 0;
+    std::string dateDebut;
+    int16_t origine = 0;
+  };
+  virtual ResultatImpotFoyer CalculeDeclarationProjetee(const std::vector<std::string>& personnes,
+                                                        const std::string& codeClient,
+                                                        const std::string& annee,
+                                                        const RenteProjetee* rente = nullptr);
 };
 
 // Computes nothing: every answer is "not computed".

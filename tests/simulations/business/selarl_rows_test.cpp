@@ -18,7 +18,7 @@
 #include "reports/common/legal_form_rows.h"
 #include "simulations/print_rows_support.h"
 #include "simulations/business/company_study_rows.h"
-#include "simulations/business/selarl_sale_computation.h"
+#include "simulations/business/selarl_sale_store.h"
 
 namespace velmora {
 namespace {

@@ -4,11 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "exchange/outside/ovd_fixture.h"
 #include "exchange/tax/income_tax_engine.h"
 #include "exchange/tax/typed_year_tax.h"
+#include "foundation/database/operations.h"
 #include "simulations/furnished/furnished_taxation.h"
+#include "simulations/furnished/professional_furnished_store.h"
 
 namespace velmora {
 namespace {
@@ -323,6 +326,72 @@ TEST_F(FiscaliteAnnuelleLMP, YearlyTableModeMovesOnlyTheTaxableIncome) {
   EXPECT_NEAR(ti[11], t1, 1e-6);
   EXPECT_NEAR(ti[12], t0 - t1, 1e-6);
   EXPECT_LT(ti[12], 0);
+}
+
+// The tax of both passes from engines given, with no dossier open: the
+// bracket's rate of each year's campaign in mode "1", the engine's return of
+// the campaign on the typed figures in mode "2", the contributions engine
+// for a professional's profit from 2017.
+TEST(FiscaliteAnnuelleLMPSansDossier, TheEnginesGivenAreAllTheTaxAsks) {
+  HFerme("");
+  ASSERT_FALSE(BaseHFOuverte());
+  std::vector<std::string> appels, dossiers;
+  MoteursFiscauxLMP m;
+  m.cotisations = [&](const RSimLMP&, double benefice, int annee) {
+    appels.push_back("cotisations|" + std::to_string(annee));
+    return 0.4 * benefice;
+  };
+  m.tauxBareme = [&](uint8_t tranche, int16_t campagne) {
+    appels.push_back("bareme|" + std::to_string(tranche) + "|" + std::to_string(campagne));
+    return campagne >= 2026 ? 0.3 : 0.11;
+  };
+  m.impotAnnee = [&](const std::string& dossier, const std::string& campagne,
+                     const ImpotAnneeSaisie& saisie) {
+    appels.push_back("impot|" + campagne);
+    dossiers.push_back(dossier);
+    RCalculImpot r{};
+    r.NombreParts = saisie.NombreParts;
+    r.TauxMarginal = 0.3f;
+    r.TotalAPayer = static_cast<float>(0.25 * saisie.RevenuImposable);
+    return r;
+  };
+  struct Cas {
+    const char* mode;
+    std::vector<std::string> appels;
+    double impotSans, impotAvec;  // year 1's total without and with the investment
+  };
+  const Cas cas[] = {
+      // Pass 0 runs on no flows: no profit, no contributions asked.
+      {"1",
+       {"bareme|3|2026", "bareme|3|2027", "bareme|3|2026", "cotisations|2025", "bareme|3|2027",
+        "cotisations|2026"},
+       0,
+       0.3 * 10000 + 0.4 * 10000},
+      {"2", {"impot|2026", "impot|2027", "impot|2026", "impot|2027"}, 0.25 * 40000, 0.25 * 50000},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.mode);
+    appels.clear();
+    dossiers.clear();
+    EtudeCalculLMP t("A", 1);
+    t.e.Dossier.Set("0000000011");
+    t.e.ModeFiscalite.Set(k.mode);
+    t.e.TrancheMarginale[0].Set(3);
+    for (int y = 1; y <= 2; ++y) {
+      t.e.RevenuNetImposable[y - 1].Set(40000);
+      t.e.NombreParts[y - 1].Set(1);
+      t.Loyers(y, 10000);
+    }
+    auto c = std::make_unique<CalculLMP>(t.e);
+    CalculeFiscaliteAnnuelleLMP(*c, t.e, 0, m);
+    CalculeFluxAnnuelsLMP(*c, t.e, t.emprunts.get());
+    CalculeFiscaliteAnnuelleLMP(*c, t.e, 1, m);
+    EXPECT_EQ(appels, k.appels);
+    for (const std::string& d : dossiers) EXPECT_EQ(d, std::string(t.e.Dossier.Get()));
+    EXPECT_NEAR(c->ImpotsAnnuels[1][6], k.impotSans, 1e-6);
+    EXPECT_NEAR(c->ImpotsAnnuels[1][11], k.impotAvec, 1e-6);
+  }
+  EXPECT_FALSE(BaseHFOuverte());
 }
 
 }  // namespace

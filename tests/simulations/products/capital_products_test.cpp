@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "simulations/products/capital_products_computation.h"
 #include "simulations/products/capital_products_rows.h"
+#include "simulations/products/capital_products_store.h"
 #include "simulations/products/product_fixture.h"
 #include "simulations/products/register.h"
 #include "wizard/collect/data_collection.h"
@@ -562,6 +563,55 @@ TEST_F(CapitalProducersRegistration, TheWizardsCapitalExitBranchWritesTheStudy) 
   EXPECT_EQ(TextesCapital(cle, "IWTYPIMP"), std::vector<std::string>{"||IMPPUCT,1,O,O,O,O,O,O,O"});
   EXPECT_EQ(TextesCapital(cle, "IWPARAMPUCT").size(), 9u);
   EXPECT_EQ(TextesCapital(cle, "IWEVOL1PUCT").size(), 2u);
+}
+
+// The tariff of the tests' insurer as read beforehand: 0.12 % to age 48,
+// 0.2 % after, whatever the amount.
+TarifAssureur TarifDonne(const std::string& designe = "") {
+  TarifAssureur t;
+  t.assureur = "ASSUREUR TEST";
+  t.produit = "DC TEMP01";
+  t.assureurFraisFixes = designe;
+  t.lignes = {{0, 999999999, 0, 48, 0.12}, {0, 999999999, 49, 120, 0.2}};
+  return t;
+}
+
+// The products run on the tariff given with no dossier open: the death
+// cover's premiums, and the self-financed whole life's risk premium on the
+// capital at risk, the designated insurer's fixed fee added to the rate.
+TEST(CapitalProductsSansDossier, TheTariffGivenIsAllTheProductsRead) {
+  HFerme("");
+  ASSERT_FALSE(BaseHFOuverte());
+  RSimCapitalDeces deces = CouvertureCapitalStockee(3);
+  ASSERT_TRUE(CalculePrimesCapitalDeces(deces, TarifDonne(), nullptr));
+  const float primes[] = {120, 120, 200}, cumuls[] = {120, 240, 440};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(deces.Primes[i].Get(), primes[i], 1e-3) << i;
+    EXPECT_NEAR(deces.PrimesCumulees[i].Get(), cumuls[i], 1e-3) << i;
+  }
+
+  ContexteProduit contexte;
+  contexte.anneeTravail = 2025;
+  contexte.personne.age = 47;
+  struct Cas {
+    const char* designe;
+    double frais;  // the fee's part of the rate on an amount under 30 000
+  };
+  for (const Cas& c : {Cas{"", 0}, Cas{"Assureur Test", 45}}) {
+    SCOPED_TRACE(c.designe);
+    RSimPrimeUnique r = PrimeCapitalStockee(3);
+    r.Capital.Set(20000);
+    TableProduitCapital table{};
+    ASSERT_TRUE(CalculeProduitCapital(ProduitCapital::VieEntiereAutofinancee, r, contexte,
+                                      TarifDonne(c.designe), table, nullptr));
+    const double taux[] = {0, 0.0012, 0.0012, 0.002};
+    for (int i = 1; i <= 3; ++i) {
+      const double risque = table[i][4];
+      ASSERT_GT(risque, 0) << i;
+      EXPECT_NEAR(table[i][5], risque * (taux[i] + c.frais / risque), 0.01) << i;
+    }
+  }
+  EXPECT_FALSE(BaseHFOuverte());
 }
 
 }  // namespace

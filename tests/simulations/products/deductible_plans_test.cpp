@@ -624,5 +624,65 @@ TEST_F(MadelinRowsTest, BothPersonsContractsShareTheSavingAndAFailureIsToldOnce)
   EXPECT_EQ(erreurs, 1);
 }
 
+// Answers every projected year's return with a flat 30 % on what passes a
+// 10 000 base (the annuity added to it), and records what it was asked.
+class ImpotProjeteSansDossier : public ImpotFoyerAbsent {
+ public:
+  std::vector<std::string> appels;
+  ResultatImpotFoyer CalculeDeclarationProjetee(const std::vector<std::string>& personnes,
+                                                const std::string& code,
+                                                const std::string& annee,
+                                                const RenteProjetee* rente) override {
+    std::string a = code + "|" + annee + "|";
+    for (const std::string& p : personnes) a += p + ";";
+    if (rente != nullptr)
+      a += "|" + rente->codePersonne + "," + rente->rubrique + "," + rente->dateDebut + "," +
+           std::to_string(rente->origine);
+    appels.push_back(a);
+    return Resultat(10000 + (rente != nullptr ? rente->montant : 0));
+  }
+  ResultatImpotFoyer ImpotSurRevenu(const std::string&, const std::string&,
+                                    double revenu) override {
+    return Resultat(revenu);
+  }
+  static ResultatImpotFoyer Resultat(double revenu) {
+    ResultatImpotFoyer r;
+    r.calcule = true;
+    r.revenuImposable = revenu;
+    r.impotNet = 0.3 * revenu;
+    r.tauxMarginal = 0.3f;
+    return r;
+  }
+};
+
+// The annuity years' tax and the reinvested annuity's rate come from the
+// projected returns the tax port is asked for, with no dossier open: the
+// household's persons of the projected year, and the annuity in the
+// holder's name from his retirement date.
+TEST(DeductiblePlanSansDossier, ProjectedYearsAreAskedOfTheTaxPort) {
+  HFerme("");
+  ASSERT_FALSE(BaseHFOuverte());
+  ImpotProjeteSansDossier impot;
+  PlanDeductible p = PlanDeductibleEssai();
+  const ContexteProduit ctx = ContextePlanEssai(60, 62, true);
+  const RentesPlan r = CalculeRentesPlan(kRegimePERP, p, ctx, CoefPlan5, impot);
+  // The partner retires three years later: the base is asked again.
+  EXPECT_EQ(impot.appels, (std::vector<std::string>{"010000011|2027|010000011;010000012;",
+                                                    "010000011|2030|010000011;010000012;"}));
+  EXPECT_FALSE(r.echecImpot);
+  impot.appels.clear();
+  const RenteReinvestie v =
+      CalculeRenteReinvestie(kRegimePERP, p, false, 100000, ctx, CoefPlan5, impot);
+  const std::string rente = "|010000011,40007,20270615,";
+  EXPECT_EQ(impot.appels,
+            (std::vector<std::string>{
+                "010000011|2027|010000011;010000012;" + rente +
+                    std::to_string(kRegimePERP.origineRente),
+                "010000011|2030|010000011;010000012;" + rente +
+                    std::to_string(kRegimePERP.origineRenteConjoint)}));
+  EXPECT_FALSE(v.echecImpot);
+  EXPECT_FALSE(BaseHFOuverte());
+}
+
 }  // namespace
 }  // namespace velmora
