@@ -10,7 +10,10 @@
 // nothing changes between the chapters that print them).
 //
 // The review also runs as a scripted run that saves only the PDF makes it:
-// the wizard's preview, then the PDF file (layout_ms then holds both).
+// the wizard's preview, then the PDF file (layout_ms then holds both); and as
+// the sample's scenario makes it: the preview, the PDF file, then the Word
+// file, each action with a fresh Word parser (rtf_ms then holds what the Word
+// file costs after the preview: its text and its saving).
 //
 // The same review runs on the demo dossier grown ten and a hundred times
 // (its assets and loans repeated, its children up to 40 heirs), to show that
@@ -38,6 +41,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <regex>
 #include <sstream>
@@ -270,8 +274,8 @@ bool CocheChapitresDuScenario(TForm1& forme, std::string& erreur) {
 // stored studies first, as the wizard does when it shows.
 // What the review's run writes: the PDF and the Word file from one layout
 // made for them; or, as a scripted run that saves only the PDF, the preview
-// and then the PDF.
-enum class Sortie { PdfEtWord, ApercuPuisPdf };
+// and then the PDF; or the preview, the PDF, then the Word file.
+enum class Sortie { PdfEtWord, ApercuPuisPdf, ApercuPdfPuisWord };
 
 void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dossier,
                        const std::string& fixtures, const std::string& nom, bool liste,
@@ -326,7 +330,11 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
     PrepareImpDossier(code);
     lignes += ms(t);
     t = Horloge::now();
-    if (sortie == Sortie::ApercuPuisPdf) forme.Visualise();
+    const bool apercu = sortie != Sortie::PdfEtWord;
+    if (apercu) {
+      forme.Visualise();
+      forme.ParseurRtf = std::make_unique<Trtf_parseur>();
+    }
     forme.GenereSortie(sortie == Sortie::PdfEtWord);
     miseEnPage += ms(t);
     t = Horloge::now();
@@ -336,7 +344,12 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
     }
     fichierPdf += ms(t);
     t = Horloge::now();
-    if (sortie == Sortie::PdfEtWord && (!forme.ParseurRtf || !forme.ParseurRtf->Enregistre(rtf))) {
+    if (sortie == Sortie::ApercuPdfPuisWord) {
+      forme.ParseurRtf = std::make_unique<Trtf_parseur>();
+      forme.GenereSortie(true);
+    }
+    const bool word = sortie != Sortie::ApercuPuisPdf;
+    if (word && (!forme.ParseurRtf || !forme.ParseurRtf->Enregistre(rtf))) {
       state.SkipWithError("the Word file was not written");
       return;
     }
@@ -372,7 +385,7 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
     std::error_code ec;
     std::filesystem::copy_file(pdf, vers / (nom + ".pdf"),
                                std::filesystem::copy_options::overwrite_existing, ec);
-    if (sortie == Sortie::PdfEtWord)
+    if (sortie != Sortie::ApercuPuisPdf)
       std::filesystem::copy_file(rtf, vers / (nom + ".doc"),
                                std::filesystem::copy_options::overwrite_existing, ec);
   }
@@ -396,6 +409,17 @@ void BM_WealthReviewPreviewThenPdf(benchmark::State& state) {
   std::filesystem::remove_all(dossier);
 }
 BENCHMARK(BM_WealthReviewPreviewThenPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The demo's review as its scenario saves it: previewed, saved as a PDF,
+// then as a Word file.
+void BM_WealthReviewPreviewPdfThenWord(benchmark::State& state) {
+  const std::string nom = "wealth_review_preview_pdf_word";
+  const std::filesystem::path dossier = DossierDeTravailBench(nom);
+  RevueDuMenageDemo(state, dossier, FixturesMultipliees(dossier, 1), nom, false,
+                    Sortie::ApercuPdfPuisWord);
+  std::filesystem::remove_all(dossier);
+}
+BENCHMARK(BM_WealthReviewPreviewPdfThenWord)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same review, the wizard's list of the dossier's studies filled first,
 // on installations of 6, 1 000 and 10 000 dossiers (the sample's households
