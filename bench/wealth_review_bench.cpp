@@ -5,9 +5,10 @@
 // once), the PDF file, the Word (RTF) file. Beside them: the process's CPU
 // per run, pages per CPU second, the peak resident memory, and the store's
 // syncs to disk per run (each one a commit a crash must not lose), the
-// store's reads from the file system per run (pages its cache did not hold), and how
+// store's reads from the file system per run (pages its cache did not hold), how
 // many times the household's deaths were computed (once per review when
-// nothing changes between the chapters that print them).
+// nothing changes between the chapters that print them), and after a preview
+// the size of the record of the Word text its layout keeps.
 //
 // The review also runs as a scripted run that saves only the PDF makes it:
 // the wizard's preview, then the PDF file (layout_ms then holds both); and as
@@ -307,6 +308,7 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
   long synchronisations = 0;
   long lecturesDisque = 0, lecturesInterieures = 0, lecturesFeuilles = 0;
   int calculsDroits = 0;
+  std::size_t octetsJournal = 0;
   using Horloge = std::chrono::steady_clock;
   auto ms = [](Horloge::time_point debut) {
     return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
@@ -333,6 +335,7 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
     const bool apercu = sortie != Sortie::PdfEtWord;
     if (apercu) {
       forme.Visualise();
+      if (forme.JournalApercu) octetsJournal = forme.JournalApercu->TailleJournal();
       forme.ParseurRtf = std::make_unique<Trtf_parseur>();
     }
     forme.GenereSortie(sortie == Sortie::PdfEtWord);
@@ -375,6 +378,8 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
   state.counters["interior_reads"] = static_cast<double>(lecturesInterieures) / n;
   state.counters["leaf_reads"] = static_cast<double>(lecturesFeuilles) / n;
   state.counters["household_duties_runs"] = calculsDroits / n;
+  if (sortie != Sortie::PdfEtWord)
+    state.counters["word_record_kb"] = static_cast<double>(octetsJournal) / 1024;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_mb"] = usage.ru_maxrss / 1024.0;
