@@ -132,11 +132,13 @@ void TForm1::GenereSortie(bool texteWord) {
   // pages are the output's, and its record gives the Word text.
   SortieDeLApercu = (!texteWord || (JournalApercu && JournalApercu->Journalise())) &&
                     ApercuCommeSortie();
+  if (!ParseurRtf) ParseurRtf = std::make_unique<Trtf_parseur>(false);
+  if (SortieDeLApercu) {
+    *ParseurRtf = Trtf_parseur(texteWord);
+    if (texteWord && !JournalApercu->Rejoue(*ParseurRtf)) SortieDeLApercu = false;
+  }
   if (SortieDeLApercu) {
     DrapeauxChapitres.clear();
-    if (!ParseurRtf) ParseurRtf = std::make_unique<Trtf_parseur>(false);
-    *ParseurRtf = Trtf_parseur(texteWord);
-    if (texteWord) JournalApercu->Rejoue(*ParseurRtf);
   } else {
     CreeDocuments(DocumentsSortie, &CanevasSortie, texteWord ? TexteWord::Avec : TexteWord::Sans);
     GenereDocuments(DocumentsSortie);

@@ -130,7 +130,12 @@ struct Trtf_parseur::Journal {
     kCompleteTableCouleurs,
   };
 
+  // As the body, kept in memory up to a limit and then in an anonymous
+  // temporary file: a study of a thousand pages records megabytes.
   std::string octets;
+  std::unique_ptr<std::FILE, FermeFichier> debordement;
+  std::size_t octetsDebordes = 0;
+  bool debordementEchoue = false;
   std::vector<std::shared_ptr<const Picture>> images;
 
   template <class T>
@@ -150,27 +155,62 @@ struct Trtf_parseur::Journal {
   void Note(Appel appel, const A&... arguments) {
     octets.push_back(static_cast<char>(appel));
     (Met(arguments), ...);
+    if (octets.size() >= kRtfLimiteTampon && !debordementEchoue) Deborde();
   }
+  void Deborde() {
+    if (!debordement) debordement.reset(std::tmpfile());
+    if (debordement &&
+        std::fwrite(octets.data(), 1, octets.size(), debordement.get()) == octets.size()) {
+      octetsDebordes += octets.size();
+      octets.clear();
+      return;
+    }
+    // No room on disk: what the file holds stays, the rest goes on in memory.
+    debordementEchoue = true;
+    if (debordement) std::fseek(debordement.get(), static_cast<long>(octetsDebordes), SEEK_SET);
+  }
+  std::size_t Taille() const { return octetsDebordes + octets.size(); }
 };
 
 namespace {
 
-// Reads a record back in the order it was written.
+// Reads a record back in the order it was written: first what went to the
+// file, in pieces, then what stayed in memory.
 class LecteurJournal {
  public:
-  explicit LecteurJournal(std::string_view octets) : reste_(octets) {}
-  bool Fini() const { return reste_.empty(); }
+  LecteurJournal(std::FILE* fichier, std::size_t octetsFichier, std::string_view memoire)
+      : fichier_(fichier), resteFichier_(octetsFichier), memoire_(memoire) {
+    if (resteFichier_ > 0 &&
+        (fichier_ == nullptr || std::fflush(fichier_) != 0 || std::fseek(fichier_, 0, SEEK_SET) != 0))
+      Echoue();
+  }
+  bool Fini() {
+    Assure(1);
+    return pos_ >= lu_.size();
+  }
+  // False once the record could not be read whole.
+  bool Complet() const { return !echec_; }
   template <class T>
   T Lit() {
-    T valeur;
-    std::memcpy(&valeur, reste_.data(), sizeof(T));
-    reste_.remove_prefix(sizeof(T));
+    T valeur{};
+    Assure(sizeof(T));
+    if (lu_.size() - pos_ >= sizeof(T)) {
+      std::memcpy(&valeur, lu_.data() + pos_, sizeof(T));
+      pos_ += sizeof(T);
+    } else {
+      Echoue();
+    }
     return valeur;
   }
   std::string Texte() {
     const auto n = Lit<std::uint32_t>();
-    std::string texte(reste_.substr(0, n));
-    reste_.remove_prefix(n);
+    Assure(n);
+    if (lu_.size() - pos_ < n) {
+      Echoue();
+      return {};
+    }
+    std::string texte = lu_.substr(pos_, n);
+    pos_ += n;
     return texte;
   }
   Rcouleur Couleur() {
@@ -186,7 +226,39 @@ class LecteurJournal {
   }
 
  private:
-  std::string_view reste_;
+  void Echoue() {
+    echec_ = true;
+    resteFichier_ = 0;
+    memoireLue_ = true;
+    pos_ = lu_.size();
+  }
+  // At least n bytes ahead, unless the record ends first.
+  void Assure(std::size_t n) {
+    while (lu_.size() - pos_ < n && !echec_ && (resteFichier_ > 0 || !memoireLue_)) {
+      lu_.erase(0, pos_);
+      pos_ = 0;
+      if (resteFichier_ > 0) {
+        const std::size_t avant = lu_.size();
+        const std::size_t voulu = std::min(resteFichier_, std::max(n, std::size_t{1} << 16));
+        lu_.resize(avant + voulu);
+        const std::size_t obtenu = std::fread(lu_.data() + avant, 1, voulu, fichier_);
+        lu_.resize(avant + obtenu);
+        if (obtenu == 0) Echoue();
+        resteFichier_ -= std::min(resteFichier_, obtenu);
+      } else {
+        lu_.append(memoire_);
+        memoireLue_ = true;
+      }
+    }
+  }
+
+  std::FILE* fichier_;
+  std::size_t resteFichier_;
+  std::string_view memoire_;
+  bool memoireLue_ = false;
+  bool echec_ = false;
+  std::string lu_;  // the bytes read, used up to pos_
+  std::size_t pos_ = 0;
 };
 
 }  // namespace
@@ -207,12 +279,12 @@ Trtf_parseur::Trtf_parseur(Trtf_parseur&&) noexcept = default;
 Trtf_parseur& Trtf_parseur::operator=(Trtf_parseur&&) noexcept = default;
 Trtf_parseur::~Trtf_parseur() = default;
 
-std::size_t Trtf_parseur::TailleJournal() const { return journal_ ? journal_->octets.size() : 0; }
+std::size_t Trtf_parseur::TailleJournal() const { return journal_ ? journal_->Taille() : 0; }
 
-void Trtf_parseur::Rejoue(Trtf_parseur& cible) const {
-  if (!journal_) return;
+bool Trtf_parseur::Rejoue(Trtf_parseur& cible) const {
+  if (!journal_) return false;
   using J = Journal;
-  LecteurJournal l(journal_->octets);
+  LecteurJournal l(journal_->debordement.get(), journal_->octetsDebordes, journal_->octets);
   auto image = journal_->images.begin();
   while (!l.Fini()) {
     switch (l.Lit<std::uint8_t>()) {
@@ -324,7 +396,9 @@ void Trtf_parseur::Rejoue(Trtf_parseur& cible) const {
         const auto largeur = l.Lit<int>();
         const auto decale = l.Lit<bool>();
         const auto position = l.Lit<int>();
-        cible.InsereImage(x, largeur, decale, position, *image++, l.Lit<int>());
+        const auto hauteur = l.Lit<int>();
+        if (image == journal_->images.end()) return false;
+        cible.InsereImage(x, largeur, decale, position, *image++, hauteur);
         break;
       }
       case J::kBrut:
@@ -336,8 +410,11 @@ void Trtf_parseur::Rejoue(Trtf_parseur& cible) const {
       case J::kCompleteTableCouleurs:
         cible.CompleteTableCouleurs();
         break;
+      default:
+        return false;
     }
   }
+  return l.Complet();
 }
 
 void Trtf_parseur::ReinitEntete() {

@@ -48,8 +48,10 @@ class Trtf_parseur {
   bool AvecTexte() const { return avecTexte_; }
   bool Journalise() const { return journal_ != nullptr; }
   // Makes `cible` (a writer with text, as new) hold what it would hold had
-  // the layout recorded here written into it.
-  void Rejoue(Trtf_parseur& cible) const;
+  // the layout recorded here written into it. False when the record could
+  // not be read back whole (its temporary file failed): `cible` is then
+  // incomplete.
+  bool Rejoue(Trtf_parseur& cible) const;
   // Bytes the record holds, pictures aside.
   std::size_t TailleJournal() const;
 

@@ -521,18 +521,41 @@ TEST_F(RtfWriter, ARecordReplayedGivesTheBytesOfTheTextWrittenAtOnce) {
   // Replayed twice (a Word file saved, then filed), the same bytes each time.
   for (int fois = 0; fois < 2; ++fois) {
     Trtf_parseur rejoue;
-    journal.Rejoue(rejoue);
+    EXPECT_TRUE(journal.Rejoue(rejoue));
     EXPECT_EQ(rejoue.Document(), attendu) << fois;
   }
   const std::string fichier = OutputDir("rtf") + "/journal.rtf";
   Trtf_parseur rejoue;
-  journal.Rejoue(rejoue);
+  ASSERT_TRUE(journal.Rejoue(rejoue));
   ASSERT_TRUE(rejoue.Enregistre(fichier));
   EXPECT_EQ(ReadFile(fichier), attendu);
   // The record itself saves nothing, as a writer without text.
   std::string erreur;
   EXPECT_FALSE(journal.Enregistre(fichier + ".non", &erreur));
   EXPECT_FALSE(fs::exists(fichier + ".non"));
+}
+
+// A long study's record goes on in a temporary file; read back in pieces, a
+// call whose arguments straddle two pieces is replayed whole.
+TEST_F(RtfWriter, ALongRecordReplaysWholeFromItsTemporaryFile) {
+  Trtf_parseur journal(TexteWord::Journal);
+  const std::vector<std::size_t> longueurs = {1, 254, 255, 4093, 65535, 65536, 70001, 0, 17};
+  std::size_t n = 0;
+  while (journal.TailleJournal() < (std::size_t{3} << 20)) {
+    const std::string texte(longueurs[n % longueurs.size()], static_cast<char>('a' + n % 26));
+    for (Trtf_parseur* r : {&rtf, &journal}) {
+      r->FixeTaille(static_cast<int>(8 + n % 7));
+      r->EcritTexte(texte);
+      r->DebutLigne();
+      r->DefinitCellule(RTF_BLEU, RTF_NOIR, 0, 12.5 + n, -10, 15);
+      r->EcritCellule(static_cast<int>(1 + n % 4), texte.substr(0, 300));
+      r->FinLigne();
+    }
+    ++n;
+  }
+  Trtf_parseur rejoue;
+  ASSERT_TRUE(journal.Rejoue(rejoue));
+  EXPECT_TRUE(rejoue.Document() == rtf.Document()) << n << " rounds";
 }
 
 }  // namespace
