@@ -131,45 +131,73 @@ struct Trtf_parseur::Journal {
   };
 
   // As the body, kept in memory up to a limit and then in an anonymous
-  // temporary file: a study of a thousand pages records megabytes.
-  std::string octets;
+  // temporary file: a study of a thousand pages records megabytes. The
+  // buffer is managed by hand: a call's bytes are copied in place at once,
+  // the layout making hundreds of thousands of calls.
+  std::unique_ptr<char[]> tampon;
+  std::size_t taille = 0;
+  std::size_t capacite = 0;
   std::unique_ptr<std::FILE, FermeFichier> debordement;
   std::size_t octetsDebordes = 0;
   bool debordementEchoue = false;
   std::vector<std::shared_ptr<const Picture>> images;
 
   template <class T>
-  void Met(T valeur) {
+  static std::size_t Longueur(const T&) {
     static_assert(std::is_trivially_copyable_v<T>);
-    char b[sizeof(T)];
-    std::memcpy(b, &valeur, sizeof(T));
-    octets.append(b, sizeof(T));
+    return sizeof(T);
   }
-  void Met(std::string_view texte) {
-    Met(static_cast<std::uint32_t>(texte.size()));
-    octets.append(texte);
+  static std::size_t Longueur(std::string_view texte) {
+    return sizeof(std::uint32_t) + texte.size();
   }
-  void Met(const std::string& texte) { Met(std::string_view(texte)); }
-  void Met(const char* texte) { Met(std::string_view(texte)); }
+  static std::size_t Longueur(const char*) = delete;
+  static std::size_t Longueur(const std::string& texte) {
+    return sizeof(std::uint32_t) + texte.size();
+  }
+  template <class T>
+  static char* Met(char* p, const T& valeur) {
+    std::memcpy(p, &valeur, sizeof(T));
+    return p + sizeof(T);
+  }
+  static char* Met(char* p, std::string_view texte) {
+    p = Met(p, static_cast<std::uint32_t>(texte.size()));
+    if (!texte.empty()) std::memcpy(p, texte.data(), texte.size());
+    return p + texte.size();
+  }
+  static char* Met(char* p, const std::string& texte) { return Met(p, std::string_view(texte)); }
   template <class... A>
   void Note(Appel appel, const A&... arguments) {
-    octets.push_back(static_cast<char>(appel));
-    (Met(arguments), ...);
-    if (octets.size() >= kRtfLimiteTampon && !debordementEchoue) Deborde();
+    const std::size_t n = (std::size_t{1} + ... + Longueur(arguments));
+    if (taille + n > capacite) Agrandit(n);
+    char* p = tampon.get() + taille;
+    *p++ = static_cast<char>(appel);
+    ((p = Met(p, arguments)), ...);
+    taille += n;
+  }
+  // Room for n more bytes: what the buffer holds goes to the file once it
+  // reaches the limit.
+  void Agrandit(std::size_t n) {
+    if (taille >= kRtfLimiteTampon && !debordementEchoue) Deborde();
+    if (taille + n <= capacite) return;
+    const std::size_t nouvelle = std::max({capacite * 2, taille + n, std::size_t{1} << 12});
+    auto plus = std::make_unique_for_overwrite<char[]>(nouvelle);
+    if (taille > 0) std::memcpy(plus.get(), tampon.get(), taille);
+    tampon = std::move(plus);
+    capacite = nouvelle;
   }
   void Deborde() {
     if (!debordement) debordement.reset(std::tmpfile());
-    if (debordement &&
-        std::fwrite(octets.data(), 1, octets.size(), debordement.get()) == octets.size()) {
-      octetsDebordes += octets.size();
-      octets.clear();
+    if (debordement && std::fwrite(tampon.get(), 1, taille, debordement.get()) == taille) {
+      octetsDebordes += taille;
+      taille = 0;
       return;
     }
     // No room on disk: what the file holds stays, the rest goes on in memory.
     debordementEchoue = true;
     if (debordement) std::fseek(debordement.get(), static_cast<long>(octetsDebordes), SEEK_SET);
   }
-  std::size_t Taille() const { return octetsDebordes + octets.size(); }
+  std::string_view EnMemoire() const { return {tampon.get(), taille}; }
+  std::size_t Taille() const { return octetsDebordes + taille; }
 };
 
 namespace {
@@ -284,7 +312,7 @@ std::size_t Trtf_parseur::TailleJournal() const { return journal_ ? journal_->Ta
 bool Trtf_parseur::Rejoue(Trtf_parseur& cible) const {
   if (!journal_) return false;
   using J = Journal;
-  LecteurJournal l(journal_->debordement.get(), journal_->octetsDebordes, journal_->octets);
+  LecteurJournal l(journal_->debordement.get(), journal_->octetsDebordes, journal_->EnMemoire());
   auto image = journal_->images.begin();
   while (!l.Fini()) {
     switch (l.Lit<std::uint8_t>()) {
