@@ -4,7 +4,8 @@
 // dismemberment alone in that layout. Each print shows the wizard and has
 // its studies' rows written (rows_ms), lays the preview out (preview_ms),
 // saves the PDF file from the preview's pages (pdf_ms) and the Word file,
-// laid out again with its text (rtf_ms): ms per run over the three prints.
+// its text made from the preview's record of it (rtf_ms): ms per run over
+// the three prints.
 // Beside them the process's CPU per run (cpu_ms) and the PDF pages of the
 // three prints (pages, and the items processed).
 //

@@ -5,12 +5,16 @@
 // once), the PDF file, the Word (RTF) file. Beside them: the process's CPU
 // per run, pages per CPU second, the peak resident memory, and the store's
 // syncs to disk per run (each one a commit a crash must not lose), the
-// store's reads from the file system per run (pages its cache did not hold), and how
+// store's reads from the file system per run (pages its cache did not hold), how
 // many times the household's deaths were computed (once per review when
-// nothing changes between the chapters that print them).
+// nothing changes between the chapters that print them), and after a preview
+// the size of the record of the Word text its layout keeps.
 //
 // The review also runs as a scripted run that saves only the PDF makes it:
-// the wizard's preview, then the PDF file (layout_ms then holds both).
+// the wizard's preview, then the PDF file (layout_ms then holds both); and as
+// the sample's scenario makes it: the preview, the PDF file, then the Word
+// file, each action with a fresh Word parser (rtf_ms then holds what the Word
+// file costs after the preview: its text and its saving).
 //
 // The same review runs on the demo dossier grown ten and a hundred times
 // (its assets and loans repeated, its children up to 40 heirs), to show that
@@ -38,6 +42,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <regex>
 #include <sstream>
@@ -270,8 +275,8 @@ bool CocheChapitresDuScenario(TForm1& forme, std::string& erreur) {
 // stored studies first, as the wizard does when it shows.
 // What the review's run writes: the PDF and the Word file from one layout
 // made for them; or, as a scripted run that saves only the PDF, the preview
-// and then the PDF.
-enum class Sortie { PdfEtWord, ApercuPuisPdf };
+// and then the PDF; or the preview, the PDF, then the Word file.
+enum class Sortie { PdfEtWord, ApercuPuisPdf, ApercuPdfPuisWord };
 
 void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dossier,
                        const std::string& fixtures, const std::string& nom, bool liste,
@@ -303,6 +308,7 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
   long synchronisations = 0;
   long lecturesDisque = 0, lecturesInterieures = 0, lecturesFeuilles = 0;
   int calculsDroits = 0;
+  std::size_t octetsJournal = 0;
   using Horloge = std::chrono::steady_clock;
   auto ms = [](Horloge::time_point debut) {
     return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
@@ -326,7 +332,12 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
     PrepareImpDossier(code);
     lignes += ms(t);
     t = Horloge::now();
-    if (sortie == Sortie::ApercuPuisPdf) forme.Visualise();
+    const bool apercu = sortie != Sortie::PdfEtWord;
+    if (apercu) {
+      forme.Visualise();
+      if (forme.JournalApercu) octetsJournal = forme.JournalApercu->TailleJournal();
+      forme.ParseurRtf = std::make_unique<Trtf_parseur>();
+    }
     forme.GenereSortie(sortie == Sortie::PdfEtWord);
     miseEnPage += ms(t);
     t = Horloge::now();
@@ -336,7 +347,12 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
     }
     fichierPdf += ms(t);
     t = Horloge::now();
-    if (sortie == Sortie::PdfEtWord && (!forme.ParseurRtf || !forme.ParseurRtf->Enregistre(rtf))) {
+    if (sortie == Sortie::ApercuPdfPuisWord) {
+      forme.ParseurRtf = std::make_unique<Trtf_parseur>();
+      forme.GenereSortie(true);
+    }
+    const bool word = sortie != Sortie::ApercuPuisPdf;
+    if (word && (!forme.ParseurRtf || !forme.ParseurRtf->Enregistre(rtf))) {
       state.SkipWithError("the Word file was not written");
       return;
     }
@@ -362,6 +378,8 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
   state.counters["interior_reads"] = static_cast<double>(lecturesInterieures) / n;
   state.counters["leaf_reads"] = static_cast<double>(lecturesFeuilles) / n;
   state.counters["household_duties_runs"] = calculsDroits / n;
+  if (sortie != Sortie::PdfEtWord)
+    state.counters["word_record_kb"] = static_cast<double>(octetsJournal) / 1024;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_mb"] = usage.ru_maxrss / 1024.0;
@@ -372,7 +390,7 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
     std::error_code ec;
     std::filesystem::copy_file(pdf, vers / (nom + ".pdf"),
                                std::filesystem::copy_options::overwrite_existing, ec);
-    if (sortie == Sortie::PdfEtWord)
+    if (sortie != Sortie::ApercuPuisPdf)
       std::filesystem::copy_file(rtf, vers / (nom + ".doc"),
                                std::filesystem::copy_options::overwrite_existing, ec);
   }
@@ -396,6 +414,17 @@ void BM_WealthReviewPreviewThenPdf(benchmark::State& state) {
   std::filesystem::remove_all(dossier);
 }
 BENCHMARK(BM_WealthReviewPreviewThenPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The demo's review as its scenario saves it: previewed, saved as a PDF,
+// then as a Word file.
+void BM_WealthReviewPreviewPdfThenWord(benchmark::State& state) {
+  const std::string nom = "wealth_review_preview_pdf_word";
+  const std::filesystem::path dossier = DossierDeTravailBench(nom);
+  RevueDuMenageDemo(state, dossier, FixturesMultipliees(dossier, 1), nom, false,
+                    Sortie::ApercuPdfPuisWord);
+  std::filesystem::remove_all(dossier);
+}
+BENCHMARK(BM_WealthReviewPreviewPdfThenWord)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same review, the wizard's list of the dossier's studies filled first,
 // on installations of 6, 1 000 and 10 000 dossiers (the sample's households

@@ -103,8 +103,12 @@ void TForm1::Visualise() {
   ReglagesApercu.clear();
   SortieDeLApercu = false;
   FluxApercu.Restart();
-  CreeDocuments(DocumentsApercu, &FluxApercu, false);
+  JournalApercu.reset();
+  CreeDocuments(DocumentsApercu, &FluxApercu, TexteWord::Journal);
   GenereDocuments(DocumentsApercu);
+  // The record outlives the action's writer, for a Word file saved later.
+  JournalApercu = std::move(ParseurRtf);
+  ParseurRtf = std::make_unique<Trtf_parseur>(false);
   ReglagesApercu = ReglagesMiseEnPage();
   FormControl& apercu = (*this)["ScrollBox1"];
   apercu.canvas = &FluxApercu;
@@ -125,13 +129,18 @@ void TForm1::GenereSortie(bool texteWord) {
   DocumentsSortie.clear();
   CanevasSortie.Restart();
   // The preview laid out the same documents with the same options: its
-  // pages are the output's, unless the output needs the Word text.
-  SortieDeLApercu = !texteWord && ApercuCommeSortie();
+  // pages are the output's, and its record gives the Word text.
+  SortieDeLApercu = (!texteWord || (JournalApercu && JournalApercu->Journalise())) &&
+                    ApercuCommeSortie();
+  if (!ParseurRtf) ParseurRtf = std::make_unique<Trtf_parseur>(false);
+  if (SortieDeLApercu) {
+    *ParseurRtf = Trtf_parseur(texteWord);
+    if (texteWord && !JournalApercu->Rejoue(*ParseurRtf)) SortieDeLApercu = false;
+  }
   if (SortieDeLApercu) {
     DrapeauxChapitres.clear();
-    if (ParseurRtf) *ParseurRtf = Trtf_parseur(false);
   } else {
-    CreeDocuments(DocumentsSortie, &CanevasSortie, texteWord);
+    CreeDocuments(DocumentsSortie, &CanevasSortie, texteWord ? TexteWord::Avec : TexteWord::Sans);
     GenereDocuments(DocumentsSortie);
   }
   // A study without a cover is named by its first chapter, for its client.

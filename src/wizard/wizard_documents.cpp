@@ -24,7 +24,7 @@ void TForm1::SignaleClasseAbsente(const std::string& code) {
 }
 
 void TForm1::CreeDocuments(std::vector<std::unique_ptr<Timp_rtf_document>>& liste,
-                           ReportCanvas* canevas, bool texteWord) {
+                           ReportCanvas* canevas, TexteWord texteWord) {
   AvanceJauge(0, "Récupération des données du dossier...");
   liste.clear();
   if (ParseurRtf)

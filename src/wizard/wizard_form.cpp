@@ -367,6 +367,7 @@ void TForm1::FormClose() {
   ReglagesApercu.clear();
   SortieDeLApercu = false;
   ParseurRtf.reset();
+  JournalApercu.reset();
   SyntheseCessionPresente = false;
 }
 

@@ -87,9 +87,10 @@ class TForm1 : public FormModel {
   int PageCourante() const;
 
   // ---- Report objects ---------------------------------------------------------
-  // texteWord: the documents also write the Word text (only a Word file needs it).
+  // texteWord: whether the documents also write the Word text (only a Word
+  // file needs it), or record what it would be.
   void CreeDocuments(std::vector<std::unique_ptr<Timp_rtf_document>>& liste,
-                     ReportCanvas* canevas, bool texteWord = true);
+                     ReportCanvas* canevas, TexteWord texteWord = TexteWord::Avec);
   void GenereDocuments(std::vector<std::unique_ptr<Timp_rtf_document>>& liste);
 
   // ---- Actions, preview, printing --------------------------------------------
@@ -98,8 +99,9 @@ class TForm1 : public FormModel {
   void ImprimeDocuments();
   void NettoieInterfa();
   // Generates the output documents (printing, files) into CanevasSortie, and
-  // their Word text into ParseurRtf when texteWord. Without Word text, the
-  // preview's pages serve as they stand when nothing they depend on changed.
+  // their Word text into ParseurRtf when texteWord. When nothing they depend
+  // on changed, the preview's pages serve as they stand, and the Word text
+  // is the one the preview's layout recorded.
   void GenereSortie(bool texteWord = false);
   // Whether the preview's pages are the output's as they stand.
   bool ApercuCommeSortie() const;
@@ -200,6 +202,8 @@ class TForm1 : public FormModel {
   std::vector<std::unique_ptr<Timp_rtf_document>> DocumentsApercu;
   std::vector<std::unique_ptr<Timp_rtf_document>> DocumentsSortie;
   std::unique_ptr<Trtf_parseur> ParseurRtf;
+  // The Word text the preview's layout recorded (its documents write into it).
+  std::unique_ptr<Trtf_parseur> JournalApercu;
   // The pages of the preview and of the last printing or file output.
   ReportCanvas FluxApercu;
   ReportCanvas CanevasSortie;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "common/scripted_host_support.h"
 #include "common/test_files.h"
@@ -427,6 +428,79 @@ TEST_F(Actions, WordTextIsMadeOnlyForTheWordFile) {
   EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
   EXPECT_NE(rtf.find("Bien n\\'b0 60"), std::string::npos);
   EXPECT_NE(rtf.find("\\pngblip"), std::string::npos);  // the chart
+}
+
+// A Word file saved after the preview is written from the preview's layout,
+// byte for byte the file a layout of its own makes (the test report holds a
+// divider, a table over two pages, a chart and numbered footers); a setting
+// changed or a page unticked since the preview lays the study out again.
+TEST_F(Actions, AWordFileAfterThePreviewIsTheOneALayoutOfItsOwnMakes) {
+  EnregistreClasse<testing::RapportEssai>("Timp_SimAcquisImmoNv_V2");
+  LigneOptions(kJob, "IMPVELMOR,1,O");
+  const std::string dossier = testing::OutputDir("wizard");
+  auto word = [&](TForm1& f, const std::string& nom) {
+    const std::string fichier = dossier + "/" + nom + ".doc";
+    std::filesystem::remove(fichier);
+    f["EDT_WORD"].caption = fichier;
+    f.ExecuteAction("RTF1");
+    std::ifstream in(fichier, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  auto enFrancs = [](TForm1& f) {
+    f["RBT_euros"].checked = false;
+    f["RBT_francs"].checked = true;
+  };
+  ScriptedHostForTest hote("");
+  // What a wizard that shows no preview saves, in each currency.
+  std::string propre, propreFrancs;
+  {
+    TForm1 f;
+    propre = word(f, "sans_apercu");
+    ASSERT_FALSE(f.DocumentsSortie.empty());
+  }
+  {
+    TForm1 f;
+    enFrancs(f);
+    propreFrancs = word(f, "sans_apercu_francs");
+  }
+  for (const char* mot : {"\\pngblip", "\\footer", "\\trowd", "\\sect"})
+    EXPECT_NE(propre.find(mot), std::string::npos) << mot;
+  ASSERT_TRUE(propre != propreFrancs);
+
+  struct Cas {
+    const char* nom;
+    std::function<void(TForm1&)> apresApercu;
+    bool reprise;  // the file is the preview's layout
+    const std::string* attendu;
+  };
+  const Cas cas[] = {
+      {"rien de changé", [](TForm1&) {}, true, &propre},
+      {"après le PDF",
+       [&](TForm1& f) {
+         f["EDTNomPDF"].caption = dossier + "/avant_word.pdf";
+         f.ExecuteAction("PDF1");
+       },
+       true, &propre},
+      {"en francs", enFrancs, false, &propreFrancs},
+      // The test report prints its pages whatever the ticks.
+      {"une page décochée",
+       [](TForm1& f) {
+         f["treeview1"].items[3].checked = false;
+         f.treeview1ClickCheck(3, false);
+       },
+       false, &propre},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TForm1 f;
+    f.Visualise();
+    c.apresApercu(f);
+    const std::string fichier = word(f, "apres_apercu");
+    EXPECT_EQ(&f.PagesSortie() == &f.FluxApercu, c.reprise);
+    EXPECT_EQ(f.DocumentsSortie.empty(), c.reprise);
+    EXPECT_TRUE(fichier == *c.attendu) << fichier.size() << " bytes against "
+                                       << c.attendu->size();
+  }
 }
 
 }  // namespace

@@ -156,7 +156,6 @@ class Timp_rtf_document {
   void ZoneAuxMarges();
   void ZoneSurCanevas();
   void EcritCellule(const std::string& texte);
-  std::string LigneCelluleRtf(const std::string& texte) const;
   void EcritLigneZone(const std::string& texteCanevas, const std::string& texteRtf,
                       int position);
   // The year of the legal tables, from the settings file read again only

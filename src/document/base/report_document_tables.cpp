@@ -144,25 +144,9 @@ double Timp_rtf_document::PlaceDansCellule(double largeur) {
 void Timp_rtf_document::DebutCellule() { Rtf->DebutCellule(); }
 
 void Timp_rtf_document::EcritCellule(const std::string& texte) {
-  Rtf->AppendRaw(Rtf->AvecTexte() ? LigneCelluleRtf(texte) : std::string());
+  Rtf->EcritCellule(colonnes_[std::min(colonneCourante_, 15) - 1].Alignement, texte);
   Canevas->PrintTab(texte);
   colonneCourante_ = std::min(colonneCourante_ + 1, nombreColonnes_);
-}
-
-std::string Timp_rtf_document::LigneCelluleRtf(const std::string& texte) const {
-  const Colonne& c = colonnes_[std::min(colonneCourante_, 15) - 1];
-  const char* mot = c.Alignement == 2   ? "\\qr"
-                    : c.Alignement == 3 ? "\\qc"
-                    : c.Alignement == 4 ? "\\qj"
-                                        : "\\ql";
-  std::string ligne = "{";
-  ligne += mot;
-  ligne += ' ';
-  ligne += texte.find("¤") == std::string::npos
-               ? EchappeTexteRtf(texte)
-               : EchappeTexteRtf(SupprimeCaractere(texte, "¤"));
-  ligne += " \\cell }";
-  return ligne;
 }
 
 void Timp_rtf_document::FinLigneTableau() {
@@ -236,7 +220,7 @@ void Timp_rtf_document::EcritLigneZone(const std::string& texteCanevas,
                     2);
   else
     Rtf->Tabulation(0, 1);
-  Rtf->AppendRaw(Rtf->AvecTexte() ? RemplaceChamps(texteRtf, true) : std::string());
+  Rtf->EcritLigneChamps(texteRtf);
 }
 
 void Timp_rtf_document::EcritLignePied(const std::string& texte, int position) {
@@ -262,7 +246,8 @@ void Timp_rtf_document::EcritLigneEntete(const std::string& texte, int position)
 }
 
 std::string Timp_rtf_document::RemplaceChamps(const std::string& texte, bool pourRtf) const {
-  std::string canevas, rtf;
+  if (pourRtf) return ChampsRtf(texte);
+  std::string canevas;
   std::string reste = texte;
   auto enleveSeparateur = [](std::string& s) {
     if (SupprimeCaractere(s, " ") == "-") s.clear();
@@ -270,9 +255,7 @@ std::string Timp_rtf_document::RemplaceChamps(const std::string& texte, bool pou
   };
   int p = FindPos("<%", reste);
   while (p > 0) {
-    const std::string avant = CopyFrom(reste, 1, p - 1);
-    canevas += avant;
-    rtf += EchappeTexteRtf(avant);
+    canevas += CopyFrom(reste, 1, p - 1);
     reste = CopyFrom(reste, p + 2);
     const int fin = FindPos("%>", reste);
     const std::string champ = fin > 0 ? CopyFrom(reste, 1, fin - 1) : reste;
@@ -283,28 +266,19 @@ std::string Timp_rtf_document::RemplaceChamps(const std::string& texte, bool pou
     while (parties.size() < 10 && std::getline(ss, partie, ';')) parties.push_back(partie);
     const std::string nom = parties.empty() ? "" : MetEnMajuscules(parties[0]);
     if (nom == "PAGE" || nom == "NBPAGE") {
-      const bool page = nom == "PAGE";
-      const std::string champRtf = page ? "{\\field{\\*\\fldinst {\\cs17  page}}}"
-                                        : "{\\field{\\*\\fldinst {\\cs17  NUMPAGES }}}";
-      if (parties.size() < 2) {
-        canevas += page ? Canevas->PageNumberText() : Canevas->PageCountText();
-        rtf += champRtf;
-      } else if (parties[1] == "-1") {
+      if (parties.size() < 2)
+        canevas += nom == "PAGE" ? Canevas->PageNumberText() : Canevas->PageCountText();
+      else if (parties[1] == "-1")
         enleveSeparateur(canevas);
-        enleveSeparateur(rtf);
-      } else {
+      else
         canevas += parties[1];
-        rtf += champRtf;
-      }
     } else if (champ == "date") {
       canevas += Canevas->DateText();
-      rtf += "{\\field {\\*\\fldinst {\\cs17  DATE}}}";
     }
     p = FindPos("<%", reste);
   }
   canevas += reste;
-  rtf += EchappeTexteRtf(reste);
-  return pourRtf ? rtf : canevas;
+  return canevas;
 }
 
 // ---- Outline -------------------------------------------------------------------

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <sstream>
+#include <type_traits>
 #include <utility>
 
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
 #include "platform/canvas/picture.h"
 #include "platform/output_file.h"
 
@@ -53,20 +58,405 @@ int PixelsImprimes(int centiemes, int auPlus) {
 
 }  // namespace
 
+std::string ChampsRtf(const std::string& texte) {
+  std::string rtf;
+  std::string reste = texte;
+  auto enleveSeparateur = [](std::string& s) {
+    if (SupprimeCaractere(s, " ") == "-") s.clear();
+    s.resize(s.size() >= 3 ? s.size() - 3 : 0);
+  };
+  int p = FindPos("<%", reste);
+  while (p > 0) {
+    rtf += EchappeTexteRtf(CopyFrom(reste, 1, p - 1));
+    reste = CopyFrom(reste, p + 2);
+    const int fin = FindPos("%>", reste);
+    const std::string champ = fin > 0 ? CopyFrom(reste, 1, fin - 1) : reste;
+    reste = fin > 0 ? CopyFrom(reste, fin + 2) : "";
+    std::vector<std::string> parties;
+    std::stringstream ss(champ);
+    std::string partie;
+    while (parties.size() < 10 && std::getline(ss, partie, ';')) parties.push_back(partie);
+    const std::string nom = parties.empty() ? "" : MetEnMajuscules(parties[0]);
+    if (nom == "PAGE" || nom == "NBPAGE") {
+      if (parties.size() >= 2 && parties[1] == "-1")
+        enleveSeparateur(rtf);
+      else
+        rtf += nom == "PAGE" ? "{\\field{\\*\\fldinst {\\cs17  page}}}"
+                             : "{\\field{\\*\\fldinst {\\cs17  NUMPAGES }}}";
+    } else if (champ == "date") {
+      rtf += "{\\field {\\*\\fldinst {\\cs17  DATE}}}";
+    }
+    p = FindPos("<%", reste);
+  }
+  rtf += EchappeTexteRtf(reste);
+  return rtf;
+}
+
+// The record of a layout's calls: for each call its code, then its
+// arguments as their bytes (texts after their length); pictures apart, in
+// the order of their calls.
+struct Trtf_parseur::Journal {
+  enum Appel : std::uint8_t {
+    kCouleur,
+    kPolice,
+    kTablePolices,
+    kTaille,
+    kStyle,
+    kParagraphe,
+    kTexte,
+    kNouveauParagraphe,
+    kTabulation,
+    kRetraitGauche,
+    kRetraitDroit,
+    kRetraitPremiereLigne,
+    kDrapeau,
+    kLigneChamps,
+    kDebutLigne,
+    kDefinitCellule,
+    kDebutCellule,
+    kCellule,
+    kFinLigne,
+    kNouvelleSection,
+    kMargesDocument,
+    kDebutSectionColonnes,
+    kDefinitColonnes,
+    kOuvreGroupe,
+    kColonneSuivante,
+    kFinSectionColonnes,
+    kRepriseSection,
+    kImage,
+    kBrut,
+    kReinitEntete,
+    kCompleteTableCouleurs,
+  };
+
+  // As the body, kept in memory up to a limit and then in an anonymous
+  // temporary file: a study of a thousand pages records megabytes. The
+  // buffer is managed by hand: a call's bytes are copied in place at once,
+  // the layout making hundreds of thousands of calls.
+  std::unique_ptr<char[]> tampon;
+  std::size_t taille = 0;
+  std::size_t capacite = 0;
+  std::unique_ptr<std::FILE, FermeFichier> debordement;
+  std::size_t octetsDebordes = 0;
+  bool debordementEchoue = false;
+  std::vector<std::shared_ptr<const Picture>> images;
+
+  template <class T>
+  static std::size_t Longueur(const T&) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return sizeof(T);
+  }
+  static std::size_t Longueur(std::string_view texte) {
+    return sizeof(std::uint32_t) + texte.size();
+  }
+  static std::size_t Longueur(const char*) = delete;
+  static std::size_t Longueur(const std::string& texte) {
+    return sizeof(std::uint32_t) + texte.size();
+  }
+  template <class T>
+  static char* Met(char* p, const T& valeur) {
+    std::memcpy(p, &valeur, sizeof(T));
+    return p + sizeof(T);
+  }
+  static char* Met(char* p, std::string_view texte) {
+    p = Met(p, static_cast<std::uint32_t>(texte.size()));
+    if (!texte.empty()) std::memcpy(p, texte.data(), texte.size());
+    return p + texte.size();
+  }
+  static char* Met(char* p, const std::string& texte) { return Met(p, std::string_view(texte)); }
+  template <class... A>
+  void Note(Appel appel, const A&... arguments) {
+    const std::size_t n = (std::size_t{1} + ... + Longueur(arguments));
+    if (taille + n > capacite) Agrandit(n);
+    char* p = tampon.get() + taille;
+    *p++ = static_cast<char>(appel);
+    ((p = Met(p, arguments)), ...);
+    taille += n;
+  }
+  // Room for n more bytes: what the buffer holds goes to the file once it
+  // reaches the limit.
+  void Agrandit(std::size_t n) {
+    if (taille >= kRtfLimiteTampon && !debordementEchoue) Deborde();
+    if (taille + n <= capacite) return;
+    const std::size_t nouvelle = std::max({capacite * 2, taille + n, std::size_t{1} << 12});
+    auto plus = std::make_unique_for_overwrite<char[]>(nouvelle);
+    if (taille > 0) std::memcpy(plus.get(), tampon.get(), taille);
+    tampon = std::move(plus);
+    capacite = nouvelle;
+  }
+  void Deborde() {
+    if (!debordement) debordement.reset(std::tmpfile());
+    if (debordement && std::fwrite(tampon.get(), 1, taille, debordement.get()) == taille) {
+      octetsDebordes += taille;
+      taille = 0;
+      return;
+    }
+    // No room on disk: what the file holds stays, the rest goes on in memory.
+    debordementEchoue = true;
+    if (debordement) std::fseek(debordement.get(), static_cast<long>(octetsDebordes), SEEK_SET);
+  }
+  std::string_view EnMemoire() const { return {tampon.get(), taille}; }
+  std::size_t Taille() const { return octetsDebordes + taille; }
+};
+
+namespace {
+
+// Reads a record back in the order it was written: first what went to the
+// file, in pieces, then what stayed in memory.
+class LecteurJournal {
+ public:
+  LecteurJournal(std::FILE* fichier, std::size_t octetsFichier, std::string_view memoire)
+      : fichier_(fichier), resteFichier_(octetsFichier), memoire_(memoire) {
+    if (resteFichier_ > 0 &&
+        (fichier_ == nullptr || std::fflush(fichier_) != 0 || std::fseek(fichier_, 0, SEEK_SET) != 0))
+      Echoue();
+  }
+  bool Fini() {
+    Assure(1);
+    return pos_ >= lu_.size();
+  }
+  // False once the record could not be read whole.
+  bool Complet() const { return !echec_; }
+  template <class T>
+  T Lit() {
+    T valeur{};
+    Assure(sizeof(T));
+    if (lu_.size() - pos_ >= sizeof(T)) {
+      std::memcpy(&valeur, lu_.data() + pos_, sizeof(T));
+      pos_ += sizeof(T);
+    } else {
+      Echoue();
+    }
+    return valeur;
+  }
+  std::string Texte() {
+    const auto n = Lit<std::uint32_t>();
+    Assure(n);
+    if (lu_.size() - pos_ < n) {
+      Echoue();
+      return {};
+    }
+    std::string texte = lu_.substr(pos_, n);
+    pos_ += n;
+    return texte;
+  }
+  Rcouleur Couleur() {
+    Rcouleur c;
+    c.NumeroRtf = Texte();
+    return c;
+  }
+  Rpolice Police() {
+    Rpolice p;
+    p.CodeRtf = Texte();
+    p.EntreeRtf = Texte();
+    return p;
+  }
+
+ private:
+  void Echoue() {
+    echec_ = true;
+    resteFichier_ = 0;
+    memoireLue_ = true;
+    pos_ = lu_.size();
+  }
+  // At least n bytes ahead, unless the record ends first.
+  void Assure(std::size_t n) {
+    while (lu_.size() - pos_ < n && !echec_ && (resteFichier_ > 0 || !memoireLue_)) {
+      lu_.erase(0, pos_);
+      pos_ = 0;
+      if (resteFichier_ > 0) {
+        const std::size_t avant = lu_.size();
+        const std::size_t voulu = std::min(resteFichier_, std::max(n, std::size_t{1} << 16));
+        lu_.resize(avant + voulu);
+        const std::size_t obtenu = std::fread(lu_.data() + avant, 1, voulu, fichier_);
+        lu_.resize(avant + obtenu);
+        if (obtenu == 0) Echoue();
+        resteFichier_ -= std::min(resteFichier_, obtenu);
+      } else {
+        lu_.append(memoire_);
+        memoireLue_ = true;
+      }
+    }
+  }
+
+  std::FILE* fichier_;
+  std::size_t resteFichier_;
+  std::string_view memoire_;
+  bool memoireLue_ = false;
+  bool echec_ = false;
+  std::string lu_;  // the bytes read, used up to pos_
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
 Trtf_parseur::Trtf_parseur(bool avecTexte)
+    : Trtf_parseur(avecTexte ? TexteWord::Avec : TexteWord::Sans) {}
+
+Trtf_parseur::Trtf_parseur(TexteWord mode)
     : entete_(kEntete),
       tablePolices_("{\\fonttbl"),
       tableCouleurs_("{\\colortbl"),
       fin_("}"),
-      avecTexte_(avecTexte),
+      avecTexte_(mode == TexteWord::Avec),
+      journal_(mode == TexteWord::Journal ? std::make_unique<Journal>() : nullptr),
       couleur_(RTF_NOIR) {}
 
+Trtf_parseur::Trtf_parseur(Trtf_parseur&&) noexcept = default;
+Trtf_parseur& Trtf_parseur::operator=(Trtf_parseur&&) noexcept = default;
+Trtf_parseur::~Trtf_parseur() = default;
+
+std::size_t Trtf_parseur::TailleJournal() const { return journal_ ? journal_->Taille() : 0; }
+
+bool Trtf_parseur::Rejoue(Trtf_parseur& cible) const {
+  if (!journal_) return false;
+  using J = Journal;
+  LecteurJournal l(journal_->debordement.get(), journal_->octetsDebordes, journal_->EnMemoire());
+  auto image = journal_->images.begin();
+  while (!l.Fini()) {
+    switch (l.Lit<std::uint8_t>()) {
+      case J::kCouleur:
+        cible.FixeCouleur(l.Couleur());
+        break;
+      case J::kPolice:
+        cible.FixePolice(l.Police());
+        break;
+      case J::kTablePolices:
+        cible.AjouteTablePolices(l.Police());
+        break;
+      case J::kTaille:
+        cible.FixeTaille(l.Lit<int>());
+        break;
+      case J::kStyle:
+        cible.FixeStyle(l.Lit<int>());
+        break;
+      case J::kParagraphe:
+        cible.FixeParagraphe(l.Lit<int>());
+        break;
+      case J::kTexte:
+        cible.EcritTexte(l.Texte());
+        break;
+      case J::kNouveauParagraphe:
+        cible.NouveauParagraphe();
+        break;
+      case J::kTabulation: {
+        const auto x = l.Lit<double>();
+        cible.Tabulation(x, l.Lit<int>());
+        break;
+      }
+      case J::kRetraitGauche:
+        cible.FixeRetraitGauche(l.Lit<int>());
+        break;
+      case J::kRetraitDroit:
+        cible.FixeRetraitDroit(l.Lit<int>());
+        break;
+      case J::kRetraitPremiereLigne:
+        cible.FixeRetraitPremiereLigne(l.Lit<int>());
+        break;
+      case J::kDrapeau:
+        cible.AjouteDrapeau(l.Texte());
+        break;
+      case J::kLigneChamps:
+        cible.EcritLigneChamps(l.Texte());
+        break;
+      case J::kDebutLigne:
+        cible.DebutLigne();
+        break;
+      case J::kDefinitCellule: {
+        const Rcouleur fond = l.Couleur();
+        const Rcouleur trait = l.Couleur();
+        const auto ombrage = l.Lit<int>();
+        const auto largeur = l.Lit<double>();
+        const auto largeurBordure = l.Lit<int>();
+        cible.DefinitCellule(fond, trait, ombrage, largeur, largeurBordure, l.Lit<int>());
+        break;
+      }
+      case J::kDebutCellule:
+        cible.DebutCellule();
+        break;
+      case J::kCellule: {
+        const auto alignement = l.Lit<int>();
+        cible.EcritCellule(alignement, l.Texte());
+        break;
+      }
+      case J::kFinLigne:
+        cible.FinLigne();
+        break;
+      case J::kNouvelleSection: {
+        const auto haut = l.Lit<int>();
+        const auto bas = l.Lit<int>();
+        const auto gauche = l.Lit<int>();
+        const auto droite = l.Lit<int>();
+        cible.NouvelleSection(haut, bas, gauche, droite, l.Lit<bool>());
+        break;
+      }
+      case J::kMargesDocument: {
+        const auto haut = l.Lit<int>();
+        const auto bas = l.Lit<int>();
+        const auto droite = l.Lit<int>();
+        cible.FixeMargesDocument(haut, bas, droite, l.Lit<int>());
+        break;
+      }
+      case J::kDebutSectionColonnes:
+        cible.DebutSectionColonnes();
+        break;
+      case J::kDefinitColonnes: {
+        const auto gauche = l.Lit<double>();
+        const auto droite = l.Lit<double>();
+        cible.DefinitColonnes(gauche, droite, l.Lit<double>());
+        break;
+      }
+      case J::kOuvreGroupe:
+        cible.OuvreGroupe();
+        break;
+      case J::kColonneSuivante:
+        cible.ColonneSuivante();
+        break;
+      case J::kFinSectionColonnes:
+        cible.FinSectionColonnes();
+        break;
+      case J::kRepriseSection:
+        cible.RepriseSection();
+        break;
+      case J::kImage: {
+        const auto x = l.Lit<int>();
+        const auto largeur = l.Lit<int>();
+        const auto decale = l.Lit<bool>();
+        const auto position = l.Lit<int>();
+        const auto hauteur = l.Lit<int>();
+        if (image == journal_->images.end()) return false;
+        cible.InsereImage(x, largeur, decale, position, *image++, hauteur);
+        break;
+      }
+      case J::kBrut:
+        cible.AppendRaw(l.Texte());
+        break;
+      case J::kReinitEntete:
+        cible.ReinitEntete();
+        break;
+      case J::kCompleteTableCouleurs:
+        cible.CompleteTableCouleurs();
+        break;
+      default:
+        return false;
+    }
+  }
+  return l.Complet();
+}
+
 void Trtf_parseur::ReinitEntete() {
+  if (journal_) journal_->Note(Journal::kReinitEntete);
   entete_ = kEntete;
-  CompleteTableCouleurs();
+  RemplitTableCouleurs();
 }
 
 void Trtf_parseur::CompleteTableCouleurs() {
+  if (journal_) journal_->Note(Journal::kCompleteTableCouleurs);
+  RemplitTableCouleurs();
+}
+
+void Trtf_parseur::RemplitTableCouleurs() {
   for (const std::string& entree : TableCouleursRtf) tableCouleurs_ += entree;
   tableCouleurs_ += RTF_G.EntreeRtf;
   tableCouleurs_ += RTF_FUSHIA.EntreeRtf;
@@ -79,7 +469,8 @@ std::pair<std::string, std::string> Trtf_parseur::Preambule() {
                        std::to_string(margeGauche_) + "\\margr" +
                        std::to_string(margeDroite_) + "\\margt" +
                        std::to_string(margeHaut_) + "\\margb" + std::to_string(margeBas_);
-  ReinitEntete();
+  entete_ = kEntete;
+  RemplitTableCouleurs();
   return {entete_ + tablePolices_ + "}" + tableCouleurs_ + ";}", std::move(papier)};
 }
 
@@ -254,19 +645,34 @@ bool Trtf_parseur::SauveFichier(const std::string& nomFichier, std::string* erre
   return ok;
 }
 
+void Trtf_parseur::AppendRaw(std::string_view ligne) {
+  if (journal_) journal_->Note(Journal::kBrut, ligne);
+  Ajoute(ligne);
+}
+
 void Trtf_parseur::FixeCouleur(const Rcouleur& couleur) {
+  if (journal_) journal_->Note(Journal::kCouleur, couleur.NumeroRtf);
   couleur_ = couleur;
   if (!avecTexte_) return Ajoute({});
   Ajoute("\\cf" + couleur.NumeroRtf);
 }
 
 void Trtf_parseur::FixePolice(const Rpolice& police) {
+  if (journal_) {
+    // Replayed as one call, which makes the two below again.
+    journal_->Note(Journal::kPolice, police.CodeRtf, police.EntreeRtf);
+    police_ = police;
+    if (taille_ == 0) taille_ = 12;
+    Ajoute({});
+    return;
+  }
   police_ = police;
   AjouteTablePolices(police);
   FixeParagraphe(alignement_);
 }
 
 void Trtf_parseur::AjouteTablePolices(const Rpolice& police) {
+  if (journal_) journal_->Note(Journal::kTablePolices, police.CodeRtf, police.EntreeRtf);
   if (!avecTexte_) return;
   // "{\f1\" so that \f1 is not found inside \f14.
   if (tablePolices_.find("{" + police.CodeRtf + "\\") == std::string::npos)
@@ -274,6 +680,7 @@ void Trtf_parseur::AjouteTablePolices(const Rpolice& police) {
 }
 
 void Trtf_parseur::FixeTaille(int points) {
+  if (journal_) journal_->Note(Journal::kTaille, points);
   taille_ = points;
   if (!avecTexte_) return Ajoute({});
   Ajoute("\\fs" + std::to_string(2 * points));
@@ -291,11 +698,13 @@ std::string Trtf_parseur::MotsStyle(int bits) const {
 }
 
 void Trtf_parseur::FixeStyle(int bits) {
+  if (journal_) journal_->Note(Journal::kStyle, bits);
   Ajoute(avecTexte_ ? MotsStyle(bits) : std::string());
   style_ = bits;
 }
 
 void Trtf_parseur::FixeParagraphe(int alignement) {
+  if (journal_) journal_->Note(Journal::kParagraphe, alignement);
   if (taille_ == 0) taille_ = 12;
   if (!avecTexte_) {
     Ajoute({});
@@ -323,13 +732,33 @@ void Trtf_parseur::FixeParagraphe(int alignement) {
 }
 
 void Trtf_parseur::EcritTexte(const std::string& texte) {
+  if (journal_) journal_->Note(Journal::kTexte, texte);
   Ajoute(avecTexte_ ? EchappeTexteRtf(texte) : std::string());
   derniereFinitParagraphe_ = false;
 }
 
-void Trtf_parseur::NouveauParagraphe() { Ajoute("\\par"); }
+void Trtf_parseur::NouveauParagraphe() {
+  if (journal_) journal_->Note(Journal::kNouveauParagraphe);
+  Ajoute("\\par");
+}
+
+void Trtf_parseur::FixeRetraitGauche(int mm) {
+  if (journal_) journal_->Note(Journal::kRetraitGauche, mm);
+  retraitGauche_ = mm;
+}
+
+void Trtf_parseur::FixeRetraitDroit(int mm) {
+  if (journal_) journal_->Note(Journal::kRetraitDroit, mm);
+  retraitDroit_ = mm;
+}
+
+void Trtf_parseur::FixeRetraitPremiereLigne(int mm) {
+  if (journal_) journal_->Note(Journal::kRetraitPremiereLigne, mm);
+  retraitPremiereLigne_ = mm;
+}
 
 void Trtf_parseur::Tabulation(double x, int type) {
+  if (journal_) journal_->Note(Journal::kTabulation, x, type);
   if (x == 0 || !avecTexte_) {
     Ajoute("");
     return;
@@ -339,11 +768,19 @@ void Trtf_parseur::Tabulation(double x, int type) {
 }
 
 void Trtf_parseur::AjouteDrapeau(const std::string& texte) {
+  if (journal_) journal_->Note(Journal::kDrapeau, texte);
   if (!avecTexte_) return Ajoute({});
   Ajoute("{/flag " + EchappeTexteRtf(texte) + " flag/}");
 }
 
+void Trtf_parseur::EcritLigneChamps(const std::string& texte) {
+  if (journal_) journal_->Note(Journal::kLigneChamps, texte);
+  if (!avecTexte_) return Ajoute({});
+  Ajoute(ChampsRtf(texte));
+}
+
 void Trtf_parseur::DebutLigne() {
+  if (journal_) journal_->Note(Journal::kDebutLigne);
   Ajoute("\\trowd\\trql ");
   premiereCellule_ = true;
 }
@@ -351,6 +788,9 @@ void Trtf_parseur::DebutLigne() {
 void Trtf_parseur::DefinitCellule(const Rcouleur& fond, const Rcouleur& trait,
                                   int ombrage, double largeur, int largeurBordure,
                                   int bordures) {
+  if (journal_)
+    journal_->Note(Journal::kDefinitCellule, fond.NumeroRtf, trait.NumeroRtf, ombrage, largeur,
+                   largeurBordure, bordures);
   fondCellule_ = fond;
   traitCellule_ = trait;
   ombrage_ = ombrage;
@@ -397,11 +837,40 @@ void Trtf_parseur::DefinitCellule(const Rcouleur& fond, const Rcouleur& trait,
   Ajoute(std::move(l));
 }
 
-void Trtf_parseur::DebutCellule() { Ajoute("\\pard\\widctpar\\intbl"); }
+void Trtf_parseur::DebutCellule() {
+  if (journal_) journal_->Note(Journal::kDebutCellule);
+  Ajoute("\\pard\\widctpar\\intbl");
+}
 
-void Trtf_parseur::FinLigne() { Ajoute("\\widctpar\\intbl\\row\\pard"); }
+void Trtf_parseur::EcritCellule(int alignement, const std::string& texte) {
+  if (journal_) journal_->Note(Journal::kCellule, alignement, texte);
+  if (!avecTexte_) return Ajoute({});
+  const char* mot = alignement == 2   ? "\\qr"
+                    : alignement == 3 ? "\\qc"
+                    : alignement == 4 ? "\\qj"
+                                      : "\\ql";
+  std::string ligne = "{";
+  ligne += mot;
+  ligne += ' ';
+  ligne += texte.find("¤") == std::string::npos ? EchappeTexteRtf(texte)
+                                                 : EchappeTexteRtf(SupprimeCaractere(texte, "¤"));
+  ligne += " \\cell }";
+  Ajoute(ligne);
+}
+
+void Trtf_parseur::FinLigne() {
+  if (journal_) journal_->Note(Journal::kFinLigne);
+  Ajoute("\\widctpar\\intbl\\row\\pard");
+}
 
 void Trtf_parseur::NouvelleSection(int haut, int bas, int gauche, int droite, bool paysage) {
+  if (journal_) {
+    // Replayed as one call, which fixes the margins again.
+    journal_->Note(Journal::kNouvelleSection, haut, bas, gauche, droite, paysage);
+    margesNonFixees_ = false;
+    nbLignes_ += 2;
+    return;
+  }
   largeurPapier_ = paysage ? 16840 : 11907;
   hauteurPapier_ = paysage ? 11907 : 16840;
   const int h = Twips(haut), b = Twips(bas), g = Twips(gauche), d = Twips(droite);
@@ -419,6 +888,7 @@ void Trtf_parseur::NouvelleSection(int haut, int bas, int gauche, int droite, bo
 }
 
 void Trtf_parseur::FixeMargesDocument(int haut, int bas, int droite, int gauche) {
+  if (journal_) journal_->Note(Journal::kMargesDocument, haut, bas, droite, gauche);
   if (!margesNonFixees_) return;
   margesNonFixees_ = false;
   margeHaut_ = haut;
@@ -428,12 +898,17 @@ void Trtf_parseur::FixeMargesDocument(int haut, int bas, int droite, int gauche)
 }
 
 void Trtf_parseur::DebutSectionColonnes() {
+  if (journal_) journal_->Note(Journal::kDebutSectionColonnes);
   Ajoute("\\sect ");
   Ajoute("\\sectd\\sbknone ");
 }
 
 void Trtf_parseur::DefinitColonnes(double largeurGauche, double largeurDroite,
                                    double espace) {
+  if (journal_) {
+    journal_->Note(Journal::kDefinitColonnes, largeurGauche, largeurDroite, espace);
+    return Ajoute({});
+  }
   const std::string g = std::to_string(Twips(espace));
   Ajoute(formatSection_ + "\\cols2\\colsx" + g + "\\endnhere \\colno1\\colw" +
                     std::to_string(Twips(largeurGauche)) + "\\colsr" + g +
@@ -441,9 +916,13 @@ void Trtf_parseur::DefinitColonnes(double largeurGauche, double largeurDroite,
                     "\\endnhere ");
 }
 
-void Trtf_parseur::OuvreGroupe() { Ajoute("{"); }
+void Trtf_parseur::OuvreGroupe() {
+  if (journal_) journal_->Note(Journal::kOuvreGroupe);
+  Ajoute("{");
+}
 
 void Trtf_parseur::ColonneSuivante() {
+  if (journal_) journal_->Note(Journal::kColonneSuivante);
   // The break opens a paragraph of its own. One in a column that holds
   // nothing yet is ignored by word processors, and one inside an unfinished
   // paragraph lets them carry that paragraph over when they balance the
@@ -452,9 +931,16 @@ void Trtf_parseur::ColonneSuivante() {
   Ajoute(" \\column ");
 }
 
-void Trtf_parseur::FinSectionColonnes() { Ajoute("\\sect }"); }
+void Trtf_parseur::FinSectionColonnes() {
+  if (journal_) journal_->Note(Journal::kFinSectionColonnes);
+  Ajoute("\\sect }");
+}
 
 void Trtf_parseur::RepriseSection() {
+  if (journal_) {
+    journal_->Note(Journal::kRepriseSection);
+    return Ajoute({});
+  }
   Ajoute("\\sectd" + formatSectionNu_ + "\\sbknone " + "\\endnhere ");
 }
 
@@ -462,6 +948,11 @@ void Trtf_parseur::InsereImage(int xTwips, int largeurCentiemes, bool placementD
                                int position, const std::shared_ptr<const Picture>& image,
                                int hauteurCentiemes) {
   if (!image) return;
+  if (journal_) {
+    journal_->Note(Journal::kImage, xTwips, largeurCentiemes, placementDecale, position,
+                   hauteurCentiemes);
+    journal_->images.push_back(image);
+  }
   if (!avecTexte_) {
     nbLignes_ += 3;
     return;

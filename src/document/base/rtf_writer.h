@@ -21,13 +21,39 @@ class Picture;
 // Twips of a length in millimetres.
 int Twips(double mm);
 
+// A header or footer line in RTF: its text escaped, its page, page-count and
+// date fields ("<%page%>", "<%nbpage;-1%>", "<%date%>"...) as Word fields.
+std::string ChampsRtf(const std::string& texte);
+
+// What a layout keeps of the Word text.
+enum class TexteWord {
+  // Only what the layout reads back: whether anything was written, the
+  // alignment and the colour. Nothing can be saved.
+  Sans,
+  // The text, ready to be saved.
+  Avec,
+  // As Sans, plus a compact record of the calls (texts copied as given,
+  // nothing formatted), which Rejoue turns into the text when a Word file is
+  // asked for after all, without laying the pages out again.
+  Journal,
+};
+
 class Trtf_parseur {
  public:
-  // Without text (a print that saves no Word file) the writer keeps only what
-  // the layout reads back: whether anything was written, the alignment and
-  // the colour. It then saves nothing.
   explicit Trtf_parseur(bool avecTexte = true);
+  explicit Trtf_parseur(TexteWord mode);
+  Trtf_parseur(Trtf_parseur&&) noexcept;
+  Trtf_parseur& operator=(Trtf_parseur&&) noexcept;
+  ~Trtf_parseur();
   bool AvecTexte() const { return avecTexte_; }
+  bool Journalise() const { return journal_ != nullptr; }
+  // Makes `cible` (a writer with text, as new) hold what it would hold had
+  // the layout recorded here written into it. False when the record could
+  // not be read back whole (its temporary file failed): `cible` is then
+  // incomplete.
+  bool Rejoue(Trtf_parseur& cible) const;
+  // Bytes the record holds, pictures aside.
+  std::size_t TailleJournal() const;
 
   // Both replace the file whole or leave it as it was; the reason of a
   // failure, naming the file, goes to `erreur`.
@@ -46,15 +72,20 @@ class Trtf_parseur {
   void EcritTexte(const std::string& texte);
   void NouveauParagraphe();
   void Tabulation(double x, int type);
-  void FixeRetraitGauche(int mm) { retraitGauche_ = mm; }
-  void FixeRetraitDroit(int mm) { retraitDroit_ = mm; }
-  void FixeRetraitPremiereLigne(int mm) { retraitPremiereLigne_ = mm; }
+  void FixeRetraitGauche(int mm);
+  void FixeRetraitDroit(int mm);
+  void FixeRetraitPremiereLigne(int mm);
   void AjouteDrapeau(const std::string& texte);
+  // A header or footer line with its fields (see ChampsRtf).
+  void EcritLigneChamps(const std::string& texte);
 
   void DebutLigne();
   void DefinitCellule(const Rcouleur& fond, const Rcouleur& trait, int ombrage,
                       double largeur, int largeurBordure, int bordures);
   void DebutCellule();
+  // A cell's text, aligned 2 right, 3 centred, 4 justified, else left; the
+  // "¤" marks the canvas uses are left out.
+  void EcritCellule(int alignement, const std::string& texte);
   void FinLigne();
   void FinTableau() {}
 
@@ -76,7 +107,7 @@ class Trtf_parseur {
   // Our own helpers: a line of control words made by the document engine
   // itself (fields, header groups), the state the document reads back, and the
   // lines for tests.
-  void AppendRaw(std::string_view ligne) { Ajoute(ligne); }
+  void AppendRaw(std::string_view ligne);
   bool EstVide() const { return nbLignes_ == 0; }
   const Rcouleur& CouleurCourante() const { return couleur_; }
   int AlignementCourant() const { return alignement_; }
@@ -86,6 +117,7 @@ class Trtf_parseur {
   std::string Document();
 
  private:
+  struct Journal;
   struct FermeFichier {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
@@ -101,6 +133,7 @@ class Trtf_parseur {
   template <class F>
   bool ParcourtCorpsImages(F&& ecrit) const;
   std::string MotsStyle(int bits) const;
+  void RemplitTableCouleurs();
 
   // A picture's line holds a placeholder until the text is written, so that
   // a preview or a PDF never pays for rasterising and encoding it.
@@ -136,6 +169,7 @@ class Trtf_parseur {
   bool derniereEstAccolade_ = false;
   bool derniereFinitParagraphe_ = true;  // no text since the last paragraph mark
   std::vector<ImageEnAttente> images_;
+  std::unique_ptr<Journal> journal_;
   Rpolice police_;
   int taille_ = 0;
   int retraitDroit_ = 0, retraitGauche_ = 0, retraitPremiereLigne_ = 0;

@@ -420,5 +420,143 @@ TEST(RtfColumns, AColumnBreakStartsAParagraphOfItsOwn) {
   EXPECT_EQ(f.back(), " \\column ");
 }
 
+// The record a preview's layout keeps, replayed, gives the very bytes a
+// writer with text would have made of the same calls; meanwhile the layout
+// reads back what it reads from a writer without text.
+TEST_F(RtfWriter, ARecordReplayedGivesTheBytesOfTheTextWrittenAtOnce) {
+  PictureDrawing d(40, 20);
+  d.FillRectangle(0, 0, 40, 20);
+  const PicturePtr graphe = d.Finish();
+  Rcouleur fond = RTF_BLEU;
+  const std::vector<std::pair<const char*, std::function<void(Trtf_parseur&)>>> etapes = {
+      {"first section", [](Trtf_parseur& r) { r.NouvelleSection(10, 15, 20, 20, false); }},
+      {"font and size",
+       [](Trtf_parseur& r) {
+         r.FixePolice(POLICE_ARIAL);
+         r.AjouteTablePolices(POLICE_TIMES);
+         r.FixeTaille(9);
+       }},
+      {"indents and style",
+       [](Trtf_parseur& r) {
+         r.FixeRetraitGauche(5);
+         r.FixeRetraitDroit(3);
+         r.FixeRetraitPremiereLigne(-2);
+         r.FixeStyle(1 | 4);
+         r.FixeCouleur(RTF_BLEU);
+         r.FixeParagraphe(4);
+       }},
+      {"text", [](Trtf_parseur& r) { r.EcritTexte("Bien n\xB0 1 {\\} \xE9t\xE9"); }},
+      {"tabs and flag",
+       [](Trtf_parseur& r) {
+         r.Tabulation(123.456789, 2);
+         r.Tabulation(0, 1);
+         r.AjouteDrapeau("CHAP1");
+         r.NouveauParagraphe();
+       }},
+      {"a table row",
+       [&fond](Trtf_parseur& r) {
+         r.DebutLigne();
+         r.DefinitCellule(fond, RTF_NOIR, 0, 33.3, -10, 15);
+         r.DefinitCellule(RTF_NOIR, RTF_BLEU, 25, 41.07, -5, 6);
+         r.DebutCellule();
+         r.EcritCellule(1, "Actif\xA4");
+         r.EcritCellule(2, "12 500 \x80");
+         r.EcritCellule(3, "}");
+         r.EcritCellule(4, "");
+         r.FinLigne();
+         r.FinTableau();
+       }},
+      {"footer with fields",
+       [](Trtf_parseur& r) {
+         r.AppendRaw("{\\footer{");
+         r.EcritLigneChamps("Page <%page%>/<%nbpage%> - <%date%> <%nbpage;-1%>");
+         r.AppendRaw("\\par }}");
+       }},
+      {"pictures",
+       [&graphe](Trtf_parseur& r) {
+         r.InsereImage(0, 3000, false, 3, graphe, 1500);
+         r.InsereImage(567, 2000, true, 1, graphe, 1000);
+         r.InsereImage(0, 2000, false, 2, nullptr, 1000);
+       }},
+      {"columns",
+       [](Trtf_parseur& r) {
+         r.DebutSectionColonnes();
+         r.DefinitColonnes(80.5, 90.25, 4);
+         r.OuvreGroupe();
+         r.EcritTexte("DOSSIER");
+         r.ColonneSuivante();
+         r.AppendRaw("}");
+         r.FinSectionColonnes();
+         r.RepriseSection();
+       }},
+      {"landscape section and margins",
+       [](Trtf_parseur& r) {
+         r.FixeMargesDocument(1, 2, 3, 4);
+         r.NouvelleSection(5, 6, 7, 8, true);
+         r.ChangeOrientationPage();
+         r.CompleteTableCouleurs();
+         r.ReinitEntete();
+         r.FixeParagraphe(2);
+       }},
+  };
+  Trtf_parseur sansTexte(false);
+  Trtf_parseur journal(TexteWord::Journal);
+  EXPECT_TRUE(journal.Journalise());
+  EXPECT_FALSE(journal.AvecTexte());
+  for (const auto& [nom, etape] : etapes) {
+    etape(rtf);
+    etape(sansTexte);
+    etape(journal);
+    EXPECT_EQ(journal.EstVide(), sansTexte.EstVide()) << nom;
+    EXPECT_EQ(journal.AlignementCourant(), rtf.AlignementCourant()) << nom;
+    EXPECT_EQ(journal.CouleurCourante().NumeroRtf, rtf.CouleurCourante().NumeroRtf) << nom;
+  }
+  // A colour given by the layout may change after its call: the record
+  // holds it as it was.
+  fond = RTF_NOIR;
+  EXPECT_TRUE(journal.Lignes().empty());
+  EXPECT_GT(journal.TailleJournal(), 0u);
+  const std::string attendu = rtf.Document();
+  ASSERT_NE(attendu.find("\\pngblip"), std::string::npos);
+  // Replayed twice (a Word file saved, then filed), the same bytes each time.
+  for (int fois = 0; fois < 2; ++fois) {
+    Trtf_parseur rejoue;
+    EXPECT_TRUE(journal.Rejoue(rejoue));
+    EXPECT_EQ(rejoue.Document(), attendu) << fois;
+  }
+  const std::string fichier = OutputDir("rtf") + "/journal.rtf";
+  Trtf_parseur rejoue;
+  ASSERT_TRUE(journal.Rejoue(rejoue));
+  ASSERT_TRUE(rejoue.Enregistre(fichier));
+  EXPECT_EQ(ReadFile(fichier), attendu);
+  // The record itself saves nothing, as a writer without text.
+  std::string erreur;
+  EXPECT_FALSE(journal.Enregistre(fichier + ".non", &erreur));
+  EXPECT_FALSE(fs::exists(fichier + ".non"));
+}
+
+// A long study's record goes on in a temporary file; read back in pieces, a
+// call whose arguments straddle two pieces is replayed whole.
+TEST_F(RtfWriter, ALongRecordReplaysWholeFromItsTemporaryFile) {
+  Trtf_parseur journal(TexteWord::Journal);
+  const std::vector<std::size_t> longueurs = {1, 254, 255, 4093, 65535, 65536, 70001, 0, 17};
+  std::size_t n = 0;
+  while (journal.TailleJournal() < (std::size_t{3} << 20)) {
+    const std::string texte(longueurs[n % longueurs.size()], static_cast<char>('a' + n % 26));
+    for (Trtf_parseur* r : {&rtf, &journal}) {
+      r->FixeTaille(static_cast<int>(8 + n % 7));
+      r->EcritTexte(texte);
+      r->DebutLigne();
+      r->DefinitCellule(RTF_BLEU, RTF_NOIR, 0, 12.5 + n, -10, 15);
+      r->EcritCellule(static_cast<int>(1 + n % 4), texte.substr(0, 300));
+      r->FinLigne();
+    }
+    ++n;
+  }
+  Trtf_parseur rejoue;
+  ASSERT_TRUE(journal.Rejoue(rejoue));
+  EXPECT_TRUE(rejoue.Document() == rtf.Document()) << n << " rounds";
+}
+
 }  // namespace
 }  // namespace velmora
