@@ -425,6 +425,7 @@ class Dessin {
       std::vector<Point> secteur;
       double xMin, xMax;
       uint32_t couleur;
+      double ouverture;  // radians
     };
     std::vector<Morceau> morceaux;
     for (const Part& p : parts) {
@@ -436,7 +437,7 @@ class Dessin {
         const double de = p.de + balayage * k / moities;
         const double a = de + balayage / moities;
         const double ox = cx + p.dx, oy = cy + p.dy;
-        Morceau m{{{ox, oy}}, ox, ox, Sombre(p.couleur, 0.3)};
+        Morceau m{{{ox, oy}}, ox, ox, Sombre(p.couleur, 0.3), (a - de) * M_PI / 180};
         // One point a degree at most keeps the outline within a few
         // hundredths of a pixel of the true arc at the sizes drawn.
         const int pas = std::max(1, static_cast<int>(std::ceil(a - de)));
@@ -450,26 +451,27 @@ class Dessin {
         morceaux.push_back(std::move(m));
       }
     }
-    auto milieuEn = [](const std::vector<Point>& poly, double x) {
-      const auto [haut, bas] = Coupe(poly, x);
-      return (haut + bas) / 2;
-    };
-    // Whether piece i lies above piece j where both stand over the same x.
-    auto dessus = [&](size_t i, size_t j) {
-      const double x0 = std::max(morceaux[i].xMin, morceaux[j].xMin);
-      const double x1 = std::min(morceaux[i].xMax, morceaux[j].xMax);
-      if (x1 - x0 < 1e-6) return false;
-      const double x = (x0 + x1) / 2;
-      return milieuEn(morceaux[i].secteur, x) < milieuEn(morceaux[j].secteur, x);
-    };
-    std::vector<size_t> restants(morceaux.size());
-    for (size_t i = 0; i < restants.size(); ++i) restants[i] = i;
+    // dessus[i][j]: piece i lies above piece j where both stand over the
+    // same x (pieces do not overlap, so one x tells).
+    const size_t n = morceaux.size();
+    std::vector<std::vector<char>> dessus(n, std::vector<char>(n, 0));
+    for (size_t i = 0; i < n; ++i)
+      for (size_t j = i + 1; j < n; ++j) {
+        const double x0 = std::max(morceaux[i].xMin, morceaux[j].xMin);
+        const double x1 = std::min(morceaux[i].xMax, morceaux[j].xMax);
+        if (x1 - x0 < 1e-6) continue;
+        const auto [hi, bi] = Coupe(morceaux[i].secteur, (x0 + x1) / 2);
+        const auto [hj, bj] = Coupe(morceaux[j].secteur, (x0 + x1) / 2);
+        (hi + bi < hj + bj ? dessus[i][j] : dessus[j][i]) = 1;
+      }
+    std::vector<size_t> restants(n);
+    for (size_t i = 0; i < n; ++i) restants[i] = i;
     while (!restants.empty()) {
       size_t choix = 0;
       for (size_t c = 0; c < restants.size(); ++c) {
         bool devant = false;
         for (size_t o = 0; o < restants.size() && !devant; ++o)
-          devant = o != c && dessus(restants[o], restants[c]);
+          devant = dessus[restants[o]][restants[c]] != 0;
         if (!devant) {
           choix = c;
           break;
@@ -480,18 +482,20 @@ class Dessin {
       std::vector<Point> points = m.secteur;
       for (const Point& q : m.secteur) points.push_back({q.x, q.y + epaisseur});
       const std::vector<Point> cote = Enveloppe(std::move(points));
-      double hauteur = 0;
-      for (const Point& q : m.secteur) hauteur = std::max(hauteur, HauteurEn(m.secteur, q.x));
+      // (Over a few degrees a slice stands more than a pixel high.)
+      double hauteur = m.ouverture * ry >= 4 ? 1 : 0;
+      for (size_t i = 0; hauteur < 1 && i < m.secteur.size(); ++i)
+        hauteur = std::max(hauteur, HauteurEn(m.secteur, m.secteur[i].x));
       if (hauteur >= 1) {
         d_.SetColour(m.couleur);
         d_.FillPolygon(cote);
         ArretesVerticales(cote, m.couleur, epaisseur);
         continue;
       }
-      // A slice less than a pixel high (a sliver lying nearly flat) showed
-      // its side only on some rows, the rest showing what lies behind: each
-      // pixel column keeps that share of its colour. Columns are cut on
-      // whole pixels so that no seam shows between them.
+      // A sliver less than a pixel high (lying nearly flat) gives each pixel
+      // column the share of its colour that its height covers, as a side
+      // built up one pixel row at a time shows it, with what lies behind
+      // showing through. Columns are cut on whole pixels: no seam between.
       for (double x = std::floor(m.xMin); x < m.xMax; x += 1) {
         const double part = HauteurEn(m.secteur, std::clamp(x + 0.5, m.xMin, m.xMax));
         if (part <= 0) continue;
