@@ -489,7 +489,6 @@ class Dessin {
       if (hauteur >= 1) {
         d_.SetColour(m.couleur);
         d_.FillPolygon(cote);
-        ArretesVerticales(cote, m.couleur, epaisseur);
         continue;
       }
       // A sliver less than a pixel high (lying nearly flat) gives each pixel
@@ -528,28 +527,6 @@ class Dessin {
   static double HauteurEn(const std::vector<Point>& poly, double x) {
     const auto [haut, bas] = Coupe(poly, x);
     return bas > haut ? bas - haut : 0;
-  }
-
-  // Where a slice's edge runs straight down (a cut at 12 or 6 o'clock),
-  // the stacked sectors' partly covered pixels along it added up, one per
-  // pixel of the side's height, to a firm line: the column it crosses is
-  // shaded as deep again.
-  void ArretesVerticales(const std::vector<Point>& cote, uint32_t couleur, double epaisseur) {
-    double xMoyen = 0;
-    for (const Point& q : cote) xMoyen += q.x / static_cast<double>(cote.size());
-    const int couches = static_cast<int>(std::ceil(epaisseur));
-    for (size_t i = 0; i < cote.size(); ++i) {
-      const Point& u = cote[i];
-      const Point& v = cote[(i + 1) % cote.size()];
-      // The side's own outer edges, as high as the side, stay as drawn.
-      if (std::fabs(u.x - v.x) > 1e-6 || std::fabs(u.y - v.y) <= epaisseur + 0.5) continue;
-      const double colonne = std::floor(u.x);
-      const double couvert = xMoyen > u.x ? colonne + 1 - u.x : u.x - colonne;
-      if (couvert <= 1e-6 || couvert >= 1 - 1e-6) continue;
-      const double cumule = 1 - std::pow(1 - couvert, couches);
-      d_.SetColourRgba(couleur, (cumule - couvert) / (1 - couvert));
-      d_.FillRectangle(colonne, std::min(u.y, v.y), 1, std::fabs(u.y - v.y));
-    }
   }
 
   // The part of a convex polygon between two verticals.
