@@ -426,6 +426,7 @@ class Dessin {
       double xMin, xMax;
       uint32_t couleur;
       double ouverture;  // radians
+      double ox, oy, de, a;
     };
     std::vector<Morceau> morceaux;
     for (const Part& p : parts) {
@@ -437,7 +438,8 @@ class Dessin {
         const double de = p.de + balayage * k / moities;
         const double a = de + balayage / moities;
         const double ox = cx + p.dx, oy = cy + p.dy;
-        Morceau m{{{ox, oy}}, ox, ox, Sombre(p.couleur, 0.3), (a - de) * M_PI / 180};
+        Morceau m{{{ox, oy}}, ox,  ox, Sombre(p.couleur, 0.3), (a - de) * M_PI / 180,
+                  ox, oy,      de, a};
         // One point a degree at most keeps the outline within a few
         // hundredths of a pixel of the true arc at the sizes drawn.
         const int pas = std::max(1, static_cast<int>(std::ceil(a - de)));
@@ -479,18 +481,24 @@ class Dessin {
       }
       const Morceau& m = morceaux[restants[choix]];
       restants.erase(restants.begin() + static_cast<std::ptrdiff_t>(choix));
-      std::vector<Point> points = m.secteur;
-      for (const Point& q : m.secteur) points.push_back({q.x, q.y + epaisseur});
-      const std::vector<Point> cote = Enveloppe(std::move(points));
       // (Over a few degrees a slice stands more than a pixel high.)
       double hauteur = m.ouverture * ry >= 4 ? 1 : 0;
       for (size_t i = 0; hauteur < 1 && i < m.secteur.size(); ++i)
         hauteur = std::max(hauteur, HauteurEn(m.secteur, m.secteur[i].x));
       if (hauteur >= 1) {
+        // The slice swept down is its lowered copy and the band between
+        // its leftmost and rightmost points and theirs lowered (the slice
+        // itself lies under its top). True arcs, as the top has.
+        const auto [gauche, droite] = Extremes(m.ox, m.oy, rx, ry, m.de, m.a);
         d_.SetColour(m.couleur);
-        d_.FillPolygon(cote);
+        d_.FillSector(m.ox, m.oy + epaisseur, rx, ry, m.de, m.a);
+        d_.FillPolygon({gauche, droite, {droite.x, droite.y + epaisseur},
+                        {gauche.x, gauche.y + epaisseur}});
         continue;
       }
+      std::vector<Point> points = m.secteur;
+      for (const Point& q : m.secteur) points.push_back({q.x, q.y + epaisseur});
+      const std::vector<Point> cote = Enveloppe(std::move(points));
       // A sliver less than a pixel high (lying nearly flat) gives each pixel
       // column the share of its colour that its height covers, as a side
       // built up one pixel row at a time shows it, with what lies behind
@@ -504,6 +512,26 @@ class Dessin {
         d_.FillPolygon(colonne);
       }
     }
+  }
+
+  // The leftmost and rightmost points of a sector of at most half a turn,
+  // the higher one where two stand on the same vertical.
+  static std::pair<Point, Point> Extremes(double ox, double oy, double rx, double ry, double de,
+                                          double a) {
+    std::vector<Point> candidats = {{ox, oy}};
+    auto bord = [&](double degres) {
+      const double t = degres * M_PI / 180;
+      candidats.push_back({ox + rx * std::cos(t), oy - ry * std::sin(t)});
+    };
+    bord(de);
+    bord(a);
+    for (double k = std::ceil(de / 180); k * 180 <= a; k += 1) bord(k * 180);
+    Point g = candidats[0], d = candidats[0];
+    for (const Point& q : candidats) {
+      if (q.x < g.x - 1e-9 || (q.x < g.x + 1e-9 && q.y < g.y)) g = q;
+      if (q.x > d.x + 1e-9 || (q.x > d.x - 1e-9 && q.y < d.y)) d = q;
+    }
+    return {g, d};
   }
 
   // Top and bottom of a convex polygon at x.
