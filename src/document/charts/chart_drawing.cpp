@@ -415,10 +415,10 @@ class Dessin {
     uint32_t couleur;
   };
 
-  // The side under the slices, each slice's part of it one polygon: the
-  // slice swept down by the side's height. Pieces further back are drawn
-  // first, so that where two overlap (around a moved-out slice) the one
-  // whose top lies lower on the picture shows, as it does on a solid pie.
+  // The side under the slices: each slice swept down by the side's height,
+  // in two fills rather than one per pixel of height. Pieces further back
+  // are drawn first, so that where two overlap (around a moved-out slice)
+  // the one whose top lies lower on the picture shows, as on a solid pie.
   void Cote(const std::vector<Part>& parts, double cx, double cy, double rx, double ry,
             double epaisseur) {
     struct Morceau {
@@ -438,8 +438,7 @@ class Dessin {
         const double de = p.de + balayage * k / moities;
         const double a = de + balayage / moities;
         const double ox = cx + p.dx, oy = cy + p.dy;
-        Morceau m{{{ox, oy}}, ox,  ox, Sombre(p.couleur, 0.3), (a - de) * M_PI / 180,
-                  ox, oy,      de, a};
+        Morceau m{{{ox, oy}}, ox, ox, Sombre(p.couleur, 0.3), (a - de) * M_PI / 180, ox, oy, de, a};
         // One point a degree at most keeps the outline within a few
         // hundredths of a pixel of the true arc at the sizes drawn.
         const int pas = std::max(1, static_cast<int>(std::ceil(a - de)));
