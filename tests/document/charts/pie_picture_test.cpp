@@ -1,6 +1,6 @@
 // The raised pies against pictures kept from the drawing that stacked one
-// sector per pixel of the side: the side drawn in one piece per slice must
-// give the same picture, but for the anti-aliasing along edges.
+// sector per pixel of the side's height: the side swept in a few fills per
+// slice must give the same picture, but for the anti-aliasing along edges.
 #include <gtest/gtest.h>
 
 #include <algorithm>
