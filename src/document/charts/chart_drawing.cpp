@@ -410,6 +410,190 @@ class Dessin {
     }
   }
 
+  struct Part {
+    double de, a, milieu, dx, dy;
+    uint32_t couleur;
+  };
+
+  // The side under the slices: each slice swept down by the side's height,
+  // in two fills rather than one per pixel of height. Pieces further back
+  // are drawn first, so that where two overlap (around a moved-out slice)
+  // the one whose top lies lower on the picture shows, as on a solid pie.
+  void Cote(const std::vector<Part>& parts, double cx, double cy, double rx, double ry,
+            double epaisseur) {
+    struct Morceau {
+      std::vector<Point> secteur;
+      double xMin, xMax;
+      uint32_t couleur;
+      double ouverture;  // radians
+      double ox, oy, de, a;
+    };
+    std::vector<Morceau> morceaux;
+    for (const Part& p : parts) {
+      const double balayage = std::min(p.a - p.de, 360.0);
+      if (balayage <= 0) continue;
+      // Over half a turn a slice is not convex: it is swept as two halves.
+      const int moities = balayage > 180 ? 2 : 1;
+      for (int k = 0; k < moities; ++k) {
+        const double de = p.de + balayage * k / moities;
+        const double a = de + balayage / moities;
+        const double ox = cx + p.dx, oy = cy + p.dy;
+        Morceau m{{{ox, oy}}, ox, ox, Sombre(p.couleur, 0.3), (a - de) * M_PI / 180, ox, oy, de, a};
+        // One point a degree at most keeps the outline within a few
+        // hundredths of a pixel of the true arc at the sizes drawn.
+        const int pas = std::max(1, static_cast<int>(std::ceil(a - de)));
+        for (int i = 0; i <= pas; ++i) {
+          const double t = (de + (a - de) * i / pas) * M_PI / 180;
+          const Point q{ox + rx * std::cos(t), oy - ry * std::sin(t)};
+          m.secteur.push_back(q);
+          m.xMin = std::min(m.xMin, q.x);
+          m.xMax = std::max(m.xMax, q.x);
+        }
+        morceaux.push_back(std::move(m));
+      }
+    }
+    // dessus[i][j]: piece i lies above piece j where both stand over the
+    // same x (pieces do not overlap, so one x tells).
+    const size_t n = morceaux.size();
+    std::vector<std::vector<char>> dessus(n, std::vector<char>(n, 0));
+    for (size_t i = 0; i < n; ++i)
+      for (size_t j = i + 1; j < n; ++j) {
+        const double x0 = std::max(morceaux[i].xMin, morceaux[j].xMin);
+        const double x1 = std::min(morceaux[i].xMax, morceaux[j].xMax);
+        if (x1 - x0 < 1e-6) continue;
+        const auto [hi, bi] = Coupe(morceaux[i].secteur, (x0 + x1) / 2);
+        const auto [hj, bj] = Coupe(morceaux[j].secteur, (x0 + x1) / 2);
+        (hi + bi < hj + bj ? dessus[i][j] : dessus[j][i]) = 1;
+      }
+    std::vector<size_t> restants(n);
+    for (size_t i = 0; i < n; ++i) restants[i] = i;
+    while (!restants.empty()) {
+      size_t choix = 0;
+      for (size_t c = 0; c < restants.size(); ++c) {
+        bool devant = false;
+        for (size_t o = 0; o < restants.size() && !devant; ++o)
+          devant = dessus[restants[o]][restants[c]] != 0;
+        if (!devant) {
+          choix = c;
+          break;
+        }
+      }
+      const Morceau& m = morceaux[restants[choix]];
+      restants.erase(restants.begin() + static_cast<std::ptrdiff_t>(choix));
+      // (Over a few degrees a slice stands more than a pixel high.)
+      double hauteur = m.ouverture * ry >= 4 ? 1 : 0;
+      for (size_t i = 0; hauteur < 1 && i < m.secteur.size(); ++i)
+        hauteur = std::max(hauteur, HauteurEn(m.secteur, m.secteur[i].x));
+      if (hauteur >= 1) {
+        // The slice swept down is its lowered copy and the band between
+        // its leftmost and rightmost points and theirs lowered (the slice
+        // itself lies under its top). True arcs, as the top has.
+        const auto [gauche, droite] = Extremes(m.ox, m.oy, rx, ry, m.de, m.a);
+        d_.SetColour(m.couleur);
+        d_.FillSector(m.ox, m.oy + epaisseur, rx, ry, m.de, m.a);
+        d_.FillPolygon({gauche, droite, {droite.x, droite.y + epaisseur},
+                        {gauche.x, gauche.y + epaisseur}});
+        continue;
+      }
+      std::vector<Point> points = m.secteur;
+      for (const Point& q : m.secteur) points.push_back({q.x, q.y + epaisseur});
+      const std::vector<Point> cote = Enveloppe(std::move(points));
+      // A sliver less than a pixel high (lying nearly flat) gives each pixel
+      // column the share of its colour that its height covers, as a side
+      // built up one pixel row at a time shows it, with what lies behind
+      // showing through. Columns are cut on whole pixels: no seam between.
+      for (double x = std::floor(m.xMin); x < m.xMax; x += 1) {
+        const double part = HauteurEn(m.secteur, std::clamp(x + 0.5, m.xMin, m.xMax));
+        if (part <= 0) continue;
+        const std::vector<Point> colonne = EntreX(cote, x, x + 1);
+        if (colonne.size() < 3) continue;
+        d_.SetColourRgba(m.couleur, part);
+        d_.FillPolygon(colonne);
+      }
+    }
+  }
+
+  // The leftmost and rightmost points of a sector of at most half a turn,
+  // the higher one where two stand on the same vertical.
+  static std::pair<Point, Point> Extremes(double ox, double oy, double rx, double ry, double de,
+                                          double a) {
+    std::vector<Point> candidats = {{ox, oy}};
+    auto bord = [&](double degres) {
+      const double t = degres * M_PI / 180;
+      candidats.push_back({ox + rx * std::cos(t), oy - ry * std::sin(t)});
+    };
+    bord(de);
+    bord(a);
+    for (double k = std::ceil(de / 180); k * 180 <= a; k += 1) bord(k * 180);
+    Point g = candidats[0], d = candidats[0];
+    for (const Point& q : candidats) {
+      if (q.x < g.x - 1e-9 || (q.x < g.x + 1e-9 && q.y < g.y)) g = q;
+      if (q.x > d.x + 1e-9 || (q.x > d.x - 1e-9 && q.y < d.y)) d = q;
+    }
+    return {g, d};
+  }
+
+  // Top and bottom of a convex polygon at x.
+  static std::pair<double, double> Coupe(const std::vector<Point>& poly, double x) {
+    double haut = 1e300, bas = -1e300;
+    for (size_t i = 0; i < poly.size(); ++i) {
+      const Point& u = poly[i];
+      const Point& v = poly[(i + 1) % poly.size()];
+      if ((u.x - x) * (v.x - x) > 0) continue;
+      if (u.x == v.x) {
+        haut = std::min({haut, u.y, v.y});
+        bas = std::max({bas, u.y, v.y});
+        continue;
+      }
+      const double y = u.y + (v.y - u.y) * (x - u.x) / (v.x - u.x);
+      haut = std::min(haut, y);
+      bas = std::max(bas, y);
+    }
+    return {haut, bas};
+  }
+  static double HauteurEn(const std::vector<Point>& poly, double x) {
+    const auto [haut, bas] = Coupe(poly, x);
+    return bas > haut ? bas - haut : 0;
+  }
+
+  // The part of a convex polygon between two verticals.
+  static std::vector<Point> EntreX(const std::vector<Point>& poly, double x0, double x1) {
+    auto coupe = [](const std::vector<Point>& in, double x, bool gardeDroite) {
+      std::vector<Point> out;
+      for (size_t i = 0; i < in.size(); ++i) {
+        const Point& u = in[i];
+        const Point& v = in[(i + 1) % in.size()];
+        const bool uDedans = gardeDroite ? u.x >= x : u.x <= x;
+        const bool vDedans = gardeDroite ? v.x >= x : v.x <= x;
+        if (uDedans) out.push_back(u);
+        if (uDedans != vDedans) out.push_back({x, u.y + (v.y - u.y) * (x - u.x) / (v.x - u.x)});
+      }
+      return out;
+    };
+    return coupe(coupe(poly, x0, true), x1, false);
+  }
+
+  // Convex hull, counter-clockwise on the picture.
+  static std::vector<Point> Enveloppe(std::vector<Point> p) {
+    std::sort(p.begin(), p.end(),
+              [](const Point& u, const Point& v) { return u.x < v.x || (u.x == v.x && u.y < v.y); });
+    auto tourne = [](const Point& o, const Point& u, const Point& v) {
+      return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x);
+    };
+    std::vector<Point> h(2 * p.size());
+    size_t k = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+      while (k >= 2 && tourne(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+      h[k++] = p[i];
+    }
+    for (size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
+      while (k >= t && tourne(h[k - 2], h[k - 1], p[i - 1]) <= 0) --k;
+      h[k++] = p[i - 1];
+    }
+    h.resize(k > 1 ? k - 1 : k);
+    return h;
+  }
+
   void Camembert(Zone z) {
     const ChartSeries& s = m_.series[0];
     double total = 0;
@@ -439,10 +623,6 @@ class Dessin {
     size_t plusGrande = 0;
     for (size_t i = 1; i < s.points.size(); ++i)
       if (s.points[i].value > s.points[plusGrande].value) plusGrande = i;
-    struct Part {
-      double de, a, milieu, dx, dy;
-      uint32_t couleur;
-    };
     std::vector<Part> parts;
     double cumul = 0;
     for (size_t i = 0; i < s.points.size(); ++i) {
@@ -459,11 +639,7 @@ class Dessin {
       parts.push_back({de, a, milieu, dx, dy, s.points[i].colour});
     }
     // The side of the pie, then its top.
-    for (double e = epaisseur; e > 0; e -= 1)
-      for (const Part& p : parts) {
-        d_.SetColour(Sombre(p.couleur, 0.3));
-        d_.FillSector(cx + p.dx, cy + p.dy + e, rx, ry, p.de, p.a);
-      }
+    if (epaisseur > 0) Cote(parts, cx, cy, rx, ry, epaisseur);
     for (const Part& p : parts) {
       if (p.a - p.de <= 0) continue;
       d_.SetColour(p.couleur);
