@@ -442,8 +442,8 @@ void AfficheBienRecu(const std::string& type, const std::string& cle) {
   {
     const SavedBuffer donateur("DONATEUR", "CODDONAT");
     if (LitEnregistrementExact("DONATEUR", "CODDONAT", CopyFrom(cle, 18, 12)))
-      nom = DroiteDons(TexteItemHF("DONATEUR", items::donateur::Nom)) + " " +
-            DroiteDons(TexteItemHF("DONATEUR", items::donateur::Prenom));
+      nom = DroiteDons(TexteItemHF("DONATEUR", items::donateur::Prenom)) + " " +
+            DroiteDons(TexteItemHF("DONATEUR", items::donateur::Nom));
   }
   if (type == "33103") {
     EnvoieCommandeWD("ECRAN,SELECTION,+,TEMPORAIRE");
@@ -816,8 +816,8 @@ void GereListeBiensRecus(const std::string& typeAcquisition, const std::string& 
           std::string nom;
           const SavedBuffer donateur("DONATEUR", "CODDONAT");
           if (LitEnregistrementExact("DONATEUR", "CODDONAT", CopyFrom(cle, 18, 12)))
-            nom = DroiteDons(TexteItemHF("DONATEUR", items::donateur::Nom)) + " " +
-                  DroiteDons(TexteItemHF("DONATEUR", items::donateur::Prenom));
+            nom = DroiteDons(TexteItemHF("DONATEUR", items::donateur::Prenom)) + " " +
+                  DroiteDons(TexteItemHF("DONATEUR", items::donateur::Nom));
           return CelluleSurePourCommande(nom) + "\t" + CelluleSurePourCommande(DateListe(date)) +
                  "\t";
         });

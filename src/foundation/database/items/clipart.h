@@ -8,6 +8,7 @@ namespace velmora::items::clipart {
 inline constexpr const char kFichier[] = "CLIPART";
 
 inline constexpr Item Code{1, 'T', 9};  // the person's code
+inline constexpr Item Deduction{2, 'R', 1};
 inline constexpr Item NombreParts{9, 'R', 1};  // the household's family-quotient shares
 // Earlier years' property-income deficits: ten singles, then ten more.
 inline constexpr Item DeficitsAnterieurs{10, 'R', 10};
@@ -27,6 +28,7 @@ inline constexpr Item OptionFiscale{79, 'T', 1};
 inline constexpr Item kNommes[] = {
     Code, NombreParts, DeficitsAnterieurs, DeficitsAnterieursSuite, DroitsSuccession,
     RevenusEntreprise, SurcroitPacte, RevenuPacte, Residence, IndicateurSimulation, Monnaie,
-    DateSituation, OptionFiscale};
+    DateSituation, OptionFiscale,
+    Deduction};
 
 }  // namespace velmora::items::clipart
