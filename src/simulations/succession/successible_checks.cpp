@@ -3,21 +3,20 @@
 #include <vector>
 
 #include "calc/record_access.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/donation.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/screens/message_lists.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
-#include "simulations/succession/succession_items.h"
 #include "simulations/succession/work_areas.h"
 
 namespace velmora {
 
-using namespace succession;
-
 namespace {
 
 constexpr int kCliDonationEntreEpoux = 39;
-
 
 struct Heritier {
   std::string cle;
@@ -30,10 +29,10 @@ struct Heritier {
 Heritier LitHeritier() {
   Heritier h;
   h.cle = TexteCleHF("SUCCRESE", "CODSUCC");
-  h.lien = SupprimeBlancs(TexteItemHF("SUCCRESE", kSucLien), 2);
-  h.absent = EstO(TexteItemHF("SUCCRESE", kSucExclu)) || EstO(TexteItemHF("SUCCRESE", kSucSecondeExclusion));
-  h.representants = ItemInt16("SUCCRESE", kSucNbRepresentants);
-  h.represente = SupprimeBlancs(TexteItemHF("SUCCRESE", kSucPredecede), 2);
+  h.lien = SupprimeBlancs(TexteItemHF("SUCCRESE", items::succrese::Lien), 2);
+  h.absent = EstO(TexteItemHF("SUCCRESE", items::succrese::Exclu)) || EstO(TexteItemHF("SUCCRESE", items::succrese::Renonce));
+  h.representants = ItemInt16("SUCCRESE", items::succrese::NbRepresentants);
+  h.represente = SupprimeBlancs(TexteItemHF("SUCCRESE", items::succrese::HeritierRepresente), 2);
   return h;
 }
 
@@ -43,9 +42,9 @@ void ControleSuccessibles(const std::string& codeRecu) {
   const std::string code = CopyFrom(codeRecu, 1, 9);
   std::string ordre, parents, grandsParents, donationEpoux;
   if (LitEnregistrementExact("CLIENT", "CODCLI", code)) {
-    ordre = TexteItemHF("CLIENT", kCliOrdreHeritiers);
-    parents = TexteItemHF("CLIENT", kCliParents);
-    grandsParents = TexteItemHF("CLIENT", kCliGrandsParents);
+    ordre = TexteItemHF("CLIENT", items::client::OrdreHeritiers);
+    parents = TexteItemHF("CLIENT", items::client::Parents);
+    grandsParents = TexteItemHF("CLIENT", items::client::GrandsParents);
     donationEpoux = TexteItemHF("CLIENT", kCliDonationEntreEpoux);
   }
   const int rang = ConvertitEnEntier(ordre);
@@ -78,13 +77,13 @@ void ControleSuccessibles(const std::string& codeRecu) {
     if (h.absent) {
       int representants = 0;
       HLitRecherche("SUCCRESE", "PREDCD", h.cle);
-      while (!HEnDehors() && SupprimeBlancs(TexteItemHF("SUCCRESE", kSucPredecede), 2) == h.cle) {
+      while (!HEnDehors() && SupprimeBlancs(TexteItemHF("SUCCRESE", items::succrese::HeritierRepresente), 2) == h.cle) {
         ++representants;
         HLitSuivant("SUCCRESE", "PREDCD");
       }
       if (representants != h.representants) AjouteMessageErreur("0021");
       if (!LitEnregistrementExact("SUCCRESE", "CODSUCC", h.cle) ||
-          TexteItemHF("SUCCRESE", kSucClasse) != CopyFrom(h.cle, 10, 1) ||
+          TexteItemHF("SUCCRESE", items::succrese::Classe) != CopyFrom(h.cle, 10, 1) ||
           (CopyFrom(h.cle, 10, 1) > "2" && h.representants > 0))
         AjouteMessageErreur("0023");
     }
@@ -115,7 +114,7 @@ void ControleSuccessibles(const std::string& codeRecu) {
     bool trouve = false;
     HLitRecherche("DONATION", "CODDON", code + "4");
     while (!HEnDehors() && TexteCleHF("DONATION", "CODDON").substr(0, 10) == code + "4") {
-      const std::string categorie = TexteItemHF("DONATION", kDonCategorie);
+      const std::string categorie = TexteItemHF("DONATION", items::donation::Categorie);
       if (categorie >= "22000" && categorie < "26") trouve = true;
       HLitSuivant("DONATION", "CODDON");
     }
@@ -123,7 +122,7 @@ void ControleSuccessibles(const std::string& codeRecu) {
   }
   HLitRecherche("DONATION", "CODDON", code);
   while (!HEnDehors() && TexteCleHF("DONATION", "CODDON").substr(0, 9) == code) {
-    if (EstVide(CopyFrom(TexteItemHF("DONATION", kDonCategorie) + "     ", 3, 3))) {
+    if (EstVide(CopyFrom(TexteItemHF("DONATION", items::donation::Categorie) + "     ", 3, 3))) {
       AjouteMessageErreur("0026");
       break;
     }

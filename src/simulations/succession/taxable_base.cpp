@@ -6,6 +6,10 @@
 
 #include "calc/donations/donations.h"
 #include "calc/record_access.h"
+#include "foundation/database/items/benefipu.h"
+#include "foundation/database/items/donation.h"
+#include "foundation/database/items/droitsuc.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -13,12 +17,9 @@
 #include "simulations/succession/business_figures.h"
 #include "simulations/succession/estate_table.h"
 #include "simulations/succession/life_insurance.h"
-#include "simulations/succession/succession_items.h"
 #include "simulations/succession/work_areas.h"
 
 namespace velmora {
-
-using namespace succession;
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr int kSucCapitauxNets = 43;
 constexpr int kSucPrelevements = 46;
 constexpr int kSucPartExoneree = 21;
 
-bool Manuel() { return MetEnMajuscules(TexteItemHF("SUCCRESE", kSucManuel)) == "N"; }
+bool Manuel() { return MetEnMajuscules(TexteItemHF("SUCCRESE", items::succrese::Manuel)) == "N"; }
 bool Conjoint(const RCalculSuccessible& r) { return CharAt(r.Cle, 10) == '4'; }
 
 std::string Autre(const std::string& code) {
@@ -56,10 +57,10 @@ void RepartitListe(const ListeBiensExoneres& liste, float RCalculSuccessible::*m
     };
     std::vector<Designation> designations;
     HLitRecherche("BENEFIPU", "CODCLEF", cleBien);
-    while (!HEnDehors() && TexteItemHF("BENEFIPU", kBenBien) == cleBien) {
-      const std::string heritier = TexteItemHF("BENEFIPU", kBenHeritier);
+    while (!HEnDehors() && TexteItemHF("BENEFIPU", items::benefipu::Bien) == cleBien) {
+      const std::string heritier = TexteItemHF("BENEFIPU", items::benefipu::Heritier);
       if (heritier.substr(0, 9) == code || (lesDeux && heritier.substr(0, 9) == autre))
-        designations.push_back({heritier, ReelItemHF("BENEFIPU", kBenQuotePart)});
+        designations.push_back({heritier, ReelItemHF("BENEFIPU", items::benefipu::QuotePart)});
       HLitSuivant("BENEFIPU", "CODCLEF");
     }
     const auto correspond = [&](const std::string& cle, const std::string& heritier) {
@@ -102,8 +103,8 @@ void ParametresPrelevement(const std::string& date, double& seuil, double& taux)
   taux = 0.25;
   HLitRecherche("DROITSUC", "CODDROIT", " 16");
   while (!HEnDehors() && TexteCleHF("DROITSUC", "CODDROIT").substr(0, 3) == " 16") {
-    if (TexteItemHF("DROITSUC", kDroDebut) <= date && date <= TexteItemHF("DROITSUC", kDroFin)) {
-      seuil = ReelItemHF("DROITSUC", kDroBorneBasse);
+    if (TexteItemHF("DROITSUC", items::droitsuc::Debut) <= date && date <= TexteItemHF("DROITSUC", items::droitsuc::Fin)) {
+      seuil = ReelItemHF("DROITSUC", items::droitsuc::BorneBasse);
       break;
     }
     HLitSuivant("DROITSUC", "CODDROIT");
@@ -111,7 +112,7 @@ void ParametresPrelevement(const std::string& date, double& seuil, double& taux)
 }
 
 std::string LienHeritier(const std::string& cle) {
-  return LitEnregistrementExact("SUCCRESE", "CODSUCC", cle) ? TexteItemHF("SUCCRESE", kSucLien) : "";
+  return LitEnregistrementExact("SUCCRESE", "CODSUCC", cle) ? TexteItemHF("SUCCRESE", items::succrese::Lien) : "";
 }
 
 bool EnfantDirect(const RCalculSuccessible& r) {
@@ -132,7 +133,7 @@ double CalculePrelevementAssuranceVie(double base, const std::string& date) {
 void RecalculeExonerationsDonation(const std::string& cle) {
   std::vector<std::string> dons;
   HLitRecherche("DONATION", "CODDAT", cle);
-  while (!HEnDehors() && TexteItemHF("DONATION", kDonHeritier) == cle) {
+  while (!HEnDehors() && TexteItemHF("DONATION", items::donation::Heritier) == cle) {
     dons.push_back(TexteCleHF("DONATION", "CODDON"));
     HLitSuivant("DONATION", "CODDAT");
   }
@@ -140,10 +141,10 @@ void RecalculeExonerationsDonation(const std::string& cle) {
     if (!LitEnregistrementExact("DONATION", "CODDON", don)) continue;
     float valeurs[3];
     double t = 0;
-    for (int k = 0; k < 3; ++k) t += valeurs[k] = ReelItemHF("DONATION", kDonValeurs, k);
-    const std::string categorie = TexteItemHF("DONATION", kDonCategorieExoneration);
-    const std::string heritier = TexteItemHF("DONATION", kDonHeritier);
-    const std::string date = TexteItemHF("DONATION", kDonDate);
+    for (int k = 0; k < 3; ++k) t += valeurs[k] = ReelItemHF("DONATION", items::donation::Valeurs, k);
+    const std::string categorie = TexteItemHF("DONATION", items::donation::CategorieExoneration);
+    const std::string heritier = TexteItemHF("DONATION", items::donation::Heritier);
+    const std::string date = TexteItemHF("DONATION", items::donation::Date);
     // The exempt part of each dismemberment, or nothing to write.
     double parts[3];
     bool ecrit = true;
@@ -162,7 +163,7 @@ void RecalculeExonerationsDonation(const std::string& cle) {
     }
     if (!LitEnregistrementExact("DONATION", "CODDON", don)) continue;
     if (ecrit)
-      for (int k = 0; k < 3; ++k) EcritReelItemHF("DONATION", kDonExonerations, static_cast<float>(parts[k]), k);
+      for (int k = 0; k < 3; ++k) EcritReelItemHF("DONATION", items::donation::Exonerations, static_cast<float>(parts[k]), k);
     HModifie("DONATION");
   }
 }
@@ -256,7 +257,7 @@ void CalculeAssietteSuccessibles(const std::string& code, int16_t n) {
   std::string naissanceConjoint;
   for (int i = 1; i <= n; ++i)
     if (Conjoint(TableSuccessibles[i]) && LitEnregistrementExact("SUCCRESE", "CODSUCC", TableSuccessibles[i].Cle))
-      naissanceConjoint = TexteItemHF("SUCCRESE", kSucNaissance);
+      naissanceConjoint = TexteItemHF("SUCCRESE", items::succrese::DateNaissance);
   const auto enfants = [&] {
     std::vector<int> e;
     for (int j = 1; j <= n; ++j)
@@ -366,14 +367,14 @@ void CalculeAssietteSuccessibles(const std::string& code, int16_t n) {
     RCalculSuccessible& r = TableSuccessibles[i];
     if (!LitEnregistrementExact("SUCCRESE", "CODSUCC", r.Cle)) continue;
     if (r.Part - r.ExonerationDue - r.ExonerationTotale < 0) r.ExonerationDue -= r.ExonerationTotale;
-    EcritReelItemHF("SUCCRESE", kSucExoneration, std::max(r.ExonerationDue, 0.0f));
+    EcritReelItemHF("SUCCRESE", items::succrese::Exoneration, std::max(r.ExonerationDue, 0.0f));
     EcritReelItemHF("SUCCRESE", kSucAssuranceHorsPrelevement, r.AssuranceVieHorsPrelevement);
     EcritReelItemHF("SUCCRESE", kSucAssuranceApres70, r.AssuranceVieApres70);
     EcritReelItemHF("SUCCRESE", kSucAssuranceTaxable, r.AssuranceVieTaxable);
     EcritReelItemHF("SUCCRESE", kSucCapitauxNets, r.CapitauxNets);
     EcritReelItemHF("SUCCRESE", kSucPrelevements, r.Prelevements);
     EcritReelItemHF("SUCCRESE", kSucPartAbattement30500, r.PartAbattement30500);
-    EcritReelItemHF("SUCCRESE", kSucPartRetiree, r.ExonerationTotale);
+    EcritReelItemHF("SUCCRESE", items::succrese::PartRetiree, r.ExonerationTotale);
     EcritReelItemHF("SUCCRESE", kSucPartExoneree, 0);
     TableAssietteDroits[7].ValeurNette += r.AssuranceVieTaxable;
     TableAssietteDroits[7].Exoneration += r.PartAbattement30500;

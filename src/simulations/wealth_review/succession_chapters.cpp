@@ -11,10 +11,12 @@
 #include "foundation/database/items/benefipu.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/clipart.h"
+#include "foundation/database/items/donation.h"
 #include "foundation/database/items/liquidit.h"
 #include "foundation/database/items/particip.h"
 #include "foundation/database/items/prevpers.h"
 #include "foundation/database/items/primeuni.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
@@ -27,7 +29,6 @@
 #include "simulations/succession/estate_table.h"
 #include "simulations/succession/heirs_store.h"
 #include "simulations/succession/succession_driver.h"
-#include "simulations/succession/succession_items.h"
 #include "simulations/succession/work_areas.h"
 #include "simulations/wealth_review/chapter_support.h"
 
@@ -46,41 +47,6 @@ constexpr EtudeSuccession kEtudePremierDeces{"IMPSUCC", false, 22, "DOSSIER SUCC
 constexpr EtudeSuccession kEtudeSecondDeces{"IMPSUCC2", true, 24,
                                             "DOSSIER SUCCESSORAL DC EN SECOND"};
 constexpr const char* kSuccTitreSuite = "DOSSIER SUCCESSORAL : ";
-
-// SUCCRESE items the study reads.
-enum ItemSuccEtude : int {
-  kSeDefunt = 1,
-  kSeNom = 4,
-  kSePrenom = 5,
-  kSeNaissance = 6,
-  kSeDecede = 7,
-  kSeLien = 8,
-  kSeDateDeces = 9,
-  kSeSexe = 12,
-  kSeRepresentants = 14,
-  kSePart = 15,
-  kSeDroits = 16,
-  kSeRapport = 17,
-  kSeLegs = 19,
-  kSeExonere = 20,
-  kSeDateHandicap = 27,
-  kSeRepresente = 28,
-  kSeAbattementRestant = 30,
-  kSeDons1 = 32,
-  kSeDons2 = 33,
-  kSeLegs1 = 34,
-  kSeLegs2 = 35,
-  kSeAssurance1 = 36,
-  kSeAssurance2 = 37,
-  kSeAssuranceExoneree = 38,
-  kSeAssuranceTaxable = 39,
-  kSeExoneration = 42,
-  kSeAssurance3 = 43,
-  kSeRenonce = 49,
-};
-
-// DONATION: the engine's items, and the civil base of a gift.
-constexpr int kDonBaseCivile = 8;
 
 constexpr int kSuccClasses = 50;
 
@@ -120,11 +86,11 @@ struct SuccRecusHeritier {
 
 SuccRecusHeritier SuccLitRecus(bool second, bool avecPart) {
   SuccRecusHeritier r;
-  r.dons = ValeurSucc(kSeDons1, second) + ValeurSucc(kSeDons2, second);
-  r.legs = ValeurSucc(kSeLegs1, second) + ValeurSucc(kSeLegs2, second);
-  if (avecPart) r.part = SommeSucc(kSePart, second);
-  r.assurance = ValeurSucc(kSeAssurance1, second) + ValeurSucc(kSeAssurance2, second) +
-                ValeurSucc(kSeAssurance3, second);
+  r.dons = ValeurSucc(items::succrese::Dons1, second) + ValeurSucc(items::succrese::Dons2, second);
+  r.legs = ValeurSucc(items::succrese::Legs1, second) + ValeurSucc(items::succrese::Legs2, second);
+  if (avecPart) r.part = SommeSucc(items::succrese::Part, second);
+  r.assurance = ValeurSucc(items::succrese::Assurance1, second) + ValeurSucc(items::succrese::Assurance2, second) +
+                ValeurSucc(items::succrese::Assurance3, second);
   return r;
 }
 
@@ -133,7 +99,7 @@ bool SuccRecoitQuelqueChose(const SuccRecusHeritier& r) { return std::round(r.To
 std::string CleSuccCourante() { return TexteCleHF("SUCCRESE", "CODSUCC"); }
 
 // The heir's names: first name, a blank, name.
-std::string NomsSucc() { return CelluleSucc(TexteSucc(kSePrenom) + " " + TexteSucc(kSeNom)); }
+std::string NomsSucc() { return CelluleSucc(TexteSucc(items::succrese::Prenom) + " " + TexteSucc(items::succrese::Nom)); }
 
 void MultitacheSucc() { EnvoieCommandeWD("MULTITACHE,5"); }
 
@@ -151,26 +117,26 @@ void EcritSuccessibles(const TravailSuccession& t) {
   const bool second = t.etude.secondDeces;
   int k = 0;
   HLitRecherche("SUCCRESE", "CODSUCC", t.code);
-  while (!HEnDehors() && TexteSucc(kSeDefunt) == t.code) {
+  while (!HEnDehors() && TexteSucc(items::succrese::Defunt) == t.code) {
     const std::string cleHeritier = CleSuccCourante();
     const char classe = CharAt(cleHeritier, 10);
-    const bool renonce = FlagSucc(kSeRenonce, false);
+    const bool renonce = FlagSucc(items::succrese::Renonce, false);
     const SuccRecusHeritier r = SuccLitRecus(second, second || !renonce);
     const bool conjointExclu = classe == '4' && (second || AttributionIntegrale);
     if (SuccRecoitQuelqueChose(r) && !conjointExclu) {
       ++k;
-      std::string texte = CelluleSucc(TexteSucc(kSeLien)) + "," + CelluleSucc(TexteSucc(kSePrenom)) + " " +
-                          CelluleSucc(TexteSucc(kSeNom));
-      if (FlagSucc(kSeDecede, false)) {
-        const bool homme = second || TexteSucc(kSeSexe) == "1";
-        texte += (homme ? ",décédé le " : ",décédée le ") + DateSucc(TexteSucc(kSeDateDeces));
+      std::string texte = CelluleSucc(TexteSucc(items::succrese::Lien)) + "," + CelluleSucc(TexteSucc(items::succrese::Prenom)) + " " +
+                          CelluleSucc(TexteSucc(items::succrese::Nom));
+      if (FlagSucc(items::succrese::Exclu, false)) {
+        const bool homme = second || TexteSucc(items::succrese::Sexe) == "1";
+        texte += (homme ? ",décédé le " : ",décédée le ") + DateSucc(TexteSucc(items::succrese::DateDeces));
       }
       if (renonce)
         texte += second ? ",renonçant à la succession" : ",successible renonçant à la succession";
-      const std::string represente = SupprimeBlancs(TexteSucc(kSeRepresente), 3);
+      const std::string represente = SupprimeBlancs(TexteSucc(items::succrese::HeritierRepresente), 3);
       if (!represente.empty()) {
         if (LitEnregistrementExact("SUCCRESE", "CODSUCC", represente))
-          texte += ",représentant de " + CelluleSucc(TexteSucc(kSePrenom)) + " " + CelluleSucc(TexteSucc(kSeNom));
+          texte += ",représentant de " + CelluleSucc(TexteSucc(items::succrese::Prenom)) + " " + CelluleSucc(TexteSucc(items::succrese::Nom));
         LitEnregistrementExact("SUCCRESE", "CODSUCC", cleHeritier);
       }
       EcritLigneInterfa(t.cle, kLigneSuccSuccessibles, k, 0, texte + ",,");
@@ -193,17 +159,17 @@ void EcritDonsConjoint(const TravailSuccession& t, double& droitsDons) {
   const std::string prefixe = t.code + "4";
   std::string texte;
   HLitRecherche("DONATION", "CODDON", prefixe);
-  while (!HEnDehors() && CopyFrom(TexteItemHF("DONATION", succession::kDonHeritier), 1, 10) == prefixe) {
-    const std::string categorie = TexteItemHF("DONATION", succession::kDonCategorie);
+  while (!HEnDehors() && CopyFrom(TexteItemHF("DONATION", items::donation::Heritier), 1, 10) == prefixe) {
+    const std::string categorie = TexteItemHF("DONATION", items::donation::Categorie);
     if (!SuccFinitPar999(categorie)) {
-      if (SuccCategorieDon(categorie)) droitsDons += ReelItemHF("DONATION", succession::kDonDroits);
+      if (SuccCategorieDon(categorie)) droitsDons += ReelItemHF("DONATION", items::donation::Droits);
       for (int j = 0; j < 3; ++j) {
-        const float v = ReelItemHF("DONATION", succession::kDonPremierTriple, j);
+        const float v = ReelItemHF("DONATION", items::donation::PremierTriple, j);
         if (v != 0) texte += SuccW(v);
         texte += ",";
       }
       double s = 0;
-      for (int j = 0; j < 3; ++j) s += ReelItemHF("DONATION", succession::kDonSecondTriple, j);
+      for (int j = 0; j < 3; ++j) s += ReelItemHF("DONATION", items::donation::SecondTriple, j);
       if (s != 0) texte += SuccW(s);
       texte += ",";
     }
@@ -214,22 +180,22 @@ void EcritDonsConjoint(const TravailSuccession& t, double& droitsDons) {
 
 std::string CellulesDonation(int& n) {
   auto reel = [](int item, int j) { return static_cast<double>(ReelItemHF("DONATION", item, j)); };
-  const std::string categorie = TexteItemHF("DONATION", succession::kDonCategorie);
+  const std::string categorie = TexteItemHF("DONATION", items::donation::Categorie);
   std::string cellules;
   if (categorie < "26000") {
     n = 1;
-    cellules = DateSucc(TexteItemHF("DONATION", succession::kDonDate)) + ",";
-    for (int j = 0; j < 3; ++j) cellules += SuccW(reel(kDonBaseCivile, j)) + ",";
-    cellules += SuccW(reel(succession::kDonDroits, 0)) + ",";
-    for (int j = 0; j < 3; ++j) cellules += SuccW(reel(succession::kDonValeurs, j) - reel(succession::kDonExonerations, j)) + ",";
-    cellules += CelluleSucc(TexteItemHF("DONATION", succession::kDonCategorieExoneration)) + "," +
-                CelluleSucc(TexteItemHF("DONATION", succession::kDonEntreprise)) + "," +
-                CelluleSucc(TexteItemHF("DONATION", succession::kDonAbattementPlafonne)) + ",";
+    cellules = DateSucc(TexteItemHF("DONATION", items::donation::Date)) + ",";
+    for (int j = 0; j < 3; ++j) cellules += SuccW(reel(items::donation::BaseCivile, j)) + ",";
+    cellules += SuccW(reel(items::donation::Droits, 0)) + ",";
+    for (int j = 0; j < 3; ++j) cellules += SuccW(reel(items::donation::Valeurs, j) - reel(items::donation::Exonerations, j)) + ",";
+    cellules += CelluleSucc(TexteItemHF("DONATION", items::donation::CategorieExoneration)) + "," +
+                CelluleSucc(TexteItemHF("DONATION", items::donation::Entreprise)) + "," +
+                CelluleSucc(TexteItemHF("DONATION", items::donation::AbattementPlafonne)) + ",";
   } else {
     cellules = ",";
-    for (int j = 0; j < 3; ++j) cellules += SuccW(reel(succession::kDonPremierTriple, j)) + ",";
-    cellules += SuccW(reel(succession::kDonDroits, 0)) + ",";
-    for (int j = 0; j < 3; ++j) cellules += SuccW(reel(succession::kDonSecondTriple, j)) + ",";
+    for (int j = 0; j < 3; ++j) cellules += SuccW(reel(items::donation::PremierTriple, j)) + ",";
+    cellules += SuccW(reel(items::donation::Droits, 0)) + ",";
+    for (int j = 0; j < 3; ++j) cellules += SuccW(reel(items::donation::SecondTriple, j)) + ",";
   }
   return cellules;
 }
@@ -241,7 +207,7 @@ void EcritDonationsRecues(const TravailSuccession& t, double& droitsDons) {
   };
   std::vector<HeritierLu> heritiers;
   HLitRecherche("SUCCRESE", "CODSUCC", t.code);
-  while (!HEnDehors() && TexteSucc(kSeDefunt) == t.code) {
+  while (!HEnDehors() && TexteSucc(items::succrese::Defunt) == t.code) {
     const std::string cleHeritier = CleSuccCourante();
     // At the second death the spouse is the first deceased: no heir.
     if (!(second && CharAt(cleHeritier, 10) == '4')) heritiers.push_back({cleHeritier, NomsSucc()});
@@ -252,9 +218,9 @@ void EcritDonationsRecues(const TravailSuccession& t, double& droitsDons) {
     ++m;
     const char classe = CharAt(h.cle, 10);
     HLitRecherche("DONATION", "CODDON", h.cle);
-    while (!HEnDehors() && SupprimeBlancs(TexteItemHF("DONATION", succession::kDonHeritier), 2) == h.cle) {
-      const std::string categorie = TexteItemHF("DONATION", succession::kDonCategorie);
-      if (classe != '4' && SuccCategorieDon(categorie)) droitsDons += ReelItemHF("DONATION", succession::kDonDroits);
+    while (!HEnDehors() && SupprimeBlancs(TexteItemHF("DONATION", items::donation::Heritier), 2) == h.cle) {
+      const std::string categorie = TexteItemHF("DONATION", items::donation::Categorie);
+      if (classe != '4' && SuccCategorieDon(categorie)) droitsDons += ReelItemHF("DONATION", items::donation::Droits);
       const bool donAuConjoint = !SuccFinitPar999(categorie) && classe == '4' && categorie < "26000";
       if (!donAuConjoint) {
         int n = 100;
@@ -466,25 +432,25 @@ struct SuccListeParts {
 bool LitPartTaxable(const SuccListeParts& l, std::string& texte, double& rapport) {
   const std::string cleHeritier = SupprimeBlancs(CleSuccCourante(), 2);
   if (CharAt(cleHeritier, 10) == '4' && l.conjointExclu) return false;
-  const bool renonce = FlagSucc(kSeRenonce, l.renonceMajuscules);
+  const bool renonce = FlagSucc(items::succrese::Renonce, l.renonceMajuscules);
   const SuccRecusHeritier r = SuccLitRecus(l.second, l.partRenoncantComptee || !renonce);
   if (!SuccRecoitQuelqueChose(r)) return false;
-  double x = ValeurSucc(kSeAssuranceTaxable, l.second) - ValeurSucc(kSeAssuranceExoneree, l.second) -
-             ValeurSucc(kSeExoneration, l.second);
+  double x = ValeurSucc(items::succrese::AssuranceTaxable, l.second) - ValeurSucc(items::succrese::AssuranceExoneree, l.second) -
+             ValeurSucc(items::succrese::Exoneration, l.second);
   if (!renonce)
-    x += SommeSucc(kSePart, l.second) + SommeSucc(kSeLegs, l.second) - SommeSucc(kSeExonere, l.second);
+    x += SommeSucc(items::succrese::Part, l.second) + SommeSucc(items::succrese::PartAjoutee, l.second) - SommeSucc(items::succrese::PartRetiree, l.second);
   else
-    x += SommeSucc(kSeLegs, l.second);
-  rapport = SommeSucc(kSeRapport, l.second);
-  std::string nom = TexteSucc(kSeNom);
-  if (FlagSucc(kSeDecede, true)) {
+    x += SommeSucc(items::succrese::PartAjoutee, l.second);
+  rapport = SommeSucc(items::succrese::Rapport, l.second);
+  std::string nom = TexteSucc(items::succrese::Nom);
+  if (FlagSucc(items::succrese::Exclu, true)) {
     // A represented heir is taxed through his representatives.
-    if (ItemInt16("SUCCRESE", kSeRepresentants) > 0) x = 0;
+    if (ItemInt16("SUCCRESE", items::succrese::NbRepresentants) > 0) x = 0;
     nom = CopyFrom(SupprimeBlancs(nom, 2) + " (DCD)", 1, 20);
   }
-  if (FlagSucc(kSeRenonce, true)) nom = CopyFrom(SupprimeBlancs(nom, 2) + " (Renonçant)", 1, 20);
-  texte = cleHeritier + "," + CelluleSucc(TexteSucc(kSePrenom) + " " + nom) + "," + SuccW(x) + "," +
-          SuccW(ReelItemHF("SUCCRESE", kSeDroits, l.second ? 3 : 0)) + ",";
+  if (FlagSucc(items::succrese::Renonce, true)) nom = CopyFrom(SupprimeBlancs(nom, 2) + " (Renonçant)", 1, 20);
+  texte = cleHeritier + "," + CelluleSucc(TexteSucc(items::succrese::Prenom) + " " + nom) + "," + SuccW(x) + "," +
+          SuccW(ReelItemHF("SUCCRESE", items::succrese::Droits, l.second ? 3 : 0)) + ",";
   return true;
 }
 
@@ -526,10 +492,10 @@ void EcritReserveQuotite(const TravailSuccession& t, double rapports) {
 void EcritDetailDroits(const TravailSuccession& t) {
   int numero = 0;
   HLitRecherche("SUCCRESE", "CODSUCC", t.code);
-  while (!HEnDehors() && TexteSucc(kSeDefunt) == t.code) {
+  while (!HEnDehors() && TexteSucc(items::succrese::Defunt) == t.code) {
     const std::string cleHeritier = SupprimeBlancs(CleSuccCourante(), 2);
-    const bool decede = FlagSucc(kSeDecede, true);
-    const bool renonce = FlagSucc(kSeRenonce, true);
+    const bool decede = FlagSucc(items::succrese::Exclu, true);
+    const bool renonce = FlagSucc(items::succrese::Renonce, true);
     SuccRecusHeritier r;
     if (!decede && !renonce) {
       r = SuccLitRecus(false, true);
@@ -540,40 +506,40 @@ void EcritDetailDroits(const TravailSuccession& t) {
     const bool garde = SuccRecoitQuelqueChose(r) || decede || renonce;
     if (garde && !(AttributionIntegrale && CharAt(cleHeritier, 10) == '4')) {
       ++numero;
-      const std::string naissance = TexteSucc(kSeNaissance);
+      const std::string naissance = TexteSucc(items::succrese::DateNaissance);
       std::string identite = cleHeritier + "," + NomsSucc();
       if (decede) identite += " (DCD)";
       if (renonce) identite += " (renonçant)";
-      identite += "," + CelluleSucc(TexteSucc(kSeLien)) + "," + CelluleSucc(naissance) + "," +
+      identite += "," + CelluleSucc(TexteSucc(items::succrese::Lien)) + "," + CelluleSucc(naissance) + "," +
                   FormateEntier(CalculeAge(naissance, "00000000", 0), 1) + "," +
-                  CelluleSucc(TexteSucc(kSeDateHandicap)) + "," + CelluleSucc(TexteSucc(kSeDateDeces)) + "," +
-                  CelluleSucc(TexteSucc(kSeSexe)) + ",";
+                  CelluleSucc(TexteSucc(items::succrese::DateHandicap)) + "," + CelluleSucc(TexteSucc(items::succrese::DateDeces)) + "," +
+                  CelluleSucc(TexteSucc(items::succrese::Sexe)) + ",";
       EcritLigneInterfa(t.cle, kLigneSuccDetailDroits, numero, 1, identite);
 
       std::string droits;
       if (decede) {
         droits = "0,0,0,0,0,0,";
       } else {
-        const double part = renonce ? 0 : SommeSucc(kSePart, false);
-        const double exonere = renonce ? 0 : SommeSucc(kSeExonere, false);
-        droits = SuccW(part) + "," + SuccW(SommeSucc(kSeLegs, false)) + "," +
-                 SuccW(ValeurSucc(kSeAssuranceTaxable, false)) + "," +
-                 SuccW(-ValeurSucc(kSeAssuranceExoneree, false) - ValeurSucc(kSeExoneration, false) - exonere) +
-                 "," + SuccW(ReelItemHF("SUCCRESE", kSeAbattementRestant)) + "," +
-                 SuccW(SommeSucc(kSeDroits, false)) + ",";
+        const double part = renonce ? 0 : SommeSucc(items::succrese::Part, false);
+        const double exonere = renonce ? 0 : SommeSucc(items::succrese::PartRetiree, false);
+        droits = SuccW(part) + "," + SuccW(SommeSucc(items::succrese::PartAjoutee, false)) + "," +
+                 SuccW(ValeurSucc(items::succrese::AssuranceTaxable, false)) + "," +
+                 SuccW(-ValeurSucc(items::succrese::AssuranceExoneree, false) - ValeurSucc(items::succrese::Exoneration, false) - exonere) +
+                 "," + SuccW(ReelItemHF("SUCCRESE", items::succrese::AbattementRestant)) + "," +
+                 SuccW(SommeSucc(items::succrese::Droits, false)) + ",";
       }
       droits += SuccW(r.dons) + "," + SuccW(r.legs) + "," + SuccW(r.part) + "," + SuccW(r.assurance) + ",";
 
       if (CharAt(cleHeritier, 10) == '4') {
         int n = 100;
         HLitRecherche("DONATION", "CODDON", cleHeritier);
-        while (!HEnDehors() && SupprimeBlancs(TexteItemHF("DONATION", succession::kDonHeritier), 2) == cleHeritier) {
-          const std::string categorie = TexteItemHF("DONATION", succession::kDonCategorie);
+        while (!HEnDehors() && SupprimeBlancs(TexteItemHF("DONATION", items::donation::Heritier), 2) == cleHeritier) {
+          const std::string categorie = TexteItemHF("DONATION", items::donation::Categorie);
           if (!SuccFinitPar999(categorie)) {
             std::string texte = CelluleSucc(categorie) + ",";
-            for (int j = 0; j < 3; ++j) texte += SuccW(ReelItemHF("DONATION", kDonBaseCivile, j)) + ",";
-            texte += CelluleSucc(TexteItemHF("DONATION", succession::kDonDate)) + "," +
-                     SuccW(ReelItemHF("DONATION", succession::kDonDroits)) + ",";
+            for (int j = 0; j < 3; ++j) texte += SuccW(ReelItemHF("DONATION", items::donation::BaseCivile, j)) + ",";
+            texte += CelluleSucc(TexteItemHF("DONATION", items::donation::Date)) + "," +
+                     SuccW(ReelItemHF("DONATION", items::donation::Droits)) + ",";
             EcritLigneInterfa(t.cle, kLigneSuccDetailDroits, numero, ++n, texte);
           }
           HLitSuivant("DONATION", "CODDON");
