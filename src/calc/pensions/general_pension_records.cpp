@@ -10,6 +10,7 @@
 #include "foundation/database/items/periocli.h"
 #include "foundation/database/items/plafsecu.h"
 #include "foundation/database/items/profcli.h"
+#include "foundation/database/items/revenus.h"
 #include "foundation/database/items/salcli.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -233,7 +234,7 @@ MontantsRetraite EstimeRetraiteRegimeGeneral(const std::string& cle,
         while (!HEnDehors() && CopyFrom(TexteCleHF("REVENUS", "CODCLEF"), 1, 8) == dossier) {
           const char chiffre = CharAt(TexteCleHF("REVENUS", "CODCLEF"), 9);
           if (chiffre == conjoint || chiffre == '3')
-            revenus += ReelItemHF("REVENUS", kRevenusMontant);
+            revenus += ReelItemHF("REVENUS", items::revenus::Montant);
           HLitSuivant("REVENUS", "CODCLEF");
         }
       }

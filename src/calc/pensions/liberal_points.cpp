@@ -11,6 +11,7 @@
 #include "foundation/database/items/periocli.h"
 #include "foundation/database/items/plafsecu.h"
 #include "foundation/database/items/profcli.h"
+#include "foundation/database/items/revenus.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -177,10 +178,10 @@ double RevenuReferencePoints(const std::string& codePersonne,
     SavedBuffer garde("REVENUS", "CODCLEF");
     HLitRecherche("REVENUS", "CODCLEF", personne);
     while (!HEnDehors() && CopyFrom(TexteCleHF("REVENUS", "CODCLEF"), 1, 9) == personne) {
-      const std::string rubrique = TexteItemHF("REVENUS", kRevenusRubrique);
-      if (TexteItemHF("REVENUS", kRevenusEtat) != "V" &&
+      const std::string rubrique = TexteItemHF("REVENUS", items::revenus::Rubrique);
+      if (TexteItemHF("REVENUS", items::revenus::Origine) != "V" &&
           std::find(rubriques.begin(), rubriques.end(), rubrique) != rubriques.end())
-        r += ReelItemHF("REVENUS", kRevenusMontant);
+        r += ReelItemHF("REVENUS", items::revenus::Montant);
       HLitSuivant("REVENUS", "CODCLEF");
     }
   }

@@ -21,7 +21,8 @@ constexpr int kNbParametresIR = 108;
 // The record of exactly that year, else the last one.
 void LitAnneeOuDerniere(const char* fichier, const std::string& annee) {
   HLitRecherche(fichier, "ANNEE", annee);
-  if (HEnDehors() || TexteItemHF(fichier, items::communs::Annee) != annee) HLitDernier(fichier, "ANNEE");
+  if (HEnDehors() || TexteItemHF(fichier, items::communs::Annee) != annee)
+    HLitDernier(fichier, "ANNEE");
 }
 
 }  // namespace

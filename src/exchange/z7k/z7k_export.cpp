@@ -17,6 +17,7 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/biensdon.h"
 #include "foundation/database/items/commente.h"
+#include "foundation/database/items/communs.h"
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/enfant.h"
 #include "foundation/database/items/particip.h"
@@ -598,7 +599,8 @@ void EcritSectionNotesZ7K(std::ostream& f, const std::string& dossier) {
     AfficheChamp("MESSAGE1,3", groupe);
     std::vector<std::pair<std::string, std::string>> notes;
     HLitRecherche(fichier, cleFichier, dossier);
-    while (!HEnDehors() && TexteItemHF(fichier, 1).substr(0, 8) == dossier) {
+    while (!HEnDehors() &&
+           TexteItemHF(fichier, items::communs::CodeClient).substr(0, 8) == dossier) {
       const std::string nom = RogneZ7K(TexteItemHF(fichier, itemNom));
       const std::string prenom = RogneZ7K(TexteItemHF(fichier, itemPrenom));
       notes.emplace_back(TexteZ7K(fichier, ItemZ7K(fichier, 25)),

@@ -20,6 +20,12 @@
 
 namespace velmora {
 
+namespace bdo = items::biensdon;
+namespace ben = items::benefipu;
+namespace dnt = items::donation;
+namespace po = items::poste;
+namespace su = items::succrese;
+
 namespace {
 
 struct Don {
@@ -42,9 +48,9 @@ bool NulACinqDecimales(double x) { return std::round(x * 100000) == 0; }
 std::vector<Don> RegroupeBiensDonnes(const std::string& code) {
   std::vector<Don> dons;
   HLitRecherche("BIENSDON", "CODDAT", code);
-  while (!HEnDehors() && TexteItemHF("BIENSDON", items::biensdon::Heritier).substr(0, code.size()) == code) {
-    const std::string heritier = TexteItemHF("BIENSDON", items::biensdon::Heritier);
-    const std::string date = TexteItemHF("BIENSDON", items::biensdon::Date);
+  while (!HEnDehors() && TexteItemHF("BIENSDON", bdo::Heritier).substr(0, code.size()) == code) {
+    const std::string heritier = TexteItemHF("BIENSDON", bdo::Heritier);
+    const std::string date = TexteItemHF("BIENSDON", bdo::Date);
     if (dons.empty() || dons.back().heritier != heritier || dons.back().date != date) {
       dons.emplace_back();
       dons.back().heritier = heritier;
@@ -53,9 +59,9 @@ std::vector<Don> RegroupeBiensDonnes(const std::string& code) {
     Don& d = dons.back();
     double t[5][3];
     for (int i = 0; i < 5; ++i)
-      for (int k = 0; k < 3; ++k) t[i][k] = ReelItemHF("BIENSDON", items::biensdon::PremierTriple + i, k);
-    const double deduction = ReelItemHF("BIENSDON", items::biensdon::Deduction);
-    const double valeur = ReelItemHF("BIENSDON", items::biensdon::ValeurBien);
+      for (int k = 0; k < 3; ++k) t[i][k] = ReelItemHF("BIENSDON", bdo::PremierTriple + i, k);
+    const double deduction = ReelItemHF("BIENSDON", bdo::Deduction);
+    const double valeur = ReelItemHF("BIENSDON", bdo::ValeurBien);
     if (deduction > 1) {
       // The share given is valued on the asset net of its deduction.
       for (int k = 0; k < 3; ++k) {
@@ -67,14 +73,14 @@ std::vector<Don> RegroupeBiensDonnes(const std::string& code) {
     for (int i = 0; i < 5; ++i)
       for (int k = 0; k < 3; ++k) d.triples[i][k] += t[i][k];
     d.deduction += deduction;
-    d.categorieExoneration = TexteItemHF("BIENSDON", items::biensdon::CategorieExoneration);
-    d.reserveUsufruit = TexteItemHF("BIENSDON", items::biensdon::ReserveUsufruit);
-    d.engagement = TexteItemHF("BIENSDON", items::biensdon::Engagement);
-    d.dateUsufruitier = TexteItemHF("BIENSDON", items::biensdon::DateUsufruitier);
-    d.abattementPlafonne = TexteItemHF("BIENSDON", items::biensdon::AbattementPlafonne);
-    d.montantEligible = ReelItemHF("BIENSDON", items::biensdon::MontantEligible);
+    d.categorieExoneration = TexteItemHF("BIENSDON", bdo::CategorieExoneration);
+    d.reserveUsufruit = TexteItemHF("BIENSDON", bdo::ReserveUsufruit);
+    d.engagement = TexteItemHF("BIENSDON", bdo::Engagement);
+    d.dateUsufruitier = TexteItemHF("BIENSDON", bdo::DateUsufruitier);
+    d.abattementPlafonne = TexteItemHF("BIENSDON", bdo::AbattementPlafonne);
+    d.montantEligible = ReelItemHF("BIENSDON", bdo::MontantEligible);
     d.valeurBien = valeur;
-    d.partage = d.partage || EstO(TexteItemHF("BIENSDON", items::biensdon::Partage));
+    d.partage = d.partage || EstO(TexteItemHF("BIENSDON", bdo::Partage));
     HLitSuivant("BIENSDON", "CODDAT");
   }
   return dons;
@@ -86,35 +92,35 @@ void EcritDon(const Don& d) {
   std::string numero;
   if (existe) {
     avant.assign(TamponHF("DONATION"), TamponHF("DONATION") + BufferSize("DONATION"));
-    numero = TexteItemHF("DONATION", items::donation::Numero);
+    numero = TexteItemHF("DONATION", dnt::Numero);
   } else {
     numero = CopyFrom(NouveauCodeDonation(d.heritier), 14, 3);
     HRaz("DONATION");
   }
-  EcritTexteItemHF("DONATION", items::donation::Heritier, d.heritier);
-  EcritTexteItemHF("DONATION", items::donation::Numero, numero);
-  EcritTexteItemHF("DONATION", items::donation::CategorieExoneration, d.categorieExoneration);
-  EcritTexteItemHF("DONATION", items::donation::Date, d.date);
-  EcritTexteItemHF("DONATION", items::donation::Entreprise, d.engagement);
-  EcritTexteItemHF("DONATION", items::donation::AbattementPlafonne, d.abattementPlafonne);
-  EcritReelItemHF("DONATION", items::donation::MontantEligible, static_cast<float>(d.montantEligible));
-  EcritReelItemHF("DONATION", items::donation::ValeurPlafonnee,
+  EcritTexteItemHF("DONATION", dnt::Heritier, d.heritier);
+  EcritTexteItemHF("DONATION", dnt::Numero, numero);
+  EcritTexteItemHF("DONATION", dnt::CategorieExoneration, d.categorieExoneration);
+  EcritTexteItemHF("DONATION", dnt::Date, d.date);
+  EcritTexteItemHF("DONATION", dnt::Entreprise, d.engagement);
+  EcritTexteItemHF("DONATION", dnt::AbattementPlafonne, d.abattementPlafonne);
+  EcritReelItemHF("DONATION", dnt::MontantEligible, static_cast<float>(d.montantEligible));
+  EcritReelItemHF("DONATION", dnt::ValeurPlafonnee,
                   EstO(d.abattementPlafonne) ? static_cast<float>(std::round(d.valeurBien)) : 0.0f);
   for (int i = 0; i < 5; ++i)
     for (int k = 0; k < 3; ++k)
-      EcritReelItemHF("DONATION", items::donation::PremierTriple + i, static_cast<float>(d.triples[i][k]), k);
-  EcritTexteItemHF("DONATION", items::donation::ReserveUsufruit, EstO(d.reserveUsufruit) ? "O" : "N");
-  if (!EstVide(d.dateUsufruitier)) EcritTexteItemHF("DONATION", items::donation::DateUsufruitier, d.dateUsufruitier);
-  EcritReelItemHF("DONATION", items::donation::Deduction, static_cast<float>(d.deduction));
-  EcritTexteItemHF("DONATION", items::donation::Origine, "BIENSDON");
-  EcritTexteItemHF("DONATION", items::donation::Saisie, "E");
-  if (d.partage) EcritTexteItemHF("DONATION", items::donation::Categorie, "20003");
+      EcritReelItemHF("DONATION", dnt::PremierTriple + i, static_cast<float>(d.triples[i][k]), k);
+  EcritTexteItemHF("DONATION", dnt::ReserveUsufruit, EstO(d.reserveUsufruit) ? "O" : "N");
+  if (!EstVide(d.dateUsufruitier)) EcritTexteItemHF("DONATION", dnt::DateUsufruitier, d.dateUsufruitier);
+  EcritReelItemHF("DONATION", dnt::Deduction, static_cast<float>(d.deduction));
+  EcritTexteItemHF("DONATION", dnt::Origine, "BIENSDON");
+  EcritTexteItemHF("DONATION", dnt::Saisie, "E");
+  if (d.partage) EcritTexteItemHF("DONATION", dnt::Categorie, "20003");
   if (CharAt(d.heritier, 10) == '4' &&
-      CopyFrom(TexteItemHF("DONATION", items::donation::Categorie), 3, 3) <= "100") {
+      CopyFrom(TexteItemHF("DONATION", dnt::Categorie), 3, 3) <= "100") {
     const uint8_t* b = TamponHF("DONATION");
     if (!existe || std::memcmp(avant.data(), b, avant.size()) != 0) {
-      EcritReelItemHF("DONATION", items::donation::Deduction, 0);
-      EcritTexteItemHF("DONATION", items::donation::DateUsufruitier, "");
+      EcritReelItemHF("DONATION", dnt::Deduction, 0);
+      EcritTexteItemHF("DONATION", dnt::DateUsufruitier, "");
     }
   }
   if (existe) HModifie("DONATION");
@@ -158,10 +164,10 @@ double ValeurBienLegue(const std::string& cleBien, char chiffrePersonne) {
   }
   const char* fichier = FichierDeFamille(famille);
   if (!fichier || !LitEnregistrementExact(fichier, "CODCLEF", cleBien)) return 0;
-  double valeur = ReelItemHF(fichier, items::poste::Montant);
+  double valeur = ReelItemHF(fichier, po::Montant);
   const bool commun = CharAt(cleBien, 9) == '3' ||
-                      (AcquetsCommuns && TexteItemHF(fichier, items::poste::DateDebut) >= DateMariageCourante &&
-                       TexteItemHF(fichier, items::poste::TypeAcquisition) < "33100");
+                      (AcquetsCommuns && TexteItemHF(fichier, po::DateDebut) >= DateMariageCourante &&
+                       TexteItemHF(fichier, po::TypeAcquisition) < "33100");
   if (commun) valeur /= 2;
   valeur = CalculeValeurBienApresTransmissions(cleBien, std::string(1, chiffrePersonne), valeur);
   return valeur - RecapTransmissions.Totaux[3];
@@ -169,15 +175,15 @@ double ValeurBienLegue(const std::string& cleBien, char chiffrePersonne) {
 
 std::string LienHeritier(const std::string& cle) {
   SavedBuffer garde("SUCCRESE", "CODSUCC");
-  return LitEnregistrementExact("SUCCRESE", "CODSUCC", cle) ? TexteItemHF("SUCCRESE", items::succrese::Lien) : "";
+  return LitEnregistrementExact("SUCCRESE", "CODSUCC", cle) ? TexteItemHF("SUCCRESE", su::Lien) : "";
 }
 
 void EcritLegs(const std::string& heritier, const std::string& cleBien, double montant) {
   std::string trouve;
   HLitRecherche("DONATION", "CODDON", heritier);
   while (!HEnDehors() && TexteCleHF("DONATION", "CODDON").substr(0, 13) == heritier) {
-    const std::string bien = TexteItemHF("DONATION", items::donation::BienLegue);
-    if (TexteItemHF("DONATION", items::donation::Categorie) >= "26" && CopyFrom(bien, 1, 8) == CopyFrom(cleBien, 1, 8) &&
+    const std::string bien = TexteItemHF("DONATION", dnt::BienLegue);
+    if (TexteItemHF("DONATION", dnt::Categorie) >= "26" && CopyFrom(bien, 1, 8) == CopyFrom(cleBien, 1, 8) &&
         CopyFrom(bien, 10, 8) == CopyFrom(cleBien, 10, 8)) {
       trouve = TexteCleHF("DONATION", "CODDON");
       break;
@@ -185,21 +191,21 @@ void EcritLegs(const std::string& heritier, const std::string& cleBien, double m
     HLitSuivant("DONATION", "CODDON");
   }
   if (!trouve.empty() && LitEnregistrementExact("DONATION", "CODDON", trouve)) {
-    EcritReelItemHF("DONATION", items::donation::PremierTriple, static_cast<float>(montant), 1);
-    EcritReelItemHF("DONATION", items::donation::SecondTriple, static_cast<float>(montant), 2);
+    EcritReelItemHF("DONATION", dnt::PremierTriple, static_cast<float>(montant), 1);
+    EcritReelItemHF("DONATION", dnt::SecondTriple, static_cast<float>(montant), 2);
     HModifie("DONATION");
     return;
   }
   const std::string lien = LienHeritier(heritier);
   const std::string numero = CopyFrom(NouveauCodeDonation(heritier), 14, 3);
   HRaz("DONATION");
-  EcritTexteItemHF("DONATION", items::donation::Heritier, heritier);
-  EcritTexteItemHF("DONATION", items::donation::Numero, numero);
-  EcritReelItemHF("DONATION", items::donation::PremierTriple, static_cast<float>(montant), 1);
-  EcritReelItemHF("DONATION", items::donation::SecondTriple, static_cast<float>(montant), 2);
-  EcritTexteItemHF("DONATION", items::donation::BienLegue, cleBien);
-  EcritTexteItemHF("DONATION", items::donation::Saisie, "E");
-  EcritTexteItemHF("DONATION", items::donation::Categorie,
+  EcritTexteItemHF("DONATION", dnt::Heritier, heritier);
+  EcritTexteItemHF("DONATION", dnt::Numero, numero);
+  EcritReelItemHF("DONATION", dnt::PremierTriple, static_cast<float>(montant), 1);
+  EcritReelItemHF("DONATION", dnt::SecondTriple, static_cast<float>(montant), 2);
+  EcritTexteItemHF("DONATION", dnt::BienLegue, cleBien);
+  EcritTexteItemHF("DONATION", dnt::Saisie, "E");
+  EcritTexteItemHF("DONATION", dnt::Categorie,
                    CopyFrom(lien, 1, 2) == "10" || EstHeritierDeRang(heritier) ? "26002" : "27001");
   HAjoute("DONATION");
 }
@@ -215,11 +221,11 @@ void Legs(const std::string& code) {
   // covers every asset of the household.
   const std::string menage = CopyFrom(code, 1, 8);
   HLitRecherche("BENEFIPU", "CODCLEF", menage);
-  while (!HEnDehors() && TexteItemHF("BENEFIPU", items::benefipu::Bien).substr(0, 8) == menage) {
-    const std::string bien = TexteItemHF("BENEFIPU", items::benefipu::Bien);
-    const std::string heritier = TexteItemHF("BENEFIPU", items::benefipu::Heritier);
+  while (!HEnDehors() && TexteItemHF("BENEFIPU", ben::Bien).substr(0, 8) == menage) {
+    const std::string bien = TexteItemHF("BENEFIPU", ben::Bien);
+    const std::string heritier = TexteItemHF("BENEFIPU", ben::Heritier);
     const std::string famille = CopyFrom(bien, 10, 2);
-    const double quotePart = ReelItemHF("BENEFIPU", items::benefipu::QuotePart);
+    const double quotePart = ReelItemHF("BENEFIPU", ben::QuotePart);
     if (heritier.substr(0, code.size()) == code && famille != "07" && famille != "22" &&
         famille != "32" && CopyFrom(bien, 10, 5) != "05011" && !NulACinqDecimales(quotePart))
       designations.push_back({bien, heritier, quotePart});
@@ -231,7 +237,7 @@ void Legs(const std::string& code) {
 
 void ValoriseLegs(const std::string& code) {
   const std::vector<std::string> cles = ClesDonations("CODDON", code, [] {
-    return TexteItemHF("DONATION", items::donation::Categorie) >= "26";
+    return TexteItemHF("DONATION", dnt::Categorie) >= "26";
   });
   const std::string dateTravail = DonneDateDuJour(0);
   std::string naissanceDefunt;
@@ -248,25 +254,25 @@ void ValoriseLegs(const std::string& code) {
     {
       SavedBuffer garde("SUCCRESE", "CODSUCC");
       trouve = LitEnregistrementExact("SUCCRESE", "CODSUCC", heritier);
-      if (trouve) naissance = TexteItemHF("SUCCRESE", items::succrese::DateNaissance);
+      if (trouve) naissance = TexteItemHF("SUCCRESE", su::DateNaissance);
     }
     if (!LitEnregistrementExact("DONATION", "CODDON", c)) continue;
     if (trouve) {
       const int age = CalculeAge(naissance, dateTravail, 0);
-      EcritReelItemHF("DONATION", items::donation::SecondTriple,
+      EcritReelItemHF("DONATION", dnt::SecondTriple,
                       static_cast<float>(CoefUsufruitBareme(static_cast<int16_t>(age), "") *
-                                         ReelItemHF("DONATION", items::donation::PremierTriple, 0)),
+                                         ReelItemHF("DONATION", dnt::PremierTriple, 0)),
                       0);
-      EcritReelItemHF("DONATION", items::donation::SecondTriple,
+      EcritReelItemHF("DONATION", dnt::SecondTriple,
                       static_cast<float>((1 - CoefUsufruitBareme(static_cast<int16_t>(ageDefunt), "")) *
-                                         ReelItemHF("DONATION", items::donation::PremierTriple, 1)),
+                                         ReelItemHF("DONATION", dnt::PremierTriple, 1)),
                       1);
       HModifie("DONATION");
     }
-    const std::string bien = TexteItemHF("DONATION", items::donation::BienLegue);
+    const std::string bien = TexteItemHF("DONATION", dnt::BienLegue);
     if (EstVide(bien)) continue;
     bool designe = LitEnregistrementExact("BENEFIPU", "CODBENEF", heritier + bien) &&
-                   !NulACinqDecimales(ReelItemHF("BENEFIPU", items::benefipu::QuotePart));
+                   !NulACinqDecimales(ReelItemHF("BENEFIPU", ben::QuotePart));
     if (!designe && LitEnregistrementExact("DONATION", "CODDON", c)) HSupprime("DONATION");
   }
 }
@@ -278,10 +284,10 @@ void ReconstruitDonations(const std::string& code) {
   for (const Don& d : RegroupeBiensDonnes(code)) EcritDon(d);
 
   SupprimeDonations(ClesDonations("CODDAT", code, [] {
-    return EstO(TexteItemHF("DONATION", items::donation::ASupprimer));
+    return EstO(TexteItemHF("DONATION", dnt::ASupprimer));
   }));
   SupprimeDonations(ClesDonations("CODDAT", code, [] {
-    if (TexteItemHF("DONATION", items::donation::Origine) != "BIENSDON") return false;
+    if (TexteItemHF("DONATION", dnt::Origine) != "BIENSDON") return false;
     const std::string don = TexteCleHF("DONATION", "CODDAT");
     double quatrieme = 0;
     bool trouve = false;
@@ -289,7 +295,7 @@ void ReconstruitDonations(const std::string& code) {
     HLitRecherche("BIENSDON", "CODDAT", don);
     while (!HEnDehors() && TexteCleHF("BIENSDON", "CODDAT") == don) {
       trouve = true;
-      for (int k = 0; k < 3; ++k) quatrieme += ReelItemHF("BIENSDON", items::biensdon::QuatriemeTriple, k);
+      for (int k = 0; k < 3; ++k) quatrieme += ReelItemHF("BIENSDON", bdo::QuatriemeTriple, k);
       HLitSuivant("BIENSDON", "CODDAT");
     }
     return !trouve || std::round(quatrieme) == 0;
@@ -311,7 +317,7 @@ bool EstHeritierDeRang(const std::string& cle) {
   }
   SavedBuffer garde("SUCCRESE", "CODSUCC");
   if (!LitEnregistrementExact("SUCCRESE", "CODSUCC", cle)) return false;
-  const int r = ConvertitEnEntier(TexteItemHF("SUCCRESE", items::succrese::Lien));
+  const int r = ConvertitEnEntier(TexteItemHF("SUCCRESE", su::Lien));
   return (r > 10000 && r <= 10009 && n > 0) || (r > 11000 && r <= 11002 && n > 1) ||
          (r > 12000 && r <= 12999 && n > 2);
 }

@@ -25,6 +25,11 @@
 
 namespace velmora {
 
+namespace ben = items::benefipu;
+namespace par = items::particip;
+namespace po = items::poste;
+namespace pru = items::primeuni;
+
 namespace {
 
 // Levies on contracts at death: from 1991-11-20 premiums after 70 pay
@@ -45,10 +50,10 @@ std::vector<std::string> Cles(const std::string& fichier, const std::string& pre
 // The value the person's estate holds of the asset in the file's buffer.
 double ValeurDansSuccession(const std::string& fichier, const std::string& cle, char chiffre) {
   if (RecalculeTransmissionsBien(fichier, cle) && !LitEnregistrementExact(fichier, "CODCLEF", cle)) return 0;
-  double valeur = ReelItemHF(fichier, items::poste::Montant);
+  double valeur = ReelItemHF(fichier, po::Montant);
   if (CharAt(cle, 9) == '3' ||
-      (AcquetsCommuns && TexteItemHF(fichier, items::poste::DateDebut) >= DateMariageCourante &&
-       TexteItemHF(fichier, items::poste::TypeAcquisition) < "33100"))
+      (AcquetsCommuns && TexteItemHF(fichier, po::DateDebut) >= DateMariageCourante &&
+       TexteItemHF(fichier, po::TypeAcquisition) < "33100"))
     valeur /= 2;
   const double v = CalculeValeurBienApresTransmissions(cle, std::string(1, chiffre), valeur) -
                    RecapTransmissions.Totaux[3];
@@ -103,9 +108,11 @@ void ListeFonciersExoneres(const std::string& code, double& totalA, double& tota
   const char chiffre = CharAt(code, 9);
   for (const std::string& cle : Cles("FONCIER", CopyFrom(code, 1, 8))) {
     if (!DuMenage(cle, chiffre) || !LitEnregistrementExact("FONCIER", "CODCLEF", cle)) continue;
-    const std::string rubrique = TexteItemHF("FONCIER", items::poste::Rubrique);
-    if (TexteItemHF("FONCIER", items::poste::Origine) == "V") continue;
-    if (rubrique != "03005" && rubrique != "03006" && !EstO(TexteItemHF("FONCIER", items::foncier::BailLongTerme))) continue;
+    const std::string rubrique = TexteItemHF("FONCIER", po::Rubrique);
+    if (TexteItemHF("FONCIER", po::Origine) == "V") continue;
+    if (rubrique != "03005" && rubrique != "03006" &&
+        !EstO(TexteItemHF("FONCIER", items::foncier::BailLongTerme)))
+      continue;
     const int genre = std::atoi(CopyFrom(rubrique, 3, 3).c_str());
     const double v = ValeurDansSuccession("FONCIER", cle, chiffre);
     const NewBienExonere bien{cle, static_cast<float>(v)};
@@ -137,7 +144,7 @@ void ListeBiensImmobiliersEntreprise(const std::string& code) {
                                           {"FONCIER", "03100"}}) {
     for (const std::string& cle : Cles(fichier, menage)) {
       if (!DuMenage(cle, chiffre) || CopyFrom(cle, 10, 5) != rubrique ||
-          !LitEnregistrementExact(fichier, "CODCLEF", cle) || TexteItemHF(fichier, items::poste::Origine) == "V")
+          !LitEnregistrementExact(fichier, "CODCLEF", cle) || TexteItemHF(fichier, po::Origine) == "V")
         continue;
       biens.push_back({cle, ValeurDansSuccession(fichier, cle, chiffre), std::string(fichier) == "IMMOBUSA"});
     }
@@ -145,8 +152,9 @@ void ListeBiensImmobiliersEntreprise(const std::string& code) {
   std::vector<std::string> simulations;
   HLitRecherche("PARTICIP", "CODCLEF", code);
   while (!HEnDehors() && TexteCleHF("PARTICIP", "CODCLEF").substr(0, 9) == code) {
-    if (TexteItemHF("PARTICIP", items::particip::FormeJuridique) == "01006" && EstO(TexteItemHF("PARTICIP", items::particip::ConventionAssocies)))
-      simulations.push_back(SupprimeBlancs(TexteItemHF("PARTICIP", items::particip::CleImmobilierEntreprise), 2));
+    if (TexteItemHF("PARTICIP", par::FormeJuridique) == "01006" &&
+        EstO(TexteItemHF("PARTICIP", par::ConventionAssocies)))
+      simulations.push_back(SupprimeBlancs(TexteItemHF("PARTICIP", par::CleImmobilierEntreprise), 2));
     HLitSuivant("PARTICIP", "CODCLEF");
   }
   for (const std::string& simulation : simulations)
@@ -174,14 +182,14 @@ int16_t RepartitAssurancesVie(const std::string& code, int16_t n) {
   };
   std::vector<Designation> designations;
   HLitRecherche("BENEFIPU", "CODBENEF", code);
-  while (!HEnDehors() && TexteItemHF("BENEFIPU", items::benefipu::Heritier).substr(0, 9) == code) {
-    const std::string contrat = TexteItemHF("BENEFIPU", items::benefipu::Bien);
+  while (!HEnDehors() && TexteItemHF("BENEFIPU", ben::Heritier).substr(0, 9) == code) {
+    const std::string contrat = TexteItemHF("BENEFIPU", ben::Bien);
     const std::string famille = CopyFrom(contrat, 10, 2);
     // A lapsed clause's capital is in the estate: no beneficiary takes it apart.
     if ((famille == "05" || famille == "07" || famille == "32") &&
-        !ClauseCaduque(code, contrat, TexteItemHF("BENEFIPU", items::benefipu::Heritier)))
+        !ClauseCaduque(code, contrat, TexteItemHF("BENEFIPU", ben::Heritier)))
       designations.push_back(
-          {contrat, TexteItemHF("BENEFIPU", items::benefipu::Heritier), ReelItemHF("BENEFIPU", items::benefipu::QuotePart)});
+          {contrat, TexteItemHF("BENEFIPU", ben::Heritier), ReelItemHF("BENEFIPU", ben::QuotePart)});
     HLitSuivant("BENEFIPU", "CODBENEF");
   }
 
@@ -211,8 +219,8 @@ int16_t RepartitAssurancesVie(const std::string& code, int16_t n) {
 
     if (famille == "07") {
       if (!LitEnregistrementExact("PRIMEUNI", "CODCLEF", d.contrat)) continue;
-      const double valeur = ReelItemHF("PRIMEUNI", items::poste::Montant);
-      const double primes = ReelItemHF("PRIMEUNI", items::primeuni::Primes);
+      const double valeur = ReelItemHF("PRIMEUNI", po::Montant);
+      const double primes = ReelItemHF("PRIMEUNI", pru::Primes);
       const char titulaire = CharAt(d.contrat, 9);
       const auto part = [&](double montant) {
         if (titulaire == chiffre)
@@ -221,16 +229,16 @@ int16_t RepartitAssurancesVie(const std::string& code, int16_t n) {
         return 0.0;
       };
       double q = part(valeur);
-      if (EstO(TexteItemHF("PRIMEUNI", items::primeuni::ExonerationPrelevements)) && valeur > primes) {
+      if (EstO(TexteItemHF("PRIMEUNI", pru::ExonerationPrelevements)) && valeur > primes) {
         r.PrimesPrelevementsSociaux += static_cast<float>(primes * d.part);
         r.ValeurPrelevementsSociaux += static_cast<float>(valeur * d.part);
         q -= prelevements * (valeur - primes);
       }
       q *= d.part;
-      const std::string souscription = date(TexteItemHF("PRIMEUNI", items::primeuni::DateSouscription));
+      const std::string souscription = date(TexteItemHF("PRIMEUNI", pru::DateSouscription));
       const int a = age(souscription);
-      const bool demembre = EstO(TexteItemHF("PRIMEUNI", items::primeuni::ClauseDemembree)) && conjoint;
-      const bool abattement = EstO(TexteItemHF("PRIMEUNI", items::primeuni::Abattement));
+      const bool demembre = EstO(TexteItemHF("PRIMEUNI", pru::ClauseDemembree)) && conjoint;
+      const bool abattement = EstO(TexteItemHF("PRIMEUNI", pru::Abattement));
       const bool apres70 = a >= 70 && souscription > kDatePrimesApres70;
       if (souscription < kDatePrelevement || a >= 70) {
         if (apres70) r.AssuranceVieApres70 += static_cast<float>(q);
@@ -249,11 +257,11 @@ int16_t RepartitAssurancesVie(const std::string& code, int16_t n) {
       }
     } else if (famille == "05") {
       if (!LitEnregistrementExact("LIQUIDIT", "CODCLEF", d.contrat)) continue;
-      double valeur = ReelItemHF("LIQUIDIT", items::poste::Montant);
+      double valeur = ReelItemHF("LIQUIDIT", po::Montant);
       if (SupprimeBlancs(TexteItemHF("LIQUIDIT", items::liquidit::Titulaire), 2) == "3") valeur /= 2;
       const double q =
           CalculeValeurBienApresTransmissions(d.contrat, std::string(1, chiffre), valeur) * d.part;
-      const std::string souscription = date(TexteItemHF("LIQUIDIT", items::primeuni::DateSouscription));
+      const std::string souscription = date(TexteItemHF("LIQUIDIT", pru::DateSouscription));
       const int a = age(souscription);
       if (souscription < kDatePrelevement || a >= 70) {
         if (a >= 70 && souscription > kDatePrimesApres70) {

@@ -14,9 +14,11 @@
 
 namespace velmora {
 
+namespace cli = items::client;
+namespace su = items::succrese;
+
 namespace {
 
-constexpr int kCliDonationEntreEpoux = 39;
 
 struct Heritier {
   std::string cle;
@@ -29,10 +31,10 @@ struct Heritier {
 Heritier LitHeritier() {
   Heritier h;
   h.cle = TexteCleHF("SUCCRESE", "CODSUCC");
-  h.lien = SupprimeBlancs(TexteItemHF("SUCCRESE", items::succrese::Lien), 2);
-  h.absent = EstO(TexteItemHF("SUCCRESE", items::succrese::Exclu)) || EstO(TexteItemHF("SUCCRESE", items::succrese::Renonce));
-  h.representants = ItemInt16("SUCCRESE", items::succrese::NbRepresentants);
-  h.represente = SupprimeBlancs(TexteItemHF("SUCCRESE", items::succrese::HeritierRepresente), 2);
+  h.lien = SupprimeBlancs(TexteItemHF("SUCCRESE", su::Lien), 2);
+  h.absent = EstO(TexteItemHF("SUCCRESE", su::Exclu)) || EstO(TexteItemHF("SUCCRESE", su::Renonce));
+  h.representants = ItemInt16("SUCCRESE", su::NbRepresentants);
+  h.represente = SupprimeBlancs(TexteItemHF("SUCCRESE", su::HeritierRepresente), 2);
   return h;
 }
 
@@ -42,10 +44,10 @@ void ControleSuccessibles(const std::string& codeRecu) {
   const std::string code = CopyFrom(codeRecu, 1, 9);
   std::string ordre, parents, grandsParents, donationEpoux;
   if (LitEnregistrementExact("CLIENT", "CODCLI", code)) {
-    ordre = TexteItemHF("CLIENT", items::client::OrdreHeritiers);
-    parents = TexteItemHF("CLIENT", items::client::Parents);
-    grandsParents = TexteItemHF("CLIENT", items::client::GrandsParents);
-    donationEpoux = TexteItemHF("CLIENT", kCliDonationEntreEpoux);
+    ordre = TexteItemHF("CLIENT", cli::OrdreHeritiers);
+    parents = TexteItemHF("CLIENT", cli::Parents);
+    grandsParents = TexteItemHF("CLIENT", cli::GrandsParents);
+    donationEpoux = TexteItemHF("CLIENT", cli::DonationEntreEpoux);
   }
   const int rang = ConvertitEnEntier(ordre);
 
@@ -77,13 +79,13 @@ void ControleSuccessibles(const std::string& codeRecu) {
     if (h.absent) {
       int representants = 0;
       HLitRecherche("SUCCRESE", "PREDCD", h.cle);
-      while (!HEnDehors() && SupprimeBlancs(TexteItemHF("SUCCRESE", items::succrese::HeritierRepresente), 2) == h.cle) {
+      while (!HEnDehors() && SupprimeBlancs(TexteItemHF("SUCCRESE", su::HeritierRepresente), 2) == h.cle) {
         ++representants;
         HLitSuivant("SUCCRESE", "PREDCD");
       }
       if (representants != h.representants) AjouteMessageErreur("0021");
       if (!LitEnregistrementExact("SUCCRESE", "CODSUCC", h.cle) ||
-          TexteItemHF("SUCCRESE", items::succrese::Classe) != CopyFrom(h.cle, 10, 1) ||
+          TexteItemHF("SUCCRESE", su::Classe) != CopyFrom(h.cle, 10, 1) ||
           (CopyFrom(h.cle, 10, 1) > "2" && h.representants > 0))
         AjouteMessageErreur("0023");
     }

@@ -29,6 +29,8 @@
 
 namespace velmora {
 
+namespace cli = items::client;
+
 namespace {
 
 constexpr int kMaxHeritiers = kLignesSuccessibles - 1;
@@ -121,7 +123,7 @@ void LanceCalculSuccession(const std::string& codeRecu, const std::string& modeR
   ClearBuffer("SUCCRESE");
   std::string nom;
   if (LitEnregistrementExact("CLIENT", "CODCLI", code))
-    nom = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Designation), 3);
+    nom = SupprimeBlancs(TexteItemHF("CLIENT", cli::Designation), 3);
   nom = TexteSurPourCommande(nom);
   if (!silencieux) {
     EnvoieCommandeWD("OUVRE,ATTENSUC.WDW");
@@ -148,8 +150,8 @@ void LanceCalculSuccession(const std::string& codeRecu, const std::string& modeR
     if (erreurs == 0) {
       std::string ordre;
       if (LitEnregistrementExact("CLIENT", "CODCLI", code))
-        ordre = CalculSecondDeces ? TexteItemHF("CLIENT", items::client::OrdreSecondDeces)
-                                  : TexteItemHF("CLIENT", items::client::OrdreHeritiers);
+        ordre = CalculSecondDeces ? TexteItemHF("CLIENT", cli::OrdreSecondDeces)
+                                  : TexteItemHF("CLIENT", cli::OrdreHeritiers);
       CalculeDevolution(code, ordre, silencieux);
       erreurs = static_cast<int16_t>(NbMessagesErreur() + ErreursCalculDroits);
     }
@@ -162,7 +164,7 @@ void LanceCalculSuccession(const std::string& codeRecu, const std::string& modeR
       erreurs = static_cast<int16_t>(NbMessagesErreur());
     }
     if (LitEnregistrementExact("CLIENT", "CODCLI", code)) {
-      SetItemSubText("CLIENT", items::client::Indicateurs, 2, 1, erreurs ? "N" : "O");
+      SetItemSubText("CLIENT", cli::Indicateurs, 2, 1, erreurs ? "N" : "O");
       HModifie("CLIENT");
     }
     EcritIndicateurClientRang(code, 4, "N");
@@ -224,7 +226,7 @@ int16_t LanceCalculSuccessionSecondDeces(const std::string& codeRecu, const std:
         if (o != "4" && o < ordre) ordre = o;
       }
       LitEnregistrementExact("CLIENT", "CODCLI", code);
-      EcritTexteItemHF("CLIENT", items::client::OrdreSecondDeces, ordre);
+      EcritTexteItemHF("CLIENT", cli::OrdreSecondDeces, ordre);
       HModifie("CLIENT");
     }
     if (!transaction.Valide()) {

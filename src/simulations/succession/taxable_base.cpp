@@ -7,6 +7,7 @@
 #include "calc/donations/donations.h"
 #include "calc/record_access.h"
 #include "foundation/database/items/benefipu.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/items/donation.h"
 #include "foundation/database/items/droitsuc.h"
 #include "foundation/database/items/succrese.h"
@@ -21,20 +22,17 @@
 
 namespace velmora {
 
+namespace ben = items::benefipu;
+namespace dnt = items::donation;
+namespace dro = items::droitsuc;
+namespace su = items::succrese;
+
 namespace {
 
 constexpr double kAbattementPrelevement = 152500;  // CGI art. 990 I, per beneficiary
 constexpr double kAbattementApres70 = 30500;       // CGI art. 757 B, for all heirs
-constexpr int kCliExonerationsDeclarees = 33;
-constexpr int kSucAssuranceHorsPrelevement = 36;
-constexpr int kSucAssuranceApres70 = 37;
-constexpr int kSucPartAbattement30500 = 38;
-constexpr int kSucAssuranceTaxable = 39;
-constexpr int kSucCapitauxNets = 43;
-constexpr int kSucPrelevements = 46;
-constexpr int kSucPartExoneree = 21;
 
-bool Manuel() { return MetEnMajuscules(TexteItemHF("SUCCRESE", items::succrese::Manuel)) == "N"; }
+bool Manuel() { return MetEnMajuscules(TexteItemHF("SUCCRESE", su::Manuel)) == "N"; }
 bool Conjoint(const RCalculSuccessible& r) { return CharAt(r.Cle, 10) == '4'; }
 
 std::string Autre(const std::string& code) {
@@ -57,10 +55,10 @@ void RepartitListe(const ListeBiensExoneres& liste, float RCalculSuccessible::*m
     };
     std::vector<Designation> designations;
     HLitRecherche("BENEFIPU", "CODCLEF", cleBien);
-    while (!HEnDehors() && TexteItemHF("BENEFIPU", items::benefipu::Bien) == cleBien) {
-      const std::string heritier = TexteItemHF("BENEFIPU", items::benefipu::Heritier);
+    while (!HEnDehors() && TexteItemHF("BENEFIPU", ben::Bien) == cleBien) {
+      const std::string heritier = TexteItemHF("BENEFIPU", ben::Heritier);
       if (heritier.substr(0, 9) == code || (lesDeux && heritier.substr(0, 9) == autre))
-        designations.push_back({heritier, ReelItemHF("BENEFIPU", items::benefipu::QuotePart)});
+        designations.push_back({heritier, ReelItemHF("BENEFIPU", ben::QuotePart)});
       HLitSuivant("BENEFIPU", "CODCLEF");
     }
     const auto correspond = [&](const std::string& cle, const std::string& heritier) {
@@ -103,8 +101,8 @@ void ParametresPrelevement(const std::string& date, double& seuil, double& taux)
   taux = 0.25;
   HLitRecherche("DROITSUC", "CODDROIT", " 16");
   while (!HEnDehors() && TexteCleHF("DROITSUC", "CODDROIT").substr(0, 3) == " 16") {
-    if (TexteItemHF("DROITSUC", items::droitsuc::Debut) <= date && date <= TexteItemHF("DROITSUC", items::droitsuc::Fin)) {
-      seuil = ReelItemHF("DROITSUC", items::droitsuc::BorneBasse);
+    if (TexteItemHF("DROITSUC", dro::Debut) <= date && date <= TexteItemHF("DROITSUC", dro::Fin)) {
+      seuil = ReelItemHF("DROITSUC", dro::BorneBasse);
       break;
     }
     HLitSuivant("DROITSUC", "CODDROIT");
@@ -112,7 +110,7 @@ void ParametresPrelevement(const std::string& date, double& seuil, double& taux)
 }
 
 std::string LienHeritier(const std::string& cle) {
-  return LitEnregistrementExact("SUCCRESE", "CODSUCC", cle) ? TexteItemHF("SUCCRESE", items::succrese::Lien) : "";
+  return LitEnregistrementExact("SUCCRESE", "CODSUCC", cle) ? TexteItemHF("SUCCRESE", su::Lien) : "";
 }
 
 bool EnfantDirect(const RCalculSuccessible& r) {
@@ -133,7 +131,7 @@ double CalculePrelevementAssuranceVie(double base, const std::string& date) {
 void RecalculeExonerationsDonation(const std::string& cle) {
   std::vector<std::string> dons;
   HLitRecherche("DONATION", "CODDAT", cle);
-  while (!HEnDehors() && TexteItemHF("DONATION", items::donation::Heritier) == cle) {
+  while (!HEnDehors() && TexteItemHF("DONATION", dnt::Heritier) == cle) {
     dons.push_back(TexteCleHF("DONATION", "CODDON"));
     HLitSuivant("DONATION", "CODDAT");
   }
@@ -141,10 +139,10 @@ void RecalculeExonerationsDonation(const std::string& cle) {
     if (!LitEnregistrementExact("DONATION", "CODDON", don)) continue;
     float valeurs[3];
     double t = 0;
-    for (int k = 0; k < 3; ++k) t += valeurs[k] = ReelItemHF("DONATION", items::donation::Valeurs, k);
-    const std::string categorie = TexteItemHF("DONATION", items::donation::CategorieExoneration);
-    const std::string heritier = TexteItemHF("DONATION", items::donation::Heritier);
-    const std::string date = TexteItemHF("DONATION", items::donation::Date);
+    for (int k = 0; k < 3; ++k) t += valeurs[k] = ReelItemHF("DONATION", dnt::Valeurs, k);
+    const std::string categorie = TexteItemHF("DONATION", dnt::CategorieExoneration);
+    const std::string heritier = TexteItemHF("DONATION", dnt::Heritier);
+    const std::string date = TexteItemHF("DONATION", dnt::Date);
     // The exempt part of each dismemberment, or nothing to write.
     double parts[3];
     bool ecrit = true;
@@ -163,7 +161,7 @@ void RecalculeExonerationsDonation(const std::string& cle) {
     }
     if (!LitEnregistrementExact("DONATION", "CODDON", don)) continue;
     if (ecrit)
-      for (int k = 0; k < 3; ++k) EcritReelItemHF("DONATION", items::donation::Exonerations, static_cast<float>(parts[k]), k);
+      for (int k = 0; k < 3; ++k) EcritReelItemHF("DONATION", dnt::Exonerations, static_cast<float>(parts[k]), k);
     HModifie("DONATION");
   }
 }
@@ -207,7 +205,7 @@ void CalculeAssietteSuccessibles(const std::string& code, int16_t n) {
     if (!LitEnregistrementExact("CLIENT", "CODCLI", personne)) return;
     const int classes[3] = {1, 2, 6};
     for (int k = 0; k < 3; ++k) {
-      const double v = ReelItemHF("CLIENT", kCliExonerationsDeclarees, k);
+      const double v = ReelItemHF("CLIENT", items::client::ExonerationsDeclarees, k);
       declarees += v;
       TableAssietteDroits[classes[k]].Exoneration += static_cast<float>(v);
     }
@@ -257,7 +255,7 @@ void CalculeAssietteSuccessibles(const std::string& code, int16_t n) {
   std::string naissanceConjoint;
   for (int i = 1; i <= n; ++i)
     if (Conjoint(TableSuccessibles[i]) && LitEnregistrementExact("SUCCRESE", "CODSUCC", TableSuccessibles[i].Cle))
-      naissanceConjoint = TexteItemHF("SUCCRESE", items::succrese::DateNaissance);
+      naissanceConjoint = TexteItemHF("SUCCRESE", su::DateNaissance);
   const auto enfants = [&] {
     std::vector<int> e;
     for (int j = 1; j <= n; ++j)
@@ -367,15 +365,15 @@ void CalculeAssietteSuccessibles(const std::string& code, int16_t n) {
     RCalculSuccessible& r = TableSuccessibles[i];
     if (!LitEnregistrementExact("SUCCRESE", "CODSUCC", r.Cle)) continue;
     if (r.Part - r.ExonerationDue - r.ExonerationTotale < 0) r.ExonerationDue -= r.ExonerationTotale;
-    EcritReelItemHF("SUCCRESE", items::succrese::Exoneration, std::max(r.ExonerationDue, 0.0f));
-    EcritReelItemHF("SUCCRESE", kSucAssuranceHorsPrelevement, r.AssuranceVieHorsPrelevement);
-    EcritReelItemHF("SUCCRESE", kSucAssuranceApres70, r.AssuranceVieApres70);
-    EcritReelItemHF("SUCCRESE", kSucAssuranceTaxable, r.AssuranceVieTaxable);
-    EcritReelItemHF("SUCCRESE", kSucCapitauxNets, r.CapitauxNets);
-    EcritReelItemHF("SUCCRESE", kSucPrelevements, r.Prelevements);
-    EcritReelItemHF("SUCCRESE", kSucPartAbattement30500, r.PartAbattement30500);
-    EcritReelItemHF("SUCCRESE", items::succrese::PartRetiree, r.ExonerationTotale);
-    EcritReelItemHF("SUCCRESE", kSucPartExoneree, 0);
+    EcritReelItemHF("SUCCRESE", su::Exoneration, std::max(r.ExonerationDue, 0.0f));
+    EcritReelItemHF("SUCCRESE", su::AssuranceHorsPrelevement, r.AssuranceVieHorsPrelevement);
+    EcritReelItemHF("SUCCRESE", su::AssuranceApres70, r.AssuranceVieApres70);
+    EcritReelItemHF("SUCCRESE", su::AssuranceTaxable, r.AssuranceVieTaxable);
+    EcritReelItemHF("SUCCRESE", su::CapitauxNets, r.CapitauxNets);
+    EcritReelItemHF("SUCCRESE", su::Prelevements, r.Prelevements);
+    EcritReelItemHF("SUCCRESE", su::AssuranceExoneree, r.PartAbattement30500);
+    EcritReelItemHF("SUCCRESE", su::PartRetiree, r.ExonerationTotale);
+    EcritReelItemHF("SUCCRESE", su::PartExoneree, 0);
     TableAssietteDroits[7].ValeurNette += r.AssuranceVieTaxable;
     TableAssietteDroits[7].Exoneration += r.PartAbattement30500;
     if (!Manuel()) HModifie("SUCCRESE");

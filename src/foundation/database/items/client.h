@@ -38,11 +38,13 @@ inline constexpr Item NbEnfantsACharge{29, 'B', 2};
 inline constexpr Item Indicateurs{30, 'T', 15};
 inline constexpr Item MeublesForfait{31, 'T', 3};  // "OUI": furniture at 5 %
 inline constexpr Item Meubles{32, 'R', 1};
+inline constexpr Item ExonerationsDeclarees{33, 'R', 3};
 inline constexpr Item Effacee34{34, 'R', 1};
 inline constexpr Item Effacee35{35, 'R', 1};
 inline constexpr Item ValeursRegime{36, 'R', 2};
 inline constexpr Item Deduction{37, 'R', 1};
 inline constexpr Item LibelleListe{38, 'T', 16};  // a short label of the dossier
+inline constexpr Item DonationEntreEpoux{39, 'T', 1};
 inline constexpr Item ClauseSurvivant{41, 'T', 1};
 inline constexpr Item ClausePartage{42, 'T', 5};
 inline constexpr Item ValeursClause{43, 'R', 2};
@@ -74,6 +76,7 @@ inline constexpr Item kNommes[] = {
     LibelleProfession, MarqueTransfert, DateCreation, DateModification, Monnaie, Designation,
     TauxUnifieT1, TauxUnifieT2, PointsUnifies, Identifiant,
     OrdreHeritiers, Parents, GrandsParents, NbHeritiersRang, SecondCompte, MeublesForfait, Meubles,
-    Effacee34, Effacee35, Deduction};
+    Effacee34, Effacee35, Deduction,
+    ExonerationsDeclarees, DonationEntreEpoux};
 
 }  // namespace velmora::items::client

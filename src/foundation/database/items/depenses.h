@@ -20,7 +20,7 @@ inline constexpr Item Repartition{23, 'R', 10};  // by category of movement
 inline constexpr Item MontantsAnnuels{25, 'R', 50};
 inline constexpr Item Influence{27, 'T', 0};  // one byte
 
-inline constexpr Item kNommes[] = {CodeClient, Rubrique, Numero, Montant, Libelle, DateDebut, DateFin,
-    Marque, TauxAnnuels, Repartition, MontantsAnnuels, Influence};
+inline constexpr Item kNommes[] = {CodeClient, Rubrique, Numero, Montant, Libelle, DateDebut,
+    DateFin, Marque, TauxAnnuels, Repartition, MontantsAnnuels, Influence};
 
 }  // namespace velmora::items::depenses
