@@ -17,8 +17,10 @@ inline constexpr Item Ville{6, 'T', 70};
 inline constexpr Item Telephone{7, 'T', 15};
 inline constexpr Item Telecopie{8, 'T', 15};
 inline constexpr Item Marqueur{11, 'T', 1};  // "E"
+inline constexpr Item Email{12, 'T', 60};
 
 inline constexpr Item kNommes[] = {Lignes, CodePostal, Ville, Telephone, Telecopie,
-    Utilisateur, Numero, Ordre, Marqueur};
+    Utilisateur, Numero, Ordre, Marqueur,
+    Email};
 
 }  // namespace velmora::items::adresses

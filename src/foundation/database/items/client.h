@@ -49,6 +49,7 @@ inline constexpr Item ClauseSurvivant{41, 'T', 1};
 inline constexpr Item ClausePartage{42, 'T', 5};
 inline constexpr Item ValeursClause{43, 'R', 2};
 inline constexpr Item IndicateurRetraite{44, 'T', 1};
+inline constexpr Item TauxMarginal{47, 'R', 1};
 inline constexpr Item TauxComplAnciens{48, 'R', 3};
 // Two scheme codes of 5 side by side, at 0 and 6.
 inline constexpr Item CaissesCompl{50, 'T', 11};
@@ -62,10 +63,12 @@ inline constexpr Item DateCreation{63, 'T', 8};
 inline constexpr Item DateModification{64, 'T', 8};
 inline constexpr Item Monnaie{65, 'T', 1};  // "E": amounts in euros
 inline constexpr Item Designation{67, 'T', 20};
+inline constexpr Item SituationPrecedente{68, 'T', 8};
 inline constexpr Item TauxUnifieT1{69, 'R', 1};
 inline constexpr Item TauxUnifieT2{70, 'R', 1};
 inline constexpr Item PointsUnifies{71, 'R', 1};
 inline constexpr Item Identifiant{80, 'T', 25};  // the dossier's identifier in exported files
+inline constexpr Item Horodatage{84, 'T', 17};
 
 inline constexpr Item kNommes[] = {
     Utilisateur, Numero, Personne, Nom, Prenom, Adresse1, Adresse2, CodePostal, Ville, Telephone1,
@@ -77,6 +80,7 @@ inline constexpr Item kNommes[] = {
     TauxUnifieT1, TauxUnifieT2, PointsUnifies, Identifiant,
     OrdreHeritiers, Parents, GrandsParents, NbHeritiersRang, SecondCompte, MeublesForfait, Meubles,
     Effacee34, Effacee35, Deduction,
-    ExonerationsDeclarees, DonationEntreEpoux};
+    ExonerationsDeclarees, DonationEntreEpoux,
+    TauxMarginal, SituationPrecedente, Horodatage};
 
 }  // namespace velmora::items::client
