@@ -6,6 +6,7 @@
 
 #include "calc/record_access.h"
 #include "foundation/database/items/barimpot.h"
+#include "foundation/database/items/commente.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -16,10 +17,10 @@
 namespace velmora {
 namespace {
 
+namespace co = items::commente;
+
 constexpr int kLongueurLigne = 70;
 constexpr int kLongueurCle = 25;
-constexpr int kTexte = 5;
-constexpr int kNumeroCommentaire = 3;
 
 // Character 17 of a comment key is always "1".
 std::string Normalise(const std::string& cle) {
@@ -43,7 +44,7 @@ void ParcourtCommentaire(const std::string& cle, Action action) {
 
 void AfficheIndicateurCommentaire(const std::string& cle) {
   bool plein = false;
-  ParcourtCommentaire(cle, [&] { plein = plein || !EstVide(TexteItemHF("COMMENTE", kTexte)); });
+  ParcourtCommentaire(cle, [&] { plein = plein || !EstVide(TexteItemHF("COMMENTE", co::Texte)); });
   if (plein) {
     EnvoieCommandeWD("ECRAN,SELECTION,I,NOTEVIDE");
     EnvoieCommandeWD("ECRAN,SELECTION,+,NOTEPLEIN");
@@ -69,7 +70,8 @@ void SaisieCommentaire(std::string& cle, const std::string& contexte) {
 void RemplitTableCommentaire(const std::string& cle) {
   EnvoieCommandeWD("TABLE,SUPPRIME,TABLE1,*");
   ParcourtCommentaire(cle, [] {
-    EnvoieCommandeWD("TABLE,AJOUTE,TABLE1=" + TexteSurPourCommande(TexteItemHF("COMMENTE", kTexte)));
+    EnvoieCommandeWD("TABLE,AJOUTE,TABLE1=" +
+                     TexteSurPourCommande(TexteItemHF("COMMENTE", co::Texte)));
   });
   EnvoieCommandeWD("EXECUTE,REMPLIR.CLIC");
 }
@@ -96,12 +98,13 @@ void EnregistreCommentaire(std::string& cle) {
     const int morceaux = (static_cast<int>(texte.size()) + kLongueurLigne - 1) / kLongueurLigne;
     for (int k = 0; k < morceaux; ++k) {
       HRaz("COMMENTE");
-      EcritTexteItemHF("COMMENTE", 1, CopyFrom(cle, 1, 8));
-      EcritTexteItemHF("COMMENTE", 2, CopyFrom(cle, 9, 8) + "1");
-      EcritTexteItemHF("COMMENTE", 3, CopyFrom(cle, 18, 5));
-      EcritTexteItemHF("COMMENTE", 4, FormateEntier(k, 3));
-      EcritTexteItemHF("COMMENTE", kTexte, CopyFrom(texte, k * kLongueurLigne + 1, kLongueurLigne));
-      EcritTexteItemHF("COMMENTE", 6, "E");
+      EcritTexteItemHF("COMMENTE", co::Dossier, CopyFrom(cle, 1, 8));
+      EcritTexteItemHF("COMMENTE", co::Personne, CopyFrom(cle, 9, 8) + "1");
+      EcritTexteItemHF("COMMENTE", co::NumeroNote, CopyFrom(cle, 18, 5));
+      EcritTexteItemHF("COMMENTE", co::Ligne, FormateEntier(k, 3));
+      EcritTexteItemHF("COMMENTE", co::Texte,
+                       CopyFrom(texte, k * kLongueurLigne + 1, kLongueurLigne));
+      EcritTexteItemHF("COMMENTE", co::Marqueur, "E");
       HAjoute("COMMENTE");
     }
     if (!transaction.Valide()) EnvoieCommandeWD("ERREUR,Le commentaire n'a pu être enregistré.");
@@ -114,7 +117,7 @@ void NouveauNumeroCommentaire(std::string& cle) {
   int plusGrand = 0;
   HLitRecherche("COMMENTE", "CODCOM", objet);
   while (!HEnDehors() && CopyFrom(TexteCleHF("COMMENTE", "CODCOM"), 1, 16) == objet) {
-    plusGrand = std::max(plusGrand, ConvertitEnEntier(TexteItemHF("COMMENTE", kNumeroCommentaire)));
+    plusGrand = std::max(plusGrand, ConvertitEnEntier(TexteItemHF("COMMENTE", co::NumeroNote)));
     HLitSuivant("COMMENTE", "CODCOM");
   }
   cle = objet + "1" + FormateEntier(plusGrand + 1, 5) + "000";

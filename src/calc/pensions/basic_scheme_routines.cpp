@@ -5,6 +5,8 @@
 #include "calc/pensions/general_pension.h"
 #include "calc/pensions/pension_profile.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/profcli.h"
+#include "foundation/database/items/salcli.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -24,7 +26,7 @@ float DernierSalaire(const ProfessionKey& cle) {
   HLitRecherche("SALCLI", "CODCLISOCSAL", prefixe);
   while (!HEnDehors() &&
          TexteCleHF("SALCLI", "CODCLISOCSAL").compare(0, prefixe.size(), prefixe) == 0) {
-    salaire = ReelItemHF("SALCLI", kSalcliSalaire);
+    salaire = ReelItemHF("SALCLI", items::salcli::Salaire);
     HLitSuivant("SALCLI", "CODCLISOCSAL");
   }
   return salaire;
@@ -38,7 +40,7 @@ void CalculeRetraiteBase(RegimeBase regime, const std::string& texteCle) {
 
   BasicSchemeInputs e;
   e.s = SituationProfession(profil);
-  e.enActiviteO = TexteItemHF("PROFCLI", kProfcliEnActivite) == "O";
+  e.enActiviteO = TexteItemHF("PROFCLI", items::profcli::EnActivite) == "O";
   e.dateNaissance = profil.DateNaissance;
   e.dateTravail = DonneDateDuJour(0);
   e.autresUnions = profil.DureeAutresUnions;
@@ -82,11 +84,11 @@ void CalculeRetraiteBase(RegimeBase regime, const std::string& texteCle) {
   }
 
   if (!LitProfessionClient(cle)) return;
-  EcritPaireProfcli(kProfcliRetraiteBase, static_cast<float>(b.acquise),
+  EcritPaireProfcli(items::profcli::RetraiteBase, static_cast<float>(b.acquise),
                     static_cast<float>(b.future));
-  EcritReelItemHF("PROFCLI", kProfcliDecoteBase, b.decote);
-  EcritReelItemHF("PROFCLI", kProfcliMajorationBase, b.majoration);
-  EcritPaireProfcli(kProfcliReversionBase, static_cast<float>(b.reversion[0]),
+  EcritReelItemHF("PROFCLI", items::profcli::DecoteBase, b.decote);
+  EcritReelItemHF("PROFCLI", items::profcli::MajorationBase, b.majoration);
+  EcritPaireProfcli(items::profcli::ReversionBase, static_cast<float>(b.reversion[0]),
                     static_cast<float>(b.reversion[1]));
   EcritAgeRegime(b.ageRegime);
   HModifie("PROFCLI");

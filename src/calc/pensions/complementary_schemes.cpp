@@ -5,6 +5,7 @@
 
 #include "calc/pensions/fund_dossier.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/profcli.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/dates.h"
 
@@ -287,18 +288,18 @@ void CalculeRetraiteCompl(const char* routine, const std::string& texteCle) {
   LitProfilRetraite(profil, cle.client, cle.societe);
   if (!LitProfessionClient(cle)) return;
   if (pharmaciens || f->noteAgeDepart) EcritAgeRegime(profil.AgeDepart);
-  EcritPaireProfcli(kProfcliRetraiteCompl1, 0, 0);
-  EcritPaireProfcli(kProfcliRetraiteCompl2, 0, 0);
-  EcritReelItemHF("PROFCLI", kProfcliDecoteCompl1, 0);
-  EcritReelItemHF("PROFCLI", kProfcliMajorationCompl1, 0);
-  EcritPaireProfcli(kProfcliReversionCompl1, 0, 0);
-  EcritPaireProfcli(kProfcliReversionCompl2, 0, 0);
+  EcritPaireProfcli(items::profcli::RetraiteCompl1, 0, 0);
+  EcritPaireProfcli(items::profcli::RetraiteCompl2, 0, 0);
+  EcritReelItemHF("PROFCLI", items::profcli::DecoteCompl1, 0);
+  EcritReelItemHF("PROFCLI", items::profcli::MajorationCompl1, 0);
+  EcritPaireProfcli(items::profcli::ReversionCompl1, 0, 0);
+  EcritPaireProfcli(items::profcli::ReversionCompl2, 0, 0);
   PensionSituation s = SituationProfession(profil);
   // The dentists' fund takes at most 900 points a year: the record keeps the cap.
   if (f && f->plafondPointsAnnuels > 0 && ConditionDepart(s, f->stricte) &&
       s.pointsAnnuels[0] > f->plafondPointsAnnuels) {
     s.pointsAnnuels[0] = f->plafondPointsAnnuels;
-    EcritReelItemHF("PROFCLI", kProfcliPointsAnnuels, f->plafondPointsAnnuels, 0);
+    EcritReelItemHF("PROFCLI", items::profcli::PointsAnnuels, f->plafondPointsAnnuels, 0);
   }
   TierPension t;
   if (pharmaciens) {
@@ -313,8 +314,8 @@ void CalculeRetraiteCompl(const char* routine, const std::string& texteCle) {
     CompleteSituationCaisse(*f, cle, s);
     t = CalculePensionComplementaire(*f, s);
   }
-  EcritTierProfcli(t, {kProfcliRetraiteCompl1, kProfcliDecoteCompl1,
-                      kProfcliMajorationCompl1, kProfcliReversionCompl1});
+  EcritTierProfcli(t, {items::profcli::RetraiteCompl1, items::profcli::DecoteCompl1,
+                      items::profcli::MajorationCompl1, items::profcli::ReversionCompl1});
   HModifie("PROFCLI");
 }
 

@@ -2,6 +2,9 @@
 
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/auxilmed.h"
+#include "foundation/database/items/periocli.h"
+#include "foundation/database/items/profcli.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -29,11 +32,11 @@ PensionSituation SituationProfession(const RProfilRetraite& profil) {
   s.ageDepart = profil.AgeDepart;
   s.anneeCourante = ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4));
   s.anneeRetraite = s.anneeCourante + s.ageDepart - s.age;
-  s.enActivite = MetEnMajuscules(TexteItemHF("PROFCLI", kProfcliEnActivite)) == "O";
-  s.pointsAnnuels[0] = ReelItemHF("PROFCLI", kProfcliPointsAnnuels, 0);
-  s.pointsAnnuels[1] = ReelItemHF("PROFCLI", kProfcliPointsAnnuels, 1);
-  s.pointsAnnuelsSupp = ReelItemHF("PROFCLI", kProfcliPointsAnnuelsSupp);
-  s.pointsAnnuelsBase = ReelItemHF("PROFCLI", kProfcliPointsAnnuelsBase);
+  s.enActivite = MetEnMajuscules(TexteItemHF("PROFCLI", items::profcli::EnActivite)) == "O";
+  s.pointsAnnuels[0] = ReelItemHF("PROFCLI", items::profcli::PointsAnnuels, 0);
+  s.pointsAnnuels[1] = ReelItemHF("PROFCLI", items::profcli::PointsAnnuels, 1);
+  s.pointsAnnuelsSupp = ReelItemHF("PROFCLI", items::profcli::PointsAnnuelsSupp);
+  s.pointsAnnuelsBase = ReelItemHF("PROFCLI", items::profcli::PointsAnnuelsBase);
   s.clientHomme = profil.Civilite == "1";
   s.conjointHomme = profil.CiviliteConjoint == "1";
   s.conjointInvalide = profil.IndicateurConjoint == "O";
@@ -55,9 +58,9 @@ std::vector<FundRights> DroitsCaisse(const ProfessionKey& cle, const std::string
   else HLitRechercheOuSuivant("AUXILMED", "CODCLISOCAUX", tete + depart);
   while (!HEnDehors() && CommencePar(TexteCleHF("AUXILMED", "CODCLISOCAUX"), prefixe)) {
     FundRights d;
-    d.classe = ConvertitEnEntier(TexteItemHF("AUXILMED", kAuxilmedClasse));
-    d.nbAnnees = ItemInt16("AUXILMED", kAuxilmedNbAnnees);
-    d.points = ReelItemHF("AUXILMED", kAuxilmedPoints);
+    d.classe = ConvertitEnEntier(TexteItemHF("AUXILMED", items::auxilmed::Classe));
+    d.nbAnnees = ItemInt16("AUXILMED", items::auxilmed::NbAnnees);
+    d.points = ReelItemHF("AUXILMED", items::auxilmed::Points);
     droits.push_back(d);
     HLitSuivant("AUXILMED", "CODCLISOCAUX");
   }
@@ -86,10 +89,10 @@ std::vector<PeriodeLue> PeriodesProfession(const ProfessionKey& cle) {
   HLitRecherche("PERIOCLI", "CODCLISOCPER", prefixe);
   while (!HEnDehors() && CommencePar(TexteCleHF("PERIOCLI", "CODCLISOCPER"), prefixe)) {
     PeriodeLue p;
-    p.profession = TexteItemHF("PERIOCLI", kPeriocliProfession);
-    p.debut = TexteItemHF("PERIOCLI", kPeriocliDebut);
-    p.fin = TexteItemHF("PERIOCLI", kPeriocliFin);
-    p.enCours = MetEnMajuscules(TexteItemHF("PERIOCLI", kPeriocliEnCours)) == "O";
+    p.profession = TexteItemHF("PERIOCLI", items::periocli::Profession);
+    p.debut = TexteItemHF("PERIOCLI", items::periocli::Debut);
+    p.fin = TexteItemHF("PERIOCLI", items::periocli::Fin);
+    p.enCours = MetEnMajuscules(TexteItemHF("PERIOCLI", items::periocli::EnCours)) == "O";
     periodes.push_back(p);
     HLitSuivant("PERIOCLI", "CODCLISOCPER");
   }
@@ -107,6 +110,6 @@ void EcritPaireProfcli(int item, float premier, float second) {
   EcritReelItemHF("PROFCLI", item, second, 1);
 }
 
-void EcritAgeRegime(int age) { SetItemInt16("PROFCLI", kProfcliAgeRegime, static_cast<int16_t>(age)); }
+void EcritAgeRegime(int age) { SetItemInt16("PROFCLI", items::profcli::AgeRegime, static_cast<int16_t>(age)); }
 
 }  // namespace velmora

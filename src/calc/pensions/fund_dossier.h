@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "calc/pensions/fund_frame.h"
-#include "calc/pensions/pension_records.h"
 #include "calc/pensions/pension_profile.h"
 
 namespace velmora {

@@ -4,10 +4,14 @@
 
 #include "calc/pensions/general_pension.h"
 #include "calc/pensions/pension_context.h"
-#include "calc/pensions/pension_records.h"
 #include "calc/pensions/pension_years.h"
 #include "calc/record_access.h"
 #include "calc/social/projection_incomes.h"
+#include "foundation/database/items/periocli.h"
+#include "foundation/database/items/plafsecu.h"
+#include "foundation/database/items/profcli.h"
+#include "foundation/database/items/revenus.h"
+#include "foundation/database/items/salcli.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 
@@ -22,8 +26,8 @@ bool SalariedPeriod(const std::string& code) {
 // The end date of a period that runs until retirement: the retirement year
 // with the end date's month and day.
 std::string PeriodEnd(int anneeRetraite) {
-  const std::string fin = TexteItemHF("PERIOCLI", kPeriocliFin);
-  if (MetEnMajuscules(TexteItemHF("PERIOCLI", kPeriocliEnCours)) != "O") return fin;
+  const std::string fin = TexteItemHF("PERIOCLI", items::periocli::Fin);
+  if (MetEnMajuscules(TexteItemHF("PERIOCLI", items::periocli::EnCours)) != "O") return fin;
   return YearText(anneeRetraite) + CopyFrom(fin, 5, 4);
 }
 
@@ -36,7 +40,7 @@ void ForEachSalaryYear(const std::string& personneSociete, const std::string& co
   const int derniere = ConvertitEnEntier(CopyFrom(fin, 1, 4));
   HLitRechercheOuSuivant("SALCLI", "CODCLISOCSAL", prefixe + CopyFrom(debut, 1, 4));
   while (!HEnDehors() && CopyFrom(TexteCleHF("SALCLI", "CODCLISOCSAL"), 1, 22) == prefixe) {
-    const int annee = ConvertitEnEntier(TexteItemHF("SALCLI", kSalcliAnnee));
+    const int annee = ConvertitEnEntier(TexteItemHF("SALCLI", items::salcli::Annee));
     if (annee > derniere) break;
     f(annee);
     HLitSuivant("SALCLI", "CODCLISOCSAL");
@@ -53,8 +57,8 @@ CeilingOfYear CeilingOf(int annee) {
   if (!LitEnregistrementExact("PLAFSECU", "ANNEE", YearText(annee)))
     HLitDernier("PLAFSECU", "ANNEE");
   if (HEnDehors()) return {};
-  return {ReelItemHF("PLAFSECU", kPlafsecuPlafondAnnuel),
-          ReelItemHF("PLAFSECU", kPlafsecuCoefRevalorisation)};
+  return {ReelItemHF("PLAFSECU", items::plafsecu::PlafondAnnuel),
+          ReelItemHF("PLAFSECU", items::plafsecu::CoefRevalorisation)};
 }
 
 }  // namespace
@@ -71,19 +75,19 @@ int TrimestresValides(const std::string& codePersonne, const std::string& codeSo
   const SavedBuffer salaires("SALCLI", "CODCLISOCSAL");
   HLitRecherche("PERIOCLI", "CODCLISOCPERDAT", personneSociete);
   if (HEnDehors()) return 0;
-  const int base = ConvertitEnEntier(CopyFrom(TexteItemHF("PERIOCLI", kPeriocliDebut), 1, 4));
+  const int base = ConvertitEnEntier(CopyFrom(TexteItemHF("PERIOCLI", items::periocli::Debut), 1, 4));
   int trimestres[101] = {};
   auto ajoute = [&](int annee, int q) {
     if (annee >= base && annee - base <= 100) trimestres[annee - base] += q;
   };
   while (!HEnDehors() && CopyFrom(TexteCleHF("PERIOCLI", "CODCLISOCPERDAT"), 1, 17) ==
                              personneSociete) {
-    const std::string code = TexteItemHF("PERIOCLI", kPeriocliProfession);
-    const std::string debut = TexteItemHF("PERIOCLI", kPeriocliDebut);
+    const std::string code = TexteItemHF("PERIOCLI", items::periocli::Profession);
+    const std::string debut = TexteItemHF("PERIOCLI", items::periocli::Debut);
     const std::string fin = PeriodEnd(retraite);
     if (SalariedPeriod(code)) {
       ForEachSalaryYear(personneSociete, code, debut, fin, [&](int annee) {
-        ajoute(annee, ItemByte("SALCLI", kSalcliTrimestres));
+        ajoute(annee, ItemByte("SALCLI", items::salcli::Trimestres));
       });
     } else {
       for (const auto& y : QuartersOfPeriod(debut, fin)) ajoute(y.year, y.quarters);
@@ -124,15 +128,15 @@ MontantsRetraite EstimeRetraiteRegimeGeneral(const std::string& cle,
       while (!HEnDehors() &&
              CopyFrom(TexteCleHF("PERIOCLI", "CODCLISOCPER"), 1, 22) == prefixe) {
         periodeSalariee = true;
-        const std::string debut = TexteItemHF("PERIOCLI", kPeriocliDebut);
+        const std::string debut = TexteItemHF("PERIOCLI", items::periocli::Debut);
         const std::string fin = PeriodEnd(yr);
         ForEachSalaryYear(personneSociete, code, debut, fin, [&](int annee) {
-          const int q = ItemByte("SALCLI", kSalcliTrimestres);
+          const int q = ItemByte("SALCLI", items::salcli::Trimestres);
           const int i = annee - yb + 1;
           if (q == 0 || i < 1 || i > 100) return;
-          double salaire = ReelItemHF("SALCLI", kSalcliSalaire);
+          double salaire = ReelItemHF("SALCLI", items::salcli::Salaire);
           Annee& e = table[static_cast<size_t>(i - 1)];
-          if (MetEnMajuscules(TexteItemHF("SALCLI", kSalcliAuPlafond)) == "O") {
+          if (MetEnMajuscules(TexteItemHF("SALCLI", items::salcli::AuPlafond)) == "O") {
             e.auPlafond = true;
             const CeilingOfYear pl = CeilingOf(annee);
             salaire = pl.plafond * pl.coefficient;
@@ -230,7 +234,7 @@ MontantsRetraite EstimeRetraiteRegimeGeneral(const std::string& cle,
         while (!HEnDehors() && CopyFrom(TexteCleHF("REVENUS", "CODCLEF"), 1, 8) == dossier) {
           const char chiffre = CharAt(TexteCleHF("REVENUS", "CODCLEF"), 9);
           if (chiffre == conjoint || chiffre == '3')
-            revenus += ReelItemHF("REVENUS", kRevenusMontant);
+            revenus += ReelItemHF("REVENUS", items::revenus::Montant);
           HLitSuivant("REVENUS", "CODCLEF");
         }
       }
@@ -261,13 +265,13 @@ MontantsRetraite EstimeRetraiteRegimeGeneral(const std::string& cle,
 void CalculeRetraiteRegimeGeneral(const std::string& cle) {
   const MontantsRetraite m = EstimeRetraiteRegimeGeneral(cle, {});
   if (!m.calcule) return;
-  EcritReelItemHF("PROFCLI", kProfcliRetraiteBase, static_cast<float>(m.acquise), 0);
-  EcritReelItemHF("PROFCLI", kProfcliRetraiteBase, static_cast<float>(m.future), 1);
-  EcritReelItemHF("PROFCLI", kProfcliDecoteBase, static_cast<float>(m.decote));
-  EcritReelItemHF("PROFCLI", kProfcliMajorationBase, static_cast<float>(m.majoration));
-  EcritReelItemHF("PROFCLI", kProfcliReversionBase, static_cast<float>(m.reversionMaintenant), 0);
-  EcritReelItemHF("PROFCLI", kProfcliReversionBase, static_cast<float>(m.reversionRetraite), 1);
-  SetItemInt16("PROFCLI", kProfcliAgeRegime, 51);
+  EcritReelItemHF("PROFCLI", items::profcli::RetraiteBase, static_cast<float>(m.acquise), 0);
+  EcritReelItemHF("PROFCLI", items::profcli::RetraiteBase, static_cast<float>(m.future), 1);
+  EcritReelItemHF("PROFCLI", items::profcli::DecoteBase, static_cast<float>(m.decote));
+  EcritReelItemHF("PROFCLI", items::profcli::MajorationBase, static_cast<float>(m.majoration));
+  EcritReelItemHF("PROFCLI", items::profcli::ReversionBase, static_cast<float>(m.reversionMaintenant), 0);
+  EcritReelItemHF("PROFCLI", items::profcli::ReversionBase, static_cast<float>(m.reversionRetraite), 1);
+  SetItemInt16("PROFCLI", items::profcli::AgeRegime, 51);
   HModifie("PROFCLI");
 }
 

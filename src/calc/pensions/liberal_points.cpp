@@ -8,6 +8,10 @@
 #include "calc/record_access.h"
 #include "calc/social/projection_incomes.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/periocli.h"
+#include "foundation/database/items/plafsecu.h"
+#include "foundation/database/items/profcli.h"
+#include "foundation/database/items/revenus.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -174,10 +178,10 @@ double RevenuReferencePoints(const std::string& codePersonne,
     SavedBuffer garde("REVENUS", "CODCLEF");
     HLitRecherche("REVENUS", "CODCLEF", personne);
     while (!HEnDehors() && CopyFrom(TexteCleHF("REVENUS", "CODCLEF"), 1, 9) == personne) {
-      const std::string rubrique = TexteItemHF("REVENUS", kRevenusRubrique);
-      if (TexteItemHF("REVENUS", kRevenusEtat) != "V" &&
+      const std::string rubrique = TexteItemHF("REVENUS", items::revenus::Rubrique);
+      if (TexteItemHF("REVENUS", items::revenus::Origine) != "V" &&
           std::find(rubriques.begin(), rubriques.end(), rubrique) != rubriques.end())
-        r += ReelItemHF("REVENUS", kRevenusMontant);
+        r += ReelItemHF("REVENUS", items::revenus::Montant);
       HLitSuivant("REVENUS", "CODCLEF");
     }
   }
@@ -187,7 +191,7 @@ double RevenuReferencePoints(const std::string& codePersonne,
 double DernierPlafondAnnuel() {
   HLitDernier("PLAFSECU", "ANNEE");
   if (HEnDehors()) return 0;
-  return ReelItemHF("PLAFSECU", kPlafsecuPlafondAnnuel);
+  return ReelItemHF("PLAFSECU", items::plafsecu::PlafondAnnuel);
 }
 
 float PointsComplMedecins(const std::string& code, float supplementaire, float force) {
@@ -224,7 +228,7 @@ float PointsComplVeterinaires(const std::string& code, float supplementaire, flo
 
 float PointsComplAvocats(const std::string& code, float supplementaire, float force) {
   // The class is the one of the profession record the caller has loaded.
-  const std::string classe = TexteItemHF("PROFCLI", kProfcliClasseCotisation);
+  const std::string classe = TexteItemHF("PROFCLI", items::profcli::ClasseCotisation);
   const double r = RevenuReference(code, kRubriques1517, kRubriques1517, supplementaire, force);
   return static_cast<float>(CotisationParTranches(classe, static_cast<float>(r)) / 11.1654);
 }
@@ -240,9 +244,9 @@ float PointsComplIndustriels(const std::string& code, float supplementaire, floa
 
 float PointsBaseProfLiberales(const std::string& cle, float supplementaire, float force) {
   if (!LitEnregistrementExact("PERIOCLI", "CODCLISOCPER", cle.substr(0, 30))) return 0;
-  const std::string debut = TexteItemHF("PERIOCLI", kPeriocliDebut);
-  std::string fin = TexteItemHF("PERIOCLI", kPeriocliFin);
-  if (TexteItemHF("PERIOCLI", kPeriocliEnCours) == "O") fin = DonneDateDuJour(0);
+  const std::string debut = TexteItemHF("PERIOCLI", items::periocli::Debut);
+  std::string fin = TexteItemHF("PERIOCLI", items::periocli::Fin);
+  if (TexteItemHF("PERIOCLI", items::periocli::EnCours) == "O") fin = DonneDateDuJour(0);
   const double r = Revenu141517(cle.substr(0, 9), supplementaire, force);
   return static_cast<float>(LiberalBasicPoints(debut, fin, r, DernierPlafondAnnuel()));
 }

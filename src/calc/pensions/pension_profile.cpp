@@ -5,6 +5,7 @@
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/clisoc.h"
 #include "foundation/database/items/enfant.h"
+#include "foundation/database/items/revenus.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -73,10 +74,10 @@ void ReadPersonFromDossier(RProfilRetraite& p, const std::string& code) {
   // Every income row of the person counts, whatever its state.
   HLitRecherche("REVENUS", "CODCLEF", code);
   while (!HEnDehors() && CopyFrom(TexteCleHF("REVENUS", "CODCLEF"), 1, 9) == code) {
-    const std::string rubrique = TexteItemHF("REVENUS", kRevenusRubrique);
-    const float montant = ReelItemHF("REVENUS", kRevenusMontant);
+    const std::string rubrique = TexteItemHF("REVENUS", items::revenus::Rubrique);
+    const float montant = ReelItemHF("REVENUS", items::revenus::Montant);
     if (rubrique == "40001")
-      p.RevenuSalaires += montant + ReelItemHF("REVENUS", kRevenusMontantAnnexe);
+      p.RevenuSalaires += montant + ReelItemHF("REVENUS", items::revenus::Montant2);
     else if (rubrique == "40014")
       p.Revenu40014 += montant;
     else if (rubrique == "40015")

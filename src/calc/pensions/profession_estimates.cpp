@@ -11,6 +11,7 @@
 #include "calc/pensions/supplementary_schemes.h"
 #include "calc/pensions/traders_pension.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/profcli.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -90,7 +91,7 @@ std::vector<std::string> ProfessionsDeLaPersonne(const std::string& client) {
   std::vector<std::string> liste;
   HLitRecherche("PROFCLI", "CODCLISOCPROF", client);
   while (!HEnDehors() && CopyFrom(TexteCleHF("PROFCLI", "CODCLISOCPROF"), 1, 9) == client) {
-    AjouteProfession(liste, TexteItemHF("PROFCLI", kProfcliProfession));
+    AjouteProfession(liste, TexteItemHF("PROFCLI", items::profcli::Profession));
     HLitSuivant("PROFCLI", "CODCLISOCPROF");
   }
   return liste;
@@ -130,13 +131,13 @@ void CalculeRetraitesBase(const std::string& codeClient, const std::string& code
     const std::string cle = TexteCleHF("PROFCLI", "CODCLISOCPROF");
     if (CopyFrom(cle, 1, 9) != client || SupprimeEspaces(CopyFrom(cle, 10, 8)) != societeCompacte)
       break;
-    EcritPaireProfcli(kProfcliRetraiteBase, 0, 0);
-    EcritReelItemHF("PROFCLI", kProfcliDecoteBase, 0);
-    EcritReelItemHF("PROFCLI", kProfcliMajorationBase, 0);
-    EcritReelItemHF("PROFCLI", 9, 0);
-    EcritReelItemHF("PROFCLI", 10, 0);
-    EcritPaireProfcli(kProfcliReversionBase, 0, 0);
-    AjouteProfession(liste, TexteItemHF("PROFCLI", kProfcliProfession));
+    EcritPaireProfcli(items::profcli::RetraiteBase, 0, 0);
+    EcritReelItemHF("PROFCLI", items::profcli::DecoteBase, 0);
+    EcritReelItemHF("PROFCLI", items::profcli::MajorationBase, 0);
+    EcritReelItemHF("PROFCLI", items::profcli::ReserveBase1, 0);
+    EcritReelItemHF("PROFCLI", items::profcli::ReserveBase2, 0);
+    EcritPaireProfcli(items::profcli::ReversionBase, 0, 0);
+    AjouteProfession(liste, TexteItemHF("PROFCLI", items::profcli::Profession));
     HModifie("PROFCLI");
     HLitSuivant("PROFCLI", "CODCLISOCPROF");
   }

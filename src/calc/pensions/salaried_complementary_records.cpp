@@ -3,11 +3,13 @@
 #include "calc/pensions/fund_frame.h"
 #include "calc/pensions/general_pension.h"
 #include "calc/pensions/pension_context.h"
-#include "calc/pensions/pension_records.h"
 #include "calc/pensions/pension_years.h"
 #include "calc/pensions/salaried_complementary.h"
 #include "calc/record_access.h"
 #include "calc/social/social_ceiling.h"
+#include "foundation/database/items/caissret.h"
+#include "foundation/database/items/profcli.h"
+#include "foundation/database/items/retcosal.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 
@@ -23,8 +25,8 @@ struct Fund {
 // A fund of the table; an unknown fund is worth nothing.
 Fund FundOf(const std::string& caisse) {
   if (!LitEnregistrementExact("CAISSRET", "CODRUBR", caisse)) return {};
-  return {ReelItemHF("CAISSRET", kCaissretValeurPoint),
-          ReelItemHF("CAISSRET", kCaissretSalaireReference)};
+  return {ReelItemHF("CAISSRET", items::caissret::ValeurPoint),
+          ReelItemHF("CAISSRET", items::caissret::SalaireReference)};
 }
 
 // Points bought by a year's contribution; none when the fund has no
@@ -65,7 +67,7 @@ void CalculeRetraiteComplSalaries(const std::string& cle) {
   const double plafond = PlafondSecuAnnee(YearText(c.anneeTravail));
 
   if (!LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", AjusteLongueur(cle, 22))) return;
-  const bool enActivite = MetEnMajuscules(TexteItemHF("PROFCLI", kProfcliEnActivite)) == "O";
+  const bool enActivite = MetEnMajuscules(TexteItemHF("PROFCLI", items::profcli::EnActivite)) == "O";
   double acquise1 = 0, future1 = 0, acquise2 = 0, future2 = 0;
   double decote1 = 0, decote2 = 0, majoration1 = 0, majoration2 = 0;
   double reversion1[2] = {0, 0}, reversion2[2] = {0, 0};
@@ -77,14 +79,14 @@ void CalculeRetraiteComplSalaries(const std::string& cle) {
       HLitRecherche("RETCOSAL", "CODCLISOCRET", personneSociete);
       while (!HEnDehors() &&
              CopyFrom(TexteCleHF("RETCOSAL", "CODCLISOCRET"), 1, 17) == personneSociete) {
-        const std::string caisse = TexteItemHF("RETCOSAL", kRetcosalCaisse);
+        const std::string caisse = TexteItemHF("RETCOSAL", items::retcosal::Caisse);
         if (CopyFrom(caisse, 1, 2) == "00")
-          acquise1 += ReelItemHF("RETCOSAL", kRetcosalPoints) * FundOf(caisse).valeurPoint;
+          acquise1 += ReelItemHF("RETCOSAL", items::retcosal::Points) * FundOf(caisse).valeurPoint;
         HLitSuivant("RETCOSAL", "CODCLISOCRET");
       }
       if (p.PointsUnifies >= 1) acquise1 += p.PointsUnifies * FundOf("00047").valeurPoint;
       if (LitEnregistrementExact("RETCOSAL", "CODCLISOCRET", personneSociete + "01000"))
-        acquise2 = ReelItemHF("RETCOSAL", kRetcosalPoints) * FundOf("01000").valeurPoint;
+        acquise2 = ReelItemHF("RETCOSAL", items::retcosal::Points) * FundOf("01000").valeurPoint;
 
       if (enActivite) {
         const bool unifie = NonZeroPercent(p.TauxUnifieT1);
@@ -144,19 +146,19 @@ void CalculeRetraiteComplSalaries(const std::string& cle) {
   auto ecrit = [](int item, double v, int i = 0) {
     EcritReelItemHF("PROFCLI", item, static_cast<float>(v), i);
   };
-  ecrit(kProfcliRetraiteCompl1, acquise1, 0);
-  ecrit(kProfcliRetraiteCompl1, future1, 1);
-  ecrit(kProfcliRetraiteCompl2, acquise2, 0);
-  ecrit(kProfcliRetraiteCompl2, future2, 1);
-  ecrit(kProfcliDecoteCompl1, decote1);
-  ecrit(kProfcliDecoteCompl2, decote2);
-  ecrit(kProfcliMajorationCompl1, majoration1);
-  ecrit(kProfcliMajorationCompl2, majoration2);
-  ecrit(kProfcliReversionCompl1, reversion1[0], 0);
-  ecrit(kProfcliReversionCompl1, reversion1[1], 1);
-  ecrit(kProfcliReversionCompl2, reversion2[0], 0);
-  ecrit(kProfcliReversionCompl2, reversion2[1], 1);
-  SetItemInt16("PROFCLI", kProfcliAgeRegime, static_cast<int16_t>(ageRegime));
+  ecrit(items::profcli::RetraiteCompl1, acquise1, 0);
+  ecrit(items::profcli::RetraiteCompl1, future1, 1);
+  ecrit(items::profcli::RetraiteCompl2, acquise2, 0);
+  ecrit(items::profcli::RetraiteCompl2, future2, 1);
+  ecrit(items::profcli::DecoteCompl1, decote1);
+  ecrit(items::profcli::DecoteCompl2, decote2);
+  ecrit(items::profcli::MajorationCompl1, majoration1);
+  ecrit(items::profcli::MajorationCompl2, majoration2);
+  ecrit(items::profcli::ReversionCompl1, reversion1[0], 0);
+  ecrit(items::profcli::ReversionCompl1, reversion1[1], 1);
+  ecrit(items::profcli::ReversionCompl2, reversion2[0], 0);
+  ecrit(items::profcli::ReversionCompl2, reversion2[1], 1);
+  SetItemInt16("PROFCLI", items::profcli::AgeRegime, static_cast<int16_t>(ageRegime));
   HModifie("PROFCLI");
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/pensions/fund_dossier.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/profcli.h"
 #include "foundation/database/operations.h"
 
 namespace velmora {
@@ -126,17 +127,17 @@ void CalculeRetraiteSupp(const char* routine, const std::string& texteCle) {
   LitProfilRetraite(profil, cle.client, cle.societe);
   if (!LitProfessionClient(cle)) return;
   EcritAgeRegime(profil.AgeDepart);
-  EcritPaireProfcli(kProfcliRetraiteSupp, 0, 0);
-  EcritReelItemHF("PROFCLI", kProfcliDecoteSupp, 0);
-  EcritReelItemHF("PROFCLI", kProfcliMajorationSupp, 0);
-  EcritPaireProfcli(kProfcliReversionSupp, 0, 0);
+  EcritPaireProfcli(items::profcli::RetraiteSupp, 0, 0);
+  EcritReelItemHF("PROFCLI", items::profcli::DecoteSupp, 0);
+  EcritReelItemHF("PROFCLI", items::profcli::MajorationSupp, 0);
+  EcritPaireProfcli(items::profcli::ReversionSupp, 0, 0);
 
   PensionSituation s = SituationProfession(profil);
   s.droits = DroitsCaisse(cle, f.caisse);
   s.enfantsFoyer = EnfantsDuFoyer(cle.client);
   const TierPension t = CalculePensionSupplementaire(f, s);
-  EcritTierProfcli(t, {kProfcliRetraiteSupp, kProfcliDecoteSupp,
-                      kProfcliMajorationSupp, kProfcliReversionSupp});
+  EcritTierProfcli(t, {items::profcli::RetraiteSupp, items::profcli::DecoteSupp,
+                      items::profcli::MajorationSupp, items::profcli::ReversionSupp});
   HModifie("PROFCLI");
 }
 

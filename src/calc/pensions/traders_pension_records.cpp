@@ -3,10 +3,11 @@
 
 #include "calc/pensions/fund_frame.h"
 #include "calc/pensions/pension_context.h"
-#include "calc/pensions/pension_records.h"
 #include "calc/pensions/pension_years.h"
 #include "calc/pensions/traders_pension.h"
 #include "calc/record_access.h"
+#include "foundation/database/items/auxilmed.h"
+#include "foundation/database/items/profcli.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 
@@ -33,7 +34,7 @@ double AcquiredPension(const std::string& personne, const Scheme& s) {
     HLitRecherche("AUXILMED", "CODCLISOCAUX", prefixe);
     while (!HEnDehors() &&
            CopyFrom(TexteCleHF("AUXILMED", "CODCLISOCAUX"), 1, 27) == prefixe) {
-      total += ReelItemHF("AUXILMED", kAuxilmedPoints) * s.valeurPoint;
+      total += ReelItemHF("AUXILMED", items::auxilmed::Points) * s.valeurPoint;
       HLitSuivant("AUXILMED", "CODCLISOCAUX");
     }
   }
@@ -115,12 +116,12 @@ void PensionBaseCommercants(const std::string& cle, const Scheme& s) {
   // The general scheme's amounts of the same record, in the buffer on entry.
   std::vector<uint8_t> entree(TamponHF("PROFCLI"), TamponHF("PROFCLI") + BufferSize("PROFCLI"));
   MontantsRetraite general;
-  const Pair base = ReadPair(kProfcliRetraiteBase);
+  const Pair base = ReadPair(items::profcli::RetraiteBase);
   general.acquise = base.a;
   general.future = base.b;
-  general.decote = ReelItemHF("PROFCLI", kProfcliDecoteBase);
-  general.majoration = ReelItemHF("PROFCLI", kProfcliMajorationBase);
-  const Pair reversion = ReadPair(kProfcliReversionBase);
+  general.decote = ReelItemHF("PROFCLI", items::profcli::DecoteBase);
+  general.majoration = ReelItemHF("PROFCLI", items::profcli::MajorationBase);
+  const Pair reversion = ReadPair(items::profcli::ReversionBase);
   general.reversionMaintenant = reversion.a;
   general.reversionRetraite = reversion.b;
 
@@ -129,11 +130,11 @@ void PensionBaseCommercants(const std::string& cle, const Scheme& s) {
     std::copy(entree.begin(), entree.end(), TamponHF("PROFCLI"));
     return;
   }
-  WritePair(kProfcliRetraiteBase, m.acquise, m.future);
-  EcritReelItemHF("PROFCLI", kProfcliDecoteBase, static_cast<float>(m.decote));
-  EcritReelItemHF("PROFCLI", kProfcliMajorationBase, static_cast<float>(m.majoration));
-  WritePair(kProfcliReversionBase, m.reversionMaintenant, m.reversionRetraite);
-  SetItemInt16("PROFCLI", kProfcliAgeRegime, 51);
+  WritePair(items::profcli::RetraiteBase, m.acquise, m.future);
+  EcritReelItemHF("PROFCLI", items::profcli::DecoteBase, static_cast<float>(m.decote));
+  EcritReelItemHF("PROFCLI", items::profcli::MajorationBase, static_cast<float>(m.majoration));
+  WritePair(items::profcli::ReversionBase, m.reversionMaintenant, m.reversionRetraite);
+  SetItemInt16("PROFCLI", items::profcli::AgeRegime, 51);
   HModifie("PROFCLI");
 }
 
@@ -151,8 +152,8 @@ MontantsRetraite EstimeComplementaire(const std::string& cle, const Scheme& s, b
   if (c.StillWorking()) {
     const int d = c.ageDepart, af = c.ageTauxPlein;
     double acquise = AcquiredPension(personne, s), future = 0, decote = 0;
-    if (MetEnMajuscules(TexteItemHF("PROFCLI", kProfcliEnActivite)) == "O") {
-      future = (d - c.ageActuel) * ReelItemHF("PROFCLI", kProfcliPointsAnnuels, 0) * 1.28;
+    if (MetEnMajuscules(TexteItemHF("PROFCLI", items::profcli::EnActivite)) == "O") {
+      future = (d - c.ageActuel) * ReelItemHF("PROFCLI", items::profcli::PointsAnnuels, 0) * 1.28;
       if (industriels) future = std::max(future, 0.0);
     }
     if (tv < tr && d < af) {
@@ -173,7 +174,7 @@ MontantsRetraite EstimeComplementaire(const std::string& cle, const Scheme& s, b
     m.acquise = acquise;
     m.future = future;
     m.decote = decote;
-    SetItemInt16("PROFCLI", kProfcliAgeRegime, 55);
+    SetItemInt16("PROFCLI", items::profcli::AgeRegime, 55);
   }
   return m;
 }
@@ -181,12 +182,12 @@ MontantsRetraite EstimeComplementaire(const std::string& cle, const Scheme& s, b
 void ComplementaryPension(const std::string& cle, const Scheme& s, bool industriels) {
   const MontantsRetraite m = EstimeComplementaire(cle, s, industriels);
   if (!m.calcule) return;
-  WritePair(kProfcliRetraiteCompl1, m.acquise, m.future);
-  WritePair(kProfcliRetraiteCompl2, 0, 0);
-  EcritReelItemHF("PROFCLI", kProfcliDecoteCompl1, static_cast<float>(m.decote));
-  EcritReelItemHF("PROFCLI", kProfcliMajorationCompl1, static_cast<float>(m.majoration));
-  WritePair(kProfcliReversionCompl1, m.reversionMaintenant, m.reversionRetraite);
-  WritePair(kProfcliReversionCompl2, 0, 0);
+  WritePair(items::profcli::RetraiteCompl1, m.acquise, m.future);
+  WritePair(items::profcli::RetraiteCompl2, 0, 0);
+  EcritReelItemHF("PROFCLI", items::profcli::DecoteCompl1, static_cast<float>(m.decote));
+  EcritReelItemHF("PROFCLI", items::profcli::MajorationCompl1, static_cast<float>(m.majoration));
+  WritePair(items::profcli::ReversionCompl1, m.reversionMaintenant, m.reversionRetraite);
+  WritePair(items::profcli::ReversionCompl2, 0, 0);
   HModifie("PROFCLI");
 }
 

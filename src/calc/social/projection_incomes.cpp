@@ -8,6 +8,7 @@
 #include "calc/dossier/dossier_codes.h"
 #include "calc/record_access.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/revenus.h"
 #include "foundation/database/key_rules.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -67,11 +68,11 @@ void FillGeneratedRow(const std::string& cle, float montant, const std::string& 
                       int16_t origine) {
   ClearBuffer("REVENUS");
   DecoupeCodClef(TamponHF("REVENUS"), cle);
-  EcritReelItemHF("REVENUS", kRevenusMontant, montant);
-  EcritTexteItemHF("REVENUS", kRevenusDateDebut, dateDebut);
-  EcritTexteItemHF("REVENUS", kRevenusEtat, "N");
-  EcritTexteItemHF("REVENUS", kRevenusMarque, "E");
-  SetItemInt16("REVENUS", kRevenusOrigine, origine);
+  EcritReelItemHF("REVENUS", items::revenus::Montant, montant);
+  EcritTexteItemHF("REVENUS", items::revenus::DateDebut, dateDebut);
+  EcritTexteItemHF("REVENUS", items::revenus::Origine, "N");
+  EcritTexteItemHF("REVENUS", items::revenus::Marque, "E");
+  SetItemInt16("REVENUS", items::revenus::CodeModule, origine);
 }
 
 // Prior content of the rows suspended in the store, by CODCLEF, in the order
@@ -89,7 +90,7 @@ IncomeRow CurrentRow() {
 std::vector<IncomeRow> StoreRowsOf(const std::string& code) {
   std::vector<IncomeRow> rows;
   HLitRecherche("REVENUS", "CODCLEF", code);
-  while (!HEnDehors() && TexteItemHF("REVENUS", kRevenusPersonne) == code) {
+  while (!HEnDehors() && TexteItemHF("REVENUS", items::revenus::CodeClient) == code) {
     rows.push_back(CurrentRow());
     HLitSuivant("REVENUS", "CODCLEF");
   }
@@ -131,7 +132,7 @@ void AddInMemory(const std::string& code, const std::string& rubrique, float mon
   for (const auto& [personne, lignes] : RevenusEnMemoire) {
     if (CopyFrom(personne, 1, 8) != CopyFrom(code, 1, 8)) continue;
     for (const auto& row : lignes)
-      n = std::max(n, ConvertitEnEntier(RowText(row, kRevenusSequence)));
+      n = std::max(n, ConvertitEnEntier(RowText(row, items::revenus::Numero)));
   }
   FillGeneratedRow(CopyFrom(suivant, 1, 14) + FormateEntier(n + 1, 3), montant, dateDebut,
                    origine);
@@ -142,8 +143,8 @@ void AddInMemory(const std::string& code, const std::string& rubrique, float mon
 void GenerateInMemory(const std::string& code, const RetirementPlan& plan) {
   const SavedBuffer garde("REVENUS", "");
   for (auto& row : OverlayOf(code)) {
-    if (!ProfessionalRubric(RowText(row, kRevenusRubrique))) continue;
-    EcritTexteItemHF("REVENUS", kRevenusEtat, "S");
+    if (!ProfessionalRubric(RowText(row, items::revenus::Rubrique))) continue;
+    EcritTexteItemHF("REVENUS", items::revenus::Origine, "S");
     row = CurrentRow();
   }
   AddInMemory(code, "40007", plan.estimees, plan.dateDebut, kOrigineRetraitesEstimees);
@@ -156,7 +157,7 @@ void RestoreInMemory(const std::string& code) {
   if (it == RevenusEnMemoire.end()) return;
   const SavedBuffer garde("REVENUS", "");
   for (auto& row : it->second) {
-    if (MetEnMajuscules(RowText(row, kRevenusEtat)) != "S") continue;
+    if (MetEnMajuscules(RowText(row, items::revenus::Origine)) != "S") continue;
     const std::string cle = RowText(row, 0);
     const auto& originaux = RevenusOriginaux[code];
     const auto avant = std::find_if(originaux.begin(), originaux.end(),
@@ -165,7 +166,7 @@ void RestoreInMemory(const std::string& code) {
       row = *avant;
     } else {
       std::copy(row.begin(), row.end(), TamponHF("REVENUS"));
-      EcritTexteItemHF("REVENUS", kRevenusEtat, "");
+      EcritTexteItemHF("REVENUS", items::revenus::Origine, "");
       row = CurrentRow();
     }
   }
@@ -180,7 +181,7 @@ void DeleteGeneratedInMemory(const std::string& code) {
   auto& rows = it->second;
   rows.erase(std::remove_if(rows.begin(), rows.end(),
                             [](const IncomeRow& r) {
-                              return MetEnMajuscules(RowText(r, kRevenusEtat)) == "N";
+                              return MetEnMajuscules(RowText(r, items::revenus::Origine)) == "N";
                             }),
              rows.end());
   if (rows == RevenusOriginaux[code]) ForgetInMemory(code);
@@ -216,13 +217,13 @@ void GenereRevenusRetraite(const std::string& codePersonne, const std::string& a
     return;
   }
   HLitRecherche("REVENUS", "CODCLEF", code);
-  while (!HEnDehors() && TexteItemHF("REVENUS", kRevenusPersonne) == code) {
-    if (ProfessionalRubric(TexteItemHF("REVENUS", kRevenusRubrique))) {
+  while (!HEnDehors() && TexteItemHF("REVENUS", items::revenus::CodeClient) == code) {
+    if (ProfessionalRubric(TexteItemHF("REVENUS", items::revenus::Rubrique))) {
       const std::string cle = TexteCleHF("REVENUS", "CODCLEF");
-      if (MetEnMajuscules(TexteItemHF("REVENUS", kRevenusEtat)) != "S" ||
+      if (MetEnMajuscules(TexteItemHF("REVENUS", items::revenus::Origine)) != "S" ||
           EtatsAnterieurs.find(cle) == EtatsAnterieurs.end())
         EtatsAnterieurs.emplace(cle, CurrentRow());
-      EcritTexteItemHF("REVENUS", kRevenusEtat, "S");
+      EcritTexteItemHF("REVENUS", items::revenus::Origine, "S");
       HModifie("REVENUS");
     }
     HLitSuivant("REVENUS", "CODCLEF");
@@ -238,15 +239,15 @@ void RetablitRevenusSuspendus(const std::string& codePersonne) {
     return;
   }
   HLitRecherche("REVENUS", "CODCLEF", code);
-  while (!HEnDehors() && TexteItemHF("REVENUS", kRevenusPersonne) == code) {
-    if (MetEnMajuscules(TexteItemHF("REVENUS", kRevenusEtat)) == "S") {
+  while (!HEnDehors() && TexteItemHF("REVENUS", items::revenus::CodeClient) == code) {
+    if (MetEnMajuscules(TexteItemHF("REVENUS", items::revenus::Origine)) == "S") {
       const auto avant = EtatsAnterieurs.find(TexteCleHF("REVENUS", "CODCLEF"));
       if (avant != EtatsAnterieurs.end()) {
         // The row as it was, the user's own marks ("V") included.
         std::copy(avant->second.begin(), avant->second.end(), TamponHF("REVENUS"));
         EtatsAnterieurs.erase(avant);
       } else {
-        EcritTexteItemHF("REVENUS", kRevenusEtat, "");
+        EcritTexteItemHF("REVENUS", items::revenus::Origine, "");
       }
       HModifie("REVENUS");
     }
@@ -261,8 +262,8 @@ void SupprimeRevenusGeneres(const std::string& codePersonne) {
     return;
   }
   HLitRecherche("REVENUS", "CODCLEF", code);
-  while (!HEnDehors() && TexteItemHF("REVENUS", kRevenusPersonne) == code) {
-    if (MetEnMajuscules(TexteItemHF("REVENUS", kRevenusEtat)) == "N") HSupprime("REVENUS");
+  while (!HEnDehors() && TexteItemHF("REVENUS", items::revenus::CodeClient) == code) {
+    if (MetEnMajuscules(TexteItemHF("REVENUS", items::revenus::Origine)) == "N") HSupprime("REVENUS");
     HLitSuivant("REVENUS", "CODCLEF");
   }
 }

@@ -9,20 +9,6 @@
 
 namespace velmora {
 
-// Items of REVENUS used here and by the pension profile.
-enum RevenusItem : int {
-  kRevenusPersonne = 1,
-  kRevenusRubrique = 2,
-  kRevenusSequence = 3,
-  kRevenusMontant = 4,
-  kRevenusMontantAnnexe = 6,
-  kRevenusEtat = 7,
-  kRevenusDateDebut = 9,
-  kRevenusMontantRetenu = 15,
-  kRevenusMarque = 21,
-  kRevenusOrigine = 22,
-};
-
 // Suspends the person's professional incomes ("S") and adds the generated
 // pension rows ("N", rubrics 40007 and 40002) when the person has retired
 // by the year. Each suspended row's prior state is remembered so that

@@ -1,7 +1,9 @@
 #include "calc/social/social_ceiling.h"
 
-#include "calc/pensions/pension_records.h"
 #include "calc/record_access.h"
+#include "foundation/database/items/communs.h"
+#include "foundation/database/items/paramir.h"
+#include "foundation/database/items/plafsecu.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/settings/tax_data_year.h"
 #include "foundation/text/positions.h"
@@ -14,13 +16,13 @@ double PlafondSecuFois8 = 0;
 
 namespace {
 
-constexpr int kItemParametresIR = 2;
 constexpr int kNbParametresIR = 108;
 
 // The record of exactly that year, else the last one.
 void LitAnneeOuDerniere(const char* fichier, const std::string& annee) {
   HLitRecherche(fichier, "ANNEE", annee);
-  if (HEnDehors() || TexteItemHF(fichier, 1) != annee) HLitDernier(fichier, "ANNEE");
+  if (HEnDehors() || TexteItemHF(fichier, items::communs::Annee) != annee)
+    HLitDernier(fichier, "ANNEE");
 }
 
 }  // namespace
@@ -29,7 +31,7 @@ double PlafondSecuAnnee(const std::string& annee) {
   HLitRechercheOuSuivant("PLAFSECU", "ANNEE", CopyFrom(annee, 1, 4));
   if (HEnDehors()) HLitDernier("PLAFSECU", "ANNEE");
   if (HEnDehors()) return 0;
-  return ReelItemHF("PLAFSECU", kPlafsecuPlafondAnnuel);
+  return ReelItemHF("PLAFSECU", items::plafsecu::PlafondAnnuel);
 }
 
 void ReinitialisePlafondSecu() {
@@ -43,11 +45,11 @@ void ChargePlafondSecu(const std::string& annee, const std::string& periode) {
   if (HEnDehors()) HRaz("PLAFSECU");
   const std::string p = CopyFrom(periode, 1, 2);
   if (p == "A") {
-    PlafondSecuCourant = ReelItemHF("PLAFSECU", kPlafsecuPlafondAnnuel);
+    PlafondSecuCourant = ReelItemHF("PLAFSECU", items::plafsecu::PlafondAnnuel);
   } else if (p == "M1") {
-    PlafondSecuCourant = ReelItemHF("PLAFSECU", kPlafsecuPlafondAnnuel + 1) / 6.0;
+    PlafondSecuCourant = ReelItemHF("PLAFSECU", items::plafsecu::PlafondAnnuel + 1) / 6.0;
   } else if (p == "M2") {
-    PlafondSecuCourant = ReelItemHF("PLAFSECU", kPlafsecuPlafondAnnuel + 2) / 6.0;
+    PlafondSecuCourant = ReelItemHF("PLAFSECU", items::plafsecu::PlafondAnnuel + 2) / 6.0;
   }
   PlafondSecuFois4 = 4 * PlafondSecuCourant;
   PlafondSecuFois8 = 8 * PlafondSecuCourant;
@@ -62,7 +64,7 @@ void ChargeParametresIR(const std::string& annee) {
   // An empty file leaves the cleared buffer: zeros, the year still recorded.
   RParamIR->Annee.Set(a);
   for (int i = 1; i <= kNbParametresIR; ++i)
-    RParamIR->FixeValeur(i, ReelItemHF("PARAMIR", kItemParametresIR, i - 1));
+    RParamIR->FixeValeur(i, ReelItemHF("PARAMIR", items::paramir::Parametres, i - 1));
 }
 
 }  // namespace velmora

@@ -15,15 +15,25 @@
 #include "exchange/declaration_files.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/adresses.h"
 #include "foundation/database/items/biensdon.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/clipart.h"
 #include "foundation/database/items/commente.h"
+#include "foundation/database/items/communs.h"
+#include "foundation/database/items/donateur.h"
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/enfant.h"
+#include "foundation/database/items/immobusa.h"
+#include "foundation/database/items/immorapp.h"
+#include "foundation/database/items/impots.h"
 #include "foundation/database/items/particip.h"
 #include "foundation/database/items/poste.h"
 #include "foundation/database/items/retrpers.h"
 #include "foundation/database/items/revenus.h"
+#include "foundation/database/items/rfoncier.h"
 #include "foundation/database/items/rubrique.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_choosers.h"
@@ -40,79 +50,11 @@ namespace velmora {
 
 namespace {
 
-// CLIENT items.
-constexpr int kClientNomZ7K = 4;
-constexpr int kClientPrenomZ7K = 6;
-constexpr int kClientSituationZ7K = 13;
-constexpr int kClientCiviliteZ7K = 14;
-constexpr int kClientNaissanceZ7K = 15;
-constexpr int kClientMariageZ7K = 16;
-constexpr int kClientRegimeZ7K = 23;
-constexpr int kClientTauxMarginalZ7K = 47;
-constexpr int kClientProfessionZ7K = 60;
-constexpr int kClientCreationZ7K = 63;
-constexpr int kClientModificationZ7K = 64;
-constexpr int kClientSituationPrecedenteZ7K = 68;
-constexpr int kClientHorodatageZ7K = 84;  // the dossier time stamp, 17 characters
-// CLIPART items.
-constexpr int kClipartPartsZ7K = 9;
-constexpr int kClipartSuccessionsZ7K = 12;  // first and second death
-constexpr int kClipartCodeZ7K = 27;
-constexpr int kClipartExpertZ7K = 32;
-constexpr int kClipartNumeroExterneZ7K = 44;
-constexpr int kClipartDateSituationZ7K = 53;
-constexpr int kClipartLieuNaissanceZ7K = 54;
-constexpr int kClipartDeptNaissanceZ7K = 55;
-// ADRESSES items.
-constexpr int kAdresseLignesZ7K = 4;  // three lines of 70
-constexpr int kAdresseCodePostalZ7K = 5;
-constexpr int kAdresseVilleZ7K = 6;
-constexpr int kAdresseTelephoneZ7K = 7;
-constexpr int kAdresseTelecopieZ7K = 8;
-constexpr int kAdresseEmailZ7K = 12;
-// ENFANT items.
-constexpr int kEnfantNumeroZ7K = 2;
-constexpr int kEnfantPrenomZ7K = 3;
-constexpr int kEnfantNomZ7K = 4;
-constexpr int kEnfantSituationZ7K = 6;
-constexpr int kEnfantCiviliteZ7K = 7;
-constexpr int kEnfantNaissanceZ7K = 8;
-constexpr int kEnfantPredecedeZ7K = 9;
-constexpr int kEnfantAgeLimiteZ7K = 11;
-constexpr int kEnfantDecesZ7K = 13;
-constexpr int kEnfantNbEnfantsZ7K = 20;
-// The common head of the asset, liability, income and expense files.
-constexpr int kLigneValeurZ7K = 4;
-constexpr int kLigneDesignationZ7K = 5;
-constexpr int kLigneSecondMontantZ7K = 6;  // incomes 40014 to 40016; a debt's annuity
-constexpr int kLigneEtatZ7K = 7;
-constexpr int kLigneDateZ7K = 9;
+// Items the export reads for another meaning than the one their lists give.
 constexpr int kLigneExclusZ7K = 10;  // loans and debts: "O" left out
 constexpr int kParticipFormeZ7K = 22;
 constexpr int kLigneValeurAcquisitionZ7K = 6;  // the two real-estate files
-constexpr int kLigneTypeAcquisitionZ7K = 8;
 constexpr int kLigneExonerationZ7K = 10;
-constexpr int kImmobusaAdresseZ7K = 15;  // address, postcode, town
-constexpr int kImmorappAdresseZ7K = 17;
-constexpr int kImmorappAchevementZ7K = 35;
-// RFONCIER.
-constexpr int kRfGroupeZ7K = 4;
-constexpr int kRfLignesZ7K = 6;
-constexpr int kRfProvisionsZ7K = 16;
-constexpr int kRfRegulZ7K = 36;
-// BIENSDON and SUCCRESE.
-constexpr int kDonDonataireZ7K = 1;
-constexpr int kDonDateZ7K = 6;
-constexpr int kDonMontantsZ7K = 9;  // usufruct, bare and full ownership given
-constexpr int kDonValeurZ7K = 13;
-constexpr int kSuccNomZ7K = 4;
-constexpr int kSuccPrenomZ7K = 5;
-constexpr int kDonateurNomZ7K = 3;
-constexpr int kDonateurPrenomZ7K = 4;
-constexpr int kEmpruntCapitalZ7K = 13;
-constexpr int kEmpruntBienZ7K = 19;
-constexpr int kRevenuBienZ7K = 13;
-constexpr int kImpotBienZ7K = 16;
 
 std::string SansBlancsZ7K(std::string_view t) { return SupprimeEspaces(t); }
 std::string RogneZ7K(std::string_view t) { return SupprimeBlancs(t, 3); }
@@ -164,7 +106,7 @@ void EnteteLigneZ7K(std::ostream& f, const std::string& fichier, const std::stri
   LigneZ7K(f, "CODEQOR", categorie + numero);
   LigneZ7K(f, "CODEZ7K", TexteZ7K(fichier, ItemZ7K(fichier, 9)));
   LigneZ7K(f, "CATEGORIE", RogneZ7K(categorie));
-  LigneZ7K(f, "DESIGNATION", RogneZ7K(DesignationZ7K(TexteItemHF(fichier, kLigneDesignationZ7K))));
+  LigneZ7K(f, "DESIGNATION", RogneZ7K(DesignationZ7K(TexteItemHF(fichier, items::poste::Libelle))));
   LigneZ7K(f, "PROPRIETAIRE", TexteItemHF(fichier, items::poste::CodeClient).substr(8, 1));
 }
 
@@ -173,24 +115,24 @@ void LienBienZ7K(std::ostream& f, const std::string& lien) {
 }
 
 void EcritPersonneZ7K(std::ostream& f, bool client) {
-  LigneZ7K(f, "CODEQOR", TexteItemHF("CLIENT", kClientHorodatageZ7K));
-  LigneZ7K(f, "CODEZ7K", TexteItemHF("CLIPART", kClipartCodeZ7K));
+  LigneZ7K(f, "CODEQOR", TexteItemHF("CLIENT", items::client::Horodatage));
+  LigneZ7K(f, "CODEZ7K", TexteItemHF("CLIPART", items::clipart::CodeZ7K));
   if (client) {
-    LigneZ7K(f, "DATECRE", SansBlancsZ7K(TexteItemHF("CLIENT", kClientCreationZ7K)));
-    LigneZ7K(f, "DATEMOD", SansBlancsZ7K(TexteItemHF("CLIENT", kClientModificationZ7K)));
-    LigneZ7K(f, "DATESIT", SansBlancsZ7K(TexteItemHF("CLIPART", kClipartDateSituationZ7K)));
-    LigneZ7K(f, "DATEPRECSIT", SansBlancsZ7K(TexteItemHF("CLIENT", kClientSituationPrecedenteZ7K)));
+    LigneZ7K(f, "DATECRE", SansBlancsZ7K(TexteItemHF("CLIENT", items::client::DateCreation)));
+    LigneZ7K(f, "DATEMOD", SansBlancsZ7K(TexteItemHF("CLIENT", items::client::DateModification)));
+    LigneZ7K(f, "DATESIT", SansBlancsZ7K(TexteItemHF("CLIPART", items::clipart::DateSituation)));
+    LigneZ7K(f, "DATEPRECSIT", SansBlancsZ7K(TexteItemHF("CLIENT", items::client::SituationPrecedente)));
   }
-  LigneZ7K(f, "CIVILITE", TexteItemHF("CLIENT", kClientCiviliteZ7K));
-  LigneZ7K(f, "PRENOM", RogneZ7K(TexteItemHF("CLIENT", kClientPrenomZ7K)));
-  LigneZ7K(f, "NOM", RogneZ7K(TexteItemHF("CLIENT", kClientNomZ7K)));
-  LigneZ7K(f, "DATENAISS", SansBlancsZ7K(TexteItemHF("CLIENT", kClientNaissanceZ7K)));
-  LigneZ7K(f, "DEPTNAISS", SansBlancsZ7K(TexteItemHF("CLIPART", kClipartDeptNaissanceZ7K)));
-  LigneZ7K(f, "LIEUNAISS", SansBlancsZ7K(TexteItemHF("CLIPART", kClipartLieuNaissanceZ7K)));
-  LigneOuverteZ7K(f, "PROFESSION", TexteItemHF("CLIENT", kClientProfessionZ7K));
-  LigneZ7K(f, "EXPERTCOMPTABLE", RogneZ7K(TexteItemHF("CLIPART", kClipartExpertZ7K)));
-  LigneZ7K(f, "SUCCESSION1", EntierZ7K(ReelItemHF("CLIPART", kClipartSuccessionsZ7K, 0)));
-  LigneZ7K(f, "SUCCESSION2", EntierZ7K(ReelItemHF("CLIPART", kClipartSuccessionsZ7K, 1)));
+  LigneZ7K(f, "CIVILITE", TexteItemHF("CLIENT", items::client::Civilite));
+  LigneZ7K(f, "PRENOM", RogneZ7K(TexteItemHF("CLIENT", items::client::Prenom)));
+  LigneZ7K(f, "NOM", RogneZ7K(TexteItemHF("CLIENT", items::client::Nom)));
+  LigneZ7K(f, "DATENAISS", SansBlancsZ7K(TexteItemHF("CLIENT", items::client::DateNaissance)));
+  LigneZ7K(f, "DEPTNAISS", SansBlancsZ7K(TexteItemHF("CLIPART", items::clipart::DepartementNaissance)));
+  LigneZ7K(f, "LIEUNAISS", SansBlancsZ7K(TexteItemHF("CLIPART", items::clipart::CommuneNaissance)));
+  LigneOuverteZ7K(f, "PROFESSION", TexteItemHF("CLIENT", items::client::LibelleProfession));
+  LigneZ7K(f, "EXPERTCOMPTABLE", RogneZ7K(TexteItemHF("CLIPART", items::clipart::Expert)));
+  LigneZ7K(f, "SUCCESSION1", EntierZ7K(ReelItemHF("CLIPART", items::clipart::DroitsSuccession, 0)));
+  LigneZ7K(f, "SUCCESSION2", EntierZ7K(ReelItemHF("CLIPART", items::clipart::DroitsSuccession, 1)));
 }
 
 bool LitPersonneZ7K(const std::string& dossier, char personne) {
@@ -203,34 +145,34 @@ bool LitPersonneZ7K(const std::string& dossier, char personne) {
 // ---- Assets ------------------------------------------------------------------
 
 void EcritImmobilierZ7K(std::ostream& f, const std::string& fichier, const std::string& cle) {
-  const int adresse = fichier == "IMMOBUSA" ? kImmobusaAdresseZ7K : kImmorappAdresseZ7K;
+  const int adresse = fichier == "IMMOBUSA" ? items::immobusa::Adresse : items::immorapp::Adresse;
   LigneZ7K(f, "ADRESSE", TexteItemHF(fichier, adresse));
   LigneZ7K(f, "CODEPOSTAL", TexteItemHF(fichier, adresse + 1));
   LigneZ7K(f, "VILLEADRESSE", TexteItemHF(fichier, adresse + 2));
   LigneZ7K(f, "VALACQ", EntierZ7K(ReelItemHF(fichier, kLigneValeurAcquisitionZ7K)));
-  LigneZ7K(f, "TYPEACQ", TexteItemHF(fichier, kLigneTypeAcquisitionZ7K));
+  LigneZ7K(f, "TYPEACQ", TexteItemHF(fichier, items::poste::TypeAcquisition));
   LigneZ7K(f, "EXONISF", TexteItemHF(fichier, kLigneExonerationZ7K));
   if (fichier != "IMMORAPP") return;
-  LigneZ7K(f, "DATEACHEV", TexteItemHF(fichier, kImmorappAchevementZ7K));
+  LigneZ7K(f, "DATEACHEV", TexteItemHF(fichier, items::immorapp::DateConstruction));
   if (!LitEnregistrementExact("RFONCIER", "CODFONCIER", cle + "001")) return;
-  const auto ligne = [](int n) { return EntierZ7K(ReelItemHF("RFONCIER", kRfLignesZ7K, n)); };
-  LigneOuverteZ7K(f, "TYPEREVFONC", TexteItemHF("RFONCIER", kRfGroupeZ7K));
+  const auto ligne = [](int n) { return EntierZ7K(ReelItemHF("RFONCIER", items::rfoncier::Lignes, n)); };
+  LigneOuverteZ7K(f, "TYPEREVFONC", TexteItemHF("RFONCIER", items::rfoncier::Categorie));
   LigneOuverteZ7K(f, "REVFONCLOYERS", ligne(0));
   LigneOuverteZ7K(f, "REVFONCFRAIS", ligne(8));
   LigneOuverteZ7K(f, "REVFONCTRAVAUX", ligne(11));
   LigneOuverteZ7K(f, "REVFONCASSURANCE", ligne(16));
   LigneOuverteZ7K(f, "REVFONCTAXES", ligne(17));
-  LigneOuverteZ7K(f, "REVFONCPROVISIONS", EntierZ7K(ReelItemHF("RFONCIER", kRfProvisionsZ7K)));
-  LigneOuverteZ7K(f, "REVFONCREGUL", EntierZ7K(ReelItemHF("RFONCIER", kRfRegulZ7K)));
+  LigneOuverteZ7K(f, "REVFONCPROVISIONS", EntierZ7K(ReelItemHF("RFONCIER", items::rfoncier::Provisions)));
+  LigneOuverteZ7K(f, "REVFONCREGUL", EntierZ7K(ReelItemHF("RFONCIER", items::rfoncier::Regularisation)));
   LigneOuverteZ7K(f, "REVFONCDEDUCTION", ligne(22));
   LigneOuverteZ7K(f, "REVFONCINTERETS", ligne(19));
 }
 
 void EcritBiensFichierZ7K(std::ostream& f, const std::string& fichier, const std::string& dossier) {
   ParcourtZ7K(fichier, dossier, [&] {
-    if (TexteItemHF(fichier, kLigneEtatZ7K) == "V") return;
+    if (TexteItemHF(fichier, items::poste::Origine) == "V") return;
     const std::string cle = CleLigneZ7K(fichier);
-    const double total = ReelItemHF(fichier, kLigneValeurZ7K);
+    const double total = ReelItemHF(fichier, items::poste::Montant);
     RecalculeTransmissionsActif(fichier, cle);
     const double detenue = CalculeValeurBienApresTransmissions(cle, "3", total);
     const double us = RepartitionValeurBien[1], np = RepartitionValeurBien[2],
@@ -248,7 +190,7 @@ void EcritBiensFichierZ7K(std::ostream& f, const std::string& fichier, const std
       LigneZ7K(f, "VALEURNP", EntierZ7K(np));
       LigneZ7K(f, "VALEURPP", EntierZ7K(pp));
     }
-    LigneZ7K(f, "DATEACQ", RogneZ7K(TexteItemHF(fichier, kLigneDateZ7K)));
+    LigneZ7K(f, "DATEACQ", RogneZ7K(TexteItemHF(fichier, items::poste::DateDebut)));
     LigneZ7K(f, "HORODATAGE", TexteZ7K(fichier, ItemZ7K(fichier, 14)));
     if (fichier == "IMMOBUSA" || fichier == "IMMORAPP") EcritImmobilierZ7K(f, fichier, cle);
     BlocZ7K(f, "FIN", "BIEN");
@@ -277,16 +219,16 @@ std::string DateTermeZ7K(const LoanTerms& e) {
 void EcritDettesFichierZ7K(std::ostream& f, const std::string& fichier, const std::string& dossier) {
   const bool emprunts = fichier == "EMPRUNTS";
   ParcourtZ7K(fichier, dossier, [&] {
-    if (TexteItemHF(fichier, kLigneEtatZ7K) == "V" || TexteItemHF(fichier, kLigneExclusZ7K) == "O") return;
-    double valeur = ReelItemHF(fichier, kLigneValeurZ7K);
-    double annuite = std::fabs(ReelItemHF(fichier, kLigneSecondMontantZ7K));
+    if (TexteItemHF(fichier, items::poste::Origine) == "V" || TexteItemHF(fichier, kLigneExclusZ7K) == "O") return;
+    double valeur = ReelItemHF(fichier, items::poste::Montant);
+    double annuite = std::fabs(ReelItemHF(fichier, items::poste::Montant2));
     double situation = 0;
     LoanTerms termes;
     if (emprunts) {
       termes = LitEmpruntTampon();
       if (EmpruntSaisiZ7K()) {
         annuite = valeur;
-        valeur = ReelItemHF(fichier, kEmpruntCapitalZ7K);
+        valeur = ReelItemHF(fichier, items::emprunts::Montant4);
         situation = valeur;
       } else {
         double interets = 0, assurance = 0;
@@ -303,7 +245,7 @@ void EcritDettesFichierZ7K(std::ostream& f, const std::string& fichier, const st
     if (emprunts && !ArrondiNulZ7K(termes.Montant)) LigneZ7K(f, "VALINITIALE", EntierZ7K(termes.Montant));
     LigneZ7K(f, "VALACTUELLE", EntierZ7K(valeur));
     LigneZ7K(f, "ANNUITE", EntierZ7K(annuite));
-    LigneZ7K(f, "DATEACQ", RogneZ7K(TexteItemHF(fichier, kLigneDateZ7K)));
+    LigneZ7K(f, "DATEACQ", RogneZ7K(TexteItemHF(fichier, items::poste::DateDebut)));
     LigneZ7K(f, "DATETERME", emprunts ? DateTermeZ7K(termes) : "");
     LigneZ7K(f, "HORODATAGE", TexteZ7K(fichier, ItemZ7K(fichier, 14)));
     if (emprunts) {
@@ -317,7 +259,7 @@ void EcritDettesFichierZ7K(std::ostream& f, const std::string& fichier, const st
       LigneZ7K(f, "PERIODICITE", termes.Periodicite);
       LigneZ7K(f, "TAUXEMPRUNT", FormateReel(1, 3, termes.Taux));
       LigneZ7K(f, "TAUXASSURANCE", FormateReel(1, 3, termes.TauxAssurance));
-      LienBienZ7K(f, TexteItemHF(fichier, kEmpruntBienZ7K));
+      LienBienZ7K(f, TexteItemHF(fichier, items::emprunts::CleLiee));
     }
     BlocZ7K(f, "FIN", "DETTE");
   });
@@ -357,7 +299,7 @@ void NotesFichierZ7K(std::ostream& f, const std::string& fichier, const std::str
     if (fichier == "PARTICIP" && TexteItemHF(fichier, items::poste::Rubrique) == "60002" &&
         TexteItemHF(fichier, items::poste::CodeClient).substr(8, 1) != "1")
       return;
-    std::string titre = RogneZ7K(TexteItemHF(fichier, kLigneDesignationZ7K));
+    std::string titre = RogneZ7K(TexteItemHF(fichier, items::poste::Libelle));
     if (titre.empty() &&
         LitEnregistrementExact("RUBRIQUE", "CODRUBR", TexteItemHF(fichier, items::poste::Rubrique)))
       titre = RogneZ7K(TexteItemHF("RUBRIQUE", items::rubrique::Libelle));
@@ -396,7 +338,7 @@ void EcritSectionClientZ7K(std::ostream& f, const std::string& dossier) {
   BlocZ7K(f, "DEBUT", "CLIENT");
   if (RogneZ7K(CodeEdition) == "OKAPIWEALTHCO") {
     LigneZ7K(f, "NUMKORVANE", dossier);
-    LigneZ7K(f, "NUMHN7416", SansBlancsZ7K(TexteItemHF("CLIPART", kClipartNumeroExterneZ7K)));
+    LigneZ7K(f, "NUMHN7416", SansBlancsZ7K(TexteItemHF("CLIPART", items::clipart::NumeroExterne)));
   }
   EcritPersonneZ7K(f, true);
   BlocZ7K(f, "FIN", "CLIENT");
@@ -404,7 +346,7 @@ void EcritSectionClientZ7K(std::ostream& f, const std::string& dossier) {
 
 void EcritSectionConjointZ7K(std::ostream& f, const std::string& dossier) {
   if (!LitEnregistrementExact("CLIENT", "CODCLI", dossier + "1")) return;
-  const std::string s = MetEnMajuscules(TexteItemHF("CLIENT", kClientSituationZ7K));
+  const std::string s = MetEnMajuscules(TexteItemHF("CLIENT", items::client::SituationFamille));
   if (s != "M" && s != "P" && s != "N") return;
   if (!LitPersonneZ7K(dossier, '2')) return;
   BlocZ7K(f, "DEBUT", "CONJOINT");
@@ -416,27 +358,27 @@ void EcritSectionFoyerZ7K(std::ostream& f, const std::string& dossier) {
   if (!LitPersonneZ7K(dossier, '1')) return;
   const bool adresse = LitEnregistrementExact("ADRESSES", "CODADR", dossier + "001");
   const auto champAdresse = [&](int item) { return adresse ? RogneZ7K(TexteItemHF("ADRESSES", item)) : ""; };
-  const std::string lignes = adresse ? TexteItemHF("ADRESSES", kAdresseLignesZ7K) : "";
+  const std::string lignes = adresse ? TexteItemHF("ADRESSES", items::adresses::Lignes) : "";
   BlocZ7K(f, "DEBUT", "FOYER");
   for (int i = 0; i < 3; ++i)
     LigneZ7K(f, "ADRESSE" + std::to_string(i + 1),
              RogneZ7K(lignes.size() > static_cast<size_t>(70 * i) ? lignes.substr(static_cast<size_t>(70 * i), 70) : ""));
-  LigneZ7K(f, "CODEPTT", champAdresse(kAdresseCodePostalZ7K));
-  LigneZ7K(f, "VILLE", champAdresse(kAdresseVilleZ7K));
-  LigneZ7K(f, "TELEPHONE", champAdresse(kAdresseTelephoneZ7K));
-  LigneZ7K(f, "TELECOPIE", champAdresse(kAdresseTelecopieZ7K));
-  LigneZ7K(f, "EMAIL", champAdresse(kAdresseEmailZ7K));
-  LigneZ7K(f, "SITFAMILIALE", TexteItemHF("CLIENT", kClientSituationZ7K));
-  LigneZ7K(f, "DATEMARIAGE", RogneZ7K(TexteItemHF("CLIENT", kClientMariageZ7K)));
-  LigneZ7K(f, "REGMATRIMONIAL", SansBlancsZ7K(TexteItemHF("CLIENT", kClientRegimeZ7K)));
-  LigneZ7K(f, "TMI", FormateReel(1, 4, ReelItemHF("CLIENT", kClientTauxMarginalZ7K)));
-  LigneZ7K(f, "NBPARTS", FormateReel(1, -1, ReelItemHF("CLIPART", kClipartPartsZ7K)));
+  LigneZ7K(f, "CODEPTT", champAdresse(items::adresses::CodePostal));
+  LigneZ7K(f, "VILLE", champAdresse(items::adresses::Ville));
+  LigneZ7K(f, "TELEPHONE", champAdresse(items::adresses::Telephone));
+  LigneZ7K(f, "TELECOPIE", champAdresse(items::adresses::Telecopie));
+  LigneZ7K(f, "EMAIL", champAdresse(items::adresses::Email));
+  LigneZ7K(f, "SITFAMILIALE", TexteItemHF("CLIENT", items::client::SituationFamille));
+  LigneZ7K(f, "DATEMARIAGE", RogneZ7K(TexteItemHF("CLIENT", items::client::DateMariage)));
+  LigneZ7K(f, "REGMATRIMONIAL", SansBlancsZ7K(TexteItemHF("CLIENT", items::client::Regime)));
+  LigneZ7K(f, "TMI", FormateReel(1, 4, ReelItemHF("CLIENT", items::client::TauxMarginal)));
+  LigneZ7K(f, "NBPARTS", FormateReel(1, -1, ReelItemHF("CLIPART", items::clipart::NombreParts)));
   int charge = 0, mineurs = 0;
   const std::string aujourdhui = DonneDateDuJour(0);
   HLitRecherche("ENFANT", "CODENF", dossier);
   while (!HEnDehors() && TexteItemHF("ENFANT", items::enfant::Code).substr(0, 8) == dossier) {
-    const int age = CalculeAge(TexteItemHF("ENFANT", kEnfantNaissanceZ7K), aujourdhui, 0);
-    if (age < ItemInt16("ENFANT", kEnfantAgeLimiteZ7K)) {
+    const int age = CalculeAge(TexteItemHF("ENFANT", items::enfant::DateNaissance), aujourdhui, 0);
+    if (age < ItemInt16("ENFANT", items::enfant::AgeLimite)) {
       ++charge;
       if (age < 18) ++mineurs;
     }
@@ -451,19 +393,19 @@ void EcritSectionEnfantsZ7K(std::ostream& f, const std::string& dossier) {
   HLitRecherche("ENFANT", "CODENF", dossier);
   while (!HEnDehors() && TexteItemHF("ENFANT", items::enfant::Code).substr(0, 8) == dossier) {
     BlocZ7K(f, "DEBUT", "ENFANT");
-    LigneZ7K(f, "CODEQOR", TexteItemHF("ENFANT", kEnfantNumeroZ7K));
+    LigneZ7K(f, "CODEQOR", TexteItemHF("ENFANT", items::enfant::Numero));
     LigneZ7K(f, "CODEZ7K", TexteZ7K("ENFANT", ItemZ7K("ENFANT", 9)));
-    LigneZ7K(f, "CIVILITE", TexteItemHF("ENFANT", kEnfantCiviliteZ7K));
-    LigneZ7K(f, "PRENOM", RogneZ7K(TexteItemHF("ENFANT", kEnfantPrenomZ7K)));
-    LigneZ7K(f, "NOM", RogneZ7K(TexteItemHF("ENFANT", kEnfantNomZ7K)));
-    LigneZ7K(f, "DATENAISS", RogneZ7K(TexteItemHF("ENFANT", kEnfantNaissanceZ7K)));
+    LigneZ7K(f, "CIVILITE", TexteItemHF("ENFANT", items::enfant::Civilite));
+    LigneZ7K(f, "PRENOM", RogneZ7K(TexteItemHF("ENFANT", items::enfant::Prenom)));
+    LigneZ7K(f, "NOM", RogneZ7K(TexteItemHF("ENFANT", items::enfant::Nom)));
+    LigneZ7K(f, "DATENAISS", RogneZ7K(TexteItemHF("ENFANT", items::enfant::DateNaissance)));
     LigneZ7K(f, "PARENT", TexteItemHF("ENFANT", items::enfant::Code).substr(8, 1));
-    LigneZ7K(f, "AGEACHARGE", FormateEntier(ItemInt16("ENFANT", kEnfantAgeLimiteZ7K), 1));
-    LigneZ7K(f, "SITFAMILIALE", TexteItemHF("ENFANT", kEnfantSituationZ7K));
-    LigneZ7K(f, "NBENFANTS", FormateEntier(ItemInt16("ENFANT", kEnfantNbEnfantsZ7K), 1));
-    if (TexteItemHF("ENFANT", kEnfantPredecedeZ7K) == "O") {
+    LigneZ7K(f, "AGEACHARGE", FormateEntier(ItemInt16("ENFANT", items::enfant::AgeLimite), 1));
+    LigneZ7K(f, "SITFAMILIALE", TexteItemHF("ENFANT", items::enfant::Situation));
+    LigneZ7K(f, "NBENFANTS", FormateEntier(ItemInt16("ENFANT", items::enfant::NbEnfants), 1));
+    if (TexteItemHF("ENFANT", items::enfant::Predecede) == "O") {
       LigneZ7K(f, "PREDECEDE", "O");
-      LigneZ7K(f, "DATEDECES", TexteItemHF("ENFANT", kEnfantDecesZ7K));
+      LigneZ7K(f, "DATEDECES", TexteItemHF("ENFANT", items::enfant::DateDeces));
     }
     BlocZ7K(f, "FIN", "ENFANT");
     HLitSuivant("ENFANT", "CODENF");
@@ -476,7 +418,7 @@ void EcritSectionBiensZ7K(std::ostream& f, const std::string& dossier) {
     EcritBiensFichierZ7K(f, fichier, dossier);
   // Pension rights: their value, held whole.
   ParcourtZ7K("RETRPERS", dossier, [&] {
-    const double valeur = ReelItemHF("RETRPERS", kLigneValeurZ7K);
+    const double valeur = ReelItemHF("RETRPERS", items::poste::Montant);
     if (ArrondiNulZ7K(valeur)) return;
     BlocZ7K(f, "DEBUT", "BIEN");
     EnteteLigneZ7K(f, "RETRPERS", TexteItemHF("RETRPERS", items::retrpers::Rubrique),
@@ -502,18 +444,18 @@ void EcritSectionDonationsZ7K(std::ostream& f, const std::string& dossier) {
       }
       for (const std::string& don : dons) {
         if (!LitEnregistrementExact("BIENSDON", "CODBIEN", don)) continue;
-        const std::string donataire = TexteItemHF("BIENSDON", kDonDonataireZ7K);
-        const double epoque = ReelItemHF("BIENSDON", kDonValeurZ7K);
-        const double us = ReelItemHF("BIENSDON", kDonMontantsZ7K, 0);
-        const double np = ReelItemHF("BIENSDON", kDonMontantsZ7K, 1);
-        const double pp = ReelItemHF("BIENSDON", kDonMontantsZ7K, 2);
-        const std::string date = RogneZ7K(TexteItemHF("BIENSDON", kDonDateZ7K));
+        const std::string donataire = TexteItemHF("BIENSDON", items::biensdon::Heritier);
+        const double epoque = ReelItemHF("BIENSDON", items::biensdon::ValeurBien);
+        const double us = ReelItemHF("BIENSDON", items::biensdon::TroisiemeTriple, 0);
+        const double np = ReelItemHF("BIENSDON", items::biensdon::TroisiemeTriple, 1);
+        const double pp = ReelItemHF("BIENSDON", items::biensdon::TroisiemeTriple, 2);
+        const std::string date = RogneZ7K(TexteItemHF("BIENSDON", items::biensdon::Date));
         const std::string horodatage = TexteZ7K("BIENSDON", ItemZ7K("BIENSDON", 14));
         BlocZ7K(f, "DEBUT", "DONATION");
         LigneZ7K(f, "CODEQOR", bien + donataire);
         if (LitEnregistrementExact("SUCCRESE", "CODSUCC", donataire)) {
-          LigneZ7K(f, "NOMDONATAIRE", RogneZ7K(TexteItemHF("SUCCRESE", kSuccNomZ7K)));
-          LigneZ7K(f, "PRENOMDONATAIRE", RogneZ7K(TexteItemHF("SUCCRESE", kSuccPrenomZ7K)));
+          LigneZ7K(f, "NOMDONATAIRE", RogneZ7K(TexteItemHF("SUCCRESE", items::succrese::Nom)));
+          LigneZ7K(f, "PRENOMDONATAIRE", RogneZ7K(TexteItemHF("SUCCRESE", items::succrese::Prenom)));
         } else {
           LigneZ7K(f, "DONATAIRE", "Donataire Inconnu");
         }
@@ -537,17 +479,17 @@ void EcritSectionDettesZ7K(std::ostream& f, const std::string& dossier) {
 
 void EcritSectionRevenusZ7K(std::ostream& f, const std::string& dossier) {
   ParcourtZ7K("REVENUS", dossier, [&] {
-    if (TexteItemHF("REVENUS", kLigneEtatZ7K) == "V") return;
+    if (TexteItemHF("REVENUS", items::poste::Origine) == "V") return;
     const std::string categorie = TexteItemHF("REVENUS", items::revenus::Rubrique);
     const double valeur = categorie >= "40014" && categorie <= "40016"
-                              ? ReelItemHF("REVENUS", kLigneSecondMontantZ7K)
-                              : ReelItemHF("REVENUS", kLigneValeurZ7K);
+                              ? ReelItemHF("REVENUS", items::poste::Montant2)
+                              : ReelItemHF("REVENUS", items::poste::Montant);
     if (ArrondiNulZ7K(valeur)) return;
     BlocZ7K(f, "DEBUT", "REVENU");
     EnteteLigneZ7K(f, "REVENUS", categorie, TexteItemHF("REVENUS", items::revenus::Numero));
     LigneZ7K(f, "VALACTUELLE", EntierZ7K(valeur));
     LigneZ7K(f, "HORODATAGE", TexteZ7K("REVENUS", ItemZ7K("REVENUS", 14)));
-    LienBienZ7K(f, TexteItemHF("REVENUS", kRevenuBienZ7K));
+    LienBienZ7K(f, TexteItemHF("REVENUS", items::revenus::CleLiee));
     BlocZ7K(f, "FIN", "REVENU");
   });
 }
@@ -555,10 +497,10 @@ void EcritSectionRevenusZ7K(std::ostream& f, const std::string& dossier) {
 void EcritSectionChargesZ7K(std::ostream& f, const std::string& dossier) {
   for (const std::string fichier : {"EMPRUNTS", "DETTES", "DEPENSES", "IMPOTS"}) {
     ParcourtZ7K(fichier, dossier, [&] {
-      if (TexteItemHF(fichier, kLigneEtatZ7K) == "V") return;
+      if (TexteItemHF(fichier, items::poste::Origine) == "V") return;
       const bool dette = fichier == "EMPRUNTS" || fichier == "DETTES";
       if (dette && TexteItemHF(fichier, kLigneExclusZ7K) == "O") return;
-      double montant = ReelItemHF(fichier, kLigneValeurZ7K);
+      double montant = ReelItemHF(fichier, items::poste::Montant);
       if (fichier == "EMPRUNTS") {
         double annuite = 0, capital = 0, interets = 0, assurance = 0;
         AlloueTableauAmortissement();
@@ -566,7 +508,7 @@ void EcritSectionChargesZ7K(std::ostream& f, const std::string& dossier) {
         LibereTableauAmortissement();
         montant = ArrondiNulZ7K(capital) ? 0 : annuite;
       } else if (fichier == "DETTES") {
-        montant = std::fabs(ReelItemHF(fichier, kLigneSecondMontantZ7K));
+        montant = std::fabs(ReelItemHF(fichier, items::poste::Montant2));
       }
       if (ArrondiNulZ7K(montant)) return;
       BlocZ7K(f, "DEBUT", "CHARGE");
@@ -574,8 +516,8 @@ void EcritSectionChargesZ7K(std::ostream& f, const std::string& dossier) {
                      TexteItemHF(fichier, items::poste::Numero));
       LigneZ7K(f, "VALACTUELLE", EntierZ7K(montant));
       LigneZ7K(f, "HORODATAGE", TexteZ7K(fichier, ItemZ7K(fichier, 14)));
-      if (fichier == "EMPRUNTS") LienBienZ7K(f, TexteItemHF(fichier, kEmpruntBienZ7K));
-      if (fichier == "IMPOTS") LienBienZ7K(f, TexteItemHF(fichier, kImpotBienZ7K));
+      if (fichier == "EMPRUNTS") LienBienZ7K(f, TexteItemHF(fichier, items::emprunts::CleLiee));
+      if (fichier == "IMPOTS") LienBienZ7K(f, TexteItemHF(fichier, items::impots::CleLiee));
       BlocZ7K(f, "FIN", "CHARGE");
     });
   }
@@ -588,8 +530,8 @@ void EcritSectionNotesZ7K(std::ostream& f, const std::string& dossier) {
   HLitRecherche("ENFANT", "CODENF", dossier);
   while (!HEnDehors() && TexteItemHF("ENFANT", items::enfant::Code).substr(0, 8) == dossier) {
     enfants.emplace_back(TexteZ7K("ENFANT", ItemZ7K("ENFANT", 25)),
-                         RogneZ7K(TexteItemHF("ENFANT", kEnfantPrenomZ7K)) + " " +
-                             RogneZ7K(TexteItemHF("ENFANT", kEnfantNomZ7K)));
+                         RogneZ7K(TexteItemHF("ENFANT", items::enfant::Prenom)) + " " +
+                             RogneZ7K(TexteItemHF("ENFANT", items::enfant::Nom)));
     HLitSuivant("ENFANT", "CODENF");
   }
   for (const auto& [cle, titre] : enfants) EcritNoteZ7K(f, dossier, cle, titre);
@@ -598,7 +540,8 @@ void EcritSectionNotesZ7K(std::ostream& f, const std::string& dossier) {
     AfficheChamp("MESSAGE1,3", groupe);
     std::vector<std::pair<std::string, std::string>> notes;
     HLitRecherche(fichier, cleFichier, dossier);
-    while (!HEnDehors() && TexteItemHF(fichier, 1).substr(0, 8) == dossier) {
+    while (!HEnDehors() &&
+           TexteItemHF(fichier, items::communs::CodeClient).substr(0, 8) == dossier) {
       const std::string nom = RogneZ7K(TexteItemHF(fichier, itemNom));
       const std::string prenom = RogneZ7K(TexteItemHF(fichier, itemPrenom));
       notes.emplace_back(TexteZ7K(fichier, ItemZ7K(fichier, 25)),
@@ -607,8 +550,8 @@ void EcritSectionNotesZ7K(std::ostream& f, const std::string& dossier) {
     }
     for (const auto& [cle, titre] : notes) EcritNoteZ7K(f, dossier, cle, titre);
   };
-  personnes("SUCCRESE", "CODSUCC", kSuccNomZ7K, kSuccPrenomZ7K, true, "SUCCESSIBLES");
-  personnes("DONATEUR", "CODDONAT", kDonateurNomZ7K, kDonateurPrenomZ7K, false, "DONATEURS");
+  personnes("SUCCRESE", "CODSUCC", items::succrese::Nom, items::succrese::Prenom, true, "SUCCESSIBLES");
+  personnes("DONATEUR", "CODDONAT", items::donateur::Nom, items::donateur::Prenom, false, "DONATEURS");
   const std::pair<const char*, const char*> groupes[] = {
       {"IMMOBUSA", "IMMOBILIER D'USAGE"},   {"IMMORAPP", "IMMOBILIER DE RAPPORT"},
       {"FONCIER", "PATRIMOINE FONCIER"},    {"VALMOBIL", "VALEURS MOBILIERES"},
@@ -630,27 +573,27 @@ bool EcritFichierZ7K(const std::string& dossier, const std::string& nomFichier,
   // Gathered first: the export is replaced whole, or not at all.
   std::ostringstream f;
 
-  std::string horodatage = TexteItemHF("CLIENT", kClientHorodatageZ7K);
+  std::string horodatage = TexteItemHF("CLIENT", items::client::Horodatage);
   if (EstVide(horodatage)) {
     horodatage = DonneHorodatage();
-    EcritTexteItemHF("CLIENT", kClientHorodatageZ7K, horodatage);
+    EcritTexteItemHF("CLIENT", items::client::Horodatage, horodatage);
     HModifie("CLIENT");
   }
-  const std::string s = MetEnMajuscules(TexteItemHF("CLIENT", kClientSituationZ7K));
+  const std::string s = MetEnMajuscules(TexteItemHF("CLIENT", items::client::SituationFamille));
   SituationCouple = s == "M" ? 1 : s == "N" ? 3 : s == "P" ? 2 : 0;
   // The sections follow the exported client, not whatever dossier is open.
   const std::string code = cleClient.substr(0, 8);
   if (SituationCouple == 1 || SituationCouple == 2)
     for (char p : {'2', '3'})
       if (LitEnregistrementExact("CLIENT", "CODCLI", code + p)) {
-        EcritTexteItemHF("CLIENT", kClientHorodatageZ7K, horodatage);
+        EcritTexteItemHF("CLIENT", items::client::Horodatage, horodatage);
         HModifie("CLIENT");
       }
 
   // Both ends carry the client's own outside number.
   const auto numeroExterne = [&] {
     return LitEnregistrementExact("CLIPART", "CODCLI", code + "1")
-               ? SansBlancsZ7K(TexteItemHF("CLIPART", kClipartNumeroExterneZ7K))
+               ? SansBlancsZ7K(TexteItemHF("CLIPART", items::clipart::NumeroExterne))
                : std::string();
   };
   f << "DEBUTDOSSIER;" << TexteValeurZ7K(numeroExterne()) << ";\r\n";

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/messages.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/screens/fixed_column_list.h"
@@ -26,9 +27,9 @@ constexpr int kLargeurLigne = 50;
 void LitPremiereLigne(const std::string& code) { HLitRecherche("MESSAGES", "CODRUBR", code); }
 void LitLigneSuivante() { HLitSuivant("MESSAGES", "CODRUBR"); }
 bool LigneDuMessage(const std::string& code) {
-  return !HEnDehors() && CopyFrom(TexteItemHF("MESSAGES", 1), 1, 4) == code;
+  return !HEnDehors() && CopyFrom(TexteItemHF("MESSAGES", items::messages::Code), 1, 4) == code;
 }
-std::string TexteLigne() { return TexteItemHF("MESSAGES", 2); }
+std::string TexteLigne() { return TexteItemHF("MESSAGES", items::messages::Texte); }
 
 using ListeCodes = std::array<std::string, kCapaciteMessages + 1>;
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/paramdta.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -123,8 +124,8 @@ void LitParamHF(std::string_view /*inutilise*/, std::string_view cleIn, table_pa
     HLitRechercheBloque("PARAMDTA", "CLEPARAM", valeur);
   }
   if (HEnDehors() || HDejaBloque()) return;
-  if (SupprimeBlancs(TexteItemHF("PARAMDTA", 1), 3) == SupprimeBlancs(cle, 3))
-    DecoupeParam(TexteItemHF("PARAMDTA", 2), table);
+  if (SupprimeBlancs(TexteItemHF("PARAMDTA", items::paramdta::Cle), 3) == SupprimeBlancs(cle, 3))
+    DecoupeParam(TexteItemHF("PARAMDTA", items::paramdta::Valeurs), table);
 }
 
 TParamDTA::TParamDTA() = default;

@@ -4,6 +4,7 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/communs.h"
 #include "foundation/database/items/dossier.h"
 #include "foundation/database/key_rules.h"
 #include "foundation/database/operations.h"
@@ -35,7 +36,9 @@ Analyse& DerniereAnalyse() {
 }
 
 std::string CodeLu(std::string_view fichier) {
-  return TexteItemHF(fichier, 1) + TexteItemHF(fichier, 2) + TexteItemHF(fichier, 3);
+  namespace c = items::communs;
+  return TexteItemHF(fichier, c::Utilisateur) + TexteItemHF(fichier, c::Numero) +
+         TexteItemHF(fichier, c::Personne);
 }
 
 bool NouveauCode(std::string& cible) {

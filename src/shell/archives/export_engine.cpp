@@ -187,10 +187,10 @@ void AjouteIndex(const std::string& code) {
   HRaz("DOSSIER");
   EcritTexteItemHF("DOSSIER", items::dossier::Utilisateur, CopyFrom(code, 1, 2));
   EcritTexteItemHF("DOSSIER", items::dossier::Numero, CopyFrom(code, 3, 6));
-  EcritTexteItemHF("DOSSIER", 3, "1");
+  EcritTexteItemHF("DOSSIER", items::dossier::Personne, "1");
   EcritTexteItemHF("DOSSIER", items::dossier::Nom, nom);
   EcritTexteItemHF("DOSSIER", items::dossier::Prenom, prenom);
-  EcritTexteItemHF("DOSSIER", 6, "N");
+  EcritTexteItemHF("DOSSIER", items::dossier::Etat, "N");
   EcritTexteItemHF("DOSSIER", items::dossier::DateCreation, d63);
   EcritTexteItemHF("DOSSIER", items::dossier::DateModification, d64);
   HAjoute("DOSSIER");

@@ -6,7 +6,10 @@
 #include "calc/record_access.h"
 #include "exchange/declaration_files.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/adresses.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/particip.h"
+#include "foundation/database/items/revenus.h"
 #include "foundation/database/items/simulpat.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
@@ -162,17 +165,17 @@ void Reecrit(const Duplication& d, const Copie& c) {
                      NomSimulation(TexteItemHF("CLIENT", items::client::Nom), d.rang));
     EcritTexteItemHF("CLIENT", items::client::CopieSimulation, "O");
   } else if (fichier == "ADRESSES") {
-    EcritTexteItemHF("ADRESSES", 1, CopyFrom(d.nouveau, 1, 2));
-    EcritTexteItemHF("ADRESSES", 2, CopyFrom(d.nouveau, 3, 6));
+    EcritTexteItemHF("ADRESSES", items::adresses::Utilisateur, CopyFrom(d.nouveau, 1, 2));
+    EcritTexteItemHF("ADRESSES", items::adresses::Numero, CopyFrom(d.nouveau, 3, 6));
   } else if (fichier == "REVENUS") {
-    EcritTexteItemHF("REVENUS", 14, "");
+    EcritTexteItemHF("REVENUS", items::revenus::Societe, "");
     // The number each module that adds incomes marks its records with.
-    SetItemInt16("REVENUS", 22, 53);
+    SetItemInt16("REVENUS", items::revenus::CodeModule, 53);
   } else if (fichier == "PARTICIP") {
     // Item 87 names the business's real-estate list by its stored key, whose
     // characters 17 to 24 are the dossier.
     RemplaceSiRempli(d, "PARTICIP", 87, 17);
-    EcritTexteItemHF("PARTICIP", 19, "O");
+    EcritTexteItemHF("PARTICIP", items::particip::Copie, "O");
   } else if (fichier == "PRODUITS") {
     if (SupprimeBlancs(RProduits.Type.Get(), 3) == "KELPWO_1")
       RemplaceCodesPersonnes(d, reinterpret_cast<uint8_t*>(&RProduits) + kDebutBiensEntreprise,

@@ -137,7 +137,7 @@ void EnregistreSimulationPatrimoine(std::string_view cle, std::string_view mode,
     EcritLigne(n, CopyFrom(commentaire, (n - 2) * kLargeurLigne + 1, kLargeurLigne));
   EcritTexteItemHF("SIMULPAT", items::simulpat::Dossier, CopyFrom(cle, 1, 8) + "1");
   EcritTexteItemHF("SIMULPAT", items::simulpat::Copie, CopyFrom(cle, 10, 8) + "1");
-  EcritTexteItemHF("SIMULPAT", 6, "E");
+  EcritTexteItemHF("SIMULPAT", items::simulpat::Marqueur, "E");
   DateSimulation = TexteItemHF("SIMULPAT", items::simulpat::Date);
   if (mode == "NEW")
     HAjoute("SIMULPAT");

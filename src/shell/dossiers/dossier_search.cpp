@@ -159,9 +159,9 @@ void ChargeClientSuppression(std::string_view code) {
   const std::string adresse = CopyFrom(code, 1, 8) + "001";
   if (!LitEnregistrementExact("ADRESSES", "CODADR", adresse)) {
     HRaz("ADRESSES");
-    EcritTexteItemHF("ADRESSES", 1, CopyFrom(code, 1, 2));
-    EcritTexteItemHF("ADRESSES", 2, CopyFrom(code, 3, 6));
-    EcritTexteItemHF("ADRESSES", 3, "001");
+    EcritTexteItemHF("ADRESSES", items::adresses::Utilisateur, CopyFrom(code, 1, 2));
+    EcritTexteItemHF("ADRESSES", items::adresses::Numero, CopyFrom(code, 3, 6));
+    EcritTexteItemHF("ADRESSES", items::adresses::Ordre, "001");
     if (!EstVide(TexteItemHF("CLIENT", items::client::Adresse1))) {
       EcritLigneAdresse(1, TexteItemHF("CLIENT", items::client::Adresse1));
       EcritLigneAdresse(2, TexteItemHF("CLIENT", items::client::Adresse2));
@@ -174,7 +174,7 @@ void ChargeClientSuppression(std::string_view code) {
                      TexteItemHF("CLIENT", items::client::Telephone1));
     EcritTexteItemHF("ADRESSES", items::adresses::Telecopie,
                      TexteItemHF("CLIENT", items::client::Telephone2));
-    EcritTexteItemHF("ADRESSES", 11, "E");
+    EcritTexteItemHF("ADRESSES", items::adresses::Marqueur, "E");
     HAjoute("ADRESSES");
   }
 }

@@ -7,11 +7,11 @@
 #include "calc/actuarial/life_table.h"
 #include "calc/pensions/fund_dossier.h"
 #include "calc/pensions/liberal_points.h"
-#include "calc/pensions/pension_records.h"
 #include "calc/pensions/traders_pension.h"
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/plafsecu.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
@@ -46,7 +46,7 @@ float RevenuImpose(double revenu) {
 double PlafondSecuAnnee(int annee) {
   if (!LitEnregistrementExact("PLAFSECU", "ANNEE", FormateEntier(annee, 4)))
     HLitDernier("PLAFSECU", "ANNEE");
-  return HEnDehors() ? 0 : ReelItemHF("PLAFSECU", kPlafsecuPlafondAnnuel);
+  return HEnDehors() ? 0 : ReelItemHF("PLAFSECU", items::plafsecu::PlafondAnnuel);
 }
 
 ResultatRetraite DeMontants(const MontantsRetraite& m, double pointsEnPlus = 0) {

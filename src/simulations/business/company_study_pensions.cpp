@@ -6,9 +6,9 @@
 
 #include "calc/pensions/fund_dossier.h"
 #include "calc/pensions/liberal_points.h"
-#include "calc/pensions/pension_records.h"
 #include "calc/record_access.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/profcli.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -158,10 +158,10 @@ RetraitesSel EstimeRetraitesSel(const EnteteEtudeSel& entete, const ResultatsEtu
   }
 
   const bool actif = LitProfessionClient(cle) &&
-                     TexteItemHF("PROFCLI", kProfcliEnActivite) == "O";
+                     TexteItemHF("PROFCLI", items::profcli::EnActivite) == "O";
   if (actif) {
-    const float classe = ReelItemHF("PROFCLI", kProfcliPointsAnnuels, 0);
-    const float optionSupp = ReelItemHF("PROFCLI", kProfcliPointsAnnuelsSupp);
+    const float classe = ReelItemHF("PROFCLI", items::profcli::PointsAnnuels, 0);
+    const float optionSupp = ReelItemHF("PROFCLI", items::profcli::PointsAnnuelsSupp);
     const PointsAcquis acquis = ChargePointsComplementaires(cle.texte, codeCompl);
     const PointsAcquis acquisSupp = ChargePointsSupplementaires(cle.texte, codeSupp);
     double ci[2] = {acquis[0], acquis[1]};

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "calc/pensions/pension_records.h"
 #include "calc/social/social_ceiling.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/auxilmed.h"
 #include "foundation/database/operations.h"
 #include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
@@ -135,7 +135,7 @@ ContributionContext ContexteChargesSociales(const RChargesSociales& r) {
     while (!HEnDehors() && CopyFrom(TexteCleHF("AUXILMED", "CODCLISOCAUX"), 1, 9) ==
                                AjusteLongueur(client, 9)) {
       if (SupprimeEspaces(CopyFrom(TexteCleHF("AUXILMED", "CODCLISOCAUX"), 18, 10)) == "PCAGENGE01")
-        ctx.revenuAgent = ReelItemHF("AUXILMED", kAuxilmedPoints);
+        ctx.revenuAgent = ReelItemHF("AUXILMED", items::auxilmed::Points);
       HLitSuivant("AUXILMED", "CODCLISOCAUX");
     }
   }

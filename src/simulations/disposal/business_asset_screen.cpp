@@ -9,6 +9,7 @@
 #include "exchange/ifi_selections.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/revenus.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -69,7 +70,7 @@ void RefaitLigneCompte(RParticip& p, int lien, const std::string& fichier, const
   RefaitLigneLiee(p.FICLIEN[lien], p.CLELIEN[lien], fichier, CopyFrom(cle, 1, 9), rubrique,
                   p.LIBELLE.Get(), p.TYPESIM.Get(), montant, cle, [&] {
                     if (fichier != "REVENUS") return;
-                    EcritTexteItemHF("REVENUS", 14, p.CODSOC.Get());
+                    EcritTexteItemHF("REVENUS", items::revenus::Societe, p.CODSOC.Get());
                     const uint8_t origine[2] = {73, 0};
                     std::memcpy(TamponHF("REVENUS") + 166, origine, 2);
                   });

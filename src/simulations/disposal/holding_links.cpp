@@ -8,6 +8,7 @@
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/poste.h"
 #include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
@@ -88,8 +89,8 @@ std::string PrepareLigneLiee(const std::string& fichier, const std::string& prop
       NouveauNumeroCodClef(AjusteLongueur(proprietaire, 9) + rubrique, TamponHF(fichier), fichier);
   HRaz(fichier);
   DecoupeCodClef(TamponHF(fichier), cle);
-  EcritTexteItemHF(fichier, 5, libelle);
-  EcritReelItemHF(fichier, 4, montant);
+  EcritTexteItemHF(fichier, items::poste::Libelle, libelle);
+  EcritReelItemHF(fichier, items::poste::Montant, montant);
   FixeLienLigne(fichier, fichierLie, cleLiee);
   MarqueLigne(fichier);
   return cle;
@@ -107,7 +108,7 @@ void RefaitLigneLiee(TexteCourt<8>& fichierLien, TexteCourt<17>& cleLien, const 
   if (montant == 0) return;
   const std::string nouvelle =
       PrepareLigneLiee(fichier, proprietaire, rubrique, libelle, montant, "PARTICIP", cleLiee);
-  EcritTexteItemHF(fichier, 7, typeSimulation);
+  EcritTexteItemHF(fichier, items::poste::Origine, typeSimulation);
   complete();
   HAjoute(fichier);
   fichierLien.Set(fichier);

@@ -15,6 +15,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/foncier.h"
+#include "foundation/database/items/poste.h"
 #include "foundation/database/items/rfoncier.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
@@ -32,13 +33,13 @@
 #include "simulations/succession/gift_screens.h"
 
 namespace velmora {
+
 namespace {
 
 namespace fo = items::foncier;
+namespace rfo = items::rfoncier;
 
 constexpr const char kChapitreFoncier[] = "LE FONCIER";
-constexpr int kFoncierStatementMontants = 6;  // RFONCIER: the statement's 25 amounts
-constexpr int kFoncierStatementCategorie = 4;
 
 std::string ChampFoncier(const std::string& nom) {
   std::string v;
@@ -69,7 +70,7 @@ bool LitStatement(const std::string& cle) {
 std::string CategorieStatement(const std::string& cle) {
   const SavedBuffer garde("RFONCIER", "CODCLEF");
   if (!LitStatement(cle)) return "35901";
-  const std::string c = TexteItemHF("RFONCIER", kFoncierStatementCategorie);
+  const std::string c = TexteItemHF("RFONCIER", rfo::Categorie);
   return EstVide(c) ? "35901" : c;
 }
 
@@ -77,10 +78,10 @@ void RafraichitRevenusStatement(const std::string& cle) {
   if (CategorieStatement(cle) != "35901") {
     const SavedBuffer garde("RFONCIER", "CODCLEF");
     if (LitStatement(cle)) {
-      const float net = ReelItemHF("RFONCIER", kFoncierStatementMontants, 6) - ReelItemHF("RFONCIER", kFoncierStatementMontants, 18) -
-                        ReelItemHF("RFONCIER", kFoncierStatementMontants, 19);
+      const float net = ReelItemHF("RFONCIER", rfo::Lignes, 6) - ReelItemHF("RFONCIER", rfo::Lignes, 18) -
+                        ReelItemHF("RFONCIER", rfo::Lignes, 19);
       AfficheChamp("REVFONC", FormateReel(-8, 0, net));
-      AfficheChamp("MONTANT4", FormateReel(-8, 0, ReelItemHF("RFONCIER", kFoncierStatementMontants, 17)));
+      AfficheChamp("MONTANT4", FormateReel(-8, 0, ReelItemHF("RFONCIER", rfo::Lignes, 17)));
     }
   }
   AfficheChamp("CATEG", ArgumentCommande(LibelleAnnexe(CategorieStatement(cle))));
@@ -105,7 +106,7 @@ void RefaitLigneFonciere(int lien, const std::string& fichier, const std::string
   const std::string origine = TexteItemHF("FONCIER", fo::Origine);
   const std::string nouvelle =
       PrepareLigneLiee(fichier, CopyFrom(cle, 1, 9), rubrique, libelle, montant, "FONCIER", cle);
-  EcritTexteItemHF(fichier, 7, origine);
+  EcritTexteItemHF(fichier, items::poste::Origine, origine);
   HAjoute(fichier);
   FixeLienFoncier(lien, fichier, nouvelle);
 }
@@ -270,16 +271,16 @@ bool EnregistreFoncier(std::string& cle, const std::string& mode, TravailFoncier
     if (!LitEnregistrementExact("RFONCIER", "CODCLEF", k)) continue;
     statement = true;
     if (AjusteLongueur(k, 17) == AjusteLongueur(cle, 17)) continue;
-    EcritTexteItemHF("RFONCIER", items::rfoncier::CleBien, cle);
+    EcritTexteItemHF("RFONCIER", rfo::CleBien, cle);
     HModifie("RFONCIER");
   }
   if (!statement) {
     HRaz("RFONCIER");
-    EcritTexteItemHF("RFONCIER", items::rfoncier::CleBien, cle);
-    EcritTexteItemHF("RFONCIER", 2, "001");
-    EcritTexteItemHF("RFONCIER", kFoncierStatementCategorie, "35901");
-    EcritReelItemHF("RFONCIER", kFoncierStatementMontants, ReelItemHF("FONCIER", fo::TaxeFonciere), 17);
-    EcritTexteItemHF("RFONCIER", 13, "E");
+    EcritTexteItemHF("RFONCIER", rfo::CleBien, cle);
+    EcritTexteItemHF("RFONCIER", rfo::Numero, "001");
+    EcritTexteItemHF("RFONCIER", rfo::Categorie, "35901");
+    EcritReelItemHF("RFONCIER", rfo::Lignes, ReelItemHF("FONCIER", fo::TaxeFonciere), 17);
+    EcritTexteItemHF("RFONCIER", rfo::Marqueur, "E");
     HAjoute("RFONCIER");
   }
   NettoieBiensDonnes(cle, cle, TexteItemHF("FONCIER", fo::Donation));
@@ -395,7 +396,7 @@ void SaisitFoncier(std::string& cle, const std::string& modeIn, std::string& rep
       if (CategorieStatement(cle) != "35901") {
         const SavedBuffer garde("RFONCIER", "CODCLEF");
         if (LitStatement(cle)) {
-          const auto m = [](int i) { return ReelItemHF("RFONCIER", kFoncierStatementMontants, i); };
+          const auto m = [](int i) { return ReelItemHF("RFONCIER", rfo::Lignes, i); };
           AfficheChamp("MONTANT2", FormateReel(-8, 0, m(6) - (m(18) - m(17) - m(11) - m(22))));
         }
       }
@@ -403,7 +404,7 @@ void SaisitFoncier(std::string& cle, const std::string& modeIn, std::string& rep
       std::string r, code;
       ChoisitCodeAnnexe("", CategorieStatement(cle), r, code);
       if (EnregistreFoncier(cle, "UPD", t) && LitStatement(cle)) {
-        EcritTexteItemHF("RFONCIER", kFoncierStatementCategorie, code);
+        EcritTexteItemHF("RFONCIER", rfo::Categorie, code);
         HModifie("RFONCIER");
       }
     }

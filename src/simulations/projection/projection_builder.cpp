@@ -48,14 +48,6 @@ namespace {
 
 using LigneConstruction = std::vector<uint8_t>;
 
-// Items of the flow files.
-constexpr int kRevInfluence = 32;
-constexpr int kRevMarqueur = 21;
-constexpr int kDepInfluence = 27;
-constexpr int kDepMarqueur = 17;
-constexpr int kImpInfluence = 36;
-constexpr int kImpMarqueur = 26;
-
 // Where a wealth file keeps what every element takes.
 struct DispositionConstruction {
   const char* fichier;
@@ -237,7 +229,7 @@ void RetraitePersonne(Construction& c, int personne) {
   F.Present = 1;
   if (cle.empty()) {
     const float pension = EstimePensionsRetraite(code);
-    cle = NouvelleLigneConstruction("REVENUS", kRevMarqueur, code, "40002");
+    cle = NouvelleLigneConstruction("REVENUS", items::revenus::Marque, code, "40002");
     EcritReelItemHF("REVENUS", items::revenus::Montant, pension);
     EcritTexteItemHF("REVENUS", items::revenus::Libelle,
                      CopyFrom("Pension de retraite (" + designation + ")", 1, 30));
@@ -282,9 +274,9 @@ void MouvementsDivers(Construction& c) {
     RDataProjection** cible;
   };
   const Divers divers[] = {
-      {"REVENUS", kRevMarqueur, "40999", "Retraits divers", kCategorieRetraits, kNatureRevenu,
+      {"REVENUS", items::revenus::Marque, "40999", "Retraits divers", kCategorieRetraits, kNatureRevenu,
        &p.ElementRetraits},
-      {"DEPENSES", kDepMarqueur, "52001", "Apports divers", kCategorieApports, kNatureDepense,
+      {"DEPENSES", items::depenses::Marque, "52001", "Apports divers", kCategorieApports, kNatureDepense,
        &p.ElementApports},
   };
   for (const Divers& d : divers) {
@@ -322,7 +314,7 @@ void LignesImpotsManquantes(Construction& c) {
   }
   for (const auto& [present, rubrique] : {std::pair{ir, "51001"}, std::pair{ifi, "51005"}}) {
     if (present) continue;
-    NouvelleLigneConstruction("IMPOTS", kImpMarqueur, c.prefixe + ChiffreFoyer(c), rubrique);
+    NouvelleLigneConstruction("IMPOTS", items::impots::Marque, c.prefixe + ChiffreFoyer(c), rubrique);
     EcritReelItemHF("IMPOTS", items::impots::Montant, 0);
     HAjoute("IMPOTS");
   }
@@ -385,8 +377,8 @@ void FluxRevenuLie(ElementFlux& F, uint8_t categorie, uint8_t influence, const c
   F.Influence = influence;
   F.Present = 1;
   F.Montant = ReelItemHF("REVENUS", items::revenus::Montant);
-  CopieAnneesConstruction(F.Taux, "REVENUS", 26);
-  CopieAnneesConstruction(F.Montants, "REVENUS", 30);
+  CopieAnneesConstruction(F.Taux, "REVENUS", items::revenus::TauxAnnuels);
+  CopieAnneesConstruction(F.Montants, "REVENUS", items::revenus::MontantsAnnuels);
   F.LibelleRubrique =
       LibelleRubriqueConstruction(TexteItemHF("REVENUS", items::revenus::Rubrique), defaut);
 }
@@ -399,8 +391,8 @@ void FluxImpotLie(ElementFlux& F) {
   F.Influence = 1;
   F.Present = 1;
   F.Montant = ReelItemHF("IMPOTS", items::impots::Montant);
-  CopieAnneesConstruction(F.Taux, "IMPOTS", 32);
-  CopieAnneesConstruction(F.Montants, "IMPOTS", 34);
+  CopieAnneesConstruction(F.Taux, "IMPOTS", items::impots::TauxAnnuels);
+  CopieAnneesConstruction(F.Montants, "IMPOTS", items::impots::MontantsAnnuels);
   F.LibelleRubrique =
       LibelleRubriqueConstruction(TexteItemHF("IMPOTS", items::impots::Rubrique), "Taxe et impôt");
 }
@@ -484,20 +476,21 @@ ElementFlux& MouvementDepenseAjoute(RDataProjection& e, const std::string& parti
                                    const ParAnnee<float>& taux, const ParAnnee<float>& montants,
                                    const ParCategorie<float>& repartition,
                                    uint8_t categorieMouvement, const char* defaut) {
-  const std::string cle = NouvelleLigneConstruction("DEPENSES", kDepMarqueur, partie, "52001");
+  const std::string cle = NouvelleLigneConstruction("DEPENSES", items::depenses::Marque, partie, "52001");
   EcritTexteItemHF("DEPENSES", items::depenses::Libelle, libelle);
   EcritTexteItemHF("DEPENSES", items::depenses::DateDebut, e.DateDebut);
   EcritReelItemHF("DEPENSES", items::depenses::Montant, montant);
   for (int i = 1; i <= kAnneesProjection; ++i) {
-    EcritReelItemHF("DEPENSES", 22, taux[i], i - 1);
-    EcritReelItemHF("DEPENSES", 25, montants[i], i - 1);
+    EcritReelItemHF("DEPENSES", items::depenses::TauxAnnuels, taux[i], i - 1);
+    EcritReelItemHF("DEPENSES", items::depenses::MontantsAnnuels, montants[i], i - 1);
   }
-  for (int j = 1; j <= kCategoriesProjection; ++j) EcritReelItemHF("DEPENSES", 23, repartition[j], j - 1);
+  for (int j = 1; j <= kCategoriesProjection; ++j)
+    EcritReelItemHF("DEPENSES", items::depenses::Repartition, repartition[j], j - 1);
   ElementFlux& M = e.Mouvements[2];
   M.Cle = cle;
   M.Libelle = libelle;
   M.Present = 0;
-  M.Influence = CodeInfluence(ItemByte("DEPENSES", kDepInfluence));
+  M.Influence = CodeInfluence(ItemByte("DEPENSES", items::depenses::Influence));
   M.Categorie = kCategorieDepense;
   M.CategorieMouvement = categorieMouvement;
   M.Nature = kNatureDepense;
@@ -518,7 +511,7 @@ void MouvementsLiquidite(RDataProjection& e, const DispositionConstruction& d,
     if (l.fichier != "REVENUS" || !LitLien(l)) continue;
     FluxRevenuLie(e.Mouvements[1], kCategorieAutreRevenu, 0, "Revenus liés à une liquidité");
     e.Mouvements[1].CategorieMouvement = 2;
-    e.Mouvements[1].Influence = CodeInfluence(ItemByte("REVENUS", kRevInfluence));
+    e.Mouvements[1].Influence = CodeInfluence(ItemByte("REVENUS", items::revenus::Influence));
     lie = true;
     break;
   }
@@ -534,19 +527,19 @@ void MouvementsLiquidite(RDataProjection& e, const DispositionConstruction& d,
   CopieCategoriesConstruction(r57, "LIQUIDIT", 57);
   const std::string libelle = CopyFrom(e.Bien.Libelle, 1, 30);
   if (!lie) {
-    const std::string cle = NouvelleLigneConstruction("REVENUS", kRevMarqueur, partie, "40999");
+    const std::string cle = NouvelleLigneConstruction("REVENUS", items::revenus::Marque, partie, "40999");
     EcritTexteItemHF("REVENUS", items::revenus::Libelle, "Apport - " + libelle);
     EcritTexteItemHF("REVENUS", items::revenus::DateDebut, e.DateDebut);
     EcritReelItemHF("REVENUS", items::revenus::Montant, montant51);
     for (int i = 1; i <= kAnneesProjection; ++i) {
-      EcritReelItemHF("REVENUS", 26, t53[i], i - 1);
-      EcritReelItemHF("REVENUS", 30, t55[i], i - 1);
+      EcritReelItemHF("REVENUS", items::revenus::TauxAnnuels, t53[i], i - 1);
+      EcritReelItemHF("REVENUS", items::revenus::MontantsAnnuels, t55[i], i - 1);
     }
     FluxRevenuLie(e.Mouvements[1], kCategorieAutreRevenu, 0, "Vente de valeurs Mobilières");
     e.Mouvements[1].Cle = cle;
     e.Mouvements[1].CategorieMouvement = 2;
     e.Mouvements[1].Present = 0;
-    e.Mouvements[1].Influence = CodeInfluence(ItemByte("REVENUS", kRevInfluence));
+    e.Mouvements[1].Influence = CodeInfluence(ItemByte("REVENUS", items::revenus::Influence));
     HAjoute("REVENUS");
   }
   MouvementDepenseAjoute(e, partie, "Retait - " + libelle, montant52, t54, t56, r57, 3,
@@ -587,7 +580,7 @@ void ContratAssuranceVie(RDataProjection& e, const DispositionConstruction& d,
   for (const auto& l : LiensConstruction(d)) {
     if (l.fichier != "REVENUS" || !LitLien(l)) continue;
     ElementFlux& M = e.Mouvements[1];
-    FluxRevenuLie(M, kCategorieAutreRevenu, CodeInfluence(ItemByte("REVENUS", kRevInfluence)),
+    FluxRevenuLie(M, kCategorieAutreRevenu, CodeInfluence(ItemByte("REVENUS", items::revenus::Influence)),
                   "Retraits partiels");
     M.CategorieMouvement = 0;
     e.Bien.Valeur += M.Montant;
@@ -608,7 +601,7 @@ void ContratAssuranceVie(RDataProjection& e, const DispositionConstruction& d,
   CopieCategoriesConstruction(r78, "PRIMEUNI", 78);
   const bool client = e.Bien.PartClient > 0;
   if (!lie) {
-    const std::string cle = NouvelleLigneConstruction("REVENUS", kRevMarqueur, partie, "40006");
+    const std::string cle = NouvelleLigneConstruction("REVENUS", items::revenus::Marque, partie, "40006");
     EcritTexteItemHF("REVENUS", items::revenus::Libelle, "Retait - " + libelle);
     EcritTexteItemHF("REVENUS", items::revenus::DateDebut, e.DateDebut);
     EcritReelItemHF("REVENUS", items::revenus::Montant,
@@ -617,15 +610,15 @@ void ContratAssuranceVie(RDataProjection& e, const DispositionConstruction& d,
     M.Taux = t74;
     if (vieEntiere) CompleteTauxRetraits(M, premierRetrait);
     for (int i = 1; i <= kAnneesProjection; ++i) {
-      EcritReelItemHF("REVENUS", 26, M.Taux[i], i - 1);
-      EcritReelItemHF("REVENUS", 30, t76[i], i - 1);
+      EcritReelItemHF("REVENUS", items::revenus::TauxAnnuels, M.Taux[i], i - 1);
+      EcritReelItemHF("REVENUS", items::revenus::MontantsAnnuels, t76[i], i - 1);
     }
     FluxRevenuLie(e.Mouvements[1], kCategorieAutreRevenu, 0, "Retraits sur assurance-vie");
     e.Mouvements[1].Cle = cle;
     e.Mouvements[1].Present = 0;
     e.Mouvements[1].CategorieMouvement = 0;
     e.Mouvements[1].Influence = vieEntiere ? (client ? 3 : 5)
-                                           : CodeInfluence(ItemByte("REVENUS", kRevInfluence));
+                                           : CodeInfluence(ItemByte("REVENUS", items::revenus::Influence));
     HAjoute("REVENUS");
   }
   ElementFlux& M = MouvementDepenseAjoute(e, partie, "Apport - " + libelle, montant73, t75, t77,
@@ -638,7 +631,7 @@ void FluxParticipation(Construction& c, RDataProjection& e, const DispositionCon
     if (l.fichier != "REVENUS" || !LitLien(l)) continue;
     ElementFlux& F = FluxSuivant(c, e);
     const std::string rubrique = TexteItemHF("REVENUS", items::revenus::Rubrique);
-    uint8_t influence = CodeInfluence(ItemByte("REVENUS", kRevInfluence));
+    uint8_t influence = CodeInfluence(ItemByte("REVENUS", items::revenus::Influence));
     if (influence == 0) influence = e.Bien.PartClient > 0 ? 2 : 4;
     FluxRevenuLie(F, rubrique == "40005" ? kCategorieAutreRevenu : kCategorieRevenuProfessionnel,
                   influence, "Revenus professionnels");
@@ -691,7 +684,7 @@ void ConstruitFichier(Construction& c, const DispositionConstruction& d) {
         for (const auto& l : LiensConstruction(d)) {
           if (l.fichier != "REVENUS" || !LitLien(l)) continue;
           FluxRevenuLie(FluxSuivant(c, *e), kCategorieAutreRevenu,
-                        CodeInfluence(ItemByte("REVENUS", kRevInfluence)),
+                        CodeInfluence(ItemByte("REVENUS", items::revenus::Influence)),
                         d.typeActif == kActifValMobil ? "Revenus de valeurs mobilières"
                                                       : "Revenus divers");
         }
@@ -777,9 +770,9 @@ void ConstruitRetraitesPersonnelles(Construction& c) {
       F.Categorie = kCategorieDepense;
       F.Nature = kNatureDepense;
       F.Montant = ReelItemHF("DEPENSES", items::depenses::Montant);
-      CopieAnneesConstruction(F.Taux, "DEPENSES", 22);
-      CopieCategoriesConstruction(F.Repartition, "DEPENSES", 23);
-      CopieAnneesConstruction(F.Montants, "DEPENSES", 25);
+      CopieAnneesConstruction(F.Taux, "DEPENSES", items::depenses::TauxAnnuels);
+      CopieCategoriesConstruction(F.Repartition, "DEPENSES", items::depenses::Repartition);
+      CopieAnneesConstruction(F.Montants, "DEPENSES", items::depenses::MontantsAnnuels);
       F.LibelleRubrique = LibelleRubriqueConstruction(
           TexteItemHF("DEPENSES", items::depenses::Rubrique), "Prime periodique");
       e->DateDebut = TexteItemHF("DEPENSES", items::depenses::DateDebut);
@@ -791,16 +784,16 @@ void ConstruitRetraitesPersonnelles(Construction& c) {
     // The life annuity, from the holder's retirement.
     const int personne = proprietaire == '1' ? 1 : 2;
     if (!c.retraiteDansProjection[personne] || !ArrondiPositif(rente)) continue;
-    const std::string cle = NouvelleLigneConstruction("REVENUS", kRevMarqueur, partie, "40007");
+    const std::string cle = NouvelleLigneConstruction("REVENUS", items::revenus::Marque, partie, "40007");
     EcritTexteItemHF("REVENUS", items::revenus::Libelle, "Rente viagère (retraite perso.");
     EcritReelItemHF("REVENUS", items::revenus::Montant, rente);
     const std::string& retraite = personne == 1 ? c.p.DateRetraiteEffClient : c.p.DateRetraiteEffConjoint;
     EcritTexteItemHF("REVENUS", items::revenus::DateDebut, retraite);
     const uint8_t influence = personne == 1 ? 3 : 5;
-    SetItemByte("REVENUS", kRevInfluence, static_cast<uint8_t>('0' + influence));
+    SetItemByte("REVENUS", items::revenus::Influence, static_cast<uint8_t>('0' + influence));
     for (int i = 1; i <= kAnneesProjection; ++i) {
-      EcritReelItemHF("REVENUS", 26, t46[i], i - 1);
-      EcritReelItemHF("REVENUS", 30, t47[i], i - 1);
+      EcritReelItemHF("REVENUS", items::revenus::TauxAnnuels, t46[i], i - 1);
+      EcritReelItemHF("REVENUS", items::revenus::MontantsAnnuels, t47[i], i - 1);
     }
     auto e = std::make_unique<RDataProjection>();
     // Under the annuity row's own key: the contract's key is the surrender
@@ -882,10 +875,10 @@ void FluxResiduels(Construction& c) {
     const char* defaut;
   };
   const Residuel residuels[] = {
-      {"REVENUS", 25, kRevInfluence, 26, 30, 0, kCategorieAutreRevenu, kNatureRevenu, "Revenus divers"},
-      {"DEPENSES", 12, kDepInfluence, 22, 25, 23, kCategorieDepense, kNatureDepense,
+      {"REVENUS", 25, items::revenus::Influence, 26, 30, 0, kCategorieAutreRevenu, kNatureRevenu, "Revenus divers"},
+      {"DEPENSES", 12, items::depenses::Influence, 22, 25, 23, kCategorieDepense, kNatureDepense,
        "Dépenses diverses"},
-      {"IMPOTS", 31, kImpInfluence, 32, 34, 0, kCategorieImpot, kNatureImpot, "Impôt divers"},
+      {"IMPOTS", 31, items::impots::Influence, 32, 34, 0, kCategorieImpot, kNatureImpot, "Impôt divers"},
   };
   for (const Residuel& r : residuels) {
     const bool impots = std::strcmp(r.fichier, "IMPOTS") == 0;

@@ -144,7 +144,7 @@ void DupliqueDossierProjection(XProjection& projection) {
     const FichierHF* f = TrouveFichierHF("SIMULPAT");
     WriteRecordText(f->tampon + f->items[kItemLignesSimulpat - 1].offset, kLargeurLigneSimulpat,
                     kTitreCopieProjection);
-    EcritTexteItemHF("SIMULPAT", 6, "E");
+    EcritTexteItemHF("SIMULPAT", items::simulpat::Marqueur, "E");
     projection.CleCopie = TexteItemHF("SIMULPAT", items::simulpat::Dossier) +
                           TexteItemHF("SIMULPAT", items::simulpat::Copie);
     projection.CodeCopie = copie;

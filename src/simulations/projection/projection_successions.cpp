@@ -4,6 +4,7 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -11,7 +12,6 @@
 #include "foundation/text/positions.h"
 #include "simulations/projection/projection_services.h"
 #include "simulations/projection/projection_write_back.h"
-#include "simulations/succession/succession_items.h"
 
 namespace velmora {
 
@@ -56,8 +56,8 @@ void LitHeritiersSuccession(const std::string& code, RSuccession& s) {
 // year's.
 void EffaceDroitsSuccession(const std::string& code) {
   HLitRecherche("SUCCRESE", "CODSUCC", code);
-  while (!HEnDehors() && TexteItemHF("SUCCRESE", succession::kSucDefunt) == code) {
-    for (int v = 0; v < 6; ++v) EcritReelItemHF("SUCCRESE", succession::kSucDroits, 0, v);
+  while (!HEnDehors() && TexteItemHF("SUCCRESE", items::succrese::Defunt) == code) {
+    for (int v = 0; v < 6; ++v) EcritReelItemHF("SUCCRESE", items::succrese::Droits, 0, v);
     HModifie("SUCCRESE");
     HLitSuivant("SUCCRESE", "CODSUCC");
   }
@@ -68,15 +68,15 @@ void EffaceDroitsSuccession(const std::string& code) {
 std::vector<HeritierProjection> LitHeritiersProjection(const std::string& code, int maximum) {
   std::vector<HeritierProjection> h;
   HLitRecherche("SUCCRESE", "CODSUCC", code);
-  while (!HEnDehors() && TexteItemHF("SUCCRESE", succession::kSucDefunt) == code) {
-    const bool type4 = TexteItemHF("SUCCRESE", succession::kSucClasse) == "4";
+  while (!HEnDehors() && TexteItemHF("SUCCRESE", items::succrese::Defunt) == code) {
+    const bool type4 = TexteItemHF("SUCCRESE", items::succrese::Classe) == "4";
     if (!(type4 && (OptionDroitsSuccession || OptionRegimeSuccession)) &&
         static_cast<int>(h.size()) < maximum) {
       HeritierProjection x;
       x.prenom = SupprimeBlancs(TexteItemHF("SUCCRESE", kSuccPrenom), 2);
       x.nom = SupprimeBlancs(TexteItemHF("SUCCRESE", kSuccNom), 2);
-      if (MetEnMajuscules(TexteItemHF("SUCCRESE", succession::kSucExclu)) == "O") x.nom += " (DCD)";
-      x.droits = ReelItemHF("SUCCRESE", succession::kSucDroits, OptionDroitsSuccession ? 3 : 0);
+      if (MetEnMajuscules(TexteItemHF("SUCCRESE", items::succrese::Exclu)) == "O") x.nom += " (DCD)";
+      x.droits = ReelItemHF("SUCCRESE", items::succrese::Droits, OptionDroitsSuccession ? 3 : 0);
       h.push_back(x);
     }
     HLitSuivant("SUCCRESE", "CODSUCC");

@@ -26,7 +26,6 @@
 #include "simulations/projection/projection_results.h"
 #include "simulations/projection/projection_work_area.h"
 #include "simulations/succession/succession_driver.h"
-#include "simulations/succession/succession_items.h"
 
 namespace velmora {
 
@@ -130,7 +129,7 @@ class CopieAnnuelleProjection {
                     kAnnuelLargeurLigneSimulpat, kAnnuelTitreCopie);
     EcritTexteItemHF("SIMULPAT", items::simulpat::Date, DateSimulation);
     EcritTexteItemHF("SIMULPAT", items::simulpat::Heure, CopyFrom(DonneHeure(0, false), 1, 4));
-    EcritTexteItemHF("SIMULPAT", 6, "E");
+    EcritTexteItemHF("SIMULPAT", items::simulpat::Marqueur, "E");
     cleSimulation_ = TexteItemHF("SIMULPAT", items::simulpat::Dossier) +
                      TexteItemHF("SIMULPAT", items::simulpat::Copie);
     ParametresProjection->CleSimulationTemporaire = cleSimulation_;

@@ -11,19 +11,26 @@
 #include "calc/record_access.h"
 #include "exchange/tax/client_tax.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/donation.h"
+#include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/immorapp.h"
+#include "foundation/database/items/particip.h"
+#include "foundation/database/items/poste.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "simulations/succession/estate_table.h"
-#include "simulations/succession/succession_items.h"
 #include "simulations/succession/work_areas.h"
 
 namespace velmora {
 
-using namespace succession;
+namespace don = items::donation;
+namespace emp = items::emprunts;
+namespace imr = items::immorapp;
+namespace pa = items::particip;
+namespace po = items::poste;
 
 REntreprisePersonne TableEntreprisePersonne[3];
 
@@ -50,7 +57,6 @@ void Informe(const std::string& texte) {
   if (commande.size() > 255) commande.resize(255);
   EnvoieCommandeWD(commande);
 }
-
 
 int Personne(const std::string& code) { return CharAt(code, 9) == '2' ? 2 : 1; }
 
@@ -141,12 +147,12 @@ double CapitalEmpruntNonAssure(char personne) {
   const std::string cle = TexteCleHF("EMPRUNTS", "CODCLEF");
   double capital = 0;
   if (CopyFrom(cle, 12, 3) == "999") {
-    capital = ReelItemHF("EMPRUNTS", kEmpCapital);
+    capital = ReelItemHF("EMPRUNTS", emp::Montant3);
   } else {
     capital = CapitalRestantEmpruntTampon(DonneDateDuJour(0));
   }
   const char autre = personne == '1' ? '2' : '1';
-  const auto taux = [](char p) { return ReelItemHF("EMPRUNTS", kEmpAssurance, p == '1' ? 0 : 1) / 100.0; };
+  const auto taux = [](char p) { return ReelItemHF("EMPRUNTS", emp::TauxAssures, p == '1' ? 0 : 1) / 100.0; };
   double v = std::clamp(1 - taux(personne), 0.0, 1.0) * capital;
   if (AttributionIntegrale || CalculSecondDeces) v -= taux(autre) * capital;
   if (CharAt(cle, 9) == '3') v /= 2;
@@ -179,20 +185,20 @@ void CumuleParticipationsEntreprise(const std::string& code) {
   while (!HEnDehors() && TexteCleHF("EMPRUNTS", "CODCLEF").substr(0, 8) == menage) {
     const std::string cle = TexteCleHF("EMPRUNTS", "CODCLEF");
     const char titulaire = CharAt(cle, 9);
-    if (TexteItemHF("EMPRUNTS", kActVendu) != "V" && (titulaire == chiffre || titulaire == '3')) {
-      const std::string fichier = SupprimeBlancs(TexteItemHF("EMPRUNTS", kEmpFichier), 2);
-      if (EstO(TexteItemHF("EMPRUNTS", kEmpEntreprise)) && fichier == "PARTICIP") {
+    if (TexteItemHF("EMPRUNTS", po::Origine) != "V" && (titulaire == chiffre || titulaire == '3')) {
+      const std::string fichier = SupprimeBlancs(TexteItemHF("EMPRUNTS", emp::FichierLie), 2);
+      if (EstO(TexteItemHF("EMPRUNTS", emp::EmpruntSociete)) && fichier == "PARTICIP") {
         const double v = CapitalEmpruntNonAssure(chiffre);
-        if (v > 0) prets.push_back({cle, fichier, TexteItemHF("EMPRUNTS", kEmpBien), v});
+        if (v > 0) prets.push_back({cle, fichier, TexteItemHF("EMPRUNTS", emp::CleLiee), v});
       } else if (fichier == "IMMORAPP") {
         const double v = CapitalEmpruntNonAssure(chiffre);
-        if (v > 0) prets.push_back({cle, fichier, TexteItemHF("EMPRUNTS", kEmpBien), v});
+        if (v > 0) prets.push_back({cle, fichier, TexteItemHF("EMPRUNTS", emp::CleLiee), v});
       }
-    } else if (avecConjoint && titulaire == conjoint && TexteItemHF("EMPRUNTS", kActVendu) != "V" &&
-               EstO(TexteItemHF("EMPRUNTS", kEmpEntreprise)) &&
-               SupprimeBlancs(TexteItemHF("EMPRUNTS", kEmpFichier), 2) == "PARTICIP") {
+    } else if (avecConjoint && titulaire == conjoint && TexteItemHF("EMPRUNTS", po::Origine) != "V" &&
+               EstO(TexteItemHF("EMPRUNTS", emp::EmpruntSociete)) &&
+               SupprimeBlancs(TexteItemHF("EMPRUNTS", emp::FichierLie), 2) == "PARTICIP") {
       const double v = CapitalEmpruntNonAssure(conjoint);
-      if (v > 0) pretsConjoint.push_back({cle, "PARTICIP", TexteItemHF("EMPRUNTS", kEmpBien), v});
+      if (v > 0) pretsConjoint.push_back({cle, "PARTICIP", TexteItemHF("EMPRUNTS", emp::CleLiee), v});
     }
     HLitSuivant("EMPRUNTS", "CODCLEF");
   }
@@ -208,8 +214,8 @@ void CumuleParticipationsEntreprise(const std::string& code) {
     while (!HEnDehors() && TexteCleHF("IMMORAPP", "CODCLEF").substr(0, 8) == menage) {
       // The first of a key is the one an exact read finds.
       meubles.emplace(SupprimeBlancs(TexteCleHF("IMMORAPP", "CODCLEF"), 2),
-                      TexteItemHF("IMMORAPP", items::immorapp::Rubrique) == "02101" &&
-                          TexteItemHF("IMMORAPP", kImrMeuble) == "1");
+                      TexteItemHF("IMMORAPP", imr::Rubrique) == "02101" &&
+                          TexteItemHF("IMMORAPP", imr::Meuble) == "1");
       HLitSuivant("IMMORAPP", "CODCLEF");
     }
     break;
@@ -221,8 +227,8 @@ void CumuleParticipationsEntreprise(const std::string& code) {
       return it != meubles.end() && it->second;
     }
     return LitEnregistrementExact("IMMORAPP", "CODCLEF", voulu) &&
-           TexteItemHF("IMMORAPP", items::immorapp::Rubrique) == "02101" &&
-           TexteItemHF("IMMORAPP", kImrMeuble) == "1";
+           TexteItemHF("IMMORAPP", imr::Rubrique) == "02101" &&
+           TexteItemHF("IMMORAPP", imr::Meuble) == "1";
   };
 
   for (const Pret& pret : prets) {
@@ -233,29 +239,29 @@ void CumuleParticipationsEntreprise(const std::string& code) {
     }
     const std::string cleLigne = code + CopyFrom(pret.bien, 10, 8);
     if (!LitEnregistrementExact("PARTICIP", "CODCLEF", cleLigne)) continue;
-    const std::string societe = TexteItemHF("PARTICIP", kParSociete);
-    const std::string rubrique = TexteItemHF("PARTICIP", kParRubrique);
-    const bool donnePacte = EstO(TexteItemHF("PARTICIP", kParDonnePacte));
-    const bool sousPacte = EstO(TexteItemHF("PARTICIP", kParSousPacte));
-    const double valeur = ReelItemHF("PARTICIP", kActValeur);
-    const double valeurSociete = ReelItemHF("PARTICIP", kParValeurSociete);
-    const int nature = IndiceNature(TexteItemHF("PARTICIP", kParNature));
+    const std::string societe = TexteItemHF("PARTICIP", pa::Societe);
+    const std::string rubrique = TexteItemHF("PARTICIP", pa::Rubrique);
+    const bool donnePacte = EstO(TexteItemHF("PARTICIP", pa::SoumiseIS));
+    const bool sousPacte = EstO(TexteItemHF("PARTICIP", pa::ConventionAssocies));
+    const double valeur = ReelItemHF("PARTICIP", po::Montant);
+    const double valeurSociete = ReelItemHF("PARTICIP", pa::ValeurSociete);
+    const int nature = IndiceNature(TexteItemHF("PARTICIP", pa::TypeRevenu));
     double s = 0, pacte = 0;
     {
       const SavedBuffer garde("PARTICIP", "CODCLEF");
       HLitRecherche("PARTICIP", "CODSOCCLI", societe + menage);
       while (!HEnDehors() && TexteCleHF("PARTICIP", "CODSOCCLI").substr(0, 16) == societe + menage) {
-        if (TexteItemHF("PARTICIP", kParRubrique) == "60002") {
+        if (TexteItemHF("PARTICIP", pa::Rubrique) == "60002") {
           const double moitie = CharAt(TexteCleHF("PARTICIP", "CODCLEF"), 9) == '3' ? 0.5 : 1;
-          s += ReelItemHF("PARTICIP", kParFraction) * moitie;
-          pacte += ReelItemHF("PARTICIP", kParFractionPacte) * moitie;
+          s += ReelItemHF("PARTICIP", pa::Coefficient) * moitie;
+          pacte += ReelItemHF("PARTICIP", pa::FractionPacte) * moitie;
         }
         HLitSuivant("PARTICIP", "CODSOCCLI");
       }
     }
     if (!donnePacte) {
       if (rubrique != "01006") {
-        const int ligne = TexteItemHF("PARTICIP", kParRubriqueActif) == "01007" ? 2 : 8;
+        const int ligne = TexteItemHF("PARTICIP", pa::FormeJuridique) == "01007" ? 2 : 8;
         ActifSuccessoral[ligne].Actif += static_cast<float>(pret.valeur * s);
         if (sousPacte) AjouteAuPacte(cleLigne, pret.valeur * pacte);
       }
@@ -274,26 +280,26 @@ void CumuleParticipationsEntreprise(const std::string& code) {
   for (const Pret& pret : pretsConjoint) {
     const SavedBuffer garde("PARTICIP", "CODCLEF");
     if (!LitEnregistrementExact("PARTICIP", "CODCLEF", code + CopyFrom(pret.bien, 10, 8)) ||
-        !EstO(TexteItemHF("PARTICIP", kParDonnePacte)))
+        !EstO(TexteItemHF("PARTICIP", pa::SoumiseIS)))
       continue;
-    const double valeurSociete = ReelItemHF("PARTICIP", kParValeurSociete);
+    const double valeurSociete = ReelItemHF("PARTICIP", pa::ValeurSociete);
     if (valeurSociete == 0) continue;
     ActifSuccessoral[8].Actif +=
-        static_cast<float>(0.75 * pret.valeur * (ReelItemHF("PARTICIP", kActValeur) / valeurSociete));
+        static_cast<float>(0.75 * pret.valeur * (ReelItemHF("PARTICIP", po::Montant) / valeurSociete));
   }
 
   // Income of the year of the person's rows.
   HLitRecherche("PARTICIP", "CODCLEF", code);
   while (!HEnDehors() && TexteCleHF("PARTICIP", "CODCLEF").substr(0, 9) == code) {
-    const int nature = IndiceNature(TexteItemHF("PARTICIP", kParNature));
-    const bool compte = TexteItemHF("PARTICIP", kParRubriqueActif) != "01006" ||
-                        (ReelItemHF("PARTICIP", kParFraction) != 0 &&
-                         EstO(TexteItemHF("PARTICIP", kParPlusValues)));
-    if (TexteItemHF("PARTICIP", kActVendu) != "V" && nature >= 0 && compte) {
-      const double revenu = ReelItemHF("PARTICIP", kParRevenu);
+    const int nature = IndiceNature(TexteItemHF("PARTICIP", pa::TypeRevenu));
+    const bool compte = TexteItemHF("PARTICIP", pa::FormeJuridique) != "01006" ||
+                        (ReelItemHF("PARTICIP", pa::Coefficient) != 0 &&
+                         EstO(TexteItemHF("PARTICIP", pa::Dirigeant)));
+    if (TexteItemHF("PARTICIP", po::Origine) != "V" && nature >= 0 && compte) {
+      const double revenu = ReelItemHF("PARTICIP", pa::Revenu);
       e.Revenus[nature][0] += revenu;
       revenuEntreprise += revenu;
-      if (EstO(TexteItemHF("PARTICIP", kParDonnePacte))) {
+      if (EstO(TexteItemHF("PARTICIP", pa::SoumiseIS))) {
         e.Revenus[nature][1] += 0.25 * revenu;
         e.RevenuPacteNonExonere += 0.25 * revenu;
       }
@@ -343,28 +349,28 @@ void CalculePlusValuesEntreprise(const std::string& code) {
   while (!HEnDehors() && TexteCleHF("PARTICIP", "CODCLEF").substr(0, 8) == menage) {
     const std::string cle = TexteCleHF("PARTICIP", "CODCLEF");
     const char titulaire = CharAt(cle, 9);
-    const double g1 = ReelItemHF("PARTICIP", kParValeur28) - ReelItemHF("PARTICIP", kParValeur30);
-    const double g2 = ReelItemHF("PARTICIP", kParValeur37) - ReelItemHF("PARTICIP", kParValeur35);
-    if (TexteItemHF("PARTICIP", kActVendu) != "V" && (titulaire == chiffre || titulaire == '3') &&
-        TexteItemHF("PARTICIP", kParRubrique) == "60002" &&
-        TexteItemHF("PARTICIP", kParRubriqueActif) == "01006" &&
-        ReelItemHF("PARTICIP", kActValeur) > 1 && (g1 > 0 || g2 > 0) &&
-        EstO(TexteItemHF("PARTICIP", kParPlusValues))) {
+    const double g1 = ReelItemHF("PARTICIP", pa::ValeurAcquisition) - ReelItemHF("PARTICIP", pa::ValeurNette);
+    const double g2 = ReelItemHF("PARTICIP", pa::Valeur37) - ReelItemHF("PARTICIP", pa::Valeur35);
+    if (TexteItemHF("PARTICIP", po::Origine) != "V" && (titulaire == chiffre || titulaire == '3') &&
+        TexteItemHF("PARTICIP", pa::Rubrique) == "60002" &&
+        TexteItemHF("PARTICIP", pa::FormeJuridique) == "01006" &&
+        ReelItemHF("PARTICIP", po::Montant) > 1 && (g1 > 0 || g2 > 0) &&
+        EstO(TexteItemHF("PARTICIP", pa::Dirigeant))) {
       e.PlusValueCourtTerme += g1;
       e.PlusValueLongTerme += g2;
       e.EntreprisePresente = true;
-      e.RecettesVentes += ReelItemHF("PARTICIP", kParVentes);
-      e.RecettesServices += ReelItemHF("PARTICIP", kParServices);
-      e.ValeurEntreprise = ReelItemHF("PARTICIP", kActValeur);
-      const std::string creation = TexteItemHF("PARTICIP", kParCreation);
+      e.RecettesVentes += ReelItemHF("PARTICIP", pa::Ventes);
+      e.RecettesServices += ReelItemHF("PARTICIP", pa::Prestations);
+      e.ValeurEntreprise = ReelItemHF("PARTICIP", po::Montant);
+      const std::string creation = TexteItemHF("PARTICIP", pa::DateDebut);
       if (!EstVide(creation) && std::atol(creation.c_str()) + 50000 > std::atol(dateTravail.c_str()))
         e.DetenueCinqAns = false;
-      e.BasePlusValues += ReelItemHF("PARTICIP", kParBase55) - ReelItemHF("PARTICIP", kParBase54);
-      const std::string regime = TexteItemHF("PARTICIP", kParRegime);
+      e.BasePlusValues += ReelItemHF("PARTICIP", pa::Base55) - ReelItemHF("PARTICIP", pa::Base54);
+      const std::string regime = TexteItemHF("PARTICIP", pa::RegimeTransmission);
       if (regime == "1") e.RegimeUn = true;
       if (regime == "2") e.Article41 = true;
       if (regime == "3") e.RegimeTrois = true;
-      if (EstO(TexteItemHF("PARTICIP", kParSousPacte))) e.SousPacte = true;
+      if (EstO(TexteItemHF("PARTICIP", pa::ConventionAssocies))) e.SousPacte = true;
       lignes.push_back(cle);
     }
     HLitSuivant("PARTICIP", "CODCLEF");
@@ -379,14 +385,14 @@ void CalculePlusValuesEntreprise(const std::string& code) {
       const std::string conjoint = code + "4";
       HLitRecherche("DONATION", "CODDON", conjoint);
       while (!HEnDehors() && TexteCleHF("DONATION", "CODDON").substr(0, 10) == conjoint) {
-        if (TexteItemHF("DONATION", kDonCategorie) == "22003") usufruitTotal = true;
+        if (TexteItemHF("DONATION", don::Categorie) == "22003") usufruitTotal = true;
         HLitSuivant("DONATION", "CODDON");
       }
       if (usufruitTotal) {
         HLitRecherche("DONATION", "CODDON", code);
         while (!HEnDehors() && TexteCleHF("DONATION", "CODDON").substr(0, 9) == code) {
-          if (TexteItemHF("DONATION", kDonCategorie) >= "26000" &&
-              ReelItemHF("DONATION", kDonPremierTriple, 2) > 100)
+          if (TexteItemHF("DONATION", don::Categorie) >= "26000" &&
+              ReelItemHF("DONATION", don::PremierTriple, 2) > 100)
             usufruitTotal = false;
           HLitSuivant("DONATION", "CODDON");
         }
@@ -457,7 +463,7 @@ void CalculePlusValuesImmobilierEntreprise(const std::string& cle, int personne)
   {
     const SavedBuffer garde("PARTICIP", "CODCLEF");
     if (LitEnregistrementExact("PARTICIP", "CODCLEF", cle))
-      simulation = SupprimeBlancs(TexteItemHF("PARTICIP", kParSimulation), 2);
+      simulation = SupprimeBlancs(TexteItemHF("PARTICIP", pa::CleImmobilierEntreprise), 2);
   }
   REntreprisePersonne& e = TableEntreprisePersonne[personne];
   const std::string dateTravail = DonneDateDuJour(0);

@@ -7,6 +7,8 @@
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/donation.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/database/records.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -15,27 +17,20 @@
 #include "foundation/text/positions.h"
 #include "simulations/succession/estate_table.h"
 #include "simulations/succession/heirs_store.h"
-#include "simulations/succession/succession_items.h"
 #include "simulations/succession/taxable_base.h"
 #include "simulations/succession/work_areas.h"
 
 namespace velmora {
 
-using namespace succession;
+namespace cli = items::client;
+namespace dnt = items::donation;
+namespace su = items::succrese;
 
 namespace {
 
 using Triple = std::array<double, 3>;  // usufruct, bare ownership, full ownership
 
 constexpr const char* kReforme2007 = "20070101";
-constexpr int kSucDonsReserve = 32;
-constexpr int kSucDonsQuotite = 33;
-constexpr int kSucLegsReserve = 34;
-constexpr int kSucLegsQuotite = 35;
-constexpr int kSucDonsRecus = 17;
-constexpr int kDonAujourdhui = 15;
-constexpr int kDonPourConjoint = 18;
-constexpr int kDonCopiePremier = 8;
 
 // The parents' usufruct of the spouse's bare ownership, before 2007.
 struct UsufruitParent {
@@ -45,7 +40,7 @@ struct UsufruitParent {
 };
 UsufruitParent Pere, Mere;
 
-bool Manuel() { return MetEnMajuscules(TexteItemHF("SUCCRESE", kSucManuel)) == "N"; }
+bool Manuel() { return MetEnMajuscules(TexteItemHF("SUCCRESE", su::Manuel)) == "N"; }
 double Somme(const Triple& t) { return t[0] + t[1] + t[2]; }
 
 Triple LitTriple(const char* fichier, int item) {
@@ -58,7 +53,7 @@ void Ajoute(Triple& t, const Triple& u) {
 std::vector<std::string> ClesDonations(const std::string& prefixe) {
   std::vector<std::string> cles;
   HLitRecherche("DONATION", "CODDON", prefixe);
-  while (!HEnDehors() && TexteItemHF("DONATION", kDonHeritier).substr(0, prefixe.size()) == prefixe) {
+  while (!HEnDehors() && TexteItemHF("DONATION", dnt::Heritier).substr(0, prefixe.size()) == prefixe) {
     cles.push_back(TexteCleHF("DONATION", "CODDON"));
     HLitSuivant("DONATION", "CODDON");
   }
@@ -83,16 +78,16 @@ int AjouteLigne() {
   RCalculSuccessible& r = TableSuccessibles[i];
   r = RCalculSuccessible{};
   r.Cle = TexteCleHF("SUCCRESE", "CODSUCC");
-  r.Part = ReelItemHF("SUCCRESE", kSucPart);
-  r.Legs = ReelItemHF("SUCCRESE", kSucLegsReserve) + ReelItemHF("SUCCRESE", kSucLegsQuotite);
+  r.Part = ReelItemHF("SUCCRESE", su::Part);
+  r.Legs = ReelItemHF("SUCCRESE", su::Legs1) + ReelItemHF("SUCCRESE", su::Legs2);
   return i;
 }
 
 // An absent heir without representative takes nothing.
 void EffaceSiAbsent() {
-  if ((EstO(TexteItemHF("SUCCRESE", kSucExclu)) || EstO(TexteItemHF("SUCCRESE", kSucSecondeExclusion))) &&
-      ItemInt16("SUCCRESE", kSucNbRepresentants) == 0)
-    for (int k = 0; k < 6; ++k) EcritReelItemHF("SUCCRESE", kSucPart, 0, k);
+  if ((EstO(TexteItemHF("SUCCRESE", su::Exclu)) || EstO(TexteItemHF("SUCCRESE", su::Renonce))) &&
+      ItemInt16("SUCCRESE", su::NbRepresentants) == 0)
+    for (int k = 0; k < 6; ++k) EcritReelItemHF("SUCCRESE", su::Part, 0, k);
 }
 
 // Gives each heir of the order its share (the function of the buffer), less
@@ -103,9 +98,9 @@ void PartageOrdre(const std::string& code, char ordre, F part, bool deduit = tru
   for (const std::string& cle : ClesHeritiers(code)) {
     if (CharAt(cle, 10) != ordre || !LitEnregistrementExact("SUCCRESE", "CODSUCC", cle)) continue;
     double p = part();
-    if (cumule) p += ReelItemHF("SUCCRESE", kSucPart);
-    if (deduit) p -= ReelItemHF("SUCCRESE", kSucDonsReserve) + ReelItemHF("SUCCRESE", kSucLegsReserve);
-    EcritReelItemHF("SUCCRESE", kSucPart, static_cast<float>(p));
+    if (cumule) p += ReelItemHF("SUCCRESE", su::Part);
+    if (deduit) p -= ReelItemHF("SUCCRESE", su::Dons1) + ReelItemHF("SUCCRESE", su::Legs1);
+    EcritReelItemHF("SUCCRESE", su::Part, static_cast<float>(p));
     EffaceSiAbsent();
     AjouteLigne();
     if (!Manuel()) HModifie("SUCCRESE");
@@ -135,9 +130,9 @@ std::vector<std::string> ClesHeritiers(const std::string& code) {
 
 void RepartitDescendants(const std::string& code, double masse) {
   int n = 0;
-  if (LitEnregistrementExact("CLIENT", "CODCLI", code)) n = ItemInt16("CLIENT", kCliNbHeritiersRang);
+  if (LitEnregistrementExact("CLIENT", "CODCLI", code)) n = ItemInt16("CLIENT", cli::NbHeritiersRang);
   PartageOrdre(code, '1', [&] {
-    return TexteItemHF("SUCCRESE", kSucLien) < "10010" && n > 0 ? masse / n : 0.0;
+    return TexteItemHF("SUCCRESE", su::Lien) < "10010" && n > 0 ? masse / n : 0.0;
   });
   AjouteAutres(code, [](char o) { return o == '2' || o == '3' || o >= '5' || (o == '4' && !Marie()); });
 }
@@ -145,12 +140,12 @@ void RepartitDescendants(const std::string& code, double masse) {
 void RepartitParentsFreresSoeurs(const std::string& code, int parents, double quotite,
                                  double reserve) {
   int n = 0;
-  if (LitEnregistrementExact("CLIENT", "CODCLI", code)) n = ItemInt16("CLIENT", kCliNbHeritiersRang);
+  if (LitEnregistrementExact("CLIENT", "CODCLI", code)) n = ItemInt16("CLIENT", cli::NbHeritiersRang);
   const double s = reserve + quotite;
   const bool avant2007 = DonneDateDuJour(0) < kReforme2007;
   const bool seul = AttributionIntegrale || CalculSecondDeces || !Marie();
   PartageOrdre(code, '2', [&]() -> double {
-    const std::string lien = TexteItemHF("SUCCRESE", kSucLien);
+    const std::string lien = TexteItemHF("SUCCRESE", su::Lien);
     if (lien >= "11010") return 0;
     const bool parent = lien == "11001" || lien == "11002";
     const bool frere = lien >= "11003" && lien <= "11005";
@@ -182,7 +177,7 @@ void RepartitAscendants(const std::string& code, int parents, double masse) {
   const auto f = [](int nb) { return nb == 1 ? 1.0 : nb == 2 ? 0.5 : 0.0; };
   PartageOrdre(code, '3', [&] {
     if (parents == 0) return 0.0;
-    const std::string lien = TexteItemHF("SUCCRESE", kSucLien);
+    const std::string lien = TexteItemHF("SUCCRESE", su::Lien);
     if (lien == "12001") return masse * f(peres) / parents;
     if (lien == "12002") return masse * f(meres) / parents;
     return 0.0;
@@ -194,12 +189,12 @@ void RepartitConjointSeul(const std::string& code, double masse) {
   if (Marie() && !AttributionIntegrale) {
     const std::string cle = CleConjoint(code);
     if (!cle.empty() && LitEnregistrementExact("SUCCRESE", "CODSUCC", cle)) {
-      EcritReelItemHF("SUCCRESE", kSucPart, static_cast<float>(ReelItemHF("SUCCRESE", kSucPart) + masse));
+      EcritReelItemHF("SUCCRESE", su::Part, static_cast<float>(ReelItemHF("SUCCRESE", su::Part) + masse));
       EffaceSiAbsent();
       bool trouve = false;
       for (int i = 1; i <= NbSuccessiblesCalcul; ++i)
         if (TableSuccessibles[i].Cle == cle) {
-          TableSuccessibles[i].Part = ReelItemHF("SUCCRESE", kSucPart);
+          TableSuccessibles[i].Part = ReelItemHF("SUCCRESE", su::Part);
           trouve = true;
         }
       if (!trouve) AjouteLigne();
@@ -215,7 +210,7 @@ void RepartitCollateraux(const std::string& code, double masse) {
   PartageOrdre(
       code, '5',
       [&] {
-        const std::string lien = TexteItemHF("SUCCRESE", kSucLien);
+        const std::string lien = TexteItemHF("SUCCRESE", su::Lien);
         return lien >= "14001" && lien <= "14999" && c > 0 ? masse / c : 0.0;
       },
       false);
@@ -246,10 +241,10 @@ void CalculeDevolution(const std::string& codeRecu, const std::string& ordre, bo
   // 2. Estate.
   std::string ordreDeces, parentsVivants, naissance;
   if (LitEnregistrementExact("CLIENT", "CODCLI", code)) {
-    ordreDeces = TexteItemHF("CLIENT", kCliOrdreHeritiers);
-    naissance = TexteItemHF("CLIENT", kCliNaissance);
-    if (ordreDeces == "2") parentsVivants = TexteItemHF("CLIENT", kCliParents);
-    if (ordreDeces == "3") parentsVivants = TexteItemHF("CLIENT", kCliGrandsParents);
+    ordreDeces = TexteItemHF("CLIENT", cli::OrdreHeritiers);
+    naissance = TexteItemHF("CLIENT", cli::DateNaissance);
+    if (ordreDeces == "2") parentsVivants = TexteItemHF("CLIENT", cli::Parents);
+    if (ordreDeces == "3") parentsVivants = TexteItemHF("CLIENT", cli::GrandsParents);
   }
   const int p = (CharAt(parentsVivants, 1) == 'O') + (CharAt(parentsVivants, 2) == 'O');
   CompteHeritiersDeRang(code);
@@ -263,52 +258,52 @@ void CalculeDevolution(const std::string& codeRecu, const std::string& ordre, bo
   bool has = false;
   for (const std::string& cle : ClesDonations(code)) {
     if (!LitEnregistrementExact("DONATION", "CODDON", cle)) continue;
-    const bool conjoint = CharAt(TexteItemHF("DONATION", kDonHeritier), 10) == '4';
-    const std::string categorie = TexteItemHF("DONATION", kDonCategorie);
+    const bool conjoint = CharAt(TexteItemHF("DONATION", dnt::Heritier), 10) == '4';
+    const std::string categorie = TexteItemHF("DONATION", dnt::Categorie);
     const std::string fin = CopyFrom(categorie, 3, 3);
     const bool don = categorie < "26";
     const bool liberalite = EstCategorieLiberalite(categorie);
     bool change = false;
     if (conjoint && don && fin != "999") has = true;
-    if (!conjoint || (fin == "999" && !EstO(TexteItemHF("DONATION", kDonASupprimer)))) {
+    if (!conjoint || (fin == "999" && !EstO(TexteItemHF("DONATION", dnt::ASupprimer)))) {
       if (don) {
         if (categorie == "20003" || categorie == "21003") {
           for (int k = 0; k < 3; ++k) {
-            EcritReelItemHF("DONATION", kDonSecondTriple, ReelItemHF("DONATION", kDonValeurs, k), k);
-            EcritReelItemHF("DONATION", kDonPremierTriple, ReelItemHF("DONATION", kDonCopiePremier, k), k);
+            EcritReelItemHF("DONATION", dnt::SecondTriple, ReelItemHF("DONATION", dnt::Valeurs, k), k);
+            EcritReelItemHF("DONATION", dnt::PremierTriple, ReelItemHF("DONATION", dnt::BaseCivile, k), k);
           }
           change = true;
         }
         if (categorie != "20003" && categorie != "21003" && categorie != "21010") {
-          const double t = ReelItemHF("DONATION", kDonSecondTriple, 0) +
-                           ReelItemHF("DONATION", kDonPremierTriple, 1) +
-                           ReelItemHF("DONATION", kDonPremierTriple, 2);
+          const double t = ReelItemHF("DONATION", dnt::SecondTriple, 0) +
+                           ReelItemHF("DONATION", dnt::PremierTriple, 1) +
+                           ReelItemHF("DONATION", dnt::PremierTriple, 2);
           m += t;
           if (liberalite) {
-            Ajoute(gq, LitTriple("DONATION", kDonPremierTriple));
+            Ajoute(gq, LitTriple("DONATION", dnt::PremierTriple));
           } else {
-            Ajoute(gr, LitTriple("DONATION", kDonPremierTriple));
+            Ajoute(gr, LitTriple("DONATION", dnt::PremierTriple));
             w += t;
           }
         }
       } else {
-        const double t = ReelItemHF("DONATION", kDonSecondTriple, 0) +
-                         ReelItemHF("DONATION", kDonPremierTriple, 1) +
-                         ReelItemHF("DONATION", kDonPremierTriple, 2);
+        const double t = ReelItemHF("DONATION", dnt::SecondTriple, 0) +
+                         ReelItemHF("DONATION", dnt::PremierTriple, 1) +
+                         ReelItemHF("DONATION", dnt::PremierTriple, 2);
         if (liberalite) {
-          Ajoute(lq, LitTriple("DONATION", kDonPremierTriple));
+          Ajoute(lq, LitTriple("DONATION", dnt::PremierTriple));
           w -= t;
         } else {
-          Ajoute(lr, LitTriple("DONATION", kDonPremierTriple));
+          Ajoute(lr, LitTriple("DONATION", dnt::PremierTriple));
         }
       }
     }
     if (conjoint && !don && !AttributionIntegrale && !CalculSecondDeces)
-      Ajoute(sl, LitTriple("DONATION", kDonPremierTriple));
-    if (conjoint && don && EstO(TexteItemHF("DONATION", kDonPourConjoint)) && Marie())
-      sg += Somme(LitTriple("DONATION", kDonPremierTriple));
-    if (EstO(TexteItemHF("DONATION", kDonAujourdhui))) {
-      EcritTexteItemHF("DONATION", kDonDate, aujourdhui);
+      Ajoute(sl, LitTriple("DONATION", dnt::PremierTriple));
+    if (conjoint && don && EstO(TexteItemHF("DONATION", dnt::PourConjoint)) && Marie())
+      sg += Somme(LitTriple("DONATION", dnt::PremierTriple));
+    if (EstO(TexteItemHF("DONATION", dnt::Aujourdhui))) {
+      EcritTexteItemHF("DONATION", dnt::Date, aujourdhui);
       change = true;
     }
     if (change) HModifie("DONATION");
@@ -332,42 +327,42 @@ void CalculeDevolution(const std::string& codeRecu, const std::string& ordre, bo
   bool of = false;
   const std::string cleConjoint = CleConjoint(code);
   std::string naissanceConjoint =
-      cleConjoint.empty() ? "" : TexteItemHF("SUCCRESE", kSucNaissance);
+      cleConjoint.empty() ? "" : TexteItemHF("SUCCRESE", su::DateNaissance);
   if (has && !AttributionIntegrale && !CalculSecondDeces && (SituationCouple == 1 || SituationCouple == 2) &&
       rl >= 0 && ql >= 0) {
     const double rlGarde = rl, qlGarde = ql;
     const auto option = [&](bool premiereBoucle) {
       for (const std::string& cle : ClesDonations(code + "4")) {
         if (!LitEnregistrementExact("DONATION", "CODDON", cle)) continue;
-        const std::string categorie = TexteItemHF("DONATION", kDonCategorie);
+        const std::string categorie = TexteItemHF("DONATION", dnt::Categorie);
         const std::string fin = CopyFrom(categorie, 3, 3);
         if (premiereBoucle ? fin != "100" : !(categorie < "26" && fin < "100")) continue;
-        float z = ReelItemHF("DONATION", kDonPremierTriple, 0);
-        float y = ReelItemHF("DONATION", kDonPremierTriple, 1);
-        float xx = ReelItemHF("DONATION", kDonPremierTriple, 2);
+        float z = ReelItemHF("DONATION", dnt::PremierTriple, 0);
+        float y = ReelItemHF("DONATION", dnt::PremierTriple, 1);
+        float xx = ReelItemHF("DONATION", dnt::PremierTriple, 2);
         std::vector<uint8_t> don(TamponHF("DONATION"), TamponHF("DONATION") + BufferSize("DONATION"));
         RepartitOptionConjoint(code, categorie, rl, ql, z, y, xx);
         std::copy(don.begin(), don.end(), TamponHF("DONATION"));
-        EcritReelItemHF("DONATION", kDonPremierTriple, z, 0);
-        EcritReelItemHF("DONATION", kDonPremierTriple, y, 1);
-        EcritReelItemHF("DONATION", kDonPremierTriple, xx, 2);
-        if (!EstO(TexteItemHF("DONATION", kDonASupprimer))) {
-          EcritReelItemHF("DONATION", kDonSecondTriple, static_cast<float>(Coefficient(naissanceConjoint) * z), 0);
-          EcritReelItemHF("DONATION", kDonSecondTriple, static_cast<float>((1 - Coefficient(naissance)) * y), 1);
-          EcritReelItemHF("DONATION", kDonSecondTriple, xx, 2);
+        EcritReelItemHF("DONATION", dnt::PremierTriple, z, 0);
+        EcritReelItemHF("DONATION", dnt::PremierTriple, y, 1);
+        EcritReelItemHF("DONATION", dnt::PremierTriple, xx, 2);
+        if (!EstO(TexteItemHF("DONATION", dnt::ASupprimer))) {
+          EcritReelItemHF("DONATION", dnt::SecondTriple, static_cast<float>(Coefficient(naissanceConjoint) * z), 0);
+          EcritReelItemHF("DONATION", dnt::SecondTriple, static_cast<float>((1 - Coefficient(naissance)) * y), 1);
+          EcritReelItemHF("DONATION", dnt::SecondTriple, xx, 2);
         } else {
-          EcritReelItemHF("DONATION", kDonSecondTriple, static_cast<float>(Coefficient(naissance) * z), 0);
+          EcritReelItemHF("DONATION", dnt::SecondTriple, static_cast<float>(Coefficient(naissance) * z), 0);
         }
-        if (EstO(TexteItemHF("DONATION", kDonPourConjoint))) {
-          if (premiereBoucle) om += Somme(LitTriple("DONATION", kDonSecondTriple));
+        if (EstO(TexteItemHF("DONATION", dnt::PourConjoint))) {
+          if (premiereBoucle) om += Somme(LitTriple("DONATION", dnt::SecondTriple));
           else of = true;
         }
-        Ajoute(so, LitTriple("DONATION", kDonPremierTriple));
+        Ajoute(so, LitTriple("DONATION", dnt::PremierTriple));
         for (int k = 0; k < 3; ++k) {
-          EcritReelItemHF("DONATION", kDonCopiePremier, ReelItemHF("DONATION", kDonPremierTriple, k), k);
-          EcritReelItemHF("DONATION", kDonValeurs, ReelItemHF("DONATION", kDonSecondTriple, k), k);
+          EcritReelItemHF("DONATION", dnt::BaseCivile, ReelItemHF("DONATION", dnt::PremierTriple, k), k);
+          EcritReelItemHF("DONATION", dnt::Valeurs, ReelItemHF("DONATION", dnt::SecondTriple, k), k);
         }
-        EcritTexteItemHF("DONATION", kDonDate, aujourdhui);
+        EcritTexteItemHF("DONATION", dnt::Date, aujourdhui);
         HModifie("DONATION");
       }
     };
@@ -383,7 +378,7 @@ void CalculeDevolution(const std::string& codeRecu, const std::string& ordre, bo
   if (!AttributionIntegrale && !CalculSecondDeces && Marie() && rl + ql >= 0 && !has) {
     // Indicator 7: the spouse took the usufruct of the whole.
     const bool usufruitTotal = LitEnregistrementExact("CLIENT", "CODCLI", code) &&
-                               ItemSubText("CLIENT", items::client::Indicateurs, 12, 1) == "2";
+                               ItemSubText("CLIENT", cli::Indicateurs, 12, 1) == "2";
     const auto plein = [&](double montant) {
       so[2] = montant;
       if (legsConjoint >= so[2]) so = {};
@@ -427,8 +422,8 @@ void CalculeDevolution(const std::string& codeRecu, const std::string& ordre, bo
   }
 
   // 8. Values of the spouse's rights.
-  if (LitEnregistrementExact("CLIENT", "CODCLI", code)) naissance = TexteItemHF("CLIENT", kCliNaissance);
-  if (!CleConjoint(code).empty()) naissanceConjoint = TexteItemHF("SUCCRESE", kSucNaissance);
+  if (LitEnregistrementExact("CLIENT", "CODCLI", code)) naissance = TexteItemHF("CLIENT", cli::DateNaissance);
+  if (!CleConjoint(code).empty()) naissanceConjoint = TexteItemHF("SUCCRESE", su::DateNaissance);
   const double coefConjoint = Coefficient(naissanceConjoint);
   const double coefDefunt = Coefficient(naissance);
   const double us = coefConjoint * so[0];
@@ -439,11 +434,11 @@ void CalculeDevolution(const std::string& codeRecu, const std::string& ordre, bo
   if (avant2007 && has && !AttributionIntegrale && !CalculSecondDeces && Marie() && ordre == "2") {
     for (const std::string& cle : ClesHeritiers(code + "2")) {
       if (!LitEnregistrementExact("SUCCRESE", "CODSUCC", cle)) continue;
-      const std::string lien = TexteItemHF("SUCCRESE", kSucLien);
+      const std::string lien = TexteItemHF("SUCCRESE", su::Lien);
       UsufruitParent* u = lien == "11001" ? &Pere : lien == "11002" ? &Mere : nullptr;
       if (!u) continue;
       u->present = true;
-      u->age = CalculeAge(TexteItemHF("SUCCRESE", kSucNaissance), "", 0);
+      u->age = CalculeAge(TexteItemHF("SUCCRESE", su::DateNaissance), "", 0);
     }
     bo = 0;
     for (UsufruitParent* u : {&Pere, &Mere}) {
@@ -462,7 +457,7 @@ void CalculeDevolution(const std::string& codeRecu, const std::string& ordre, bo
   if (Marie() && !AttributionIntegrale && !CalculSecondDeces) {
     const std::string cle = CleConjoint(code);
     if (!cle.empty()) {
-      EcritReelItemHF("SUCCRESE", kSucPart, static_cast<float>(us + bo + fo));
+      EcritReelItemHF("SUCCRESE", su::Part, static_cast<float>(us + bo + fo));
       const int i = AjouteLigne();
       if (i) {
         TableSuccessibles[i].OptionConjoint = 0;
@@ -482,13 +477,13 @@ void CalculeDevolution(const std::string& codeRecu, const std::string& ordre, bo
     const bool conjoint = CharAt(heritier, 10) == '4';
     std::vector<std::vector<uint8_t>> dons;
     HLitRecherche("DONATION", "CODDON", heritier);
-    while (!HEnDehors() && TexteItemHF("DONATION", kDonHeritier) == heritier) {
+    while (!HEnDehors() && TexteItemHF("DONATION", dnt::Heritier) == heritier) {
       dons.emplace_back(TamponHF("DONATION"), TamponHF("DONATION") + BufferSize("DONATION"));
       HLitSuivant("DONATION", "CODDON");
     }
     for (const auto& octets : dons) {
       std::copy(octets.begin(), octets.end(), TamponHF("DONATION"));
-      const std::string categorie = TexteItemHF("DONATION", kDonCategorie);
+      const std::string categorie = TexteItemHF("DONATION", dnt::Categorie);
       const auto ajoute = [](int item, int k, double v) {
         EcritReelItemHF("SUCCRESE", item, static_cast<float>(ReelItemHF("SUCCRESE", item, k) + v), k);
       };
@@ -496,26 +491,26 @@ void CalculeDevolution(const std::string& codeRecu, const std::string& ordre, bo
       const bool liberalite = EstCategorieLiberalite(categorie);
       if (categorie >= "26") {
         if (conjoint && (AttributionIntegrale || CalculSecondDeces)) continue;
-        const double us2 = ReelItemHF("DONATION", kDonSecondTriple, 0);
-        const double np = ReelItemHF("DONATION", kDonSecondTriple, 1);
-        const double pp = ReelItemHF("DONATION", kDonPremierTriple, 2);
-        ajoute(kSucPartAjoutee, 0, us2);
-        ajoute(kSucPartAjoutee, 1, np);
-        ajoute(kSucPartAjoutee, 2, pp);
+        const double us2 = ReelItemHF("DONATION", dnt::SecondTriple, 0);
+        const double np = ReelItemHF("DONATION", dnt::SecondTriple, 1);
+        const double pp = ReelItemHF("DONATION", dnt::PremierTriple, 2);
+        ajoute(su::PartAjoutee, 0, us2);
+        ajoute(su::PartAjoutee, 1, np);
+        ajoute(su::PartAjoutee, 2, pp);
         const double v = us2 + np + pp;
         if (liberalite) {
-          ajoute(kSucLegsQuotite, 0, v);
+          ajoute(su::Legs2, 0, v);
           h -= v;
         } else {
-          ajoute(kSucLegsReserve, 0, v);
+          ajoute(su::Legs1, 0, v);
         }
       } else if (categorie != "20003" && categorie != "21003" && categorie != "21010") {
-        ajoute(kSucDonsRecus, 1, ReelItemHF("DONATION", kDonPremierTriple, 1));
-        ajoute(kSucDonsRecus, 2, ReelItemHF("DONATION", kDonPremierTriple, 2));
-        const double v = ReelItemHF("DONATION", kDonSecondTriple, 0) +
-                         ReelItemHF("DONATION", kDonPremierTriple, 1) +
-                         ReelItemHF("DONATION", kDonPremierTriple, 2);
-        ajoute(liberalite ? kSucDonsQuotite : kSucDonsReserve, 0, v);
+        ajoute(su::Rapport, 1, ReelItemHF("DONATION", dnt::PremierTriple, 1));
+        ajoute(su::Rapport, 2, ReelItemHF("DONATION", dnt::PremierTriple, 2));
+        const double v = ReelItemHF("DONATION", dnt::SecondTriple, 0) +
+                         ReelItemHF("DONATION", dnt::PremierTriple, 1) +
+                         ReelItemHF("DONATION", dnt::PremierTriple, 2);
+        ajoute(liberalite ? su::Dons2 : su::Dons1, 0, v);
       }
     }
     if (!Manuel()) HModifie("SUCCRESE");
@@ -557,7 +552,7 @@ void CalculeDevolution(const std::string& codeRecu, const std::string& ordre, bo
   double transmis = bo + fo + lbo + sl[2];
   if (ordre == "4") {
     transmis = 0;
-    if (!CleConjoint(code).empty()) transmis = ReelItemHF("SUCCRESE", kSucPart);
+    if (!CleConjoint(code).empty()) transmis = ReelItemHF("SUCCRESE", su::Part);
   }
   const std::string codeLigne = "DC2" + code;
   HLitRecherche("INTERFA", "MOTCLEF", codeLigne);

@@ -7,15 +7,24 @@
 #include "calc/donations/donations.h"
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/benefipu.h"
+#include "foundation/database/items/biensdon.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/donation.h"
+#include "foundation/database/items/poste.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
-#include "simulations/succession/succession_items.h"
 #include "simulations/succession/work_areas.h"
 
 namespace velmora {
 
-using namespace succession;
+namespace bdo = items::biensdon;
+namespace ben = items::benefipu;
+namespace dnt = items::donation;
+namespace po = items::poste;
+namespace su = items::succrese;
 
 namespace {
 
@@ -34,15 +43,14 @@ struct Don {
   bool partage = false;
 };
 
-
 bool NulACinqDecimales(double x) { return std::round(x * 100000) == 0; }
 
 std::vector<Don> RegroupeBiensDonnes(const std::string& code) {
   std::vector<Don> dons;
   HLitRecherche("BIENSDON", "CODDAT", code);
-  while (!HEnDehors() && TexteItemHF("BIENSDON", kBdoHeritier).substr(0, code.size()) == code) {
-    const std::string heritier = TexteItemHF("BIENSDON", kBdoHeritier);
-    const std::string date = TexteItemHF("BIENSDON", kBdoDate);
+  while (!HEnDehors() && TexteItemHF("BIENSDON", bdo::Heritier).substr(0, code.size()) == code) {
+    const std::string heritier = TexteItemHF("BIENSDON", bdo::Heritier);
+    const std::string date = TexteItemHF("BIENSDON", bdo::Date);
     if (dons.empty() || dons.back().heritier != heritier || dons.back().date != date) {
       dons.emplace_back();
       dons.back().heritier = heritier;
@@ -51,9 +59,9 @@ std::vector<Don> RegroupeBiensDonnes(const std::string& code) {
     Don& d = dons.back();
     double t[5][3];
     for (int i = 0; i < 5; ++i)
-      for (int k = 0; k < 3; ++k) t[i][k] = ReelItemHF("BIENSDON", kBdoPremierTriple + i, k);
-    const double deduction = ReelItemHF("BIENSDON", kBdoDeduction);
-    const double valeur = ReelItemHF("BIENSDON", kBdoValeurBien);
+      for (int k = 0; k < 3; ++k) t[i][k] = ReelItemHF("BIENSDON", bdo::PremierTriple + i, k);
+    const double deduction = ReelItemHF("BIENSDON", bdo::Deduction);
+    const double valeur = ReelItemHF("BIENSDON", bdo::ValeurBien);
     if (deduction > 1) {
       // The share given is valued on the asset net of its deduction.
       for (int k = 0; k < 3; ++k) {
@@ -65,14 +73,14 @@ std::vector<Don> RegroupeBiensDonnes(const std::string& code) {
     for (int i = 0; i < 5; ++i)
       for (int k = 0; k < 3; ++k) d.triples[i][k] += t[i][k];
     d.deduction += deduction;
-    d.categorieExoneration = TexteItemHF("BIENSDON", kBdoCategorieExoneration);
-    d.reserveUsufruit = TexteItemHF("BIENSDON", kBdoReserveUsufruit);
-    d.engagement = TexteItemHF("BIENSDON", kBdoEngagement);
-    d.dateUsufruitier = TexteItemHF("BIENSDON", kBdoDateUsufruitier);
-    d.abattementPlafonne = TexteItemHF("BIENSDON", kBdoAbattementPlafonne);
-    d.montantEligible = ReelItemHF("BIENSDON", kBdoMontantEligible);
+    d.categorieExoneration = TexteItemHF("BIENSDON", bdo::CategorieExoneration);
+    d.reserveUsufruit = TexteItemHF("BIENSDON", bdo::ReserveUsufruit);
+    d.engagement = TexteItemHF("BIENSDON", bdo::Engagement);
+    d.dateUsufruitier = TexteItemHF("BIENSDON", bdo::DateUsufruitier);
+    d.abattementPlafonne = TexteItemHF("BIENSDON", bdo::AbattementPlafonne);
+    d.montantEligible = ReelItemHF("BIENSDON", bdo::MontantEligible);
     d.valeurBien = valeur;
-    d.partage = d.partage || EstO(TexteItemHF("BIENSDON", kBdoPartage));
+    d.partage = d.partage || EstO(TexteItemHF("BIENSDON", bdo::Partage));
     HLitSuivant("BIENSDON", "CODDAT");
   }
   return dons;
@@ -84,35 +92,35 @@ void EcritDon(const Don& d) {
   std::string numero;
   if (existe) {
     avant.assign(TamponHF("DONATION"), TamponHF("DONATION") + BufferSize("DONATION"));
-    numero = TexteItemHF("DONATION", kDonNumero);
+    numero = TexteItemHF("DONATION", dnt::Numero);
   } else {
     numero = CopyFrom(NouveauCodeDonation(d.heritier), 14, 3);
     HRaz("DONATION");
   }
-  EcritTexteItemHF("DONATION", kDonHeritier, d.heritier);
-  EcritTexteItemHF("DONATION", kDonNumero, numero);
-  EcritTexteItemHF("DONATION", kDonCategorieExoneration, d.categorieExoneration);
-  EcritTexteItemHF("DONATION", kDonDate, d.date);
-  EcritTexteItemHF("DONATION", kDonEntreprise, d.engagement);
-  EcritTexteItemHF("DONATION", kDonAbattementPlafonne, d.abattementPlafonne);
-  EcritReelItemHF("DONATION", kDonMontantEligible, static_cast<float>(d.montantEligible));
-  EcritReelItemHF("DONATION", kDonValeurPlafonnee,
+  EcritTexteItemHF("DONATION", dnt::Heritier, d.heritier);
+  EcritTexteItemHF("DONATION", dnt::Numero, numero);
+  EcritTexteItemHF("DONATION", dnt::CategorieExoneration, d.categorieExoneration);
+  EcritTexteItemHF("DONATION", dnt::Date, d.date);
+  EcritTexteItemHF("DONATION", dnt::Entreprise, d.engagement);
+  EcritTexteItemHF("DONATION", dnt::AbattementPlafonne, d.abattementPlafonne);
+  EcritReelItemHF("DONATION", dnt::MontantEligible, static_cast<float>(d.montantEligible));
+  EcritReelItemHF("DONATION", dnt::ValeurPlafonnee,
                   EstO(d.abattementPlafonne) ? static_cast<float>(std::round(d.valeurBien)) : 0.0f);
   for (int i = 0; i < 5; ++i)
     for (int k = 0; k < 3; ++k)
-      EcritReelItemHF("DONATION", kDonPremierTriple + i, static_cast<float>(d.triples[i][k]), k);
-  EcritTexteItemHF("DONATION", kDonReserveUsufruit, EstO(d.reserveUsufruit) ? "O" : "N");
-  if (!EstVide(d.dateUsufruitier)) EcritTexteItemHF("DONATION", kDonDateUsufruitier, d.dateUsufruitier);
-  EcritReelItemHF("DONATION", kDonDeduction, static_cast<float>(d.deduction));
-  EcritTexteItemHF("DONATION", kDonOrigine, "BIENSDON");
-  EcritTexteItemHF("DONATION", kDonSaisie, "E");
-  if (d.partage) EcritTexteItemHF("DONATION", kDonCategorie, "20003");
+      EcritReelItemHF("DONATION", dnt::PremierTriple + i, static_cast<float>(d.triples[i][k]), k);
+  EcritTexteItemHF("DONATION", dnt::ReserveUsufruit, EstO(d.reserveUsufruit) ? "O" : "N");
+  if (!EstVide(d.dateUsufruitier)) EcritTexteItemHF("DONATION", dnt::DateUsufruitier, d.dateUsufruitier);
+  EcritReelItemHF("DONATION", dnt::Deduction, static_cast<float>(d.deduction));
+  EcritTexteItemHF("DONATION", dnt::Origine, "BIENSDON");
+  EcritTexteItemHF("DONATION", dnt::Saisie, "E");
+  if (d.partage) EcritTexteItemHF("DONATION", dnt::Categorie, "20003");
   if (CharAt(d.heritier, 10) == '4' &&
-      CopyFrom(TexteItemHF("DONATION", kDonCategorie), 3, 3) <= "100") {
+      CopyFrom(TexteItemHF("DONATION", dnt::Categorie), 3, 3) <= "100") {
     const uint8_t* b = TamponHF("DONATION");
     if (!existe || std::memcmp(avant.data(), b, avant.size()) != 0) {
-      EcritReelItemHF("DONATION", kDonDeduction, 0);
-      EcritTexteItemHF("DONATION", kDonDateUsufruitier, "");
+      EcritReelItemHF("DONATION", dnt::Deduction, 0);
+      EcritTexteItemHF("DONATION", dnt::DateUsufruitier, "");
     }
   }
   if (existe) HModifie("DONATION");
@@ -156,10 +164,10 @@ double ValeurBienLegue(const std::string& cleBien, char chiffrePersonne) {
   }
   const char* fichier = FichierDeFamille(famille);
   if (!fichier || !LitEnregistrementExact(fichier, "CODCLEF", cleBien)) return 0;
-  double valeur = ReelItemHF(fichier, kActValeur);
+  double valeur = ReelItemHF(fichier, po::Montant);
   const bool commun = CharAt(cleBien, 9) == '3' ||
-                      (AcquetsCommuns && TexteItemHF(fichier, kActAcquisition) >= DateMariageCourante &&
-                       TexteItemHF(fichier, kActOrigine) < "33100");
+                      (AcquetsCommuns && TexteItemHF(fichier, po::DateDebut) >= DateMariageCourante &&
+                       TexteItemHF(fichier, po::TypeAcquisition) < "33100");
   if (commun) valeur /= 2;
   valeur = CalculeValeurBienApresTransmissions(cleBien, std::string(1, chiffrePersonne), valeur);
   return valeur - RecapTransmissions.Totaux[3];
@@ -167,15 +175,15 @@ double ValeurBienLegue(const std::string& cleBien, char chiffrePersonne) {
 
 std::string LienHeritier(const std::string& cle) {
   SavedBuffer garde("SUCCRESE", "CODSUCC");
-  return LitEnregistrementExact("SUCCRESE", "CODSUCC", cle) ? TexteItemHF("SUCCRESE", kSucLien) : "";
+  return LitEnregistrementExact("SUCCRESE", "CODSUCC", cle) ? TexteItemHF("SUCCRESE", su::Lien) : "";
 }
 
 void EcritLegs(const std::string& heritier, const std::string& cleBien, double montant) {
   std::string trouve;
   HLitRecherche("DONATION", "CODDON", heritier);
   while (!HEnDehors() && TexteCleHF("DONATION", "CODDON").substr(0, 13) == heritier) {
-    const std::string bien = TexteItemHF("DONATION", kDonBienLegue);
-    if (TexteItemHF("DONATION", kDonCategorie) >= "26" && CopyFrom(bien, 1, 8) == CopyFrom(cleBien, 1, 8) &&
+    const std::string bien = TexteItemHF("DONATION", dnt::BienLegue);
+    if (TexteItemHF("DONATION", dnt::Categorie) >= "26" && CopyFrom(bien, 1, 8) == CopyFrom(cleBien, 1, 8) &&
         CopyFrom(bien, 10, 8) == CopyFrom(cleBien, 10, 8)) {
       trouve = TexteCleHF("DONATION", "CODDON");
       break;
@@ -183,21 +191,21 @@ void EcritLegs(const std::string& heritier, const std::string& cleBien, double m
     HLitSuivant("DONATION", "CODDON");
   }
   if (!trouve.empty() && LitEnregistrementExact("DONATION", "CODDON", trouve)) {
-    EcritReelItemHF("DONATION", kDonPremierTriple, static_cast<float>(montant), 1);
-    EcritReelItemHF("DONATION", kDonSecondTriple, static_cast<float>(montant), 2);
+    EcritReelItemHF("DONATION", dnt::PremierTriple, static_cast<float>(montant), 1);
+    EcritReelItemHF("DONATION", dnt::SecondTriple, static_cast<float>(montant), 2);
     HModifie("DONATION");
     return;
   }
   const std::string lien = LienHeritier(heritier);
   const std::string numero = CopyFrom(NouveauCodeDonation(heritier), 14, 3);
   HRaz("DONATION");
-  EcritTexteItemHF("DONATION", kDonHeritier, heritier);
-  EcritTexteItemHF("DONATION", kDonNumero, numero);
-  EcritReelItemHF("DONATION", kDonPremierTriple, static_cast<float>(montant), 1);
-  EcritReelItemHF("DONATION", kDonSecondTriple, static_cast<float>(montant), 2);
-  EcritTexteItemHF("DONATION", kDonBienLegue, cleBien);
-  EcritTexteItemHF("DONATION", kDonSaisie, "E");
-  EcritTexteItemHF("DONATION", kDonCategorie,
+  EcritTexteItemHF("DONATION", dnt::Heritier, heritier);
+  EcritTexteItemHF("DONATION", dnt::Numero, numero);
+  EcritReelItemHF("DONATION", dnt::PremierTriple, static_cast<float>(montant), 1);
+  EcritReelItemHF("DONATION", dnt::SecondTriple, static_cast<float>(montant), 2);
+  EcritTexteItemHF("DONATION", dnt::BienLegue, cleBien);
+  EcritTexteItemHF("DONATION", dnt::Saisie, "E");
+  EcritTexteItemHF("DONATION", dnt::Categorie,
                    CopyFrom(lien, 1, 2) == "10" || EstHeritierDeRang(heritier) ? "26002" : "27001");
   HAjoute("DONATION");
 }
@@ -213,11 +221,11 @@ void Legs(const std::string& code) {
   // covers every asset of the household.
   const std::string menage = CopyFrom(code, 1, 8);
   HLitRecherche("BENEFIPU", "CODCLEF", menage);
-  while (!HEnDehors() && TexteItemHF("BENEFIPU", kBenBien).substr(0, 8) == menage) {
-    const std::string bien = TexteItemHF("BENEFIPU", kBenBien);
-    const std::string heritier = TexteItemHF("BENEFIPU", kBenHeritier);
+  while (!HEnDehors() && TexteItemHF("BENEFIPU", ben::Bien).substr(0, 8) == menage) {
+    const std::string bien = TexteItemHF("BENEFIPU", ben::Bien);
+    const std::string heritier = TexteItemHF("BENEFIPU", ben::Heritier);
     const std::string famille = CopyFrom(bien, 10, 2);
-    const double quotePart = ReelItemHF("BENEFIPU", kBenQuotePart);
+    const double quotePart = ReelItemHF("BENEFIPU", ben::QuotePart);
     if (heritier.substr(0, code.size()) == code && famille != "07" && famille != "22" &&
         famille != "32" && CopyFrom(bien, 10, 5) != "05011" && !NulACinqDecimales(quotePart))
       designations.push_back({bien, heritier, quotePart});
@@ -229,14 +237,14 @@ void Legs(const std::string& code) {
 
 void ValoriseLegs(const std::string& code) {
   const std::vector<std::string> cles = ClesDonations("CODDON", code, [] {
-    return TexteItemHF("DONATION", kDonCategorie) >= "26";
+    return TexteItemHF("DONATION", dnt::Categorie) >= "26";
   });
   const std::string dateTravail = DonneDateDuJour(0);
   std::string naissanceDefunt;
   {
     SavedBuffer garde("CLIENT", "");
     if (LitEnregistrementExact("CLIENT", "CODCLI", code))
-      naissanceDefunt = TexteItemHF("CLIENT", kCliNaissance);
+      naissanceDefunt = TexteItemHF("CLIENT", items::client::DateNaissance);
   }
   const int ageDefunt = CalculeAge(naissanceDefunt, dateTravail, 0);
   for (const std::string& c : cles) {
@@ -246,25 +254,25 @@ void ValoriseLegs(const std::string& code) {
     {
       SavedBuffer garde("SUCCRESE", "CODSUCC");
       trouve = LitEnregistrementExact("SUCCRESE", "CODSUCC", heritier);
-      if (trouve) naissance = TexteItemHF("SUCCRESE", kSucNaissance);
+      if (trouve) naissance = TexteItemHF("SUCCRESE", su::DateNaissance);
     }
     if (!LitEnregistrementExact("DONATION", "CODDON", c)) continue;
     if (trouve) {
       const int age = CalculeAge(naissance, dateTravail, 0);
-      EcritReelItemHF("DONATION", kDonSecondTriple,
+      EcritReelItemHF("DONATION", dnt::SecondTriple,
                       static_cast<float>(CoefUsufruitBareme(static_cast<int16_t>(age), "") *
-                                         ReelItemHF("DONATION", kDonPremierTriple, 0)),
+                                         ReelItemHF("DONATION", dnt::PremierTriple, 0)),
                       0);
-      EcritReelItemHF("DONATION", kDonSecondTriple,
+      EcritReelItemHF("DONATION", dnt::SecondTriple,
                       static_cast<float>((1 - CoefUsufruitBareme(static_cast<int16_t>(ageDefunt), "")) *
-                                         ReelItemHF("DONATION", kDonPremierTriple, 1)),
+                                         ReelItemHF("DONATION", dnt::PremierTriple, 1)),
                       1);
       HModifie("DONATION");
     }
-    const std::string bien = TexteItemHF("DONATION", kDonBienLegue);
+    const std::string bien = TexteItemHF("DONATION", dnt::BienLegue);
     if (EstVide(bien)) continue;
     bool designe = LitEnregistrementExact("BENEFIPU", "CODBENEF", heritier + bien) &&
-                   !NulACinqDecimales(ReelItemHF("BENEFIPU", kBenQuotePart));
+                   !NulACinqDecimales(ReelItemHF("BENEFIPU", ben::QuotePart));
     if (!designe && LitEnregistrementExact("DONATION", "CODDON", c)) HSupprime("DONATION");
   }
 }
@@ -276,10 +284,10 @@ void ReconstruitDonations(const std::string& code) {
   for (const Don& d : RegroupeBiensDonnes(code)) EcritDon(d);
 
   SupprimeDonations(ClesDonations("CODDAT", code, [] {
-    return EstO(TexteItemHF("DONATION", kDonASupprimer));
+    return EstO(TexteItemHF("DONATION", dnt::ASupprimer));
   }));
   SupprimeDonations(ClesDonations("CODDAT", code, [] {
-    if (TexteItemHF("DONATION", kDonOrigine) != "BIENSDON") return false;
+    if (TexteItemHF("DONATION", dnt::Origine) != "BIENSDON") return false;
     const std::string don = TexteCleHF("DONATION", "CODDAT");
     double quatrieme = 0;
     bool trouve = false;
@@ -287,7 +295,7 @@ void ReconstruitDonations(const std::string& code) {
     HLitRecherche("BIENSDON", "CODDAT", don);
     while (!HEnDehors() && TexteCleHF("BIENSDON", "CODDAT") == don) {
       trouve = true;
-      for (int k = 0; k < 3; ++k) quatrieme += ReelItemHF("BIENSDON", kBdoQuatriemeTriple, k);
+      for (int k = 0; k < 3; ++k) quatrieme += ReelItemHF("BIENSDON", bdo::QuatriemeTriple, k);
       HLitSuivant("BIENSDON", "CODDAT");
     }
     return !trouve || std::round(quatrieme) == 0;
@@ -305,11 +313,11 @@ bool EstHeritierDeRang(const std::string& cle) {
   {
     SavedBuffer garde("CLIENT", "");
     if (LitEnregistrementExact("CLIENT", "CODCLI", personne))
-      n = ConvertitEnEntier(TexteItemHF("CLIENT", kCliOrdreHeritiers));
+      n = ConvertitEnEntier(TexteItemHF("CLIENT", items::client::OrdreHeritiers));
   }
   SavedBuffer garde("SUCCRESE", "CODSUCC");
   if (!LitEnregistrementExact("SUCCRESE", "CODSUCC", cle)) return false;
-  const int r = ConvertitEnEntier(TexteItemHF("SUCCRESE", kSucLien));
+  const int r = ConvertitEnEntier(TexteItemHF("SUCCRESE", su::Lien));
   return (r > 10000 && r <= 10009 && n > 0) || (r > 11000 && r <= 11002 && n > 1) ||
          (r > 12000 && r <= 12999 && n > 2);
 }

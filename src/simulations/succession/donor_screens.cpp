@@ -10,6 +10,7 @@
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/annexe.h"
+#include "foundation/database/items/donateur.h"
 #include "foundation/database/items/succrese.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -26,15 +27,7 @@ namespace {
 
 constexpr int kMaxLignes = 999;
 
-// DONATEUR items.
-constexpr int kDonNom = 3;
-constexpr int kDonPrenom = 4;
-constexpr int kDonNaissance = 5;
-constexpr int kDonDecede = 6;
-constexpr int kDonDeces = 7;
-constexpr int kDonLien = 8;
-constexpr int kDonCommentaire = 10;
-constexpr int kDonMarqueur = 11;
+namespace dn = items::donateur;
 
 std::string Droite(const std::string& s) { return SupprimeBlancs(s, 2); }
 
@@ -69,13 +62,13 @@ void ChargeDonateur(const std::string& cle) {
 }
 
 void AfficheDonateur() {
-  AfficheChamp("NOM", TexteItemHF("DONATEUR", kDonNom));
-  AfficheChamp("PRENOM", TexteItemHF("DONATEUR", kDonPrenom));
-  AfficheChamp("DATENAISS", TexteItemHF("DONATEUR", kDonNaissance));
-  AfficheChamp("LIENPAR", LibelleAnnexe(TexteItemHF("DONATEUR", kDonLien)));
-  AfficheChamp("XOUINON", TexteItemHF("DONATEUR", kDonDecede));
-  if (TexteItemHF("DONATEUR", kDonDecede) != "O") EnvoieCommandeWD("ECRAN,SELECTION,I,DATEDC");
-  AfficheChamp("DATEDC", TexteItemHF("DONATEUR", kDonDeces));
+  AfficheChamp("NOM", TexteItemHF("DONATEUR", dn::Nom));
+  AfficheChamp("PRENOM", TexteItemHF("DONATEUR", dn::Prenom));
+  AfficheChamp("DATENAISS", TexteItemHF("DONATEUR", dn::DateNaissance));
+  AfficheChamp("LIENPAR", LibelleAnnexe(TexteItemHF("DONATEUR", dn::Lien)));
+  AfficheChamp("XOUINON", TexteItemHF("DONATEUR", dn::Decede));
+  if (TexteItemHF("DONATEUR", dn::Decede) != "O") EnvoieCommandeWD("ECRAN,SELECTION,I,DATEDC");
+  AfficheChamp("DATEDC", TexteItemHF("DONATEUR", dn::DateDeces));
 }
 
 void GriseDateDeces() {
@@ -89,15 +82,15 @@ bool EnregistreDonateur(const std::string& cle, const std::string& action) {
   const bool existe = action != "NEW" && ExisteEnregistrement("DONATEUR", "CODDONAT", cle);
   if (existe) LitEnregistrementExact("DONATEUR", "CODDONAT", cle);
   std::copy(image.begin(), image.end(), TamponHF("DONATEUR"));
-  EcritTexteItemHF("DONATEUR", kDonNom, Champ("NOM"));
-  EcritTexteItemHF("DONATEUR", kDonPrenom, Champ("PRENOM"));
+  EcritTexteItemHF("DONATEUR", dn::Nom, Champ("NOM"));
+  EcritTexteItemHF("DONATEUR", dn::Prenom, Champ("PRENOM"));
   const std::string decede = MetEnMajuscules(Champ("XOUINON"));
-  EcritTexteItemHF("DONATEUR", kDonDecede, decede);
-  EcritTexteItemHF("DONATEUR", kDonNaissance, Champ("DATENAISS"));
-  EcritTexteItemHF("DONATEUR", kDonDeces, decede == "O" ? Champ("DATEDC") : "");
-  EcritTexteItemHF("DONATEUR", 1, CopyFrom(cle, 1, 9));
-  EcritTexteItemHF("DONATEUR", 2, CopyFrom(cle, 10, 3));
-  EcritTexteItemHF("DONATEUR", kDonMarqueur, "E");
+  EcritTexteItemHF("DONATEUR", dn::Decede, decede);
+  EcritTexteItemHF("DONATEUR", dn::DateNaissance, Champ("DATENAISS"));
+  EcritTexteItemHF("DONATEUR", dn::DateDeces, decede == "O" ? Champ("DATEDC") : "");
+  EcritTexteItemHF("DONATEUR", dn::CodeClient, CopyFrom(cle, 1, 9));
+  EcritTexteItemHF("DONATEUR", dn::Numero, CopyFrom(cle, 10, 3));
+  EcritTexteItemHF("DONATEUR", dn::Marqueur, "E");
   if (existe)
     HModifie("DONATEUR");
   else
@@ -191,10 +184,10 @@ void ChoisitDonateur(std::string& code, std::string& reponse, const std::string&
           tronquee = true;
           break;
         }
-        std::string lien = LibelleAnnexe(TexteItemHF("DONATEUR", kDonLien));
+        std::string lien = LibelleAnnexe(TexteItemHF("DONATEUR", dn::Lien));
         if (lien.empty()) lien = " ";
-        lignes.push_back(CelluleSurePourCommande(Droite(TexteItemHF("DONATEUR", kDonPrenom)) + " " +
-                                                 Droite(TexteItemHF("DONATEUR", kDonNom))) +
+        lignes.push_back(CelluleSurePourCommande(Droite(TexteItemHF("DONATEUR", dn::Prenom)) + " " +
+                                                 Droite(TexteItemHF("DONATEUR", dn::Nom))) +
                          "\t" + CelluleSurePourCommande(lien) + "\t");
         cles.push_back(CopyFrom(cle, 1, 12));
       }
@@ -250,7 +243,7 @@ void SaisitDonateur(const std::string& cle, const std::string& action, std::stri
       GriseDateDeces();
     else
       EnvoieCommandeWD("ECRAN,SELECTION,+,DATEDC");
-    AfficheIndicateurCommentaire(TexteItemHF("DONATEUR", kDonCommentaire));
+    AfficheIndicateurCommentaire(TexteItemHF("DONATEUR", dn::CleCommentaire));
     EnvoieCommandeWD("ECRAN,SAISIE/CR/CONTROLE");
     code = CopyFrom(ReponseWD, 1, 3);
     if (code.empty()) code = "ESC";
@@ -265,20 +258,20 @@ void SaisitDonateur(const std::string& cle, const std::string& action, std::stri
       AfficheAide("Donateur et donataire: définitions;LES DONATEURS / LEGATEURS");
     } else if (code == "NOT") {
       std::string commentaire = CopyFrom("DONATEUR" + CopyFrom(cle, 1, 8) + "1" +
-                                             CopyFrom(TexteItemHF("DONATEUR", kDonCommentaire), 18, 8),
+                                             CopyFrom(TexteItemHF("DONATEUR", dn::CleCommentaire), 18, 8),
                                          1, 25);
       SaisieCommentaire(commentaire, "DARVOLE");
-      EcritTexteItemHF("DONATEUR", kDonCommentaire, commentaire);
+      EcritTexteItemHF("DONATEUR", dn::CleCommentaire, commentaire);
     } else if (code == "LIE") {
-      std::string lien = TexteItemHF("DONATEUR", kDonLien);
+      std::string lien = TexteItemHF("DONATEUR", dn::Lien);
       ChoisitLienParente("", CopyFrom(cle, 1, 9), lien, lien, true, "15999", "00000");
-      EcritTexteItemHF("DONATEUR", kDonLien, lien);
+      EcritTexteItemHF("DONATEUR", dn::Lien, lien);
       AfficheChamp("LIENPAR", LibelleAnnexe(lien));
     }
     if (courant == "XOUINON" && code != "ESC") {
       if (MetEnMajuscules(Champ("XOUINON")) != "O") {
         GriseDateDeces();
-        EcritTexteItemHF("DONATEUR", kDonDeces, "");
+        EcritTexteItemHF("DONATEUR", dn::DateDeces, "");
       } else {
         EnvoieCommandeWD("ECRAN,SELECTION,+,DATEDC");
         EnvoieCommandeWD("ECRAN,PREMIER,DATEDC");

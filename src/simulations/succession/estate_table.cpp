@@ -8,10 +8,20 @@
 #include "calc/donations/donations.h"
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/benefipu.h"
 #include "foundation/database/items/bienrecu.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/clipart.h"
 #include "foundation/database/items/donateur.h"
+#include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/enfant.h"
+#include "foundation/database/items/liquidit.h"
+#include "foundation/database/items/particip.h"
 #include "foundation/database/items/poste.h"
+#include "foundation/database/items/prevpers.h"
+#include "foundation/database/items/primeuni.h"
+#include "foundation/database/items/retrpers.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/database/records.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/rates.h"
@@ -19,15 +29,22 @@
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "simulations/succession/business_figures.h"
-#include "simulations/succession/succession_items.h"
 #include "simulations/succession/work_areas.h"
 
 namespace velmora {
 
-using namespace succession;
+namespace ben = items::benefipu;
+namespace cli = items::client;
+namespace clp = items::clipart;
+namespace emp = items::emprunts;
+namespace liq = items::liquidit;
+namespace par = items::particip;
+namespace po = items::poste;
+namespace pru = items::primeuni;
+namespace prv = items::prevpers;
+namespace ret = items::retrpers;
 
 namespace {
-
 
 std::string Conjoint(const std::string& code) {
   std::string c = code;
@@ -44,8 +61,8 @@ void AjouteLigne(int ligne, char signe, double v) {
 
 // An asset bought after the marriage that the community shares.
 bool Commun(const std::string& fichier) {
-  return AcquetsCommuns && TexteItemHF(fichier, kActAcquisition) >= DateMariageCourante &&
-         TexteItemHF(fichier, kActOrigine) < "33100";
+  return AcquetsCommuns && TexteItemHF(fichier, po::DateDebut) >= DateMariageCourante &&
+         TexteItemHF(fichier, po::TypeAcquisition) < "33100";
 }
 
 // A child of the person or of both under 18 at the work date.
@@ -139,9 +156,9 @@ double CalculeActifSuccessoral(const std::string& code) {
   for (auto& l : ActifSuccessoral) l = LigneActifSuccessoral{};
   const bool client = LitEnregistrementExact("CLIENT", "CODCLI", code);
   if (client) {
-    const std::string regime = TexteItemHF("CLIENT", kCliRegime);
-    const std::string clause = SupprimeBlancs(TexteItemHF("CLIENT", kCliClause), 2);
-    if ((regime == "30002" && TexteItemHF("CLIENT", kCliOptionAttribution) == "O") ||
+    const std::string regime = TexteItemHF("CLIENT", cli::Regime);
+    const std::string clause = SupprimeBlancs(TexteItemHF("CLIENT", cli::ClausePartage), 2);
+    if ((regime == "30002" && TexteItemHF("CLIENT", cli::ClauseSurvivant) == "O") ||
         (regime == "30004" && clause == "34003"))
       AttributionIntegrale = true;
     if (regime == "30004" && clause <= "34002") AcquetsCommuns = true;
@@ -218,29 +235,29 @@ void CumuleActifPersonne(const std::string& code, bool premier) {
   CalculePlusValuesEntreprise(code);
 
   if (LitEnregistrementExact("CLIPART", "CODCLI", code))
-    ActifSuccessoral[13].Deduction += ReelItemHF("CLIPART", kClpDeduction);
+    ActifSuccessoral[13].Deduction += ReelItemHF("CLIPART", clp::Deduction);
   const std::string conjoint = Conjoint(code);
   double s1 = 0, s2 = 0;
   if (SituationCouple >= 1 && SituationCouple <= 3 && LitEnregistrementExact("CLIENT", "CODCLI", conjoint)) {
-    s1 = ReelItemHF("CLIENT", kCliRecompenses, 0);
-    s2 = ReelItemHF("CLIENT", kCliRecompenses, 1);
+    s1 = ReelItemHF("CLIENT", cli::ValeursRegime, 0);
+    s2 = ReelItemHF("CLIENT", cli::ValeursRegime, 1);
   }
   if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) return;
-  ActifSuccessoral[13].Deduction += ReelItemHF("CLIENT", kCliDeduction);
+  ActifSuccessoral[13].Deduction += ReelItemHF("CLIENT", cli::Deduction);
   LigneActifSuccessoral& l14 = ActifSuccessoral[14];
   if (AcquetsCommuns) {
-    const double a = std::fabs(ReelItemHF("CLIENT", kCliPartageInegal, 0) / 2);
-    const double b = std::fabs(ReelItemHF("CLIENT", kCliPartageInegal, 1) / 2);
+    const double a = std::fabs(ReelItemHF("CLIENT", cli::ValeursClause, 0) / 2);
+    const double b = std::fabs(ReelItemHF("CLIENT", cli::ValeursClause, 1) / 2);
     l14.Actif += static_cast<float>(CharAt(code, 9) == '1' ? a : b);
     l14.Passif += static_cast<float>(CharAt(code, 9) == '1' ? b : a);
   } else {
-    const double p1 = ReelItemHF("CLIENT", kCliRecompenses, 0);
-    const double p2 = ReelItemHF("CLIENT", kCliRecompenses, 1);
+    const double p1 = ReelItemHF("CLIENT", cli::ValeursRegime, 0);
+    const double p2 = ReelItemHF("CLIENT", cli::ValeursRegime, 1);
     l14.Actif += static_cast<float>(std::fabs(p1 / 2) + std::fabs(s2 / 2));
     l14.Passif += static_cast<float>(std::fabs(p2 / 2) + std::fabs(s1 / 2));
   }
-  if (MetEnMajuscules(SupprimeBlancs(TexteItemHF("CLIENT", kCliMeublesForfait), 2)) != "OUI") {
-    ActifSuccessoral[12].Actif = ReelItemHF("CLIENT", kCliMeubles);
+  if (MetEnMajuscules(SupprimeBlancs(TexteItemHF("CLIENT", cli::MeublesForfait), 2)) != "OUI") {
+    ActifSuccessoral[12].Actif = ReelItemHF("CLIENT", cli::Meubles);
   } else {
     double somme = 0;
     for (int i = 1; i < kLignesActifSuccessoral; ++i)
@@ -248,16 +265,16 @@ void CumuleActifPersonne(const std::string& code, bool premier) {
     const double base = somme - l14.Passif;
     ActifSuccessoral[12].Actif = static_cast<float>(base > 0 ? 0.05 * base : 0);
   }
-  EcritReelItemHF("CLIENT", kCliEffacee34, 0);
-  EcritReelItemHF("CLIENT", kCliEffacee35, 0);
+  EcritReelItemHF("CLIENT", cli::Effacee34, 0);
+  EcritReelItemHF("CLIENT", cli::Effacee35, 0);
   HModifie("CLIENT");
 
   if (LitEnregistrementExact("CLIPART", "CODCLI", code)) {
     const REntreprisePersonne& e = TableEntreprisePersonne[CharAt(code, 9) == '2' ? 2 : 1];
-    EcritReelItemHF("CLIPART", kClpRevenusEntreprise, static_cast<float>(e.Revenus[0][0]), 0);
-    EcritReelItemHF("CLIPART", kClpRevenusEntreprise, static_cast<float>(e.SurcroitImpot[0]), 1);
-    EcritReelItemHF("CLIPART", kClpSurcroitPacte, static_cast<float>(e.SurcroitImpotPacteNonExonere));
-    EcritReelItemHF("CLIPART", kClpRevenuPacte, static_cast<float>(e.RevenuPacteNonExonere));
+    EcritReelItemHF("CLIPART", clp::RevenusEntreprise, static_cast<float>(e.Revenus[0][0]), 0);
+    EcritReelItemHF("CLIPART", clp::RevenusEntreprise, static_cast<float>(e.SurcroitImpot[0]), 1);
+    EcritReelItemHF("CLIPART", clp::SurcroitPacte, static_cast<float>(e.SurcroitImpotPacteNonExonere));
+    EcritReelItemHF("CLIPART", clp::RevenuPacte, static_cast<float>(e.RevenuPacteNonExonere));
     HModifie("CLIPART");
   }
 }
@@ -299,15 +316,15 @@ void CumuleFichierActif(const std::string& code, const std::string& fichier, cha
       std::copy(lus[j].begin(), lus[j].end(), tampon);
     else if (!LitEnregistrementExact(fichier, "CODCLEF", cle))
       continue;
-    const std::string acquisition = SupprimeBlancs(TexteItemHF(fichier, kActAcquisition), 2);
+    const std::string acquisition = SupprimeBlancs(TexteItemHF(fichier, po::DateDebut), 2);
     if (!acquisition.empty() && Nombre(acquisition) > dateTravail) continue;
     char titulaire = CharAt(cle, 9);
     if (fichier == "LIQUIDIT") {
-      const char t = CharAt(TexteItemHF("LIQUIDIT", kLiqTitulaire), 1);
+      const char t = CharAt(TexteItemHF("LIQUIDIT", liq::Titulaire), 1);
       if (t >= '1' && t <= '3') titulaire = t;
     }
     // A sold asset is out of the estate, shared or not.
-    const bool compte = TexteItemHF(fichier, kActVendu) != "V" &&
+    const bool compte = TexteItemHF(fichier, po::Origine) != "V" &&
                         (titulaire == chiffre || titulaire == '3' || Commun(fichier));
     if (!compte) continue;
     // Read again only when transfers were recomputed: a dossier's assets are
@@ -316,27 +333,27 @@ void CumuleFichierActif(const std::string& code, const std::string& fichier, cha
         !LitEnregistrementExact(fichier, "CODCLEF", cle))
       continue;
 
-    double base = ReelItemHF(fichier, kActValeur);
+    double base = ReelItemHF(fichier, po::Montant);
     std::string filtre(1, chiffre);
     int ligneBien = ligne;
-    const std::string rubrique = TexteItemHF(fichier, kActRubrique);
+    const std::string rubrique = TexteItemHF(fichier, po::Rubrique);
     if (fichier == "LIQUIDIT") {
-      const char t = CharAt(TexteItemHF("LIQUIDIT", kLiqTitulaire), 1);
+      const char t = CharAt(TexteItemHF("LIQUIDIT", liq::Titulaire), 1);
       if (t >= '1' && t <= '3') filtre = std::string(1, t);
-      if (rubrique == "05011" && EstO(TexteItemHF("LIQUIDIT", kLiqHorsSuccession))) base = 0;
+      if (rubrique == "05011" && EstO(TexteItemHF("LIQUIDIT", liq::HorsSuccession))) base = 0;
     } else if (fichier == "PARTICIP") {
       if (rubrique == "60002") filtre = "3";
-      const std::string rubriqueActif = TexteItemHF("PARTICIP", kParRubriqueActif);
-      if (rubriqueActif == "01007" && !EstO(TexteItemHF("PARTICIP", kParDonnePacte))) ligneBien = 2;
+      const std::string rubriqueActif = TexteItemHF("PARTICIP", par::FormeJuridique);
+      if (rubriqueActif == "01007" && !EstO(TexteItemHF("PARTICIP", par::SoumiseIS))) ligneBien = 2;
       if (rubriqueActif == "01006") {
-        const char t = CharAt(TexteItemHF("PARTICIP", kParTitulaire), 1);
-        const double b55 = ReelItemHF("PARTICIP", kParBase55);
-        if (t == CharAt(cle, 9)) base += b55 * ReelItemHF("PARTICIP", kParFraction);
+        const char t = CharAt(TexteItemHF("PARTICIP", par::Detention), 1);
+        const double b55 = ReelItemHF("PARTICIP", par::Base55);
+        if (t == CharAt(cle, 9)) base += b55 * ReelItemHF("PARTICIP", par::Coefficient);
         else if (t == '3') base += b55 / 2;
       }
     } else if (fichier == "PRIMEUNI") {
-      const std::string sortie = SupprimeBlancs(TexteItemHF("PRIMEUNI", kPruSortie), 2);
-      if (EstO(SupprimeBlancs(TexteItemHF("PRIMEUNI", kPruHorsSuccession), 2)) ||
+      const std::string sortie = SupprimeBlancs(TexteItemHF("PRIMEUNI", pru::Sortie), 2);
+      if (EstO(SupprimeBlancs(TexteItemHF("PRIMEUNI", pru::HorsSuccession), 2)) ||
           (!sortie.empty() && sortie != "0"))
         base = 0;
     }
@@ -353,7 +370,7 @@ void CumuleFichierActif(const std::string& code, const std::string& fichier, cha
         ((SituationCouple != 0 && !AttributionIntegrale && !CalculSecondDeces) ||
          (mineur < 0 ? (mineur = EnfantMineur(code)) : mineur)))
       v *= 0.8;
-    if (fichier == "PARTICIP" && rubrique == "60002" && EstO(TexteItemHF("PARTICIP", kParSousPacte)))
+    if (fichier == "PARTICIP" && rubrique == "60002" && EstO(TexteItemHF("PARTICIP", par::ConventionAssocies)))
       AjouteAuPacte(cle, v);
     AjouteLigne(ligneBien, signe, v);
   }
@@ -361,14 +378,14 @@ void CumuleFichierActif(const std::string& code, const std::string& fichier, cha
 
 void PrepareRetoursBiens(const std::string& code) {
   ListeRetoursBiens.Vide();
-  if (!LitEnregistrementExact("CLIENT", "CODCLI", code) || TexteItemHF("CLIENT", kCliOrdreHeritiers) != "2")
+  if (!LitEnregistrementExact("CLIENT", "CODCLI", code) || TexteItemHF("CLIENT", cli::OrdreHeritiers) != "2")
     return;
   const std::string menage = CopyFrom(code, 1, 8);
   for (const char* fichier : {"IMMOBUSA", "IMMORAPP", "FONCIER", "VALMOBIL", "LIQUIDIT", "AUTREVAL", "PARTICIP"}) {
     std::vector<std::string> cles;
     HLitRecherche(fichier, "CODCLEF", menage);
     while (!HEnDehors() && TexteCleHF(fichier, "CODCLEF").substr(0, 8) == menage) {
-      if (TexteItemHF(fichier, kActVendu) != "V") cles.push_back(TexteCleHF(fichier, "CODCLEF"));
+      if (TexteItemHF(fichier, po::Origine) != "V") cles.push_back(TexteCleHF(fichier, "CODCLEF"));
       HLitSuivant(fichier, "CODCLEF");
     }
     for (const std::string& cle : cles) {
@@ -390,7 +407,7 @@ void PrepareRetoursBiens(const std::string& code) {
       RetourBien r;
       r.Fichier = fichier;
       r.Cle = cle;
-      r.Libelle = TexteItemHF(fichier, items::poste::Libelle);
+      r.Libelle = TexteItemHF(fichier, po::Libelle);
       r.Retour = retour ? "O" : "N";
       r.PourcentageRetour = retour ? 100 : 0;
       r.Propre = "N";
@@ -415,7 +432,7 @@ void CumulePrevoyance(const std::string& code, int ligne) {
   double somme = 0;
   HLitRecherche("PREVPERS", "CODCLEF", code);
   while (!HEnDehors() && TexteCleHF("PREVPERS", "CODCLEF").substr(0, 9) == code) {
-    if (TexteItemHF("PREVPERS", kPrvExclu) != "O") somme += ReelItemHF("PREVPERS", kPrvCapital);
+    if (TexteItemHF("PREVPERS", prv::Exclu) != "O") somme += ReelItemHF("PREVPERS", prv::Capitaux);
     HLitSuivant("PREVPERS", "CODCLEF");
   }
   ActifSuccessoral[ligne].Actif += static_cast<float>(std::fabs(somme));
@@ -425,7 +442,7 @@ void CumuleCapitalRetraite(const std::string& code, int ligne) {
   double somme = 0;
   HLitRecherche("RETRPERS", "CODCLEF", code + "22104");
   while (!HEnDehors() && TexteCleHF("RETRPERS", "CODCLEF").substr(0, 14) == code + "22104") {
-    somme += ReelItemHF("RETRPERS", kRetCapital);
+    somme += ReelItemHF("RETRPERS", ret::ValeurRachat);
     HLitSuivant("RETRPERS", "CODCLEF");
   }
   ActifSuccessoral[ligne].Actif += static_cast<float>(std::fabs(somme));
@@ -437,12 +454,12 @@ void CumuleEmprunts(const std::string& code) {
   HLitRecherche("EMPRUNTS", "CODCLEF", menage);
   while (!HEnDehors() && TexteCleHF("EMPRUNTS", "CODCLEF").substr(0, 8) == menage) {
     const char titulaire = CharAt(TexteCleHF("EMPRUNTS", "CODCLEF"), 9);
-    if (TexteItemHF("EMPRUNTS", kActVendu) != "V" && (titulaire == chiffre || titulaire == '3')) {
-      bool compte = !EstO(TexteItemHF("EMPRUNTS", kEmpEntreprise));
-      if (!compte && SupprimeBlancs(TexteItemHF("EMPRUNTS", kEmpFichier), 2) == "PARTICIP") {
+    if (TexteItemHF("EMPRUNTS", po::Origine) != "V" && (titulaire == chiffre || titulaire == '3')) {
+      bool compte = !EstO(TexteItemHF("EMPRUNTS", emp::EmpruntSociete));
+      if (!compte && SupprimeBlancs(TexteItemHF("EMPRUNTS", emp::FichierLie), 2) == "PARTICIP") {
         const SavedBuffer garde("PARTICIP", "CODCLEF");
-        compte = LitEnregistrementExact("PARTICIP", "CODCLEF", TexteItemHF("EMPRUNTS", kEmpBien)) &&
-                 TexteItemHF("PARTICIP", kParRubriqueActif) == "01006";
+        compte = LitEnregistrementExact("PARTICIP", "CODCLEF", TexteItemHF("EMPRUNTS", emp::CleLiee)) &&
+                 TexteItemHF("PARTICIP", par::FormeJuridique) == "01006";
       }
       if (compte) {
         // Reads the loan from the buffer alone: the walk's place is kept.
@@ -463,9 +480,9 @@ void CumuleImpots(const std::string& code) {
   HLitRecherche("IMPOTS", "CODCLEF", menage);
   while (!HEnDehors() && TexteCleHF("IMPOTS", "CODCLEF").substr(0, 8) == menage) {
     const char titulaire = CharAt(TexteCleHF("IMPOTS", "CODCLEF"), 9);
-    if (TexteItemHF("IMPOTS", kActVendu) != "V" && (titulaire == chiffre || titulaire == '3')) {
-      double montant = ReelItemHF("IMPOTS", kActValeur);
-      const bool rubriqueEntreprise = TexteItemHF("IMPOTS", kActRubrique) == "51001";
+    if (TexteItemHF("IMPOTS", po::Origine) != "V" && (titulaire == chiffre || titulaire == '3')) {
+      double montant = ReelItemHF("IMPOTS", po::Montant);
+      const bool rubriqueEntreprise = TexteItemHF("IMPOTS", po::Rubrique) == "51001";
       // A joint tax is a community debt: half in each spouse's estate, at
       // either death, so that the household's tax is deducted once in all.
       // A person alone owes the whole household's tax.
@@ -484,8 +501,8 @@ void CumuleAssuranceVieNonDenouee(const std::string& code) {
   {
     const SavedBuffer garde("CLIENT", "CODCLI");
     if (LitEnregistrementExact("CLIENT", "CODCLI", code)) {
-      regime = TexteItemHF("CLIENT", kCliRegime);
-      option = TexteItemHF("CLIENT", kCliOptionAttribution);
+      regime = TexteItemHF("CLIENT", cli::Regime);
+      option = TexteItemHF("CLIENT", cli::ClauseSurvivant);
     }
   }
   if (!(regime == "30001" || regime == "30003" || (regime == "30002" && option != "O"))) return;
@@ -494,18 +511,18 @@ void CumuleAssuranceVieNonDenouee(const std::string& code) {
   double somme = 0;
   HLitRecherche("PRIMEUNI", "CODCLEF", conjoint + "07001");
   while (!HEnDehors() && TexteCleHF("PRIMEUNI", "CODCLEF").substr(0, 14) == conjoint + "07001") {
-    if (EstO(TexteItemHF("PRIMEUNI", kPruNonDenoue))) somme += ReelItemHF("PRIMEUNI", kActValeur) / 2;
+    if (EstO(TexteItemHF("PRIMEUNI", pru::NonDenoue))) somme += ReelItemHF("PRIMEUNI", po::Montant) / 2;
     HLitSuivant("PRIMEUNI", "CODCLEF");
   }
   HLitRecherche("RETRPERS", "CODCLEF", conjoint);
   while (!HEnDehors() && TexteCleHF("RETRPERS", "CODCLEF").substr(0, 9) == conjoint) {
-    if (EstO(TexteItemHF("RETRPERS", kRetNonDenoue))) somme += ReelItemHF("RETRPERS", kRetCapital) / 2;
+    if (EstO(TexteItemHF("RETRPERS", ret::NonDenoue))) somme += ReelItemHF("RETRPERS", ret::ValeurRachat) / 2;
     HLitSuivant("RETRPERS", "CODCLEF");
   }
   HLitRecherche("LIQUIDIT", "CODCLEF", conjoint + "05011");
   while (!HEnDehors() && TexteCleHF("LIQUIDIT", "CODCLEF").substr(0, 14) == conjoint + "05011") {
-    if (EstO(TexteItemHF("LIQUIDIT", kLiqNonDenoue15)) && EstO(TexteItemHF("LIQUIDIT", kLiqNonDenoue25)))
-      somme += ReelItemHF("LIQUIDIT", kActValeur) / 2;
+    if (EstO(TexteItemHF("LIQUIDIT", liq::NonDenoue15)) && EstO(TexteItemHF("LIQUIDIT", liq::NonDenoue25)))
+      somme += ReelItemHF("LIQUIDIT", po::Montant) / 2;
     HLitSuivant("LIQUIDIT", "CODCLEF");
   }
   ActifSuccessoral[15].Actif += static_cast<float>(somme);
@@ -532,28 +549,28 @@ void CumuleAssurancesVieRecues(const std::string& code) {
     double s = 0;
     bool marque = false;
     if (famille == "07" && LitEnregistrementExact("PRIMEUNI", "CODCLEF", d.contrat)) {
-      const double valeur = ReelItemHF("PRIMEUNI", kActValeur);
+      const double valeur = ReelItemHF("PRIMEUNI", po::Montant);
       const char titulaire = CharAt(d.contrat, 9);
       if (titulaire == autre) s = CalculeValeurBienApresTransmissions(d.contrat, std::string(1, autre), valeur);
       else if (titulaire == '3' && !AttributionIntegrale) s = valeur;
-      if (EstO(TexteItemHF("PRIMEUNI", kPruPrelevements)))
-        s = std::max(0.0, s - prelevements * (valeur - ReelItemHF("PRIMEUNI", kPruPrimes)));
-      marque = EstO(TexteItemHF("PRIMEUNI", kPruClauseDemembree));
+      if (EstO(TexteItemHF("PRIMEUNI", pru::ExonerationPrelevements)))
+        s = std::max(0.0, s - prelevements * (valeur - ReelItemHF("PRIMEUNI", pru::Primes)));
+      marque = EstO(TexteItemHF("PRIMEUNI", pru::ClauseDemembree));
     } else if (famille == "05" && LitEnregistrementExact("LIQUIDIT", "CODCLEF", d.contrat)) {
-      double valeur = ReelItemHF("LIQUIDIT", kActValeur);
-      if (CharAt(TexteItemHF("LIQUIDIT", kLiqTitulaire), 2) == '3') valeur /= 2;
+      double valeur = ReelItemHF("LIQUIDIT", po::Montant);
+      if (CharAt(TexteItemHF("LIQUIDIT", liq::Titulaire), 2) == '3') valeur /= 2;
       s = CalculeValeurBienApresTransmissions(d.contrat, std::string(1, CharAt(d.contrat, 9)), valeur);
-      marque = EstO(TexteItemHF("LIQUIDIT", kLiqGroupe3));
+      marque = EstO(TexteItemHF("LIQUIDIT", liq::Groupe3));
     } else if (famille == "32" && LitEnregistrementExact("PREVPERS", "CODCLEF", d.contrat)) {
-      s = ReelItemHF("PREVPERS", kPrvCapital);
-      marque = EstO(TexteItemHF("PREVPERS", kPrvSignale));
+      s = ReelItemHF("PREVPERS", prv::Capitaux);
+      marque = EstO(TexteItemHF("PREVPERS", prv::Signale));
     }
     recu += s * d.part;
     if (marque) signale += s * d.part;
   }
   HLitRecherche("SUCCRESE", "CODSUCC", code + "4");
   if (!HEnDehors() && TexteCleHF("SUCCRESE", "CODSUCC").substr(0, 10) == code + "4") {
-    const double deduit = ReelItemHF("SUCCRESE", kSucContratsDeduits);
+    const double deduit = ReelItemHF("SUCCRESE", items::succrese::Prelevements);
     recu -= deduit;
     signale -= deduit;
   }
@@ -565,9 +582,9 @@ std::vector<DesignationContrat> DesignationsConjoint(const std::string& assure) 
   std::vector<DesignationContrat> designations;
   const std::string prefixe = CopyFrom(assure, 1, 9) + "4";
   HLitRecherche("BENEFIPU", "CODBENEF", prefixe);
-  while (!HEnDehors() && TexteItemHF("BENEFIPU", kBenHeritier).substr(0, 10) == prefixe) {
-    designations.push_back({TexteItemHF("BENEFIPU", kBenBien), TexteItemHF("BENEFIPU", kBenHeritier),
-                            ReelItemHF("BENEFIPU", kBenQuotePart)});
+  while (!HEnDehors() && TexteItemHF("BENEFIPU", ben::Heritier).substr(0, 10) == prefixe) {
+    designations.push_back({TexteItemHF("BENEFIPU", ben::Bien), TexteItemHF("BENEFIPU", ben::Heritier),
+                            ReelItemHF("BENEFIPU", ben::QuotePart)});
     HLitSuivant("BENEFIPU", "CODBENEF");
   }
   return designations;
@@ -588,17 +605,17 @@ void CumuleAssurancesVieCaduques(const std::string& code) {
     // A contract the estate already holds (no named beneficiary) is not added twice.
     if (CopyFrom(d.contrat, 10, 2) == "07") {
       if (!LitEnregistrementExact("PRIMEUNI", "CODCLEF", d.contrat)) continue;
-      const std::string sortie = SupprimeBlancs(TexteItemHF("PRIMEUNI", kPruSortie), 2);
-      if (!EstO(SupprimeBlancs(TexteItemHF("PRIMEUNI", kPruHorsSuccession), 2)) ||
+      const std::string sortie = SupprimeBlancs(TexteItemHF("PRIMEUNI", pru::Sortie), 2);
+      if (!EstO(SupprimeBlancs(TexteItemHF("PRIMEUNI", pru::HorsSuccession), 2)) ||
           (!sortie.empty() && sortie != "0"))
         continue;
       somme += CalculeValeurBienApresTransmissions(d.contrat, std::string(1, chiffre),
-                                                   ReelItemHF("PRIMEUNI", kActValeur)) *
+                                                   ReelItemHF("PRIMEUNI", po::Montant)) *
                d.part;
     } else {
-      if (!LitEnregistrementExact("PREVPERS", "CODCLEF", d.contrat) || TexteItemHF("PREVPERS", kPrvExclu) != "O")
+      if (!LitEnregistrementExact("PREVPERS", "CODCLEF", d.contrat) || TexteItemHF("PREVPERS", prv::Exclu) != "O")
         continue;
-      somme += ReelItemHF("PREVPERS", kPrvCapital) * d.part;
+      somme += ReelItemHF("PREVPERS", prv::Capitaux) * d.part;
     }
   }
   ActifSuccessoral[7].Actif += static_cast<float>(somme);

@@ -11,6 +11,8 @@
 #include "calc/dossier/client_helpers.h"
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/bienrecu.h"
+#include "foundation/database/items/biensdon.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/donateur.h"
 #include "foundation/database/items/particip.h"
@@ -32,39 +34,8 @@ namespace {
 constexpr int kMaxLignesDons = 999;
 const std::string kSansDonateur(12, '0');
 
-// BIENSDON items.
-constexpr int kBdDonataire = 1;
-constexpr int kBdNumero = 2;
-constexpr int kBdBien = 3;
-constexpr int kBdDate = 6;
-constexpr int kBdMontants = 9;
-constexpr int kBdValeur = 13;
-constexpr int kBdDonateur = 16;
-constexpr int kBdDuree = 21;
-constexpr int kBdMarqueur = 22;
-constexpr int kBdArt787 = 23;
-constexpr int kBdDateUsufruit = 26;
-constexpr int kBdArt790 = 27;
-constexpr int kBdFondsCommerce = 28;
-constexpr int kBdPassif = 29;
-constexpr int kBdUsufruit = 30;
-constexpr int kBdSoulte = 31;
-
-// BIENRECU items.
-constexpr int kBrBien = 1;
-constexpr int kBrDonateur = 2;
-constexpr int kBrNumero = 3;
-constexpr int kBrMontants = 5;
-constexpr int kBrDate = 8;
-constexpr int kBrValeur = 9;
-constexpr int kBrTierce = 10;
-constexpr int kBrDecede = 11;
-constexpr int kBrAge = 12;
-constexpr int kBrType = 15;
-constexpr int kBrValeursDemembrement = 16;
-constexpr int kBrDuree = 17;
-constexpr int kBrMarqueur = 18;
-constexpr int kBrRetour = 22;
+namespace bdo = items::biensdon;
+namespace bre = items::bienrecu;
 
 const char* const kAideDonation = "LES DONATIONS;SAISIE DES DONATIONS REALISEES SUR UN BIEN PROPRE";
 const char* const kAideRecu =
@@ -167,12 +138,12 @@ void ChargeDonation(DonationListee& d) {
     const std::string cle = d.mode == '3' ? AvecDonateur(d.cle, static_cast<char>('1' + k)) : d.cle;
     if (!LitEnregistrementExact("BIENSDON", "CODBIEN", cle)) {
       HRaz("BIENSDON");
-      EcritTexteItemHF("BIENSDON", kBdBien, CopyFrom(cle, 1, 17));
-      EcritTexteItemHF("BIENSDON", kBdDonataire, CopyFrom(cle, 18, 13));
-      EcritTexteItemHF("BIENSDON", kBdNumero, CopyFrom(cle, 31, 3));
-      EcritTexteItemHF("BIENSDON", kBdMarqueur, "E");
-      EcritTexteItemHF("BIENSDON", kBdDate, DonneDateDuJour(0));
-      EcritReelItemHF("BIENSDON", kBdValeur, ValeurBien(d.fichier, d.bien));
+      EcritTexteItemHF("BIENSDON", bdo::Bien, CopyFrom(cle, 1, 17));
+      EcritTexteItemHF("BIENSDON", bdo::Heritier, CopyFrom(cle, 18, 13));
+      EcritTexteItemHF("BIENSDON", bdo::Numero, CopyFrom(cle, 31, 3));
+      EcritTexteItemHF("BIENSDON", bdo::Marqueur, "E");
+      EcritTexteItemHF("BIENSDON", bdo::Date, DonneDateDuJour(0));
+      EcritReelItemHF("BIENSDON", bdo::ValeurBien, ValeurBien(d.fichier, d.bien));
     }
     d.copies[k] = Copie("BIENSDON");
   }
@@ -193,7 +164,7 @@ void AfficheDonation(DonationListee& d) {
   AfficheChamp("PLAFONDA790A", "500000");
   for (auto& c : d.copies) {
     Remet("BIENSDON", c);
-    if (TexteItemHF("BIENSDON", kBdSoulte) != "O") EcritTexteItemHF("BIENSDON", kBdSoulte, "N");
+    if (TexteItemHF("BIENSDON", bdo::Partage) != "O") EcritTexteItemHF("BIENSDON", bdo::Partage, "N");
     c = Copie("BIENSDON");
   }
   Remet("BIENSDON", d.copies[0]);
@@ -205,7 +176,7 @@ void AfficheDonation(DonationListee& d) {
       AfficheChamp("SCI", forme == "01007" ? "1" : "0");
       EnvoieCommandeWD("ECRAN,SELECTION,+,SOULTE");
       EnvoieCommandeWD("ECRAN,SELECTION,+,LIBELLE1_4");
-      AfficheChamp("SOULTE", TexteItemHF("BIENSDON", kBdSoulte));
+      AfficheChamp("SOULTE", TexteItemHF("BIENSDON", bdo::Partage));
     }
   }
   AfficheChamp("PROPRI", std::string(1, d.mode));
@@ -229,24 +200,24 @@ void AfficheDonation(DonationListee& d) {
     if (d.mode == '2') AfficheChamp("PARENTE1", "-");
     AfficheChamp("TYPECOUPLE", std::to_string(SituationCouple));
   }
-  AfficheChamp("DATEDON", TexteItemHF("BIENSDON", kBdDate));
-  AfficheChamp("DUREE", std::to_string(ItemInt16("BIENSDON", kBdDuree)));
-  AfficheChamp("EPOQUE", VideSiZero(ReelItemHF("BIENSDON", kBdValeur)));
-  AfficheChamp("ART787", OuiNon(TexteItemHF("BIENSDON", kBdArt787), "N"));
-  AfficheChamp("ART790", OuiNon(TexteItemHF("BIENSDON", kBdArt790), "N"));
-  AfficheChamp("VALFONDCOM", Montant(ReelItemHF("BIENSDON", kBdFondsCommerce)));
-  const float passif = ReelItemHF("BIENSDON", kBdPassif);
+  AfficheChamp("DATEDON", TexteItemHF("BIENSDON", bdo::Date));
+  AfficheChamp("DUREE", std::to_string(ItemInt16("BIENSDON", bdo::Duree)));
+  AfficheChamp("EPOQUE", VideSiZero(ReelItemHF("BIENSDON", bdo::ValeurBien)));
+  AfficheChamp("ART787", OuiNon(TexteItemHF("BIENSDON", bdo::Engagement), "N"));
+  AfficheChamp("ART790", OuiNon(TexteItemHF("BIENSDON", bdo::AbattementPlafonne), "N"));
+  AfficheChamp("VALFONDCOM", Montant(ReelItemHF("BIENSDON", bdo::MontantEligible)));
+  const float passif = ReelItemHF("BIENSDON", bdo::Deduction);
   AfficheChamp("PASSIF", std::llround(passif) != 0 ? "O" : "N");
   AfficheChamp("MTTPASSIF", std::llround(passif) != 0 ? Montant(passif) : "");
   auto partenaire = [&](char p, const Image& copie) {
     Remet("BIENSDON", copie);
     const std::string s(1, p);
-    AfficheChamp("MTTUSPAT" + s, Montant(ReelItemHF("BIENSDON", kBdMontants, 0)));
-    AfficheChamp("MTTNPPAT" + s, Montant(ReelItemHF("BIENSDON", kBdMontants, 1)));
-    AfficheChamp("MTTPPPAT" + s, Montant(ReelItemHF("BIENSDON", kBdMontants, 2)));
-    AfficheChamp("DONAT" + s, OuiNon(TexteItemHF("BIENSDON", kBdDonateur), "N"));
-    AfficheChamp("DATEUS" + s, TexteItemHF("BIENSDON", kBdDateUsufruit));
-    AfficheChamp("USSUCC" + s, TexteItemHF("BIENSDON", kBdUsufruit));
+    AfficheChamp("MTTUSPAT" + s, Montant(ReelItemHF("BIENSDON", bdo::TroisiemeTriple, 0)));
+    AfficheChamp("MTTNPPAT" + s, Montant(ReelItemHF("BIENSDON", bdo::TroisiemeTriple, 1)));
+    AfficheChamp("MTTPPPAT" + s, Montant(ReelItemHF("BIENSDON", bdo::TroisiemeTriple, 2)));
+    AfficheChamp("DONAT" + s, OuiNon(TexteItemHF("BIENSDON", bdo::ReserveUsufruit), "N"));
+    AfficheChamp("DATEUS" + s, TexteItemHF("BIENSDON", bdo::DateUsufruitier));
+    AfficheChamp("USSUCC" + s, TexteItemHF("BIENSDON", bdo::Usufruit));
   };
   if (d.mode == '3') {
     partenaire('1', d.copies[0]);
@@ -265,13 +236,13 @@ bool EnregistreDonation(DonationListee& d) {
   const std::string dossier = CopyFrom(d.cle, 1, 8);
   HLitRecherche("BIENSDON", "CODBIEN", dossier);
   while (!HEnDehors()) {
-    const std::string bien = TexteItemHF("BIENSDON", kBdBien);
+    const std::string bien = TexteItemHF("BIENSDON", bdo::Bien);
     if (CopyFrom(bien, 1, 8) != dossier) break;
-    const std::string donataire = TexteItemHF("BIENSDON", kBdDonataire);
+    const std::string donataire = TexteItemHF("BIENSDON", bdo::Heritier);
     if (CopyFrom(bien, 10, 8) == CopyFrom(d.cle, 10, 8) &&
         CopyFrom(donataire, 1, 8) == CopyFrom(d.cle, 18, 8) &&
         CopyFrom(donataire, 10, 4) == CopyFrom(d.cle, 27, 4) &&
-        TexteItemHF("BIENSDON", kBdNumero) == CopyFrom(d.cle, 31, 3))
+        TexteItemHF("BIENSDON", bdo::Numero) == CopyFrom(d.cle, 31, 3))
       HSupprime("BIENSDON");
     HLitSuivant("BIENSDON", "CODBIEN");
   }
@@ -285,22 +256,22 @@ bool EnregistreDonation(DonationListee& d) {
   const float fonds = static_cast<float>(ChampReel("VALFONDCOM"));
   auto ecrit = [&](Image& copie, char p) {
     Remet("BIENSDON", copie);
-    EcritTexteItemHF("BIENSDON", kBdDate, date);
-    SetItemInt16("BIENSDON", kBdDuree, duree);
-    EcritReelItemHF("BIENSDON", kBdValeur, epoque);
-    EcritReelItemHF("BIENSDON", kBdPassif, passif);
-    EcritTexteItemHF("BIENSDON", kBdSoulte, soulte);
-    EcritTexteItemHF("BIENSDON", kBdArt787, art787);
-    EcritTexteItemHF("BIENSDON", kBdArt790, art790);
-    EcritReelItemHF("BIENSDON", kBdFondsCommerce, fonds);
+    EcritTexteItemHF("BIENSDON", bdo::Date, date);
+    SetItemInt16("BIENSDON", bdo::Duree, duree);
+    EcritReelItemHF("BIENSDON", bdo::ValeurBien, epoque);
+    EcritReelItemHF("BIENSDON", bdo::Deduction, passif);
+    EcritTexteItemHF("BIENSDON", bdo::Partage, soulte);
+    EcritTexteItemHF("BIENSDON", bdo::Engagement, art787);
+    EcritTexteItemHF("BIENSDON", bdo::AbattementPlafonne, art790);
+    EcritReelItemHF("BIENSDON", bdo::MontantEligible, fonds);
     const std::string s(1, p);
-    EcritTexteItemHF("BIENSDON", kBdDonateur, MetEnMajuscules(Champ("DONAT" + s)));
-    EcritTexteItemHF("BIENSDON", kBdDateUsufruit, Champ("DATEUS" + s));
-    EcritReelItemHF("BIENSDON", kBdMontants, static_cast<float>(ChampReel("MTTUSPAT" + s)), 0);
-    EcritReelItemHF("BIENSDON", kBdMontants, static_cast<float>(ChampReel("MTTNPPAT" + s)), 1);
-    EcritReelItemHF("BIENSDON", kBdMontants, static_cast<float>(ChampReel("MTTPPPAT" + s)), 2);
-    EcritTexteItemHF("BIENSDON", kBdUsufruit, Champ("USSUCC" + s));
-    EcritTexteItemHF("BIENSDON", kBdMarqueur, "E");
+    EcritTexteItemHF("BIENSDON", bdo::ReserveUsufruit, MetEnMajuscules(Champ("DONAT" + s)));
+    EcritTexteItemHF("BIENSDON", bdo::DateUsufruitier, Champ("DATEUS" + s));
+    EcritReelItemHF("BIENSDON", bdo::TroisiemeTriple, static_cast<float>(ChampReel("MTTUSPAT" + s)), 0);
+    EcritReelItemHF("BIENSDON", bdo::TroisiemeTriple, static_cast<float>(ChampReel("MTTNPPAT" + s)), 1);
+    EcritReelItemHF("BIENSDON", bdo::TroisiemeTriple, static_cast<float>(ChampReel("MTTPPPAT" + s)), 2);
+    EcritTexteItemHF("BIENSDON", bdo::Usufruit, Champ("USSUCC" + s));
+    EcritTexteItemHF("BIENSDON", bdo::Marqueur, "E");
     HAjoute("BIENSDON");
     CalculeBienDonne('P', AvecDonateur(d.cle, p), d.fichier, d.bien);
   };
@@ -371,7 +342,7 @@ void SupprimeDonation(const std::string& cle, const std::string& fichier, const 
   const std::string bienCle = CopyFrom(cle, 1, 17);
   HLitRecherche("BIENSDON", "CODBIEN", bienCle);
   while (!HEnDehors() && CopyFrom(TexteCleHF("BIENSDON", "CODBIEN"), 1, 17) == bienCle) {
-    if (TexteItemHF("BIENSDON", kBdNumero) == CopyFrom(cle, 31, 3)) HSupprime("BIENSDON");
+    if (TexteItemHF("BIENSDON", bdo::Numero) == CopyFrom(cle, 31, 3)) HSupprime("BIENSDON");
     HLitSuivant("BIENSDON", "CODBIEN");
   }
   {
@@ -398,29 +369,29 @@ void AfficheUsufruitier(const std::string& type) {
     for (const char* champ : {"LIB1", "LIB2", "LIB3", "LIB4", "LIB5", "LIB6", "TIERCE", "DECEDE",
                               "AGEUS"})
       AfficheChamp(champ, "");
-    EcritTexteItemHF("BIENRECU", kBrTierce, "N");
-    EcritTexteItemHF("BIENRECU", kBrDecede, "N");
-    SetItemInt16("BIENRECU", kBrAge, 0);
+    EcritTexteItemHF("BIENRECU", bre::Tierce, "N");
+    EcritTexteItemHF("BIENRECU", bre::Decede, "N");
+    SetItemInt16("BIENRECU", bre::Age, 0);
   } else {
     EnvoieCommandeWD("ECRAN,SELECTION,+,TIERCE");
     AfficheChamp("LIB1", "Usufruitier tierce personne ?");
     AfficheChamp("LIB3", "(O/N)");
-    AfficheChamp("TIERCE", TexteItemHF("BIENRECU", kBrTierce));
-    if (MetEnMajuscules(TexteItemHF("BIENRECU", kBrTierce)) == "O") {
+    AfficheChamp("TIERCE", TexteItemHF("BIENRECU", bre::Tierce));
+    if (MetEnMajuscules(TexteItemHF("BIENRECU", bre::Tierce)) == "O") {
       EnvoieCommandeWD("ECRAN,SELECTION,+,DECEDE");
       AfficheChamp("LIB2", "Est il décédé ?");
       AfficheChamp("LIB4", "(O/N)");
-      AfficheChamp("DECEDE", TexteItemHF("BIENRECU", kBrDecede));
+      AfficheChamp("DECEDE", TexteItemHF("BIENRECU", bre::Decede));
     } else {
       EnvoieCommandeWD("ECRAN,SELECTION,I,DECEDE");
-      EcritTexteItemHF("BIENRECU", kBrDecede, "N");
+      EcritTexteItemHF("BIENRECU", bre::Decede, "N");
       for (const char* champ : {"LIB2", "LIB4", "DECEDE"}) AfficheChamp(champ, "");
     }
   }
   std::string decesDonateur, donateurDecede;
   {
     const SavedBuffer donateur("DONATEUR", "CODDONAT");
-    if (LitEnregistrementExact("DONATEUR", "CODDONAT", TexteItemHF("BIENRECU", kBrDonateur))) {
+    if (LitEnregistrementExact("DONATEUR", "CODDONAT", TexteItemHF("BIENRECU", bre::Donateur))) {
       decesDonateur = TexteItemHF("DONATEUR", items::donateur::DateDeces);
       donateurDecede = TexteItemHF("DONATEUR", items::donateur::Decede);
     }
@@ -430,7 +401,7 @@ void AfficheUsufruitier(const std::string& type) {
     EnvoieCommandeWD("ECRAN,SELECTION,+,AGEUS");
     AfficheChamp("LIB5", "Age usufruitier actuellement.:");
     AfficheChamp("LIB6", "ans");
-    AfficheChamp("AGEUS", FormateEntier(ItemInt16("BIENRECU", kBrAge), 2));
+    AfficheChamp("AGEUS", FormateEntier(ItemInt16("BIENRECU", bre::Age), 2));
   } else {
     EnvoieCommandeWD("ECRAN,SELECTION,I,AGEUS");
     for (const char* champ : {"LIB5", "LIB6", "AGEUS"}) AfficheChamp(champ, "");
@@ -442,23 +413,23 @@ void AfficheBienRecu(const std::string& type, const std::string& cle) {
   {
     const SavedBuffer donateur("DONATEUR", "CODDONAT");
     if (LitEnregistrementExact("DONATEUR", "CODDONAT", CopyFrom(cle, 18, 12)))
-      nom = DroiteDons(TexteItemHF("DONATEUR", items::donateur::Nom)) + " " +
-            DroiteDons(TexteItemHF("DONATEUR", items::donateur::Prenom));
+      nom = DroiteDons(TexteItemHF("DONATEUR", items::donateur::Prenom)) + " " +
+            DroiteDons(TexteItemHF("DONATEUR", items::donateur::Nom));
   }
   if (type == "33103") {
     EnvoieCommandeWD("ECRAN,SELECTION,+,TEMPORAIRE");
-    AfficheChamp("DUREE", std::to_string(ItemInt16("BIENRECU", kBrDuree)));
+    AfficheChamp("DUREE", std::to_string(ItemInt16("BIENRECU", bre::Duree)));
   } else {
-    SetItemInt16("BIENRECU", kBrDuree, 0);
+    SetItemInt16("BIENRECU", bre::Duree, 0);
   }
   AfficheChamp("DONATEUR", nom);
   for (int k = 0; k < 3; ++k)
     AfficheChamp("MONTANT," + std::to_string(k + 1),
-                 VideSiZero(ReelItemHF("BIENRECU", kBrMontants, k)));
-  AfficheChamp("EPOQUE", VideSiZero(ReelItemHF("BIENRECU", kBrValeur)));
-  AfficheChamp("DATEDON", TexteItemHF("BIENRECU", kBrDate));
-  const std::string retour = OuiNon(TexteItemHF("BIENRECU", kBrRetour), "O");
-  EcritTexteItemHF("BIENRECU", kBrRetour, retour);
+                 VideSiZero(ReelItemHF("BIENRECU", bre::Montants, k)));
+  AfficheChamp("EPOQUE", VideSiZero(ReelItemHF("BIENRECU", bre::Valeur)));
+  AfficheChamp("DATEDON", TexteItemHF("BIENRECU", bre::Date));
+  const std::string retour = OuiNon(TexteItemHF("BIENRECU", bre::Retour), "O");
+  EcritTexteItemHF("BIENRECU", bre::Retour, retour);
   AfficheChamp("DROITRETOUR", retour);
   AfficheUsufruitier(type);
 }
@@ -469,28 +440,28 @@ bool EnregistreBienRecu(const std::string& type, const std::string& cle, const s
   Image image = Copie("BIENRECU");
   const bool existe = action != "NEW" && LitEnregistrementExact("BIENRECU", "CODRECU", cle);
   Remet("BIENRECU", image);
-  EcritTexteItemHF("BIENRECU", kBrBien, CopyFrom(cle, 1, 17));
-  EcritTexteItemHF("BIENRECU", kBrDonateur, CopyFrom(cle, 18, 12));
-  EcritTexteItemHF("BIENRECU", kBrNumero, CopyFrom(cle, 30, 3));
-  EcritTexteItemHF("BIENRECU", kBrDate, Champ("DATEDON"));
-  EcritTexteItemHF("BIENRECU", kBrType, type);
+  EcritTexteItemHF("BIENRECU", bre::Bien, CopyFrom(cle, 1, 17));
+  EcritTexteItemHF("BIENRECU", bre::Donateur, CopyFrom(cle, 18, 12));
+  EcritTexteItemHF("BIENRECU", bre::Numero, CopyFrom(cle, 30, 3));
+  EcritTexteItemHF("BIENRECU", bre::Date, Champ("DATEDON"));
+  EcritTexteItemHF("BIENRECU", bre::Type, type);
   for (int k = 0; k < 3; ++k)
-    EcritReelItemHF("BIENRECU", kBrMontants,
+    EcritReelItemHF("BIENRECU", bre::Montants,
                     static_cast<float>(ChampReel("MONTANT," + std::to_string(k + 1))), k);
-  EcritReelItemHF("BIENRECU", kBrValeur, static_cast<float>(ChampReel("EPOQUE")));
+  EcritReelItemHF("BIENRECU", bre::Valeur, static_cast<float>(ChampReel("EPOQUE")));
   // A hidden question keeps what the usufructuary display decided for it.
   const std::string tierce = MetEnMajuscules(Champ("TIERCE"));
   const std::string decede = MetEnMajuscules(Champ("DECEDE"));
   const std::string age = SupprimeEspaces(Champ("AGEUS"));
-  if (!EstVide(tierce)) EcritTexteItemHF("BIENRECU", kBrTierce, tierce);
-  if (!EstVide(decede)) EcritTexteItemHF("BIENRECU", kBrDecede, decede);
-  if (!age.empty()) SetItemInt16("BIENRECU", kBrAge, static_cast<int16_t>(ConvertitEnEntier(age)));
-  SetItemInt16("BIENRECU", kBrDuree,
+  if (!EstVide(tierce)) EcritTexteItemHF("BIENRECU", bre::Tierce, tierce);
+  if (!EstVide(decede)) EcritTexteItemHF("BIENRECU", bre::Decede, decede);
+  if (!age.empty()) SetItemInt16("BIENRECU", bre::Age, static_cast<int16_t>(ConvertitEnEntier(age)));
+  SetItemInt16("BIENRECU", bre::Duree,
                type == "33103"
                    ? static_cast<int16_t>(ConvertitEnEntier(SupprimeEspaces(Champ("DUREE"))))
                    : int16_t{0});
-  EcritTexteItemHF("BIENRECU", kBrRetour, OuiNon(Champ("DROITRETOUR"), "O"));
-  EcritTexteItemHF("BIENRECU", kBrMarqueur, "E");
+  EcritTexteItemHF("BIENRECU", bre::Retour, OuiNon(Champ("DROITRETOUR"), "O"));
+  EcritTexteItemHF("BIENRECU", bre::Marqueur, "E");
   if (existe)
     HModifie("BIENRECU");
   else
@@ -529,12 +500,12 @@ void SaisitBienRecu(const std::string& type, const std::string& cle, const std::
         AfficheUsufruitier(type);
       } else if (courant == "TIERCE") {
         const std::string tierce = MetEnMajuscules(Champ("TIERCE"));
-        EcritTexteItemHF("BIENRECU", kBrTierce, tierce);
+        EcritTexteItemHF("BIENRECU", bre::Tierce, tierce);
         AfficheUsufruitier(type);
         if (tierce == "O") EnvoieCommandeWD("ECRAN,PREMIER,DECEDE");
       } else if (courant == "DECEDE") {
         const std::string decede = MetEnMajuscules(Champ("DECEDE"));
-        EcritTexteItemHF("BIENRECU", kBrDecede, decede);
+        EcritTexteItemHF("BIENRECU", bre::Decede, decede);
         AfficheUsufruitier(type);
         if (decede == "N") EnvoieCommandeWD("ECRAN,PREMIER,AGEUS");
       }
@@ -583,28 +554,28 @@ std::string Pourcentage(double montant, double valeur) {
 }
 
 void AfficheDemembrement() {
-  const double valeur = ReelItemHF("BIENRECU", kBrValeur);
+  const double valeur = ReelItemHF("BIENRECU", bre::Valeur);
   AfficheChamp("MTTEPOQUE", SansDecimales(valeur));
-  if (std::llround(ReelItemHF("BIENRECU", kBrMontants, 1)) != 0) {
+  if (std::llround(ReelItemHF("BIENRECU", bre::Montants, 1)) != 0) {
     AfficheChamp("SELECT1", "2");
     EnvoieCommandeWD("ECRAN,SELECTION,I,USUFRUIT");
     EnvoieCommandeWD("ECRAN,SELECTION,+,NUEPROP");
-    AfficheChamp("PARTNP", Pourcentage(ReelItemHF("BIENRECU", kBrMontants, 1), valeur));
-    AfficheChamp("MTTNP", Montant(ReelItemHF("BIENRECU", kBrValeursDemembrement, 1)));
-    AfficheChamp("AGEUS", std::to_string(ItemInt16("BIENRECU", kBrAge)));
+    AfficheChamp("PARTNP", Pourcentage(ReelItemHF("BIENRECU", bre::Montants, 1), valeur));
+    AfficheChamp("MTTNP", Montant(ReelItemHF("BIENRECU", bre::ValeursDemembrement, 1)));
+    AfficheChamp("AGEUS", std::to_string(ItemInt16("BIENRECU", bre::Age)));
     AfficheChamp("PARTUS", "0");
     AfficheChamp("MTTUS", "0");
   } else {
     AfficheChamp("SELECT1", "1");
     EnvoieCommandeWD("ECRAN,SELECTION,+,USUFRUIT");
     EnvoieCommandeWD("ECRAN,SELECTION,I,NUEPROP");
-    AfficheChamp("PARTUS", Pourcentage(ReelItemHF("BIENRECU", kBrMontants, 0), valeur));
-    AfficheChamp("MTTUS", Montant(ReelItemHF("BIENRECU", kBrValeursDemembrement, 0)));
+    AfficheChamp("PARTUS", Pourcentage(ReelItemHF("BIENRECU", bre::Montants, 0), valeur));
+    AfficheChamp("MTTUS", Montant(ReelItemHF("BIENRECU", bre::ValeursDemembrement, 0)));
     AfficheChamp("PARTNP", "0");
     AfficheChamp("MTTNP", "0");
     AfficheChamp("AGEUS", "0");
   }
-  AfficheChamp("DUREE", std::to_string(ItemInt16("BIENRECU", kBrDuree)));
+  AfficheChamp("DUREE", std::to_string(ItemInt16("BIENRECU", bre::Duree)));
 }
 
 bool EnregistreDemembrement(const std::string& cle, const std::string& fichier,
@@ -620,22 +591,22 @@ bool EnregistreDemembrement(const std::string& cle, const std::string& fichier,
   }
   HRaz("BIENRECU");
   const double valeur = ChampReel("MTTEPOQUE");
-  EcritTexteItemHF("BIENRECU", kBrBien, CopyFrom(cle, 1, 17));
-  EcritTexteItemHF("BIENRECU", kBrDonateur, CopyFrom(cle, 18, 12));
-  EcritTexteItemHF("BIENRECU", kBrNumero, CopyFrom(cle, 30, 3));
-  EcritReelItemHF("BIENRECU", kBrValeur, static_cast<float>(valeur));
-  SetItemInt16("BIENRECU", kBrAge,
+  EcritTexteItemHF("BIENRECU", bre::Bien, CopyFrom(cle, 1, 17));
+  EcritTexteItemHF("BIENRECU", bre::Donateur, CopyFrom(cle, 18, 12));
+  EcritTexteItemHF("BIENRECU", bre::Numero, CopyFrom(cle, 30, 3));
+  EcritReelItemHF("BIENRECU", bre::Valeur, static_cast<float>(valeur));
+  SetItemInt16("BIENRECU", bre::Age,
                static_cast<int16_t>(ConvertitEnEntier(SupprimeEspaces(Champ("AGEUS")))));
-  EcritReelItemHF("BIENRECU", kBrMontants, static_cast<float>(ChampReel("PARTUS") / 100 * valeur), 0);
-  EcritReelItemHF("BIENRECU", kBrMontants, static_cast<float>(ChampReel("PARTNP") / 100 * valeur), 1);
-  EcritReelItemHF("BIENRECU", kBrMontants, 0, 2);
-  EcritReelItemHF("BIENRECU", kBrValeursDemembrement, static_cast<float>(ChampReel("MTTUS")), 0);
-  EcritReelItemHF("BIENRECU", kBrValeursDemembrement, static_cast<float>(ChampReel("MTTNP")), 1);
-  EcritReelItemHF("BIENRECU", kBrValeursDemembrement, 0, 2);
-  SetItemInt16("BIENRECU", kBrDuree,
+  EcritReelItemHF("BIENRECU", bre::Montants, static_cast<float>(ChampReel("PARTUS") / 100 * valeur), 0);
+  EcritReelItemHF("BIENRECU", bre::Montants, static_cast<float>(ChampReel("PARTNP") / 100 * valeur), 1);
+  EcritReelItemHF("BIENRECU", bre::Montants, 0, 2);
+  EcritReelItemHF("BIENRECU", bre::ValeursDemembrement, static_cast<float>(ChampReel("MTTUS")), 0);
+  EcritReelItemHF("BIENRECU", bre::ValeursDemembrement, static_cast<float>(ChampReel("MTTNP")), 1);
+  EcritReelItemHF("BIENRECU", bre::ValeursDemembrement, 0, 2);
+  SetItemInt16("BIENRECU", bre::Duree,
                static_cast<int16_t>(ConvertitEnEntier(SupprimeEspaces(Champ("DUREE")))));
-  EcritTexteItemHF("BIENRECU", kBrType, "33102");
-  EcritTexteItemHF("BIENRECU", kBrMarqueur, "E");
+  EcritTexteItemHF("BIENRECU", bre::Type, "33102");
+  EcritTexteItemHF("BIENRECU", bre::Marqueur, "E");
   HAjoute("BIENRECU");
   CalculeBienRecu("P", cle, fichier, bien);
   if (transaction.Valide()) return true;
@@ -751,7 +722,7 @@ void GereListeBiensDonnes(const std::string& themeAide, const std::string& cleBi
   do {
     reponse.clear();
     const ListeLue liste = LitListeDuBien(
-        "BIENSDON", "CODBIEN", bienCle, kBdDate, 7,
+        "BIENSDON", "CODBIEN", bienCle, bdo::Date, 7,
         [](const std::string& cle, const std::string& date) {
           std::string nom, lien;
           const SavedBuffer succrese("SUCCRESE", "CODSUCC");
@@ -811,13 +782,13 @@ void GereListeBiensRecus(const std::string& typeAcquisition, const std::string& 
   do {
     reponse.clear();
     const ListeLue liste = LitListeDuBien(
-        "BIENRECU", "CODRECU", bienCle, kBrDate, 6,
+        "BIENRECU", "CODRECU", bienCle, bre::Date, 6,
         [](const std::string& cle, const std::string& date) {
           std::string nom;
           const SavedBuffer donateur("DONATEUR", "CODDONAT");
           if (LitEnregistrementExact("DONATEUR", "CODDONAT", CopyFrom(cle, 18, 12)))
-            nom = DroiteDons(TexteItemHF("DONATEUR", items::donateur::Nom)) + " " +
-                  DroiteDons(TexteItemHF("DONATEUR", items::donateur::Prenom));
+            nom = DroiteDons(TexteItemHF("DONATEUR", items::donateur::Prenom)) + " " +
+                  DroiteDons(TexteItemHF("DONATEUR", items::donateur::Nom));
           return CelluleSurePourCommande(nom) + "\t" + CelluleSurePourCommande(DateListe(date)) +
                  "\t";
         });
@@ -879,7 +850,7 @@ void NettoieBiensDonnes(const std::string& cleAncienne, const std::string& cleNo
                         const std::string& indicateurDonation) {
   const std::string ancienne = CopyFrom(cleAncienne, 1, 17);
   const std::string nouvelle = CopyFrom(cleNouvelle, 1, 17);
-  RenommeOuSupprimeBiens("BIENSDON", "CODBIEN", kBdBien, ancienne, nouvelle,
+  RenommeOuSupprimeBiens("BIENSDON", "CODBIEN", bdo::Bien, ancienne, nouvelle,
                          ancienne == nouvelle && MetEnMajuscules(indicateurDonation) == "O");
 }
 
@@ -887,7 +858,7 @@ void NettoieBiensRecus(const std::string& cleAncienne, const std::string& cleNou
                        const std::string& typeAcquisition) {
   const std::string ancienne = CopyFrom(cleAncienne, 1, 17);
   const std::string nouvelle = CopyFrom(cleNouvelle, 1, 17);
-  RenommeOuSupprimeBiens("BIENRECU", "CODRECU", kBrBien, ancienne, nouvelle,
+  RenommeOuSupprimeBiens("BIENRECU", "CODRECU", bre::Bien, ancienne, nouvelle,
                          ancienne == nouvelle && !(typeAcquisition < "33101"));
 }
 

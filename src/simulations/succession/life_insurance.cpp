@@ -8,17 +8,27 @@
 #include "calc/donations/donations.h"
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/benefipu.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/foncier.h"
+#include "foundation/database/items/liquidit.h"
+#include "foundation/database/items/particip.h"
+#include "foundation/database/items/poste.h"
+#include "foundation/database/items/prevpers.h"
+#include "foundation/database/items/primeuni.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "simulations/succession/business_figures.h"
 #include "simulations/succession/estate_table.h"
-#include "simulations/succession/succession_items.h"
 #include "simulations/succession/work_areas.h"
 
 namespace velmora {
 
-using namespace succession;
+namespace ben = items::benefipu;
+namespace par = items::particip;
+namespace po = items::poste;
+namespace pru = items::primeuni;
 
 namespace {
 
@@ -26,7 +36,6 @@ namespace {
 // duties; from 1998-10-13 capital before 70 pays the levy of its own.
 const char kDatePrimesApres70[] = "19911120";
 const char kDatePrelevement[] = "19981013";
-
 
 std::vector<std::string> Cles(const std::string& fichier, const std::string& prefixe) {
   std::vector<std::string> cles;
@@ -41,10 +50,10 @@ std::vector<std::string> Cles(const std::string& fichier, const std::string& pre
 // The value the person's estate holds of the asset in the file's buffer.
 double ValeurDansSuccession(const std::string& fichier, const std::string& cle, char chiffre) {
   if (RecalculeTransmissionsBien(fichier, cle) && !LitEnregistrementExact(fichier, "CODCLEF", cle)) return 0;
-  double valeur = ReelItemHF(fichier, kActValeur);
+  double valeur = ReelItemHF(fichier, po::Montant);
   if (CharAt(cle, 9) == '3' ||
-      (AcquetsCommuns && TexteItemHF(fichier, kActAcquisition) >= DateMariageCourante &&
-       TexteItemHF(fichier, kActOrigine) < "33100"))
+      (AcquetsCommuns && TexteItemHF(fichier, po::DateDebut) >= DateMariageCourante &&
+       TexteItemHF(fichier, po::TypeAcquisition) < "33100"))
     valeur /= 2;
   const double v = CalculeValeurBienApresTransmissions(cle, std::string(1, chiffre), valeur) -
                    RecapTransmissions.Totaux[3];
@@ -99,9 +108,11 @@ void ListeFonciersExoneres(const std::string& code, double& totalA, double& tota
   const char chiffre = CharAt(code, 9);
   for (const std::string& cle : Cles("FONCIER", CopyFrom(code, 1, 8))) {
     if (!DuMenage(cle, chiffre) || !LitEnregistrementExact("FONCIER", "CODCLEF", cle)) continue;
-    const std::string rubrique = TexteItemHF("FONCIER", kActRubrique);
-    if (TexteItemHF("FONCIER", kActVendu) == "V") continue;
-    if (rubrique != "03005" && rubrique != "03006" && !EstO(TexteItemHF("FONCIER", kFonExonere))) continue;
+    const std::string rubrique = TexteItemHF("FONCIER", po::Rubrique);
+    if (TexteItemHF("FONCIER", po::Origine) == "V") continue;
+    if (rubrique != "03005" && rubrique != "03006" &&
+        !EstO(TexteItemHF("FONCIER", items::foncier::BailLongTerme)))
+      continue;
     const int genre = std::atoi(CopyFrom(rubrique, 3, 3).c_str());
     const double v = ValeurDansSuccession("FONCIER", cle, chiffre);
     const NewBienExonere bien{cle, static_cast<float>(v)};
@@ -133,7 +144,7 @@ void ListeBiensImmobiliersEntreprise(const std::string& code) {
                                           {"FONCIER", "03100"}}) {
     for (const std::string& cle : Cles(fichier, menage)) {
       if (!DuMenage(cle, chiffre) || CopyFrom(cle, 10, 5) != rubrique ||
-          !LitEnregistrementExact(fichier, "CODCLEF", cle) || TexteItemHF(fichier, kActVendu) == "V")
+          !LitEnregistrementExact(fichier, "CODCLEF", cle) || TexteItemHF(fichier, po::Origine) == "V")
         continue;
       biens.push_back({cle, ValeurDansSuccession(fichier, cle, chiffre), std::string(fichier) == "IMMOBUSA"});
     }
@@ -141,8 +152,9 @@ void ListeBiensImmobiliersEntreprise(const std::string& code) {
   std::vector<std::string> simulations;
   HLitRecherche("PARTICIP", "CODCLEF", code);
   while (!HEnDehors() && TexteCleHF("PARTICIP", "CODCLEF").substr(0, 9) == code) {
-    if (TexteItemHF("PARTICIP", kParRubriqueActif) == "01006" && EstO(TexteItemHF("PARTICIP", kParSousPacte)))
-      simulations.push_back(SupprimeBlancs(TexteItemHF("PARTICIP", kParSimulation), 2));
+    if (TexteItemHF("PARTICIP", par::FormeJuridique) == "01006" &&
+        EstO(TexteItemHF("PARTICIP", par::ConventionAssocies)))
+      simulations.push_back(SupprimeBlancs(TexteItemHF("PARTICIP", par::CleImmobilierEntreprise), 2));
     HLitSuivant("PARTICIP", "CODCLEF");
   }
   for (const std::string& simulation : simulations)
@@ -157,7 +169,7 @@ void ListeBiensImmobiliersEntreprise(const std::string& code) {
 
 int16_t RepartitAssurancesVie(const std::string& code, int16_t n) {
   std::string naissance;
-  if (LitEnregistrementExact("CLIENT", "CODCLI", code)) naissance = TexteItemHF("CLIENT", kCliNaissance);
+  if (LitEnregistrementExact("CLIENT", "CODCLI", code)) naissance = TexteItemHF("CLIENT", items::client::DateNaissance);
   const char chiffre = CharAt(code, 9);
   const std::string dateTravail = DonneDateDuJour(0);
   const double prelevements = TauxPrelevementsSociauxCourants();
@@ -170,14 +182,14 @@ int16_t RepartitAssurancesVie(const std::string& code, int16_t n) {
   };
   std::vector<Designation> designations;
   HLitRecherche("BENEFIPU", "CODBENEF", code);
-  while (!HEnDehors() && TexteItemHF("BENEFIPU", kBenHeritier).substr(0, 9) == code) {
-    const std::string contrat = TexteItemHF("BENEFIPU", kBenBien);
+  while (!HEnDehors() && TexteItemHF("BENEFIPU", ben::Heritier).substr(0, 9) == code) {
+    const std::string contrat = TexteItemHF("BENEFIPU", ben::Bien);
     const std::string famille = CopyFrom(contrat, 10, 2);
     // A lapsed clause's capital is in the estate: no beneficiary takes it apart.
     if ((famille == "05" || famille == "07" || famille == "32") &&
-        !ClauseCaduque(code, contrat, TexteItemHF("BENEFIPU", kBenHeritier)))
+        !ClauseCaduque(code, contrat, TexteItemHF("BENEFIPU", ben::Heritier)))
       designations.push_back(
-          {contrat, TexteItemHF("BENEFIPU", kBenHeritier), ReelItemHF("BENEFIPU", kBenQuotePart)});
+          {contrat, TexteItemHF("BENEFIPU", ben::Heritier), ReelItemHF("BENEFIPU", ben::QuotePart)});
     HLitSuivant("BENEFIPU", "CODBENEF");
   }
 
@@ -207,8 +219,8 @@ int16_t RepartitAssurancesVie(const std::string& code, int16_t n) {
 
     if (famille == "07") {
       if (!LitEnregistrementExact("PRIMEUNI", "CODCLEF", d.contrat)) continue;
-      const double valeur = ReelItemHF("PRIMEUNI", kActValeur);
-      const double primes = ReelItemHF("PRIMEUNI", kPruPrimes);
+      const double valeur = ReelItemHF("PRIMEUNI", po::Montant);
+      const double primes = ReelItemHF("PRIMEUNI", pru::Primes);
       const char titulaire = CharAt(d.contrat, 9);
       const auto part = [&](double montant) {
         if (titulaire == chiffre)
@@ -217,16 +229,16 @@ int16_t RepartitAssurancesVie(const std::string& code, int16_t n) {
         return 0.0;
       };
       double q = part(valeur);
-      if (EstO(TexteItemHF("PRIMEUNI", kPruPrelevements)) && valeur > primes) {
+      if (EstO(TexteItemHF("PRIMEUNI", pru::ExonerationPrelevements)) && valeur > primes) {
         r.PrimesPrelevementsSociaux += static_cast<float>(primes * d.part);
         r.ValeurPrelevementsSociaux += static_cast<float>(valeur * d.part);
         q -= prelevements * (valeur - primes);
       }
       q *= d.part;
-      const std::string souscription = date(TexteItemHF("PRIMEUNI", kPruSouscription));
+      const std::string souscription = date(TexteItemHF("PRIMEUNI", pru::DateSouscription));
       const int a = age(souscription);
-      const bool demembre = EstO(TexteItemHF("PRIMEUNI", kPruClauseDemembree)) && conjoint;
-      const bool abattement = EstO(TexteItemHF("PRIMEUNI", kPruAbattement));
+      const bool demembre = EstO(TexteItemHF("PRIMEUNI", pru::ClauseDemembree)) && conjoint;
+      const bool abattement = EstO(TexteItemHF("PRIMEUNI", pru::Abattement));
       const bool apres70 = a >= 70 && souscription > kDatePrimesApres70;
       if (souscription < kDatePrelevement || a >= 70) {
         if (apres70) r.AssuranceVieApres70 += static_cast<float>(q);
@@ -245,11 +257,11 @@ int16_t RepartitAssurancesVie(const std::string& code, int16_t n) {
       }
     } else if (famille == "05") {
       if (!LitEnregistrementExact("LIQUIDIT", "CODCLEF", d.contrat)) continue;
-      double valeur = ReelItemHF("LIQUIDIT", kActValeur);
-      if (SupprimeBlancs(TexteItemHF("LIQUIDIT", kLiqTitulaire), 2) == "3") valeur /= 2;
+      double valeur = ReelItemHF("LIQUIDIT", po::Montant);
+      if (SupprimeBlancs(TexteItemHF("LIQUIDIT", items::liquidit::Titulaire), 2) == "3") valeur /= 2;
       const double q =
           CalculeValeurBienApresTransmissions(d.contrat, std::string(1, chiffre), valeur) * d.part;
-      const std::string souscription = date(TexteItemHF("LIQUIDIT", kPruSouscription));
+      const std::string souscription = date(TexteItemHF("LIQUIDIT", pru::DateSouscription));
       const int a = age(souscription);
       if (souscription < kDatePrelevement || a >= 70) {
         if (a >= 70 && souscription > kDatePrimesApres70) {
@@ -258,15 +270,15 @@ int16_t RepartitAssurancesVie(const std::string& code, int16_t n) {
         } else {
           r.AssuranceVieHorsPrelevement += static_cast<float>(q);
         }
-      } else if (EstO(TexteItemHF("LIQUIDIT", kLiqGroupe3))) {
+      } else if (EstO(TexteItemHF("LIQUIDIT", items::liquidit::Groupe3))) {
         r.Groupes[2].Capital += static_cast<float>(q);
       } else {
         r.Groupes[0].Capital += static_cast<float>(q);
       }
     } else {
       if (!LitEnregistrementExact("PREVPERS", "CODCLEF", d.contrat)) continue;
-      const double q = ReelItemHF("PREVPERS", kPrvCapital) * d.part;
-      const std::string souscription = date(TexteItemHF("PREVPERS", kPrvDate));
+      const double q = ReelItemHF("PREVPERS", items::prevpers::Capitaux) * d.part;
+      const std::string souscription = date(TexteItemHF("PREVPERS", items::prevpers::DateSouscription));
       if (age(souscription) >= 70 && souscription > kDatePrimesApres70) {
         r.AssuranceVieApres70 += static_cast<float>(q);
         r.AssuranceVieTaxable += static_cast<float>(q);

@@ -4,6 +4,7 @@
 
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/abatteme.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -20,8 +21,10 @@ double LitAbattement(const std::string& code, const std::string& variante,
   HLitRechercheOuSuivant("ABATTEME", "CODABAT", code + variante + date);
   if (HEnDehors()) return 0;
   // A date past the code's last row lands on the next code's rows.
-  if (TexteItemHF("ABATTEME", 2) != code || TexteItemHF("ABATTEME", 3) != variante) return 0;
-  return ReelItemHF("ABATTEME", kAbaMontant);
+  if (TexteItemHF("ABATTEME", items::abatteme::Code) != code ||
+      TexteItemHF("ABATTEME", items::abatteme::Variante) != variante)
+    return 0;
+  return ReelItemHF("ABATTEME", items::abatteme::Montant);
 }
 
 bool LitTranchesBareme(const std::string& code, const std::string& date, TranchesDroits& tranches) {

@@ -3,20 +3,21 @@
 #include <vector>
 
 #include "calc/record_access.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/donation.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/screens/message_lists.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
-#include "simulations/succession/succession_items.h"
 #include "simulations/succession/work_areas.h"
 
 namespace velmora {
 
-using namespace succession;
+namespace cli = items::client;
+namespace su = items::succrese;
 
 namespace {
-
-constexpr int kCliDonationEntreEpoux = 39;
 
 
 struct Heritier {
@@ -30,10 +31,10 @@ struct Heritier {
 Heritier LitHeritier() {
   Heritier h;
   h.cle = TexteCleHF("SUCCRESE", "CODSUCC");
-  h.lien = SupprimeBlancs(TexteItemHF("SUCCRESE", kSucLien), 2);
-  h.absent = EstO(TexteItemHF("SUCCRESE", kSucExclu)) || EstO(TexteItemHF("SUCCRESE", kSucSecondeExclusion));
-  h.representants = ItemInt16("SUCCRESE", kSucNbRepresentants);
-  h.represente = SupprimeBlancs(TexteItemHF("SUCCRESE", kSucPredecede), 2);
+  h.lien = SupprimeBlancs(TexteItemHF("SUCCRESE", su::Lien), 2);
+  h.absent = EstO(TexteItemHF("SUCCRESE", su::Exclu)) || EstO(TexteItemHF("SUCCRESE", su::Renonce));
+  h.representants = ItemInt16("SUCCRESE", su::NbRepresentants);
+  h.represente = SupprimeBlancs(TexteItemHF("SUCCRESE", su::HeritierRepresente), 2);
   return h;
 }
 
@@ -43,10 +44,10 @@ void ControleSuccessibles(const std::string& codeRecu) {
   const std::string code = CopyFrom(codeRecu, 1, 9);
   std::string ordre, parents, grandsParents, donationEpoux;
   if (LitEnregistrementExact("CLIENT", "CODCLI", code)) {
-    ordre = TexteItemHF("CLIENT", kCliOrdreHeritiers);
-    parents = TexteItemHF("CLIENT", kCliParents);
-    grandsParents = TexteItemHF("CLIENT", kCliGrandsParents);
-    donationEpoux = TexteItemHF("CLIENT", kCliDonationEntreEpoux);
+    ordre = TexteItemHF("CLIENT", cli::OrdreHeritiers);
+    parents = TexteItemHF("CLIENT", cli::Parents);
+    grandsParents = TexteItemHF("CLIENT", cli::GrandsParents);
+    donationEpoux = TexteItemHF("CLIENT", cli::DonationEntreEpoux);
   }
   const int rang = ConvertitEnEntier(ordre);
 
@@ -78,13 +79,13 @@ void ControleSuccessibles(const std::string& codeRecu) {
     if (h.absent) {
       int representants = 0;
       HLitRecherche("SUCCRESE", "PREDCD", h.cle);
-      while (!HEnDehors() && SupprimeBlancs(TexteItemHF("SUCCRESE", kSucPredecede), 2) == h.cle) {
+      while (!HEnDehors() && SupprimeBlancs(TexteItemHF("SUCCRESE", su::HeritierRepresente), 2) == h.cle) {
         ++representants;
         HLitSuivant("SUCCRESE", "PREDCD");
       }
       if (representants != h.representants) AjouteMessageErreur("0021");
       if (!LitEnregistrementExact("SUCCRESE", "CODSUCC", h.cle) ||
-          TexteItemHF("SUCCRESE", kSucClasse) != CopyFrom(h.cle, 10, 1) ||
+          TexteItemHF("SUCCRESE", su::Classe) != CopyFrom(h.cle, 10, 1) ||
           (CopyFrom(h.cle, 10, 1) > "2" && h.representants > 0))
         AjouteMessageErreur("0023");
     }
@@ -115,7 +116,7 @@ void ControleSuccessibles(const std::string& codeRecu) {
     bool trouve = false;
     HLitRecherche("DONATION", "CODDON", code + "4");
     while (!HEnDehors() && TexteCleHF("DONATION", "CODDON").substr(0, 10) == code + "4") {
-      const std::string categorie = TexteItemHF("DONATION", kDonCategorie);
+      const std::string categorie = TexteItemHF("DONATION", items::donation::Categorie);
       if (categorie >= "22000" && categorie < "26") trouve = true;
       HLitSuivant("DONATION", "CODDON");
     }
@@ -123,7 +124,7 @@ void ControleSuccessibles(const std::string& codeRecu) {
   }
   HLitRecherche("DONATION", "CODDON", code);
   while (!HEnDehors() && TexteCleHF("DONATION", "CODDON").substr(0, 9) == code) {
-    if (EstVide(CopyFrom(TexteItemHF("DONATION", kDonCategorie) + "     ", 3, 3))) {
+    if (EstVide(CopyFrom(TexteItemHF("DONATION", items::donation::Categorie) + "     ", 3, 3))) {
       AjouteMessageErreur("0026");
       break;
     }

@@ -8,6 +8,8 @@
 #include "calc/record_access.h"
 #include "foundation/database/dossier_lock.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/clipart.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
@@ -22,13 +24,12 @@
 #include "simulations/succession/devolution.h"
 #include "simulations/succession/donation_rebuild.h"
 #include "simulations/succession/duties_store.h"
-#include "simulations/succession/succession_items.h"
 #include "simulations/succession/successible_checks.h"
 #include "simulations/succession/work_areas.h"
 
 namespace velmora {
 
-using namespace succession;
+namespace cli = items::client;
 
 namespace {
 
@@ -122,7 +123,7 @@ void LanceCalculSuccession(const std::string& codeRecu, const std::string& modeR
   ClearBuffer("SUCCRESE");
   std::string nom;
   if (LitEnregistrementExact("CLIENT", "CODCLI", code))
-    nom = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Designation), 3);
+    nom = SupprimeBlancs(TexteItemHF("CLIENT", cli::Designation), 3);
   nom = TexteSurPourCommande(nom);
   if (!silencieux) {
     EnvoieCommandeWD("OUVRE,ATTENSUC.WDW");
@@ -149,8 +150,8 @@ void LanceCalculSuccession(const std::string& codeRecu, const std::string& modeR
     if (erreurs == 0) {
       std::string ordre;
       if (LitEnregistrementExact("CLIENT", "CODCLI", code))
-        ordre = CalculSecondDeces ? TexteItemHF("CLIENT", items::client::OrdreSecondDeces)
-                                  : TexteItemHF("CLIENT", kCliOrdreHeritiers);
+        ordre = CalculSecondDeces ? TexteItemHF("CLIENT", cli::OrdreSecondDeces)
+                                  : TexteItemHF("CLIENT", cli::OrdreHeritiers);
       CalculeDevolution(code, ordre, silencieux);
       erreurs = static_cast<int16_t>(NbMessagesErreur() + ErreursCalculDroits);
     }
@@ -163,7 +164,7 @@ void LanceCalculSuccession(const std::string& codeRecu, const std::string& modeR
       erreurs = static_cast<int16_t>(NbMessagesErreur());
     }
     if (LitEnregistrementExact("CLIENT", "CODCLI", code)) {
-      SetItemSubText("CLIENT", items::client::Indicateurs, 2, 1, erreurs ? "N" : "O");
+      SetItemSubText("CLIENT", cli::Indicateurs, 2, 1, erreurs ? "N" : "O");
       HModifie("CLIENT");
     }
     EcritIndicateurClientRang(code, 4, "N");
@@ -182,7 +183,7 @@ void LanceCalculSuccession(const std::string& codeRecu, const std::string& modeR
     bool manuel = false;
     for (const std::string& cle : ClesHeritiers(code))
       if (LitEnregistrementExact("SUCCRESE", "CODSUCC", cle) &&
-          MetEnMajuscules(TexteItemHF("SUCCRESE", kSucManuel)) == "N")
+          MetEnMajuscules(TexteItemHF("SUCCRESE", items::succrese::Manuel)) == "N")
         manuel = true;
     if (manuel)
       EnvoieCommandeWD(
@@ -225,7 +226,7 @@ int16_t LanceCalculSuccessionSecondDeces(const std::string& codeRecu, const std:
         if (o != "4" && o < ordre) ordre = o;
       }
       LitEnregistrementExact("CLIENT", "CODCLI", code);
-      EcritTexteItemHF("CLIENT", items::client::OrdreSecondDeces, ordre);
+      EcritTexteItemHF("CLIENT", cli::OrdreSecondDeces, ordre);
       HModifie("CLIENT");
     }
     if (!transaction.Valide()) {
@@ -254,14 +255,14 @@ int16_t LanceCalculSuccessionSecondDeces(const std::string& codeRecu, const std:
         if (!LitEnregistrementExact("SUCCRESE", "CODSUCC", h)) continue;
         for (int item = 15; item <= 24; ++item)
           for (int k = 0; k < 3; ++k) EcritReelItemHF("SUCCRESE", item, ReelItemHF("SUCCRESE", item, k), k + 3);
-        for (int k = 0; k < 3; ++k) total += ReelItemHF("SUCCRESE", kSucDroits, k);
+        for (int k = 0; k < 3; ++k) total += ReelItemHF("SUCCRESE", items::succrese::Droits, k);
         for (int item : {25, 29, 30, 32, 33, 34, 35, 36, 37, 38, 39, 42, 43})
           EcritReelItemHF("SUCCRESE", item, ReelItemHF("SUCCRESE", item, 0), 1);
         RestaurePremierDeces(textes);
         HModifie("SUCCRESE");
       }
       if (LitEnregistrementExact("CLIPART", "CODCLI", code)) {
-        EcritReelItemHF("CLIPART", kClpDroitsSuccession, static_cast<float>(total), 1);
+        EcritReelItemHF("CLIPART", items::clipart::DroitsSuccession, static_cast<float>(total), 1);
         HModifie("CLIPART");
       }
     }

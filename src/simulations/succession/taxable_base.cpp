@@ -6,6 +6,11 @@
 
 #include "calc/donations/donations.h"
 #include "calc/record_access.h"
+#include "foundation/database/items/benefipu.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/donation.h"
+#include "foundation/database/items/droitsuc.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -13,27 +18,21 @@
 #include "simulations/succession/business_figures.h"
 #include "simulations/succession/estate_table.h"
 #include "simulations/succession/life_insurance.h"
-#include "simulations/succession/succession_items.h"
 #include "simulations/succession/work_areas.h"
 
 namespace velmora {
 
-using namespace succession;
+namespace ben = items::benefipu;
+namespace dnt = items::donation;
+namespace dro = items::droitsuc;
+namespace su = items::succrese;
 
 namespace {
 
 constexpr double kAbattementPrelevement = 152500;  // CGI art. 990 I, per beneficiary
 constexpr double kAbattementApres70 = 30500;       // CGI art. 757 B, for all heirs
-constexpr int kCliExonerationsDeclarees = 33;
-constexpr int kSucAssuranceHorsPrelevement = 36;
-constexpr int kSucAssuranceApres70 = 37;
-constexpr int kSucPartAbattement30500 = 38;
-constexpr int kSucAssuranceTaxable = 39;
-constexpr int kSucCapitauxNets = 43;
-constexpr int kSucPrelevements = 46;
-constexpr int kSucPartExoneree = 21;
 
-bool Manuel() { return MetEnMajuscules(TexteItemHF("SUCCRESE", kSucManuel)) == "N"; }
+bool Manuel() { return MetEnMajuscules(TexteItemHF("SUCCRESE", su::Manuel)) == "N"; }
 bool Conjoint(const RCalculSuccessible& r) { return CharAt(r.Cle, 10) == '4'; }
 
 std::string Autre(const std::string& code) {
@@ -56,10 +55,10 @@ void RepartitListe(const ListeBiensExoneres& liste, float RCalculSuccessible::*m
     };
     std::vector<Designation> designations;
     HLitRecherche("BENEFIPU", "CODCLEF", cleBien);
-    while (!HEnDehors() && TexteItemHF("BENEFIPU", kBenBien) == cleBien) {
-      const std::string heritier = TexteItemHF("BENEFIPU", kBenHeritier);
+    while (!HEnDehors() && TexteItemHF("BENEFIPU", ben::Bien) == cleBien) {
+      const std::string heritier = TexteItemHF("BENEFIPU", ben::Heritier);
       if (heritier.substr(0, 9) == code || (lesDeux && heritier.substr(0, 9) == autre))
-        designations.push_back({heritier, ReelItemHF("BENEFIPU", kBenQuotePart)});
+        designations.push_back({heritier, ReelItemHF("BENEFIPU", ben::QuotePart)});
       HLitSuivant("BENEFIPU", "CODCLEF");
     }
     const auto correspond = [&](const std::string& cle, const std::string& heritier) {
@@ -102,8 +101,8 @@ void ParametresPrelevement(const std::string& date, double& seuil, double& taux)
   taux = 0.25;
   HLitRecherche("DROITSUC", "CODDROIT", " 16");
   while (!HEnDehors() && TexteCleHF("DROITSUC", "CODDROIT").substr(0, 3) == " 16") {
-    if (TexteItemHF("DROITSUC", kDroDebut) <= date && date <= TexteItemHF("DROITSUC", kDroFin)) {
-      seuil = ReelItemHF("DROITSUC", kDroBorneBasse);
+    if (TexteItemHF("DROITSUC", dro::Debut) <= date && date <= TexteItemHF("DROITSUC", dro::Fin)) {
+      seuil = ReelItemHF("DROITSUC", dro::BorneBasse);
       break;
     }
     HLitSuivant("DROITSUC", "CODDROIT");
@@ -111,7 +110,7 @@ void ParametresPrelevement(const std::string& date, double& seuil, double& taux)
 }
 
 std::string LienHeritier(const std::string& cle) {
-  return LitEnregistrementExact("SUCCRESE", "CODSUCC", cle) ? TexteItemHF("SUCCRESE", kSucLien) : "";
+  return LitEnregistrementExact("SUCCRESE", "CODSUCC", cle) ? TexteItemHF("SUCCRESE", su::Lien) : "";
 }
 
 bool EnfantDirect(const RCalculSuccessible& r) {
@@ -132,7 +131,7 @@ double CalculePrelevementAssuranceVie(double base, const std::string& date) {
 void RecalculeExonerationsDonation(const std::string& cle) {
   std::vector<std::string> dons;
   HLitRecherche("DONATION", "CODDAT", cle);
-  while (!HEnDehors() && TexteItemHF("DONATION", kDonHeritier) == cle) {
+  while (!HEnDehors() && TexteItemHF("DONATION", dnt::Heritier) == cle) {
     dons.push_back(TexteCleHF("DONATION", "CODDON"));
     HLitSuivant("DONATION", "CODDAT");
   }
@@ -140,10 +139,10 @@ void RecalculeExonerationsDonation(const std::string& cle) {
     if (!LitEnregistrementExact("DONATION", "CODDON", don)) continue;
     float valeurs[3];
     double t = 0;
-    for (int k = 0; k < 3; ++k) t += valeurs[k] = ReelItemHF("DONATION", kDonValeurs, k);
-    const std::string categorie = TexteItemHF("DONATION", kDonCategorieExoneration);
-    const std::string heritier = TexteItemHF("DONATION", kDonHeritier);
-    const std::string date = TexteItemHF("DONATION", kDonDate);
+    for (int k = 0; k < 3; ++k) t += valeurs[k] = ReelItemHF("DONATION", dnt::Valeurs, k);
+    const std::string categorie = TexteItemHF("DONATION", dnt::CategorieExoneration);
+    const std::string heritier = TexteItemHF("DONATION", dnt::Heritier);
+    const std::string date = TexteItemHF("DONATION", dnt::Date);
     // The exempt part of each dismemberment, or nothing to write.
     double parts[3];
     bool ecrit = true;
@@ -162,7 +161,7 @@ void RecalculeExonerationsDonation(const std::string& cle) {
     }
     if (!LitEnregistrementExact("DONATION", "CODDON", don)) continue;
     if (ecrit)
-      for (int k = 0; k < 3; ++k) EcritReelItemHF("DONATION", kDonExonerations, static_cast<float>(parts[k]), k);
+      for (int k = 0; k < 3; ++k) EcritReelItemHF("DONATION", dnt::Exonerations, static_cast<float>(parts[k]), k);
     HModifie("DONATION");
   }
 }
@@ -206,7 +205,7 @@ void CalculeAssietteSuccessibles(const std::string& code, int16_t n) {
     if (!LitEnregistrementExact("CLIENT", "CODCLI", personne)) return;
     const int classes[3] = {1, 2, 6};
     for (int k = 0; k < 3; ++k) {
-      const double v = ReelItemHF("CLIENT", kCliExonerationsDeclarees, k);
+      const double v = ReelItemHF("CLIENT", items::client::ExonerationsDeclarees, k);
       declarees += v;
       TableAssietteDroits[classes[k]].Exoneration += static_cast<float>(v);
     }
@@ -256,7 +255,7 @@ void CalculeAssietteSuccessibles(const std::string& code, int16_t n) {
   std::string naissanceConjoint;
   for (int i = 1; i <= n; ++i)
     if (Conjoint(TableSuccessibles[i]) && LitEnregistrementExact("SUCCRESE", "CODSUCC", TableSuccessibles[i].Cle))
-      naissanceConjoint = TexteItemHF("SUCCRESE", kSucNaissance);
+      naissanceConjoint = TexteItemHF("SUCCRESE", su::DateNaissance);
   const auto enfants = [&] {
     std::vector<int> e;
     for (int j = 1; j <= n; ++j)
@@ -366,15 +365,15 @@ void CalculeAssietteSuccessibles(const std::string& code, int16_t n) {
     RCalculSuccessible& r = TableSuccessibles[i];
     if (!LitEnregistrementExact("SUCCRESE", "CODSUCC", r.Cle)) continue;
     if (r.Part - r.ExonerationDue - r.ExonerationTotale < 0) r.ExonerationDue -= r.ExonerationTotale;
-    EcritReelItemHF("SUCCRESE", kSucExoneration, std::max(r.ExonerationDue, 0.0f));
-    EcritReelItemHF("SUCCRESE", kSucAssuranceHorsPrelevement, r.AssuranceVieHorsPrelevement);
-    EcritReelItemHF("SUCCRESE", kSucAssuranceApres70, r.AssuranceVieApres70);
-    EcritReelItemHF("SUCCRESE", kSucAssuranceTaxable, r.AssuranceVieTaxable);
-    EcritReelItemHF("SUCCRESE", kSucCapitauxNets, r.CapitauxNets);
-    EcritReelItemHF("SUCCRESE", kSucPrelevements, r.Prelevements);
-    EcritReelItemHF("SUCCRESE", kSucPartAbattement30500, r.PartAbattement30500);
-    EcritReelItemHF("SUCCRESE", kSucPartRetiree, r.ExonerationTotale);
-    EcritReelItemHF("SUCCRESE", kSucPartExoneree, 0);
+    EcritReelItemHF("SUCCRESE", su::Exoneration, std::max(r.ExonerationDue, 0.0f));
+    EcritReelItemHF("SUCCRESE", su::AssuranceHorsPrelevement, r.AssuranceVieHorsPrelevement);
+    EcritReelItemHF("SUCCRESE", su::AssuranceApres70, r.AssuranceVieApres70);
+    EcritReelItemHF("SUCCRESE", su::AssuranceTaxable, r.AssuranceVieTaxable);
+    EcritReelItemHF("SUCCRESE", su::CapitauxNets, r.CapitauxNets);
+    EcritReelItemHF("SUCCRESE", su::Prelevements, r.Prelevements);
+    EcritReelItemHF("SUCCRESE", su::AssuranceExoneree, r.PartAbattement30500);
+    EcritReelItemHF("SUCCRESE", su::PartRetiree, r.ExonerationTotale);
+    EcritReelItemHF("SUCCRESE", su::PartExoneree, 0);
     TableAssietteDroits[7].ValeurNette += r.AssuranceVieTaxable;
     TableAssietteDroits[7].Exoneration += r.PartAbattement30500;
     if (!Manuel()) HModifie("SUCCRESE");

@@ -4,6 +4,7 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/clipart.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/screens/message_lists.h"
@@ -11,7 +12,6 @@
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "simulations/succession/succession_driver.h"
-#include "simulations/succession/succession_items.h"
 #include "simulations/succession/work_areas.h"
 #include "simulations/wealth_review/chapter_support.h"
 
@@ -125,7 +125,7 @@ int CalculsDroitsMenage() { return gCalculsDroitsMenage; }
 
 double DroitsSuccessionStockes(const std::string& codePersonne, bool secondDeces) {
   if (!LitEnregistrementExact("CLIPART", "CODCLI", CopyFrom(codePersonne, 1, 9))) return 0;
-  return ReelItemHF("CLIPART", succession::kClpDroitsSuccession, secondDeces ? 1 : 0);
+  return ReelItemHF("CLIPART", items::clipart::DroitsSuccession, secondDeces ? 1 : 0);
 }
 
 }  // namespace velmora

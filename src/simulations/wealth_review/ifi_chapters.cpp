@@ -9,6 +9,7 @@
 #include "exchange/ifi/ifi_base.h"
 #include "exchange/ifi/ifi_tax.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/produits.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/work_areas.h"
@@ -130,10 +131,10 @@ bool ChargeSimulationIFI(const std::string& cle) {
   HLitRecherche("PRODUITS", "CLIPROD", recherche);
   if (HEnDehors() || TexteCleHF("PRODUITS", "CLIPROD").rfind(recherche, 0) != 0) {
     HRaz("PRODUITS");
-    EcritTexteItemHF("PRODUITS", 1, "SIMISF");
-    EcritTexteItemHF("PRODUITS", 2, "        ");
-    EcritTexteItemHF("PRODUITS", 3, personne);
-    EcritTexteItemHF("PRODUITS", 4, "001");
+    EcritTexteItemHF("PRODUITS", items::produits::Type, "SIMISF");
+    EcritTexteItemHF("PRODUITS", items::produits::SousCode, "        ");
+    EcritTexteItemHF("PRODUITS", items::produits::CodeClient, personne);
+    EcritTexteItemHF("PRODUITS", items::produits::Numero, "001");
     HAjoute("PRODUITS");
     lu = HErreur() == 0;
     if (lu) {

@@ -3,6 +3,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/commente.h"
+#include "foundation/database/items/communs.h"
 #include "foundation/database/items/particip.h"
 #include "foundation/database/items/poste.h"
 #include "foundation/database/items/rubrique.h"
@@ -130,7 +131,8 @@ void PrepareImpNotes(const std::string& codePersonne, const std::string& cleImpr
     const int itemCle = ItemCleNote(groupe.fichier);
     const std::string fichier = groupe.fichier;
     HLitRecherche(fichier, groupe.cle, code8);
-    while (!HEnDehors() && TexteItemHF(fichier, 1).compare(0, code8.size(), code8) == 0) {
+    while (!HEnDehors() &&
+           TexteItemHF(fichier, items::communs::CodeClient).compare(0, code8.size(), code8) == 0) {
       const std::string cleNote = TexteItemHF(fichier, itemCle);
       if (!SupprimeEspaces(cleNote).empty()) {
         ++numero;

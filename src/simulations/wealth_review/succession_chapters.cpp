@@ -11,10 +11,12 @@
 #include "foundation/database/items/benefipu.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/clipart.h"
+#include "foundation/database/items/donation.h"
 #include "foundation/database/items/liquidit.h"
 #include "foundation/database/items/particip.h"
 #include "foundation/database/items/prevpers.h"
 #include "foundation/database/items/primeuni.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
@@ -27,11 +29,20 @@
 #include "simulations/succession/estate_table.h"
 #include "simulations/succession/heirs_store.h"
 #include "simulations/succession/succession_driver.h"
-#include "simulations/succession/succession_items.h"
 #include "simulations/succession/work_areas.h"
 #include "simulations/wealth_review/chapter_support.h"
 
 namespace velmora {
+
+namespace ben = items::benefipu;
+namespace clp = items::clipart;
+namespace don = items::donation;
+namespace liq = items::liquidit;
+namespace par = items::particip;
+namespace pru = items::primeuni;
+namespace prv = items::prevpers;
+namespace su = items::succrese;
+
 namespace {
 
 // The two studies differ only by these.
@@ -46,41 +57,6 @@ constexpr EtudeSuccession kEtudePremierDeces{"IMPSUCC", false, 22, "DOSSIER SUCC
 constexpr EtudeSuccession kEtudeSecondDeces{"IMPSUCC2", true, 24,
                                             "DOSSIER SUCCESSORAL DC EN SECOND"};
 constexpr const char* kSuccTitreSuite = "DOSSIER SUCCESSORAL : ";
-
-// SUCCRESE items the study reads.
-enum ItemSuccEtude : int {
-  kSeDefunt = 1,
-  kSeNom = 4,
-  kSePrenom = 5,
-  kSeNaissance = 6,
-  kSeDecede = 7,
-  kSeLien = 8,
-  kSeDateDeces = 9,
-  kSeSexe = 12,
-  kSeRepresentants = 14,
-  kSePart = 15,
-  kSeDroits = 16,
-  kSeRapport = 17,
-  kSeLegs = 19,
-  kSeExonere = 20,
-  kSeDateHandicap = 27,
-  kSeRepresente = 28,
-  kSeAbattementRestant = 30,
-  kSeDons1 = 32,
-  kSeDons2 = 33,
-  kSeLegs1 = 34,
-  kSeLegs2 = 35,
-  kSeAssurance1 = 36,
-  kSeAssurance2 = 37,
-  kSeAssuranceExoneree = 38,
-  kSeAssuranceTaxable = 39,
-  kSeExoneration = 42,
-  kSeAssurance3 = 43,
-  kSeRenonce = 49,
-};
-
-// DONATION: the engine's items, and the civil base of a gift.
-constexpr int kDonBaseCivile = 8;
 
 constexpr int kSuccClasses = 50;
 
@@ -120,11 +96,11 @@ struct SuccRecusHeritier {
 
 SuccRecusHeritier SuccLitRecus(bool second, bool avecPart) {
   SuccRecusHeritier r;
-  r.dons = ValeurSucc(kSeDons1, second) + ValeurSucc(kSeDons2, second);
-  r.legs = ValeurSucc(kSeLegs1, second) + ValeurSucc(kSeLegs2, second);
-  if (avecPart) r.part = SommeSucc(kSePart, second);
-  r.assurance = ValeurSucc(kSeAssurance1, second) + ValeurSucc(kSeAssurance2, second) +
-                ValeurSucc(kSeAssurance3, second);
+  r.dons = ValeurSucc(su::Dons1, second) + ValeurSucc(su::Dons2, second);
+  r.legs = ValeurSucc(su::Legs1, second) + ValeurSucc(su::Legs2, second);
+  if (avecPart) r.part = SommeSucc(su::Part, second);
+  r.assurance = ValeurSucc(su::AssuranceHorsPrelevement, second) + ValeurSucc(su::AssuranceApres70, second) +
+                ValeurSucc(su::CapitauxNets, second);
   return r;
 }
 
@@ -133,7 +109,7 @@ bool SuccRecoitQuelqueChose(const SuccRecusHeritier& r) { return std::round(r.To
 std::string CleSuccCourante() { return TexteCleHF("SUCCRESE", "CODSUCC"); }
 
 // The heir's names: first name, a blank, name.
-std::string NomsSucc() { return CelluleSucc(TexteSucc(kSePrenom) + " " + TexteSucc(kSeNom)); }
+std::string NomsSucc() { return CelluleSucc(TexteSucc(su::Prenom) + " " + TexteSucc(su::Nom)); }
 
 void MultitacheSucc() { EnvoieCommandeWD("MULTITACHE,5"); }
 
@@ -151,26 +127,26 @@ void EcritSuccessibles(const TravailSuccession& t) {
   const bool second = t.etude.secondDeces;
   int k = 0;
   HLitRecherche("SUCCRESE", "CODSUCC", t.code);
-  while (!HEnDehors() && TexteSucc(kSeDefunt) == t.code) {
+  while (!HEnDehors() && TexteSucc(su::Defunt) == t.code) {
     const std::string cleHeritier = CleSuccCourante();
     const char classe = CharAt(cleHeritier, 10);
-    const bool renonce = FlagSucc(kSeRenonce, false);
+    const bool renonce = FlagSucc(su::Renonce, false);
     const SuccRecusHeritier r = SuccLitRecus(second, second || !renonce);
     const bool conjointExclu = classe == '4' && (second || AttributionIntegrale);
     if (SuccRecoitQuelqueChose(r) && !conjointExclu) {
       ++k;
-      std::string texte = CelluleSucc(TexteSucc(kSeLien)) + "," + CelluleSucc(TexteSucc(kSePrenom)) + " " +
-                          CelluleSucc(TexteSucc(kSeNom));
-      if (FlagSucc(kSeDecede, false)) {
-        const bool homme = second || TexteSucc(kSeSexe) == "1";
-        texte += (homme ? ",décédé le " : ",décédée le ") + DateSucc(TexteSucc(kSeDateDeces));
+      std::string texte = CelluleSucc(TexteSucc(su::Lien)) + "," + CelluleSucc(TexteSucc(su::Prenom)) + " " +
+                          CelluleSucc(TexteSucc(su::Nom));
+      if (FlagSucc(su::Exclu, false)) {
+        const bool homme = second || TexteSucc(su::Sexe) == "1";
+        texte += (homme ? ",décédé le " : ",décédée le ") + DateSucc(TexteSucc(su::DateDeces));
       }
       if (renonce)
         texte += second ? ",renonçant à la succession" : ",successible renonçant à la succession";
-      const std::string represente = SupprimeBlancs(TexteSucc(kSeRepresente), 3);
+      const std::string represente = SupprimeBlancs(TexteSucc(su::HeritierRepresente), 3);
       if (!represente.empty()) {
         if (LitEnregistrementExact("SUCCRESE", "CODSUCC", represente))
-          texte += ",représentant de " + CelluleSucc(TexteSucc(kSePrenom)) + " " + CelluleSucc(TexteSucc(kSeNom));
+          texte += ",représentant de " + CelluleSucc(TexteSucc(su::Prenom)) + " " + CelluleSucc(TexteSucc(su::Nom));
         LitEnregistrementExact("SUCCRESE", "CODSUCC", cleHeritier);
       }
       EcritLigneInterfa(t.cle, kLigneSuccSuccessibles, k, 0, texte + ",,");
@@ -193,17 +169,17 @@ void EcritDonsConjoint(const TravailSuccession& t, double& droitsDons) {
   const std::string prefixe = t.code + "4";
   std::string texte;
   HLitRecherche("DONATION", "CODDON", prefixe);
-  while (!HEnDehors() && CopyFrom(TexteItemHF("DONATION", succession::kDonHeritier), 1, 10) == prefixe) {
-    const std::string categorie = TexteItemHF("DONATION", succession::kDonCategorie);
+  while (!HEnDehors() && CopyFrom(TexteItemHF("DONATION", don::Heritier), 1, 10) == prefixe) {
+    const std::string categorie = TexteItemHF("DONATION", don::Categorie);
     if (!SuccFinitPar999(categorie)) {
-      if (SuccCategorieDon(categorie)) droitsDons += ReelItemHF("DONATION", succession::kDonDroits);
+      if (SuccCategorieDon(categorie)) droitsDons += ReelItemHF("DONATION", don::Droits);
       for (int j = 0; j < 3; ++j) {
-        const float v = ReelItemHF("DONATION", succession::kDonPremierTriple, j);
+        const float v = ReelItemHF("DONATION", don::PremierTriple, j);
         if (v != 0) texte += SuccW(v);
         texte += ",";
       }
       double s = 0;
-      for (int j = 0; j < 3; ++j) s += ReelItemHF("DONATION", succession::kDonSecondTriple, j);
+      for (int j = 0; j < 3; ++j) s += ReelItemHF("DONATION", don::SecondTriple, j);
       if (s != 0) texte += SuccW(s);
       texte += ",";
     }
@@ -214,22 +190,22 @@ void EcritDonsConjoint(const TravailSuccession& t, double& droitsDons) {
 
 std::string CellulesDonation(int& n) {
   auto reel = [](int item, int j) { return static_cast<double>(ReelItemHF("DONATION", item, j)); };
-  const std::string categorie = TexteItemHF("DONATION", succession::kDonCategorie);
+  const std::string categorie = TexteItemHF("DONATION", don::Categorie);
   std::string cellules;
   if (categorie < "26000") {
     n = 1;
-    cellules = DateSucc(TexteItemHF("DONATION", succession::kDonDate)) + ",";
-    for (int j = 0; j < 3; ++j) cellules += SuccW(reel(kDonBaseCivile, j)) + ",";
-    cellules += SuccW(reel(succession::kDonDroits, 0)) + ",";
-    for (int j = 0; j < 3; ++j) cellules += SuccW(reel(succession::kDonValeurs, j) - reel(succession::kDonExonerations, j)) + ",";
-    cellules += CelluleSucc(TexteItemHF("DONATION", succession::kDonCategorieExoneration)) + "," +
-                CelluleSucc(TexteItemHF("DONATION", succession::kDonEntreprise)) + "," +
-                CelluleSucc(TexteItemHF("DONATION", succession::kDonAbattementPlafonne)) + ",";
+    cellules = DateSucc(TexteItemHF("DONATION", don::Date)) + ",";
+    for (int j = 0; j < 3; ++j) cellules += SuccW(reel(don::BaseCivile, j)) + ",";
+    cellules += SuccW(reel(don::Droits, 0)) + ",";
+    for (int j = 0; j < 3; ++j) cellules += SuccW(reel(don::Valeurs, j) - reel(don::Exonerations, j)) + ",";
+    cellules += CelluleSucc(TexteItemHF("DONATION", don::CategorieExoneration)) + "," +
+                CelluleSucc(TexteItemHF("DONATION", don::Entreprise)) + "," +
+                CelluleSucc(TexteItemHF("DONATION", don::AbattementPlafonne)) + ",";
   } else {
     cellules = ",";
-    for (int j = 0; j < 3; ++j) cellules += SuccW(reel(succession::kDonPremierTriple, j)) + ",";
-    cellules += SuccW(reel(succession::kDonDroits, 0)) + ",";
-    for (int j = 0; j < 3; ++j) cellules += SuccW(reel(succession::kDonSecondTriple, j)) + ",";
+    for (int j = 0; j < 3; ++j) cellules += SuccW(reel(don::PremierTriple, j)) + ",";
+    cellules += SuccW(reel(don::Droits, 0)) + ",";
+    for (int j = 0; j < 3; ++j) cellules += SuccW(reel(don::SecondTriple, j)) + ",";
   }
   return cellules;
 }
@@ -241,7 +217,7 @@ void EcritDonationsRecues(const TravailSuccession& t, double& droitsDons) {
   };
   std::vector<HeritierLu> heritiers;
   HLitRecherche("SUCCRESE", "CODSUCC", t.code);
-  while (!HEnDehors() && TexteSucc(kSeDefunt) == t.code) {
+  while (!HEnDehors() && TexteSucc(su::Defunt) == t.code) {
     const std::string cleHeritier = CleSuccCourante();
     // At the second death the spouse is the first deceased: no heir.
     if (!(second && CharAt(cleHeritier, 10) == '4')) heritiers.push_back({cleHeritier, NomsSucc()});
@@ -252,9 +228,9 @@ void EcritDonationsRecues(const TravailSuccession& t, double& droitsDons) {
     ++m;
     const char classe = CharAt(h.cle, 10);
     HLitRecherche("DONATION", "CODDON", h.cle);
-    while (!HEnDehors() && SupprimeBlancs(TexteItemHF("DONATION", succession::kDonHeritier), 2) == h.cle) {
-      const std::string categorie = TexteItemHF("DONATION", succession::kDonCategorie);
-      if (classe != '4' && SuccCategorieDon(categorie)) droitsDons += ReelItemHF("DONATION", succession::kDonDroits);
+    while (!HEnDehors() && SupprimeBlancs(TexteItemHF("DONATION", don::Heritier), 2) == h.cle) {
+      const std::string categorie = TexteItemHF("DONATION", don::Categorie);
+      if (classe != '4' && SuccCategorieDon(categorie)) droitsDons += ReelItemHF("DONATION", don::Droits);
       const bool donAuConjoint = !SuccFinitPar999(categorie) && classe == '4' && categorie < "26000";
       if (!donAuConjoint) {
         int n = 100;
@@ -338,15 +314,15 @@ void EcritParticipations(const TravailSuccession& t) {
     int h = 0;
     HLitRecherche("PARTICIP", "CODCLEF", prefixe);
     while (!HEnDehors() && CopyFrom(TexteCleHF("PARTICIP", "CODCLEF"), 1, 9) == prefixe) {
-      const std::string nom = CelluleSucc(TexteItemHF("PARTICIP", items::particip::RaisonSociale));
-      const double hommeCle = std::round(ReelItemHF("PARTICIP", items::particip::Revenu));
-      if (TexteItemHF("PARTICIP", items::particip::RegimeTransmission) == "2" &&
-          std::round(ReelItemHF("PARTICIP", items::particip::Coefficient)) > 0)
+      const std::string nom = CelluleSucc(TexteItemHF("PARTICIP", par::RaisonSociale));
+      const double hommeCle = std::round(ReelItemHF("PARTICIP", par::Revenu));
+      if (TexteItemHF("PARTICIP", par::RegimeTransmission) == "2" &&
+          std::round(ReelItemHF("PARTICIP", par::Coefficient)) > 0)
         EcritLigneInterfa(t.cle, std::string(kLigneSuccArticle41) + p, h, 0, nom + "," + SuccW(hommeCle));
       if (hommeCle > 0)
         EcritLigneInterfa(t.cle, std::string(kLigneSuccHommeCle) + p, h, 0, nom + "," + SuccW(hommeCle));
-      if (TexteItemHF("PARTICIP", items::particip::ConventionAssocies) == "O") {
-        if (TexteItemHF("PARTICIP", items::particip::FormeJuridique) == "01006")
+      if (TexteItemHF("PARTICIP", par::ConventionAssocies) == "O") {
+        if (TexteItemHF("PARTICIP", par::FormeJuridique) == "01006")
           EcritLigneInterfa(t.cle, std::string(kLigneSuccConservationEntreprise) + p, h, 0, "INDIVIDUELLE,");
         else
           EcritLigneInterfa(t.cle, std::string(kLigneSuccConservationSociete) + p, h, 0, "SOCIETE,");
@@ -379,13 +355,13 @@ void EcritBeneficiaires(const TravailSuccession& t) {
   };
   std::vector<Designation> designations;
   HLitRecherche("BENEFIPU", "CODBENEF", t.code);
-  while (!HEnDehors() && CopyFrom(TexteItemHF("BENEFIPU", items::benefipu::Bien), 1, 8) == code8) {
-    const std::string heritier = TexteItemHF("BENEFIPU", items::benefipu::Heritier);
+  while (!HEnDehors() && CopyFrom(TexteItemHF("BENEFIPU", ben::Bien), 1, 8) == code8) {
+    const std::string heritier = TexteItemHF("BENEFIPU", ben::Heritier);
     // A lapsed clause is printed once, within the estate.
     if (CopyFrom(heritier, 1, 9) == t.code &&
-        !ClauseCaduque(t.code, TexteItemHF("BENEFIPU", items::benefipu::Bien), heritier))
-      designations.push_back({TexteItemHF("BENEFIPU", items::benefipu::Bien), heritier,
-                              ReelItemHF("BENEFIPU", items::benefipu::QuotePart)});
+        !ClauseCaduque(t.code, TexteItemHF("BENEFIPU", ben::Bien), heritier))
+      designations.push_back({TexteItemHF("BENEFIPU", ben::Bien), heritier,
+                              ReelItemHF("BENEFIPU", ben::QuotePart)});
     MultitacheSucc();
     HLitSuivant("BENEFIPU", "CODBENEF");
   }
@@ -403,10 +379,10 @@ void EcritBeneficiaires(const TravailSuccession& t) {
     const std::string famille = CopyFrom(d.contrat, 10, 2);
     const char titulaire = CharAt(d.contrat, 9);
     if (famille == "07" && LitEnregistrementExact("PRIMEUNI", "CODCLEF", d.contrat)) {
-      const double capital = ReelItemHF("PRIMEUNI", items::primeuni::Montant),
-                   apres70 = ReelItemHF("PRIMEUNI", items::primeuni::Primes);
-      const std::string nom = TexteItemHF("PRIMEUNI", items::primeuni::Libelle),
-                        date = TexteItemHF("PRIMEUNI", items::primeuni::DateSouscription);
+      const double capital = ReelItemHF("PRIMEUNI", pru::Montant),
+                   apres70 = ReelItemHF("PRIMEUNI", pru::Primes);
+      const std::string nom = TexteItemHF("PRIMEUNI", pru::Libelle),
+                        date = TexteItemHF("PRIMEUNI", pru::DateSouscription);
       if (titulaire == t.personne) {
         q = CalculeValeurBienApresTransmissions(d.contrat, personne, capital);
         e = CalculeValeurBienApresTransmissions(d.contrat, personne, apres70);
@@ -417,18 +393,18 @@ void EcritBeneficiaires(const TravailSuccession& t) {
       texte += "," + CelluleSucc(nom);
       regle = SuccRegleContrat(naissance, date, true);
     } else if (famille == "05" && LitEnregistrementExact("LIQUIDIT", "CODCLEF", d.contrat)) {
-      double v = ReelItemHF("LIQUIDIT", items::liquidit::Montant);
-      if (TexteItemHF("LIQUIDIT", items::liquidit::Titulaire) == "3") v /= 2;
-      const std::string nom = TexteItemHF("LIQUIDIT", items::liquidit::Libelle),
-                        date = TexteItemHF("LIQUIDIT", items::liquidit::DateDebut);
+      double v = ReelItemHF("LIQUIDIT", liq::Montant);
+      if (TexteItemHF("LIQUIDIT", liq::Titulaire) == "3") v /= 2;
+      const std::string nom = TexteItemHF("LIQUIDIT", liq::Libelle),
+                        date = TexteItemHF("LIQUIDIT", liq::DateDebut);
       q = e = CalculeValeurBienApresTransmissions(d.contrat, "1", v);
       texte += "," + CelluleSucc(nom);
       regle = SuccRegleContrat(naissance, date, true);
     } else if (famille == "32" && LitEnregistrementExact("PREVPERS", "CODCLEF", d.contrat)) {
-      q = e = ReelItemHF("PREVPERS", items::prevpers::Capitaux);
-      texte += "," + CelluleSucc(TexteItemHF("PREVPERS", items::prevpers::Libelle));
+      q = e = ReelItemHF("PREVPERS", prv::Capitaux);
+      texte += "," + CelluleSucc(TexteItemHF("PREVPERS", prv::Libelle));
       regle = SuccRegleContrat(naissance,
-                               TexteItemHF("PREVPERS", items::prevpers::DateSouscription), false);
+                               TexteItemHF("PREVPERS", prv::DateSouscription), false);
     }
     if (q == 0) continue;
     texte += "," + SuccW(q) + "," + SuccW(q * d.part) + ",";
@@ -466,25 +442,25 @@ struct SuccListeParts {
 bool LitPartTaxable(const SuccListeParts& l, std::string& texte, double& rapport) {
   const std::string cleHeritier = SupprimeBlancs(CleSuccCourante(), 2);
   if (CharAt(cleHeritier, 10) == '4' && l.conjointExclu) return false;
-  const bool renonce = FlagSucc(kSeRenonce, l.renonceMajuscules);
+  const bool renonce = FlagSucc(su::Renonce, l.renonceMajuscules);
   const SuccRecusHeritier r = SuccLitRecus(l.second, l.partRenoncantComptee || !renonce);
   if (!SuccRecoitQuelqueChose(r)) return false;
-  double x = ValeurSucc(kSeAssuranceTaxable, l.second) - ValeurSucc(kSeAssuranceExoneree, l.second) -
-             ValeurSucc(kSeExoneration, l.second);
+  double x = ValeurSucc(su::AssuranceTaxable, l.second) - ValeurSucc(su::AssuranceExoneree, l.second) -
+             ValeurSucc(su::Exoneration, l.second);
   if (!renonce)
-    x += SommeSucc(kSePart, l.second) + SommeSucc(kSeLegs, l.second) - SommeSucc(kSeExonere, l.second);
+    x += SommeSucc(su::Part, l.second) + SommeSucc(su::PartAjoutee, l.second) - SommeSucc(su::PartRetiree, l.second);
   else
-    x += SommeSucc(kSeLegs, l.second);
-  rapport = SommeSucc(kSeRapport, l.second);
-  std::string nom = TexteSucc(kSeNom);
-  if (FlagSucc(kSeDecede, true)) {
+    x += SommeSucc(su::PartAjoutee, l.second);
+  rapport = SommeSucc(su::Rapport, l.second);
+  std::string nom = TexteSucc(su::Nom);
+  if (FlagSucc(su::Exclu, true)) {
     // A represented heir is taxed through his representatives.
-    if (ItemInt16("SUCCRESE", kSeRepresentants) > 0) x = 0;
+    if (ItemInt16("SUCCRESE", su::NbRepresentants) > 0) x = 0;
     nom = CopyFrom(SupprimeBlancs(nom, 2) + " (DCD)", 1, 20);
   }
-  if (FlagSucc(kSeRenonce, true)) nom = CopyFrom(SupprimeBlancs(nom, 2) + " (Renonçant)", 1, 20);
-  texte = cleHeritier + "," + CelluleSucc(TexteSucc(kSePrenom) + " " + nom) + "," + SuccW(x) + "," +
-          SuccW(ReelItemHF("SUCCRESE", kSeDroits, l.second ? 3 : 0)) + ",";
+  if (FlagSucc(su::Renonce, true)) nom = CopyFrom(SupprimeBlancs(nom, 2) + " (Renonçant)", 1, 20);
+  texte = cleHeritier + "," + CelluleSucc(TexteSucc(su::Prenom) + " " + nom) + "," + SuccW(x) + "," +
+          SuccW(ReelItemHF("SUCCRESE", su::Droits, l.second ? 3 : 0)) + ",";
   return true;
 }
 
@@ -526,10 +502,10 @@ void EcritReserveQuotite(const TravailSuccession& t, double rapports) {
 void EcritDetailDroits(const TravailSuccession& t) {
   int numero = 0;
   HLitRecherche("SUCCRESE", "CODSUCC", t.code);
-  while (!HEnDehors() && TexteSucc(kSeDefunt) == t.code) {
+  while (!HEnDehors() && TexteSucc(su::Defunt) == t.code) {
     const std::string cleHeritier = SupprimeBlancs(CleSuccCourante(), 2);
-    const bool decede = FlagSucc(kSeDecede, true);
-    const bool renonce = FlagSucc(kSeRenonce, true);
+    const bool decede = FlagSucc(su::Exclu, true);
+    const bool renonce = FlagSucc(su::Renonce, true);
     SuccRecusHeritier r;
     if (!decede && !renonce) {
       r = SuccLitRecus(false, true);
@@ -540,40 +516,40 @@ void EcritDetailDroits(const TravailSuccession& t) {
     const bool garde = SuccRecoitQuelqueChose(r) || decede || renonce;
     if (garde && !(AttributionIntegrale && CharAt(cleHeritier, 10) == '4')) {
       ++numero;
-      const std::string naissance = TexteSucc(kSeNaissance);
+      const std::string naissance = TexteSucc(su::DateNaissance);
       std::string identite = cleHeritier + "," + NomsSucc();
       if (decede) identite += " (DCD)";
       if (renonce) identite += " (renonçant)";
-      identite += "," + CelluleSucc(TexteSucc(kSeLien)) + "," + CelluleSucc(naissance) + "," +
+      identite += "," + CelluleSucc(TexteSucc(su::Lien)) + "," + CelluleSucc(naissance) + "," +
                   FormateEntier(CalculeAge(naissance, "00000000", 0), 1) + "," +
-                  CelluleSucc(TexteSucc(kSeDateHandicap)) + "," + CelluleSucc(TexteSucc(kSeDateDeces)) + "," +
-                  CelluleSucc(TexteSucc(kSeSexe)) + ",";
+                  CelluleSucc(TexteSucc(su::DateHandicap)) + "," + CelluleSucc(TexteSucc(su::DateDeces)) + "," +
+                  CelluleSucc(TexteSucc(su::Sexe)) + ",";
       EcritLigneInterfa(t.cle, kLigneSuccDetailDroits, numero, 1, identite);
 
       std::string droits;
       if (decede) {
         droits = "0,0,0,0,0,0,";
       } else {
-        const double part = renonce ? 0 : SommeSucc(kSePart, false);
-        const double exonere = renonce ? 0 : SommeSucc(kSeExonere, false);
-        droits = SuccW(part) + "," + SuccW(SommeSucc(kSeLegs, false)) + "," +
-                 SuccW(ValeurSucc(kSeAssuranceTaxable, false)) + "," +
-                 SuccW(-ValeurSucc(kSeAssuranceExoneree, false) - ValeurSucc(kSeExoneration, false) - exonere) +
-                 "," + SuccW(ReelItemHF("SUCCRESE", kSeAbattementRestant)) + "," +
-                 SuccW(SommeSucc(kSeDroits, false)) + ",";
+        const double part = renonce ? 0 : SommeSucc(su::Part, false);
+        const double exonere = renonce ? 0 : SommeSucc(su::PartRetiree, false);
+        droits = SuccW(part) + "," + SuccW(SommeSucc(su::PartAjoutee, false)) + "," +
+                 SuccW(ValeurSucc(su::AssuranceTaxable, false)) + "," +
+                 SuccW(-ValeurSucc(su::AssuranceExoneree, false) - ValeurSucc(su::Exoneration, false) - exonere) +
+                 "," + SuccW(ReelItemHF("SUCCRESE", su::AbattementRestant)) + "," +
+                 SuccW(SommeSucc(su::Droits, false)) + ",";
       }
       droits += SuccW(r.dons) + "," + SuccW(r.legs) + "," + SuccW(r.part) + "," + SuccW(r.assurance) + ",";
 
       if (CharAt(cleHeritier, 10) == '4') {
         int n = 100;
         HLitRecherche("DONATION", "CODDON", cleHeritier);
-        while (!HEnDehors() && SupprimeBlancs(TexteItemHF("DONATION", succession::kDonHeritier), 2) == cleHeritier) {
-          const std::string categorie = TexteItemHF("DONATION", succession::kDonCategorie);
+        while (!HEnDehors() && SupprimeBlancs(TexteItemHF("DONATION", don::Heritier), 2) == cleHeritier) {
+          const std::string categorie = TexteItemHF("DONATION", don::Categorie);
           if (!SuccFinitPar999(categorie)) {
             std::string texte = CelluleSucc(categorie) + ",";
-            for (int j = 0; j < 3; ++j) texte += SuccW(ReelItemHF("DONATION", kDonBaseCivile, j)) + ",";
-            texte += CelluleSucc(TexteItemHF("DONATION", succession::kDonDate)) + "," +
-                     SuccW(ReelItemHF("DONATION", succession::kDonDroits)) + ",";
+            for (int j = 0; j < 3; ++j) texte += SuccW(ReelItemHF("DONATION", don::BaseCivile, j)) + ",";
+            texte += CelluleSucc(TexteItemHF("DONATION", don::Date)) + "," +
+                     SuccW(ReelItemHF("DONATION", don::Droits)) + ",";
             EcritLigneInterfa(t.cle, kLigneSuccDetailDroits, numero, ++n, texte);
           }
           HLitSuivant("DONATION", "CODDON");
@@ -616,12 +592,12 @@ void EcritReserve(const TravailSuccession& t) {
 void EcritFiscaliteSuccession(const TravailSuccession& t) {
   if (LitEnregistrementExact("CLIPART", "CODCLI", t.code)) {
     EcritLigneInterfa(t.cle, kLigneSuccFiscalite, 1, 0,
-                      SuccW(ReelItemHF("CLIPART", items::clipart::RevenusEntreprise, 0)) + "," +
-                          SuccW(ReelItemHF("CLIPART", items::clipart::RevenuPacte)) + "," +
-                          SuccW(ReelItemHF("CLIPART", items::clipart::DroitsSuccession, 0)));
+                      SuccW(ReelItemHF("CLIPART", clp::RevenusEntreprise, 0)) + "," +
+                          SuccW(ReelItemHF("CLIPART", clp::RevenuPacte)) + "," +
+                          SuccW(ReelItemHF("CLIPART", clp::DroitsSuccession, 0)));
     EcritLigneInterfa(t.cle, kLigneSuccFiscalite, 2, 0,
-                      SuccW(ReelItemHF("CLIPART", items::clipart::RevenusEntreprise, 1)) + "," +
-                          SuccW(ReelItemHF("CLIPART", items::clipart::SurcroitPacte)));
+                      SuccW(ReelItemHF("CLIPART", clp::RevenusEntreprise, 1)) + "," +
+                          SuccW(ReelItemHF("CLIPART", clp::SurcroitPacte)));
   }
   EcritFiscaliteEntrepreneur(t.cle, FiscaliteDecesEntreprise(t.personne));
   const RCalculSuccessible& totaux = TableSuccessibles[kLignesSuccessibles];

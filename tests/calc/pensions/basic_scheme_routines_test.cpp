@@ -2,6 +2,7 @@
 
 #include "calc/pensions/basic_schemes.h"
 #include "calc/pensions/fund_dossier.h"
+#include "foundation/database/items/profcli.h"
 #include "pension_fixture.h"
 
 namespace velmora {
@@ -31,9 +32,9 @@ TEST_F(BasicSchemeRoutines, CivilServantsTakeTheLastSalaryAndTheFundsYears) {
   AjouteDroits(kClient, "FONCTION01", "", 30);  // years of service held by the fund
   CalculeRetraiteBaseFonctionnaires(kCle);
   ASSERT_TRUE(LitProfession(kClient, "10001"));
-  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 0), 24000 * 0.01807 * 30, 0.01);
-  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 1), 0);
-  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 67);  // full-rate age of 1964
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::RetraiteBase, 0), 24000 * 0.01807 * 30, 0.01);
+  EXPECT_EQ(ReelItemHF("PROFCLI", items::profcli::RetraiteBase, 1), 0);
+  EXPECT_EQ(ItemInt16("PROFCLI", items::profcli::AgeRegime), 67);  // full-rate age of 1964
 }
 
 TEST_F(BasicSchemeRoutines, APassedRetirementAgeStillWritesZerosAndTheReferenceAge) {
@@ -43,13 +44,13 @@ TEST_F(BasicSchemeRoutines, APassedRetirementAgeStillWritesZerosAndTheReferenceA
   AjoutePeriode(kClient, "10001", "19900101", "", "O");
   AjouteDroits(kClient, "PROFLIB", "", 1000);
   LitProfession(kClient, "10001");
-  EcritPaireProfcli(kProfcliRetraiteBase, 11, 22);
+  EcritPaireProfcli(items::profcli::RetraiteBase, 11, 22);
   HModifie("PROFCLI");
   CalculeRetraiteBaseProfLib(kCle);
   ASSERT_TRUE(LitProfession(kClient, "10001"));
-  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 0), 0);
-  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 1), 0);
-  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 65);
+  EXPECT_EQ(ReelItemHF("PROFCLI", items::profcli::RetraiteBase, 0), 0);
+  EXPECT_EQ(ReelItemHF("PROFCLI", items::profcli::RetraiteBase, 1), 0);
+  EXPECT_EQ(ItemInt16("PROFCLI", items::profcli::AgeRegime), 65);
 }
 
 TEST_F(BasicSchemeRoutines, ProratedSchemeSkipsPeriodsOfUnknownProfessions) {
@@ -58,14 +59,14 @@ TEST_F(BasicSchemeRoutines, ProratedSchemeSkipsPeriodsOfUnknownProfessions) {
   AjoutePeriode(kClient, "10001", "20000101", "20091231");
   CalculeRetraiteBaseProratisee(kCle);  // 10001 is not in PROFES
   ASSERT_TRUE(LitProfession(kClient, "10001"));
-  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 0), 0);
-  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 60);
+  EXPECT_EQ(ReelItemHF("PROFCLI", items::profcli::RetraiteBase, 0), 0);
+  EXPECT_EQ(ItemInt16("PROFCLI", items::profcli::AgeRegime), 60);
 
   AjouteProfes("10001", "3", "", "");
   CalculeRetraiteBaseProratisee(kCle);
   ASSERT_TRUE(LitProfession(kClient, "10001"));
   // ten years, short career: 10 / 15 of the short-career pension
-  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 0), 10 / 15.0 * 3709.08, 0.01);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::RetraiteBase, 0), 10 / 15.0 * 3709.08, 0.01);
 }
 
 TEST_F(BasicSchemeRoutines, NoProfessionRecordWritesNothing) {

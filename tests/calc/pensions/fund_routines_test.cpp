@@ -3,6 +3,7 @@
 #include "calc/pensions/complementary_schemes.h"
 #include "calc/pensions/fund_dossier.h"
 #include "calc/pensions/supplementary_schemes.h"
+#include "foundation/database/items/profcli.h"
 #include "pension_fixture.h"
 
 namespace velmora {
@@ -33,9 +34,9 @@ TEST_F(FundRoutines, DoctorsCountClassOneAndTwoRowsOfTheirFund) {
 
   CalculeRetraiteComplMedecins(kCleFonds);
   ASSERT_TRUE(LitProfession(kClientFonds, "10001"));
-  EXPECT_FLOAT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 0), 7005);
-  EXPECT_FLOAT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 1), 0);
-  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 60);
+  EXPECT_FLOAT_EQ(ReelItemHF("PROFCLI", items::profcli::RetraiteCompl1, 0), 7005);
+  EXPECT_FLOAT_EQ(ReelItemHF("PROFCLI", items::profcli::RetraiteCompl1, 1), 0);
+  EXPECT_EQ(ItemInt16("PROFCLI", items::profcli::AgeRegime), 60);
 }
 
 TEST_F(FundRoutines, DentistsKeepTheCappedYearlyPointsAndCountTheHouseholdsChildren) {
@@ -47,11 +48,11 @@ TEST_F(FundRoutines, DentistsKeepTheCappedYearlyPointsAndCountTheHouseholdsChild
 
   CalculeRetraiteComplDentistes(kCleFonds);
   ASSERT_TRUE(LitProfession(kClientFonds, "10001"));
-  EXPECT_FLOAT_EQ(ReelItemHF("PROFCLI", kProfcliPointsAnnuels, 0), 900);
-  const float fut = ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 1);
+  EXPECT_FLOAT_EQ(ReelItemHF("PROFCLI", items::profcli::PointsAnnuels, 0), 900);
+  const float fut = ReelItemHF("PROFCLI", items::profcli::RetraiteCompl1, 1);
   EXPECT_NEAR(fut, 2 * 900 * 29.34, 0.01);
   // two children lower the full-rate age to 63: one year short
-  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliDecoteCompl1), 0.05 * fut, 0.01);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::DecoteCompl1), 0.05 * fut, 0.01);
 }
 
 TEST_F(FundRoutines, NotariesReadFromTheirSecondFundCodeAndNeedTenYears) {
@@ -64,8 +65,8 @@ TEST_F(FundRoutines, NotariesReadFromTheirSecondFundCodeAndNeedTenYears) {
 
   CalculeRetraiteComplNotaires(kCleFonds);
   ASSERT_TRUE(LitProfession(kClientFonds, "10001"));
-  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 0), 1688 + 863, 0.01);
-  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 50);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::RetraiteCompl1, 0), 1688 + 863, 0.01);
+  EXPECT_EQ(ItemInt16("PROFCLI", items::profcli::AgeRegime), 50);
 
   HRaz("PERIOCLI");
   LitEnregistrementExact("PERIOCLI", "CODCLISOCPER",
@@ -74,7 +75,7 @@ TEST_F(FundRoutines, NotariesReadFromTheirSecondFundCodeAndNeedTenYears) {
   HModifie("PERIOCLI");
   CalculeRetraiteComplNotaires(kCleFonds);
   ASSERT_TRUE(LitProfession(kClientFonds, "10001"));
-  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 0), 0);
+  EXPECT_EQ(ReelItemHF("PROFCLI", items::profcli::RetraiteCompl1, 0), 0);
 }
 
 // Each fund's routine on the same retired career: a woman of 60 retiring at
@@ -113,10 +114,10 @@ TEST_F(FundRoutines, EachFundsRoutinePaysItsPointValueAtItsReferenceAge) {
     AjouteDroits(client, c.caisse, "1", 100);
     c.routine(client + std::string(8, ' ') + "10001");
     ASSERT_TRUE(LitProfession(client, "10001")) << c.caisse;
-    const int item = c.supplementaire ? kProfcliRetraiteSupp : kProfcliRetraiteCompl1;
+    const int item = c.supplementaire ? items::profcli::RetraiteSupp : items::profcli::RetraiteCompl1;
     EXPECT_NEAR(ReelItemHF("PROFCLI", item, 0), c.pension, 0.01) << c.caisse;
     EXPECT_EQ(ReelItemHF("PROFCLI", item, 1), 0) << c.caisse;  // nothing more to come
-    EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), c.ageRegime) << c.caisse;
+    EXPECT_EQ(ItemInt16("PROFCLI", items::profcli::AgeRegime), c.ageRegime) << c.caisse;
   }
 }
 
@@ -125,27 +126,27 @@ TEST_F(FundRoutines, ARetirementAgeAlreadyPassedLeavesZerosAndThatAge) {
   AjouteProfession({.client = kClientFonds, .profession = "10001", .points1 = 10, .pointsSupp = 10});
   AjouteDroits(kClientFonds, "ARTISTES", "", 100);
   LitProfession(kClientFonds, "10001");
-  EcritReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 123, 0);
-  EcritReelItemHF("PROFCLI", kProfcliRetraiteSupp, 456, 0);
+  EcritReelItemHF("PROFCLI", items::profcli::RetraiteCompl1, 123, 0);
+  EcritReelItemHF("PROFCLI", items::profcli::RetraiteSupp, 456, 0);
   HModifie("PROFCLI");
 
   CalculeRetraiteComplArtistes(kCleFonds);
   CalculeRetraiteSuppArtistes(kCleFonds);
   ASSERT_TRUE(LitProfession(kClientFonds, "10001"));
-  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 0), 0);
-  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteSupp, 0), 0);
-  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 58);
+  EXPECT_EQ(ReelItemHF("PROFCLI", items::profcli::RetraiteCompl1, 0), 0);
+  EXPECT_EQ(ReelItemHF("PROFCLI", items::profcli::RetraiteSupp, 0), 0);
+  EXPECT_EQ(ItemInt16("PROFCLI", items::profcli::AgeRegime), 58);
 }
 
 TEST_F(FundRoutines, FarmersLeaveTheReferenceAgeAsItWas) {
   Personne(60);  // not strictly later
   AjouteProfession({.client = kClientFonds, .profession = "10001"});
   LitProfession(kClientFonds, "10001");
-  SetItemInt16("PROFCLI", kProfcliAgeRegime, 77);
+  SetItemInt16("PROFCLI", items::profcli::AgeRegime, 77);
   HModifie("PROFCLI");
   CalculeRetraiteComplExploitants(kCleFonds);
   ASSERT_TRUE(LitProfession(kClientFonds, "10001"));
-  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 77);
+  EXPECT_EQ(ItemInt16("PROFCLI", items::profcli::AgeRegime), 77);
 }
 
 TEST_F(FundRoutines, ArtistsSupplementaryReferenceAgeIsZero) {
@@ -155,10 +156,10 @@ TEST_F(FundRoutines, ArtistsSupplementaryReferenceAgeIsZero) {
   AjouteDroits(kClientFonds, "ARTISSUP", "", static_cast<float>(1000 / 0.2335));
   CalculeRetraiteSuppArtistes(kCleFonds);
   ASSERT_TRUE(LitProfession(kClientFonds, "10001"));
-  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteSupp, 0), 1000, 0.01);
-  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteSupp, 1), 2 * 233.5, 0.01);  // "o" counts
-  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliDecoteSupp), 0.185 * 1467, 0.02);
-  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 0);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::RetraiteSupp, 0), 1000, 0.01);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::RetraiteSupp, 1), 2 * 233.5, 0.01);  // "o" counts
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::DecoteSupp), 0.185 * 1467, 0.02);
+  EXPECT_EQ(ItemInt16("PROFCLI", items::profcli::AgeRegime), 0);
 }
 
 TEST_F(FundRoutines, SurvivorsPensionsOfAMarriedClientShareWithOtherMarriages) {
@@ -170,8 +171,8 @@ TEST_F(FundRoutines, SurvivorsPensionsOfAMarriedClientShareWithOtherMarriages) {
   CalculeRetraiteSuppDentistes(kCleFonds);
   ASSERT_TRUE(LitProfession(kClientFonds, "10001"));
   // acquired rights capped; married 30 years, no other marriage: whole shares
-  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliReversionSupp, 0), 0.6 * 10051.3125, 0.01);
-  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliReversionSupp, 1), 0.6 * 10051.3125, 0.01);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::ReversionSupp, 0), 0.6 * 10051.3125, 0.01);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::ReversionSupp, 1), 0.6 * 10051.3125, 0.01);
 }
 
 TEST_F(FundRoutines, NoProfessionRecordWritesNothing) {
@@ -201,9 +202,9 @@ TEST_F(PharmacistsRoutine, CountsTheYearsOfPeriodsUpToTheWorkDateAndTheClasses) 
   CalculeRetraiteComplPharmaciens("AB0000011" + std::string(8, ' ') + "10001");
   ASSERT_TRUE(LitProfession("AB0000011", "10001"));
   const double annees = CalculeDureeAnnees("20140615", "20240615", 0) * 282.04670658682635;
-  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 0), annees + 2 * 52.33 * 5, 0.02);
-  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteCompl2, 0), 0);
-  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 60);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::RetraiteCompl1, 0), annees + 2 * 52.33 * 5, 0.02);
+  EXPECT_EQ(ReelItemHF("PROFCLI", items::profcli::RetraiteCompl2, 0), 0);
+  EXPECT_EQ(ItemInt16("PROFCLI", items::profcli::AgeRegime), 60);
 }
 
 }  // namespace

@@ -4,10 +4,16 @@
 
 #include "calc/dossier_fixture.h"
 #include "calc/pensions/general_pension.h"
-#include "calc/pensions/pension_records.h"
 #include "calc/pensions/salaried_complementary.h"
 #include "calc/pensions/traders_pension.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/auxilmed.h"
+#include "foundation/database/items/caissret.h"
+#include "foundation/database/items/periocli.h"
+#include "foundation/database/items/plafsecu.h"
+#include "foundation/database/items/profcli.h"
+#include "foundation/database/items/retcosal.h"
+#include "foundation/database/items/salcli.h"
 
 namespace velmora {
 namespace {
@@ -22,12 +28,12 @@ class RegimesTest : public testing::DossierTest {};
 void AjoutePeriode(const std::string& code, const std::string& profession,
                    const std::string& debut, const std::string& fin, const std::string& enCours = "N") {
   HRaz("PERIOCLI");
-  EcritTexteItemHF("PERIOCLI", kPeriocliClient, code);
-  EcritTexteItemHF("PERIOCLI", kPeriocliProfession, profession);
-  EcritTexteItemHF("PERIOCLI", kPeriocliDebut, debut);
-  EcritTexteItemHF("PERIOCLI", kPeriocliFin, fin);
-  EcritTexteItemHF("PERIOCLI", kPeriocliEnCours, enCours);
-  EcritTexteItemHF("PERIOCLI", kPeriocliSociete, kVide);
+  EcritTexteItemHF("PERIOCLI", items::periocli::Client, code);
+  EcritTexteItemHF("PERIOCLI", items::periocli::Profession, profession);
+  EcritTexteItemHF("PERIOCLI", items::periocli::Debut, debut);
+  EcritTexteItemHF("PERIOCLI", items::periocli::Fin, fin);
+  EcritTexteItemHF("PERIOCLI", items::periocli::EnCours, enCours);
+  EcritTexteItemHF("PERIOCLI", items::periocli::Societe, kVide);
   HAjoute("PERIOCLI");
 }
 
@@ -36,19 +42,19 @@ void AjouteSalaireReleve(const std::string& code, const std::string& profession,
   HRaz("SALCLI");
   EcritTexteItemHF("SALCLI", 1, code);
   EcritTexteItemHF("SALCLI", 2, profession);
-  EcritTexteItemHF("SALCLI", kSalcliAnnee, std::to_string(annee));
-  EcritReelItemHF("SALCLI", kSalcliSalaire, salaire);
-  EcritTexteItemHF("SALCLI", kSalcliAuPlafond, auPlafond);
+  EcritTexteItemHF("SALCLI", items::salcli::Annee, std::to_string(annee));
+  EcritReelItemHF("SALCLI", items::salcli::Salaire, salaire);
+  EcritTexteItemHF("SALCLI", items::salcli::AuPlafond, auPlafond);
   EcritTexteItemHF("SALCLI", 10, kVide);
-  SetItemByte("SALCLI", kSalcliTrimestres, static_cast<uint8_t>(trimestres));
+  SetItemByte("SALCLI", items::salcli::Trimestres, static_cast<uint8_t>(trimestres));
   HAjoute("SALCLI");
 }
 
 void AjoutePlafondReleve(const std::string& annee, float plafond, float coefficient) {
   HRaz("PLAFSECU");
-  EcritTexteItemHF("PLAFSECU", kPlafsecuAnnee, annee);
-  EcritReelItemHF("PLAFSECU", kPlafsecuPlafondAnnuel, plafond);
-  EcritReelItemHF("PLAFSECU", kPlafsecuCoefRevalorisation, coefficient);
+  EcritTexteItemHF("PLAFSECU", items::plafsecu::Annee, annee);
+  EcritReelItemHF("PLAFSECU", items::plafsecu::PlafondAnnuel, plafond);
+  EcritReelItemHF("PLAFSECU", items::plafsecu::CoefRevalorisation, coefficient);
   HAjoute("PLAFSECU");
 }
 
@@ -57,20 +63,20 @@ void AjouteProfessionReleve(const std::string& code, const std::string& professi
                       float acquiseGenerale = 0, const std::string& enActivite = "O",
                       float pointsAnnuels = 0) {
   HRaz("PROFCLI");
-  EcritTexteItemHF("PROFCLI", kProfcliClient, code);
-  EcritTexteItemHF("PROFCLI", kProfcliProfession, profession);
-  EcritTexteItemHF("PROFCLI", kProfcliEnActivite, enActivite);
-  EcritTexteItemHF("PROFCLI", kProfcliSociete, kVide);
-  EcritReelItemHF("PROFCLI", kProfcliRetraiteBase, acquiseGenerale, 0);
-  EcritReelItemHF("PROFCLI", kProfcliPointsAnnuels, pointsAnnuels, 0);
+  EcritTexteItemHF("PROFCLI", items::profcli::Client, code);
+  EcritTexteItemHF("PROFCLI", items::profcli::Profession, profession);
+  EcritTexteItemHF("PROFCLI", items::profcli::EnActivite, enActivite);
+  EcritTexteItemHF("PROFCLI", items::profcli::Societe, kVide);
+  EcritReelItemHF("PROFCLI", items::profcli::RetraiteBase, acquiseGenerale, 0);
+  EcritReelItemHF("PROFCLI", items::profcli::PointsAnnuels, pointsAnnuels, 0);
   HAjoute("PROFCLI");
 }
 
 void AjoutePoints(const std::string& code, const std::string& table, float points) {
   HRaz("AUXILMED");
-  EcritTexteItemHF("AUXILMED", kAuxilmedClient, code);
-  EcritTexteItemHF("AUXILMED", kAuxilmedCaisse, table);
-  EcritReelItemHF("AUXILMED", kAuxilmedPoints, points);
+  EcritTexteItemHF("AUXILMED", items::auxilmed::Client, code);
+  EcritTexteItemHF("AUXILMED", items::auxilmed::Caisse, table);
+  EcritReelItemHF("AUXILMED", items::auxilmed::Points, points);
   EcritTexteItemHF("AUXILMED", 9, kVide);
   HAjoute("AUXILMED");
 }
@@ -119,11 +125,11 @@ TEST_F(RegimesTest, GeneralSchemeOfAWholeSalariedCareer) {
   const double moyen = 20000, part = 36 / 41.75;
   const double acquise = moyen * (1 - 1.0 / 36) / 2 * part;
   const double future = moyen / 36 / 2 * part;
-  EXPECT_NEAR(Item(kProfcliRetraiteBase, 0), acquise, 0.01);
-  EXPECT_NEAR(Item(kProfcliRetraiteBase, 1), future, 0.01);
-  EXPECT_NEAR(Item(kProfcliDecoteBase), (acquise + future) * 0.1, 0.01);
-  EXPECT_FLOAT_EQ(Item(kProfcliMajorationBase), 0);
-  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 51);
+  EXPECT_NEAR(Item(items::profcli::RetraiteBase, 0), acquise, 0.01);
+  EXPECT_NEAR(Item(items::profcli::RetraiteBase, 1), future, 0.01);
+  EXPECT_NEAR(Item(items::profcli::DecoteBase), (acquise + future) * 0.1, 0.01);
+  EXPECT_FLOAT_EQ(Item(items::profcli::MajorationBase), 0);
+  EXPECT_EQ(ItemInt16("PROFCLI", items::profcli::AgeRegime), 51);
 }
 
 // Born in 1956, leaving at 68 with 49 years where 41.5 are required: the
@@ -139,9 +145,9 @@ TEST_F(RegimesTest, GeneralSchemeIncreaseRunsPastTheFullRateAge) {
   CalculeRetraiteRegimeGeneral(Cle("AB0000011", "03000"));
   RelitProfession(Cle("AB0000011", "03000"));
   const double pension = 20000 / 2.0;  // 50 % of the average salary, a full career
-  EXPECT_NEAR(Item(kProfcliRetraiteBase, 0), pension, 0.01);
-  EXPECT_FLOAT_EQ(Item(kProfcliDecoteBase), 0);
-  EXPECT_NEAR(Item(kProfcliMajorationBase), pension * 24 * 0.0125, 0.01);
+  EXPECT_NEAR(Item(items::profcli::RetraiteBase, 0), pension, 0.01);
+  EXPECT_FLOAT_EQ(Item(items::profcli::DecoteBase), 0);
+  EXPECT_NEAR(Item(items::profcli::MajorationBase), pension * 24 * 0.0125, 0.01);
 }
 
 TEST_F(RegimesTest, GeneralSchemePastThePlannedAgeWritesZeros) {
@@ -151,8 +157,8 @@ TEST_F(RegimesTest, GeneralSchemePastThePlannedAgeWritesZeros) {
   AjouteProfessionReleve("AB0000011", "03000", 5000);
   CalculeRetraiteRegimeGeneral(Cle("AB0000011", "03000"));
   RelitProfession(Cle("AB0000011", "03000"));
-  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteBase, 0), 0);
-  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 51);
+  EXPECT_FLOAT_EQ(Item(items::profcli::RetraiteBase, 0), 0);
+  EXPECT_EQ(ItemInt16("PROFCLI", items::profcli::AgeRegime), 51);
   // No record of the key: nothing is created.
   CalculeRetraiteRegimeGeneral(Cle("AB0000011", "09000"));
   EXPECT_FALSE(LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", Cle("AB0000011", "09000")));
@@ -167,11 +173,11 @@ TEST_F(RegimesTest, TraderBasicAddsToTheGeneralSchemeUnderTheCeiling) {
   CalculeRetraiteIndustriels(Cle("AB0000011", "11000"));
   RelitProfession(Cle("AB0000011", "11000"));
   // 13 669.49 cut to 11 996, on top of the 10 000.
-  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteBase, 0), 21996);
-  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteBase, 1), 0);
+  EXPECT_FLOAT_EQ(Item(items::profcli::RetraiteBase, 0), 21996);
+  EXPECT_FLOAT_EQ(Item(items::profcli::RetraiteBase, 1), 0);
   // No quarter held, two years before the full rate: 0.2.
-  EXPECT_NEAR(Item(kProfcliDecoteBase), 11996 * 0.2, 0.01);
-  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 51);
+  EXPECT_NEAR(Item(items::profcli::DecoteBase), 11996 * 0.2, 0.01);
+  EXPECT_EQ(ItemInt16("PROFCLI", items::profcli::AgeRegime), 51);
 }
 
 TEST_F(RegimesTest, TraderComplementarySurvivorAndEarlyDeparture) {
@@ -185,13 +191,13 @@ TEST_F(RegimesTest, TraderComplementarySurvivorAndEarlyDeparture) {
 
   CalculeRetraiteComplIndustriels(Cle("AB0000011", "11000"));
   RelitProfession(Cle("AB0000011", "11000"));
-  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteCompl1, 0), 128);
-  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteCompl1, 1), 64);
-  EXPECT_NEAR(Item(kProfcliDecoteCompl1), 192 * 0.1, 1e-3);
+  EXPECT_FLOAT_EQ(Item(items::profcli::RetraiteCompl1, 0), 128);
+  EXPECT_FLOAT_EQ(Item(items::profcli::RetraiteCompl1, 1), 64);
+  EXPECT_NEAR(Item(items::profcli::DecoteCompl1), 192 * 0.1, 1e-3);
   // A wife of 60 is below his full-rate age of 67: nothing now.
-  EXPECT_FLOAT_EQ(Item(kProfcliReversionCompl1, 0), 0);
-  EXPECT_NEAR(Item(kProfcliReversionCompl1, 1), 192 * 0.6, 1e-3);
-  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 55);
+  EXPECT_FLOAT_EQ(Item(items::profcli::ReversionCompl1, 0), 0);
+  EXPECT_NEAR(Item(items::profcli::ReversionCompl1, 1), 192 * 0.6, 1e-3);
+  EXPECT_EQ(ItemInt16("PROFCLI", items::profcli::AgeRegime), 55);
 
   // Planned at 59: the trader's complementary pension is nil.
   AjouteClient({.code = "AB0000021", .naissance = "19700101", .ageRetraite = 59});
@@ -199,9 +205,9 @@ TEST_F(RegimesTest, TraderComplementarySurvivorAndEarlyDeparture) {
   AjouteProfessionReleve("AB0000021", "11000", 0, "O", 50);
   CalculeRetraiteComplIndustriels(Cle("AB0000021", "11000"));
   RelitProfession(Cle("AB0000021", "11000"));
-  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteCompl1, 0), 0);
-  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteCompl1, 1), 0);
-  EXPECT_FLOAT_EQ(Item(kProfcliDecoteCompl1), 0);
+  EXPECT_FLOAT_EQ(Item(items::profcli::RetraiteCompl1, 0), 0);
+  EXPECT_FLOAT_EQ(Item(items::profcli::RetraiteCompl1, 1), 0);
+  EXPECT_FLOAT_EQ(Item(items::profcli::DecoteCompl1), 0);
 }
 
 TEST_F(RegimesTest, CraftsmanComplementaryReductionFromTheTables) {
@@ -211,26 +217,26 @@ TEST_F(RegimesTest, CraftsmanComplementaryReductionFromTheTables) {
   AjouteProfessionReleve("AB0000011", "12000", 0, "N");
   CalculeRetraiteComplArtisans(Cle("AB0000011", "12000"));
   RelitProfession(Cle("AB0000011", "12000"));
-  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteCompl1, 0), 128);
-  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteCompl1, 1), 0);
+  EXPECT_FLOAT_EQ(Item(items::profcli::RetraiteCompl1, 0), 128);
+  EXPECT_FLOAT_EQ(Item(items::profcli::RetraiteCompl1, 1), 0);
   // 3 years before the full rate (0.12), 8 quarters short (0.08).
-  EXPECT_NEAR(Item(kProfcliDecoteCompl1), 128 * 0.08, 1e-4);
-  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 55);
+  EXPECT_NEAR(Item(items::profcli::DecoteCompl1), 128 * 0.08, 1e-4);
+  EXPECT_EQ(ItemInt16("PROFCLI", items::profcli::AgeRegime), 55);
 }
 
 void AjouteCaisse(const std::string& caisse, float valeur, float reference) {
   HRaz("CAISSRET");
-  EcritTexteItemHF("CAISSRET", kCaissretCaisse, caisse);
-  EcritReelItemHF("CAISSRET", kCaissretValeurPoint, valeur);
-  EcritReelItemHF("CAISSRET", kCaissretSalaireReference, reference);
+  EcritTexteItemHF("CAISSRET", items::caissret::Caisse, caisse);
+  EcritReelItemHF("CAISSRET", items::caissret::ValeurPoint, valeur);
+  EcritReelItemHF("CAISSRET", items::caissret::SalaireReference, reference);
   HAjoute("CAISSRET");
 }
 
 void AjoutePointsCaisse(const std::string& code, const std::string& caisse, float points) {
   HRaz("RETCOSAL");
   EcritTexteItemHF("RETCOSAL", 1, code);
-  EcritTexteItemHF("RETCOSAL", kRetcosalCaisse, caisse);
-  EcritReelItemHF("RETCOSAL", kRetcosalPoints, points);
+  EcritTexteItemHF("RETCOSAL", items::retcosal::Caisse, caisse);
+  EcritReelItemHF("RETCOSAL", items::retcosal::Points, points);
   EcritTexteItemHF("RETCOSAL", 9, kVide);
   HAjoute("RETCOSAL");
 }
@@ -267,14 +273,14 @@ TEST_F(RegimesTest, SalariedExecutiveTranchesAndMinimumPoints) {
 
     CalculeRetraiteComplSalaries(Cle(c.code, "03000"));
     RelitProfession(Cle(c.code, "03000"));
-    EXPECT_NEAR(Item(kProfcliRetraiteCompl1, 0), 1200, 1e-3) << c.code;
-    EXPECT_NEAR(Item(kProfcliRetraiteCompl1, 1), c.future1, 1e-3) << c.code;
-    EXPECT_NEAR(Item(kProfcliRetraiteCompl2, 0), 2000, 1e-3) << c.code;
-    EXPECT_NEAR(Item(kProfcliRetraiteCompl2, 1), c.future2, 1e-3) << c.code;
+    EXPECT_NEAR(Item(items::profcli::RetraiteCompl1, 0), 1200, 1e-3) << c.code;
+    EXPECT_NEAR(Item(items::profcli::RetraiteCompl1, 1), c.future1, 1e-3) << c.code;
+    EXPECT_NEAR(Item(items::profcli::RetraiteCompl2, 0), 2000, 1e-3) << c.code;
+    EXPECT_NEAR(Item(items::profcli::RetraiteCompl2, 1), c.future2, 1e-3) << c.code;
     // Two years before the full rate: 0.08.
-    EXPECT_NEAR(Item(kProfcliDecoteCompl1), (1200 + c.future1) * 0.08, 1e-2) << c.code;
-    EXPECT_NEAR(Item(kProfcliDecoteCompl2), (2000 + c.future2) * 0.08, 1e-2) << c.code;
-    EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 60) << c.code;
+    EXPECT_NEAR(Item(items::profcli::DecoteCompl1), (1200 + c.future1) * 0.08, 1e-2) << c.code;
+    EXPECT_NEAR(Item(items::profcli::DecoteCompl2), (2000 + c.future2) * 0.08, 1e-2) << c.code;
+    EXPECT_EQ(ItemInt16("PROFCLI", items::profcli::AgeRegime), 60) << c.code;
   }
 }
 
@@ -282,12 +288,12 @@ TEST_F(RegimesTest, SalariedPastThePlannedAgeKeepsTheAgeAndClears) {
   AjoutePlafondReleve("2024", 40000, 1);
   AjouteClient({.code = "AB0000011", .naissance = "19500101", .ageRetraite = 62});
   AjouteProfessionReleve("AB0000011", "03000");
-  EcritReelItemHF("PROFCLI", kProfcliRetraiteCompl2, 500, 0);
+  EcritReelItemHF("PROFCLI", items::profcli::RetraiteCompl2, 500, 0);
   HModifie("PROFCLI");
   CalculeRetraiteComplSalaries(Cle("AB0000011", "03000"));
   RelitProfession(Cle("AB0000011", "03000"));
-  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteCompl2, 0), 0);
-  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 62);
+  EXPECT_FLOAT_EQ(Item(items::profcli::RetraiteCompl2, 0), 0);
+  EXPECT_EQ(ItemInt16("PROFCLI", items::profcli::AgeRegime), 62);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/pensions/fund_dossier.h"
+#include "foundation/database/items/profcli.h"
 #include "foundation/text/conversions.h"
 #include "pension_fixture.h"
 
@@ -100,20 +101,20 @@ TEST_F(Dispatchers, BasicDispatcherClearsOnlyTheRowsOfItsCompany) {
   for (const char* societe : {"", "SOC00001"}) {
     LitEnregistrementExact("PROFCLI", "CODCLISOCPROF",
                            kClientProfession + AjusteLongueur(societe, 8) + "10001");
-    EcritPaireProfcli(kProfcliRetraiteBase, 100, 200);
+    EcritPaireProfcli(items::profcli::RetraiteBase, 100, 200);
     EcritReelItemHF("PROFCLI", 9, 5);
-    EcritPaireProfcli(kProfcliReversionBase, 1, 2);
-    EcritPaireProfcli(kProfcliRetraiteCompl1, 300, 400);
+    EcritPaireProfcli(items::profcli::ReversionBase, 1, 2);
+    EcritPaireProfcli(items::profcli::RetraiteCompl1, 300, 400);
     HModifie("PROFCLI");
   }
   CalculeRetraitesBase(kClientProfession, "SOC00001");
   LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", kClientProfession + "SOC00001" + "10001");
-  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 1), 0);
+  EXPECT_EQ(ReelItemHF("PROFCLI", items::profcli::RetraiteBase, 1), 0);
   EXPECT_EQ(ReelItemHF("PROFCLI", 9), 0);
-  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliReversionBase, 1), 0);
-  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 1), 400);  // another tier
+  EXPECT_EQ(ReelItemHF("PROFCLI", items::profcli::ReversionBase, 1), 0);
+  EXPECT_EQ(ReelItemHF("PROFCLI", items::profcli::RetraiteCompl1, 1), 400);  // another tier
   LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", kClientProfession + kVideProfession + "10001");
-  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 1), 200);
+  EXPECT_EQ(ReelItemHF("PROFCLI", items::profcli::RetraiteBase, 1), 200);
 }
 
 TEST_F(Dispatchers, ComplementaryDispatcherListsAProfessionOnceWithTheCompanyGiven) {
@@ -208,7 +209,7 @@ std::string LignesProfcli() {
         std::snprintf(ligne, sizeof ligne, "%s = %.2f\n", i.nom, ReelItemHF("PROFCLI", i.item));
       out << ligne;
     }
-    out << "AgeRegime = " << ItemInt16("PROFCLI", kProfcliAgeRegime) << "\n";
+    out << "AgeRegime = " << ItemInt16("PROFCLI", items::profcli::AgeRegime) << "\n";
     HLitSuivant("PROFCLI", "CODCLISOCPROF");
   }
   return out.str();
@@ -238,22 +239,22 @@ TEST_F(LiberalDossier, ProfessionItemsFollowTheTierConvention) {
   CalculeRetraitesSupplementaires(kClientProfession, "");
   ASSERT_TRUE(LitProfession(kClientProfession, "10001"));
   // 54 years old retiring at 64: ten future years of each fund's points
-  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 0), 9000 * 0.6076, 0.01);
-  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 1), 10 * 480 * 0.6076, 0.01);
-  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 0), 220 * 70.05, 0.01);
-  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 1), 10 * 9.5 * 70.05, 0.01);
-  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteCompl2, 0), 0);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::RetraiteBase, 0), 9000 * 0.6076, 0.01);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::RetraiteBase, 1), 10 * 480 * 0.6076, 0.01);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::RetraiteCompl1, 0), 220 * 70.05, 0.01);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::RetraiteCompl1, 1), 10 * 9.5 * 70.05, 0.01);
+  EXPECT_EQ(ReelItemHF("PROFCLI", items::profcli::RetraiteCompl2, 0), 0);
   const double compl1 = 220 * 70.05 + 10 * 9.5 * 70.05;
-  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliDecoteCompl1), 0.05 * compl1, 0.01);
-  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliMajorationCompl1), 0.1 * compl1, 0.01);
-  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteSupp, 0), 120 * 11.48, 0.01);
-  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteSupp, 1), 10 * 6 * 11.48, 0.01);
-  EXPECT_GT(ReelItemHF("PROFCLI", kProfcliReversionCompl1, 1), 0);
-  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 60);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::DecoteCompl1), 0.05 * compl1, 0.01);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::MajorationCompl1), 0.1 * compl1, 0.01);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::RetraiteSupp, 0), 120 * 11.48, 0.01);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::RetraiteSupp, 1), 10 * 6 * 11.48, 0.01);
+  EXPECT_GT(ReelItemHF("PROFCLI", items::profcli::ReversionCompl1, 1), 0);
+  EXPECT_EQ(ItemInt16("PROFCLI", items::profcli::AgeRegime), 60);
   // the salaried profession went to the general and salaried schemes
   ASSERT_TRUE(LitProfession(kClientProfession, "03000"));
-  EXPECT_GT(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 0), 0);
-  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteSupp, 0), 0);
+  EXPECT_GT(ReelItemHF("PROFCLI", items::profcli::RetraiteBase, 0), 0);
+  EXPECT_EQ(ReelItemHF("PROFCLI", items::profcli::RetraiteSupp, 0), 0);
 }
 
 }  // namespace

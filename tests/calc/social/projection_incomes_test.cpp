@@ -6,6 +6,7 @@
 
 #include "calc/dossier_fixture.h"
 #include "calc/social/erosion.h"
+#include "foundation/database/items/revenus.h"
 
 namespace velmora {
 namespace {
@@ -45,13 +46,13 @@ class RevenusProjetesTest : public testing::DossierTest {
   static std::vector<Ligne> Lignes(const std::string& code) {
     std::vector<Ligne> lignes;
     HLitRecherche("REVENUS", "CODCLEF", code);
-    while (!HEnDehors() && TexteItemHF("REVENUS", kRevenusPersonne) == code) {
-      lignes.push_back({TexteItemHF("REVENUS", kRevenusRubrique),
-                        TexteItemHF("REVENUS", kRevenusSequence),
-                        TexteItemHF("REVENUS", kRevenusEtat), TexteItemHF("REVENUS", kRevenusMarque),
-                        TexteItemHF("REVENUS", kRevenusDateDebut),
-                        ReelItemHF("REVENUS", kRevenusMontant),
-                        ItemInt16("REVENUS", kRevenusOrigine)});
+    while (!HEnDehors() && TexteItemHF("REVENUS", items::revenus::CodeClient) == code) {
+      lignes.push_back({TexteItemHF("REVENUS", items::revenus::Rubrique),
+                        TexteItemHF("REVENUS", items::revenus::Numero),
+                        TexteItemHF("REVENUS", items::revenus::Origine), TexteItemHF("REVENUS", items::revenus::Marque),
+                        TexteItemHF("REVENUS", items::revenus::DateDebut),
+                        ReelItemHF("REVENUS", items::revenus::Montant),
+                        ItemInt16("REVENUS", items::revenus::CodeModule)});
       HLitSuivant("REVENUS", "CODCLEF");
     }
     return lignes;
@@ -157,9 +158,9 @@ TEST_F(RevenusProjetesTest, ReadOnlyDossierProjectsInMemory) {
     std::vector<std::string> vues;
     for (const auto& l : lignes) {
       std::copy(l.begin(), l.end(), TamponHF("REVENUS"));
-      vues.push_back(TexteItemHF("REVENUS", kRevenusRubrique) + "/" +
-                     TexteItemHF("REVENUS", kRevenusSequence) + "/" +
-                     TexteItemHF("REVENUS", kRevenusEtat) + "/" + TexteCleHF("REVENUS", "CODCLEF"));
+      vues.push_back(TexteItemHF("REVENUS", items::revenus::Rubrique) + "/" +
+                     TexteItemHF("REVENUS", items::revenus::Numero) + "/" +
+                     TexteItemHF("REVENUS", items::revenus::Origine) + "/" + TexteCleHF("REVENUS", "CODCLEF"));
     }
     const std::vector<std::string> attendu = {
         "40001/001/S/AB000001140001001", "40002/003//AB000001140002003",
@@ -183,7 +184,7 @@ TEST_F(RevenusProjetesTest, ReadOnlyDossierRoutinesWorkOnTheRowsInMemory) {
   const auto lignes = RevenusPersonne(kPersonne);
   ASSERT_EQ(lignes.size(), 3u);
   std::copy(lignes[2].begin(), lignes[2].end(), TamponHF("REVENUS"));
-  EXPECT_EQ(TexteItemHF("REVENUS", kRevenusEtat), "V");
+  EXPECT_EQ(TexteItemHF("REVENUS", items::revenus::Origine), "V");
   EXPECT_EQ(LignesStockees("REVENUS", "CODCLEF"), avant);
 }
 

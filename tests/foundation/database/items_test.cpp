@@ -8,22 +8,27 @@
 #include <string>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/abatteme.h"
 #include "foundation/database/items/adresses.h"
 #include "foundation/database/items/annexe.h"
+#include "foundation/database/items/auxilmed.h"
 #include "foundation/database/items/barimpot.h"
 #include "foundation/database/items/benefipu.h"
 #include "foundation/database/items/bienrecu.h"
 #include "foundation/database/items/biensdon.h"
+#include "foundation/database/items/caissret.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/clipart.h"
 #include "foundation/database/items/clisoc.h"
 #include "foundation/database/items/commente.h"
+#include "foundation/database/items/communs.h"
 #include "foundation/database/items/depenses.h"
 #include "foundation/database/items/donateur.h"
 #include "foundation/database/items/donation.h"
 #include "foundation/database/items/dossier.h"
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/enfant.h"
+#include "foundation/database/items/erosion.h"
 #include "foundation/database/items/foncier.h"
 #include "foundation/database/items/immobusa.h"
 #include "foundation/database/items/immorapp.h"
@@ -31,19 +36,27 @@
 #include "foundation/database/items/interfa.h"
 #include "foundation/database/items/liquidit.h"
 #include "foundation/database/items/madelin.h"
+#include "foundation/database/items/messages.h"
+#include "foundation/database/items/paramdta.h"
+#include "foundation/database/items/paramir.h"
 #include "foundation/database/items/particip.h"
 #include "foundation/database/items/periocli.h"
+#include "foundation/database/items/plafsecu.h"
 #include "foundation/database/items/poste.h"
 #include "foundation/database/items/prevpers.h"
 #include "foundation/database/items/primeuni.h"
+#include "foundation/database/items/produits.h"
+#include "foundation/database/items/profcli.h"
 #include "foundation/database/items/profes.h"
 #include "foundation/database/items/rachpart.h"
+#include "foundation/database/items/retcosal.h"
 #include "foundation/database/items/retraite.h"
 #include "foundation/database/items/retrpers.h"
 #include "foundation/database/items/retrsouh.h"
 #include "foundation/database/items/revenus.h"
 #include "foundation/database/items/rfoncier.h"
 #include "foundation/database/items/rubrique.h"
+#include "foundation/database/items/salcli.h"
 #include "foundation/database/items/simulpat.h"
 #include "foundation/database/items/societe.h"
 #include "foundation/database/items/succrese.h"
@@ -59,12 +72,15 @@ struct Fichier {
   std::span<const items::Item> nommes;
 };
 const Fichier kFichiers[] = {
+    {items::abatteme::kFichier, "abatteme.h", items::abatteme::kNommes},
     {items::adresses::kFichier, "adresses.h", items::adresses::kNommes},
     {items::annexe::kFichier, "annexe.h", items::annexe::kNommes},
+    {items::auxilmed::kFichier, "auxilmed.h", items::auxilmed::kNommes},
     {items::barimpot::kFichier, "barimpot.h", items::barimpot::kNommes},
     {items::benefipu::kFichier, "benefipu.h", items::benefipu::kNommes},
     {items::bienrecu::kFichier, "bienrecu.h", items::bienrecu::kNommes},
     {items::biensdon::kFichier, "biensdon.h", items::biensdon::kNommes},
+    {items::caissret::kFichier, "caissret.h", items::caissret::kNommes},
     {items::client::kFichier, "client.h", items::client::kNommes},
     {items::clipart::kFichier, "clipart.h", items::clipart::kNommes},
     {items::clisoc::kFichier, "clisoc.h", items::clisoc::kNommes},
@@ -75,6 +91,7 @@ const Fichier kFichiers[] = {
     {items::dossier::kFichier, "dossier.h", items::dossier::kNommes},
     {items::emprunts::kFichier, "emprunts.h", items::emprunts::kNommes},
     {items::enfant::kFichier, "enfant.h", items::enfant::kNommes},
+    {items::erosion::kFichier, "erosion.h", items::erosion::kNommes},
     {items::foncier::kFichier, "foncier.h", items::foncier::kNommes},
     {items::immobusa::kFichier, "immobusa.h", items::immobusa::kNommes},
     {items::immorapp::kFichier, "immorapp.h", items::immorapp::kNommes},
@@ -82,18 +99,26 @@ const Fichier kFichiers[] = {
     {items::interfa::kFichier, "interfa.h", items::interfa::kNommes},
     {items::liquidit::kFichier, "liquidit.h", items::liquidit::kNommes},
     {items::madelin::kFichier, "madelin.h", items::madelin::kNommes},
+    {items::messages::kFichier, "messages.h", items::messages::kNommes},
+    {items::paramdta::kFichier, "paramdta.h", items::paramdta::kNommes},
+    {items::paramir::kFichier, "paramir.h", items::paramir::kNommes},
     {items::particip::kFichier, "particip.h", items::particip::kNommes},
     {items::periocli::kFichier, "periocli.h", items::periocli::kNommes},
+    {items::plafsecu::kFichier, "plafsecu.h", items::plafsecu::kNommes},
     {items::prevpers::kFichier, "prevpers.h", items::prevpers::kNommes},
     {items::primeuni::kFichier, "primeuni.h", items::primeuni::kNommes},
+    {items::produits::kFichier, "produits.h", items::produits::kNommes},
+    {items::profcli::kFichier, "profcli.h", items::profcli::kNommes},
     {items::profes::kFichier, "profes.h", items::profes::kNommes},
     {items::rachpart::kFichier, "rachpart.h", items::rachpart::kNommes},
+    {items::retcosal::kFichier, "retcosal.h", items::retcosal::kNommes},
     {items::retraite::kFichier, "retraite.h", items::retraite::kNommes},
     {items::retrpers::kFichier, "retrpers.h", items::retrpers::kNommes},
     {items::retrsouh::kFichier, "retrsouh.h", items::retrsouh::kNommes},
     {items::revenus::kFichier, "revenus.h", items::revenus::kNommes},
     {items::rfoncier::kFichier, "rfoncier.h", items::rfoncier::kNommes},
     {items::rubrique::kFichier, "rubrique.h", items::rubrique::kNommes},
+    {items::salcli::kFichier, "salcli.h", items::salcli::kNommes},
     {items::simulpat::kFichier, "simulpat.h", items::simulpat::kNommes},
     {items::societe::kFichier, "societe.h", items::societe::kNommes},
     {items::succrese::kFichier, "succrese.h", items::succrese::kNommes},
@@ -152,6 +177,35 @@ TEST(ItemsNommes, SharedHeadMatchesEachFileThatHasIt) {
   const std::span<const items::Item> tout = items::poste::kNommes;
   for (const char* nom : items::poste::kFichiersTete) verifie(nom, tout.first(5));
   for (const char* nom : items::poste::kFichiersTeteLongue) verifie(nom, tout);
+}
+
+// The walkers that take an item of whichever file they are given rely on
+// every file they may be given holding it in the same place.
+TEST(ItemsNommes, CommonItemsMatchEachFileThatHasThem) {
+  namespace c = items::communs;
+  struct Cas {
+    std::span<const char* const> fichiers;
+    std::span<const items::Item> nommes;
+  };
+  const items::Item code[] = {c::Utilisateur, c::Numero, c::Personne};
+  const items::Item codeClient[] = {c::CodeClient};
+  const items::Item annee[] = {c::Annee};
+  const Cas cas[] = {
+      {c::kFichiersCodeDecoupe, code},
+      {c::kFichiersCodeClient, codeClient},
+      {c::kFichiersAnnuels, annee},
+  };
+  for (const Cas& k : cas) {
+    for (const char* nom : k.fichiers) {
+      const FichierHF* fichier = TrouveFichierHF(nom);
+      ASSERT_NE(fichier, nullptr) << nom;
+      for (const items::Item& item : k.nommes) {
+        const ItemHF& decrit = fichier->items[static_cast<size_t>(item.numero - 1)];
+        EXPECT_EQ(item.symbole, decrit.symbole) << nom << " item " << item.numero;
+        EXPECT_EQ(item.taille, decrit.taille) << nom << " item " << item.numero;
+      }
+    }
+  }
 }
 
 // Texts held side by side inside one item: each with its length byte must

@@ -7,8 +7,8 @@
 
 #include "calc/finance/loan_schedule.h"
 #include "calc/pensions/pension_fixture.h"
-#include "calc/pensions/pension_records.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/auxilmed.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/print_jobs/rows/legal_form_rows.h"
@@ -198,9 +198,9 @@ TEST_F(RetraitesBicTest, TheBasicSchemeFollowsTheProfessionsFund) {
   const double sansPoints[] = {base(commercant), base(artisan)};
   auto points = [&](const char* table) {
     HRaz("AUXILMED");
-    EcritTexteItemHF("AUXILMED", kAuxilmedClient, kClientBic);
-    EcritTexteItemHF("AUXILMED", kAuxilmedCaisse, table);
-    EcritReelItemHF("AUXILMED", kAuxilmedPoints, 100);
+    EcritTexteItemHF("AUXILMED", items::auxilmed::Client, kClientBic);
+    EcritTexteItemHF("AUXILMED", items::auxilmed::Caisse, table);
+    EcritReelItemHF("AUXILMED", items::auxilmed::Points, 100);
     EcritTexteItemHF("AUXILMED", 9, std::string(8, ' '));
     HAjoute("AUXILMED");
   };

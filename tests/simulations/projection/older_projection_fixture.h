@@ -10,13 +10,13 @@
 #include "calc/dossier_fixture.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/session.h"
 #include "foundation/text/positions.h"
 #include "simulations/projection/projection_work_area.h"
 #include "simulations/projection/yearly_succession_ifi.h"
-#include "simulations/succession/succession_items.h"
 
 namespace velmora::testing {
 
@@ -116,14 +116,14 @@ class OlderProjectionTest : public DossierTest {
     const auto heritier = [&](const char* classe, const char* numero, const char* nom,
                               const char* prenom, const char* exclu, float droits, float option) {
       HRaz("SUCCRESE");
-      EcritTexteItemHF("SUCCRESE", succession::kSucDefunt, code);
-      EcritTexteItemHF("SUCCRESE", succession::kSucClasse, classe);
-      EcritTexteItemHF("SUCCRESE", succession::kSucNumero, numero);
+      EcritTexteItemHF("SUCCRESE", items::succrese::Defunt, code);
+      EcritTexteItemHF("SUCCRESE", items::succrese::Classe, classe);
+      EcritTexteItemHF("SUCCRESE", items::succrese::Numero, numero);
       EcritTexteItemHF("SUCCRESE", 4, nom);
       EcritTexteItemHF("SUCCRESE", 5, prenom);
-      EcritTexteItemHF("SUCCRESE", succession::kSucExclu, exclu);
-      EcritReelItemHF("SUCCRESE", succession::kSucDroits, droits, 0);
-      EcritReelItemHF("SUCCRESE", succession::kSucDroits, option, 3);
+      EcritTexteItemHF("SUCCRESE", items::succrese::Exclu, exclu);
+      EcritReelItemHF("SUCCRESE", items::succrese::Droits, droits, 0);
+      EcritReelItemHF("SUCCRESE", items::succrese::Droits, option, 3);
       HAjoute("SUCCRESE");
     };
     heritier("1", "001", "DUPONT", "Paul", "N", static_cast<float>(valeur * 0.05),

@@ -9,6 +9,7 @@
 #include "exchange/tax/income_tax_engine.h"
 #include "exchange/tax/tax_year_fixture.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/immorapp.h"
 #include "foundation/settings/rates.h"
 #include "simulations/disposal/business_buildings_tab.h"
 #include "simulations/disposal/shareholding_store.h"
@@ -16,14 +17,13 @@
 #include "simulations/succession/estate_fixture.h"
 #include "simulations/succession/estate_table.h"
 #include "simulations/succession/life_insurance.h"
-#include "simulations/succession/succession_items.h"
 #include "simulations/succession/work_areas.h"
 
 namespace velmora {
 namespace {
 
 using namespace testing;
-using succession::kImrMeuble;
+using items::immorapp::Meuble;
 
 TEST(BusinessFractionsTest, ReceiptsOf151Septies) {
   const struct {
@@ -446,7 +446,7 @@ TEST_F(BusinessLoansTest, NoBusinessIncomeNoExtraTax) {
 class FurnishedLettingLoansTest : public BusinessTest {
  protected:
   static void AjouteLocation(const std::string& cle, const std::string& meuble) {
-    AjouteActif("IMMORAPP", cle, 150000, "", Texte(kImrMeuble, meuble));
+    AjouteActif("IMMORAPP", cle, 150000, "", Texte(items::immorapp::Meuble, meuble));
   }
   static void AjoutePretSur(const std::string& numero, const std::string& bien, float capital,
                             const std::string& vendu = "") {
@@ -512,7 +512,7 @@ TEST_F(FurnishedLettingLoansTest, AChangeInTheStoreIsSeenAtTheNextComputation) {
   EXPECT_DOUBLE_EQ(RevenuTaxe(), 0);
 
   ASSERT_TRUE(LitEnregistrementExact("IMMORAPP", "CODCLEF", kDefunt + "02101001"));
-  EcritTexteItemHF("IMMORAPP", kImrMeuble, "1");
+  EcritTexteItemHF("IMMORAPP", items::immorapp::Meuble, "1");
   HModifie("IMMORAPP");
   EXPECT_DOUBLE_EQ(RevenuTaxe(), 1000);
 

@@ -26,17 +26,30 @@ inline constexpr Item DateMariage{16, 'T', 8};
 inline constexpr Item DureeAutresUnions{17, 'B', 2};
 inline constexpr Item Statut{18, 'T', 5};  // the profession code
 inline constexpr Item AgeRetraite{20, 'B', 2};
+inline constexpr Item OrdreHeritiers{22, 'T', 1};
 inline constexpr Item Regime{23, 'T', 5};  // the matrimonial-regime rubric
+inline constexpr Item Parents{24, 'T', 5};
+inline constexpr Item GrandsParents{25, 'T', 3};
+inline constexpr Item NbHeritiersRang{26, 'B', 2};
+inline constexpr Item SecondCompte{27, 'B', 2};  // written 0
 inline constexpr Item NbEnfants{28, 'B', 2};
 inline constexpr Item NbEnfantsACharge{29, 'B', 2};
 // Eight one-character texts side by side.
 inline constexpr Item Indicateurs{30, 'T', 15};
+inline constexpr Item MeublesForfait{31, 'T', 3};  // "OUI": furniture at 5 %
+inline constexpr Item Meubles{32, 'R', 1};
+inline constexpr Item ExonerationsDeclarees{33, 'R', 3};
+inline constexpr Item Effacee34{34, 'R', 1};
+inline constexpr Item Effacee35{35, 'R', 1};
 inline constexpr Item ValeursRegime{36, 'R', 2};
+inline constexpr Item Deduction{37, 'R', 1};
 inline constexpr Item LibelleListe{38, 'T', 16};  // a short label of the dossier
+inline constexpr Item DonationEntreEpoux{39, 'T', 1};
 inline constexpr Item ClauseSurvivant{41, 'T', 1};
 inline constexpr Item ClausePartage{42, 'T', 5};
 inline constexpr Item ValeursClause{43, 'R', 2};
 inline constexpr Item IndicateurRetraite{44, 'T', 1};
+inline constexpr Item TauxMarginal{47, 'R', 1};
 inline constexpr Item TauxComplAnciens{48, 'R', 3};
 // Two scheme codes of 5 side by side, at 0 and 6.
 inline constexpr Item CaissesCompl{50, 'T', 11};
@@ -50,10 +63,12 @@ inline constexpr Item DateCreation{63, 'T', 8};
 inline constexpr Item DateModification{64, 'T', 8};
 inline constexpr Item Monnaie{65, 'T', 1};  // "E": amounts in euros
 inline constexpr Item Designation{67, 'T', 20};
+inline constexpr Item SituationPrecedente{68, 'T', 8};
 inline constexpr Item TauxUnifieT1{69, 'R', 1};
 inline constexpr Item TauxUnifieT2{70, 'R', 1};
 inline constexpr Item PointsUnifies{71, 'R', 1};
 inline constexpr Item Identifiant{80, 'T', 25};  // the dossier's identifier in exported files
+inline constexpr Item Horodatage{84, 'T', 17};
 
 inline constexpr Item kNommes[] = {
     Utilisateur, Numero, Personne, Nom, Prenom, Adresse1, Adresse2, CodePostal, Ville, Telephone1,
@@ -62,6 +77,10 @@ inline constexpr Item kNommes[] = {
     ClauseSurvivant, ClausePartage, ValeursClause, IndicateurRetraite, TauxComplAnciens,
     CaissesCompl, CopieSimulation, OrdreSecondDeces, PotentielEpargne, TauxComplSalarie,
     LibelleProfession, MarqueTransfert, DateCreation, DateModification, Monnaie, Designation,
-    TauxUnifieT1, TauxUnifieT2, PointsUnifies, Identifiant};
+    TauxUnifieT1, TauxUnifieT2, PointsUnifies, Identifiant,
+    OrdreHeritiers, Parents, GrandsParents, NbHeritiersRang, SecondCompte, MeublesForfait, Meubles,
+    Effacee34, Effacee35, Deduction,
+    ExonerationsDeclarees, DonationEntreEpoux,
+    TauxMarginal, SituationPrecedente, Horodatage};
 
 }  // namespace velmora::items::client

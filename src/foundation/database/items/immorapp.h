@@ -40,6 +40,7 @@ inline constexpr Item Evolution{30, 'R', 2};
 inline constexpr Item DateConstruction{35, 'T', 8};
 inline constexpr Item FraisAcquisition{41, 'R', 1};
 inline constexpr Item UnitesCompte{45, 'T', 1};
+inline constexpr Item Meuble{67, 'T', 5};
 inline constexpr Item Detention{75, 'T', 1};  // "3": held by both, half each
 
 inline constexpr Item kNommes[] = {
@@ -47,6 +48,7 @@ inline constexpr Item kNommes[] = {
     Donation, MonumentHistorique, ExonerationIFI, ValeurAcquisition, RevenuFoncierFiscal,
     TaxeFonciere, TaxeHabitation, Adresse, CodePostal, Ville, Emprunt, PremiereVente, Travaux,
     AnneesTravaux, DureeEtude, TauxComparaison, FraisEntree, Evolution, DateConstruction,
-    FraisAcquisition, UnitesCompte, Detention};
+    FraisAcquisition, UnitesCompte, Detention,
+    Meuble};
 
 }  // namespace velmora::items::immorapp

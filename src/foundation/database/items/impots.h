@@ -19,8 +19,12 @@ inline constexpr Item FichierLie{15, 'T', 8};
 inline constexpr Item CleLiee{16, 'T', 17};
 inline constexpr Item Montants{20, 'R', 12};
 inline constexpr Item Marque{26, 'T', 1};
+inline constexpr Item TauxAnnuels{32, 'R', 50};  // by year of the projection
+inline constexpr Item MontantsAnnuels{34, 'R', 50};
+inline constexpr Item Influence{36, 'T', 0};  // one byte
 
 inline constexpr Item kNommes[] = {CodeClient, Rubrique,   Numero,  Montant,  Libelle,
-                                   Origine,    FichierLie, CleLiee, Montants, Marque};
+                                   Origine,    FichierLie, CleLiee, Montants, Marque,
+    TauxAnnuels, MontantsAnnuels, Influence};
 
 }  // namespace velmora::items::impots

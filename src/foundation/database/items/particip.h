@@ -25,6 +25,7 @@ inline constexpr Item ValeurSociete{15, 'R', 1};
 inline constexpr Item Societe{16, 'T', 8};
 inline constexpr Item FichiersLies{17, 'T', 35};  // four names of 8 side by side
 inline constexpr Item ClesLiees{18, 'T', 71};     // four keys of 17 side by side
+inline constexpr Item Copie{19, 'T', 1};  // "O" on a copy made for a simulation
 inline constexpr Item SoumiseIS{20, 'T', 1};
 inline constexpr Item Emprunt{21, 'T', 1};
 inline constexpr Item TypeRevenu{22, 'T', 5};
@@ -38,11 +39,16 @@ inline constexpr Item ValeurNette{30, 'R', 1};
 inline constexpr Item CleCommentaire{31, 'T', 25};
 inline constexpr Item ConventionAssocies{32, 'T', 1};
 inline constexpr Item Marque{33, 'T', 1};
+inline constexpr Item Valeur35{35, 'R', 1};
 inline constexpr Item Revenu{36, 'R', 1};
+inline constexpr Item Valeur37{37, 'R', 1};
 inline constexpr Item RegimeTransmission{38, 'T', 1};  // "1", "2" (article 41), "3"
 inline constexpr Item Dirigeant{39, 'T', 1};
 inline constexpr Item CreancesEntreprise{42, 'R', 1};
 inline constexpr Item DettesEntreprise{46, 'R', 1};
+inline constexpr Item Base54{54, 'R', 1};
+inline constexpr Item Base55{55, 'R', 1};
+inline constexpr Item FractionPacte{60, 'R', 1};
 // Numbers of shares: 32-bit integers where the layout table says a single.
 inline constexpr Item NombreTitres{69, 'R', 1};
 inline constexpr Item FormeJuridique{74, 'T', 5};
@@ -60,6 +66,7 @@ inline constexpr Item kNommes[] = {
     Dividendes, ValeurAcquisition, Detention, ValeurNette, CleCommentaire, ConventionAssocies,
     Marque, Revenu, RegimeTransmission, Dirigeant, CreancesEntreprise, DettesEntreprise,
     NombreTitres, FormeJuridique, Regime, Ventes, Prestations, NombreTitresTotal, RaisonSociale,
-    CleImmobilierEntreprise};
+    CleImmobilierEntreprise,
+    Copie, Valeur35, Valeur37, Base54, Base55, FractionPacte};
 
 }  // namespace velmora::items::particip

@@ -13,7 +13,9 @@ inline constexpr Item Numero{3, 'T', 3};
 inline constexpr Item DateDebut{6, 'T', 8};
 inline constexpr Item ValeurRachat{10, 'R', 1};
 inline constexpr Item Rente{11, 'R', 1};  // a year
+inline constexpr Item NonDenoue{21, 'T', 1};
 
-inline constexpr Item kNommes[] = {CodeClient, Rubrique, Numero, DateDebut, ValeurRachat, Rente};
+inline constexpr Item kNommes[] = {CodeClient, Rubrique, Numero, DateDebut, ValeurRachat, Rente,
+    NonDenoue};
 
 }  // namespace velmora::items::retrpers

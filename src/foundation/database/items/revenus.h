@@ -17,9 +17,17 @@ inline constexpr Item Montant2{6, 'R', 1};
 inline constexpr Item Origine{7, 'T', 1};  // "V": sold in a simulation, no longer counted
 inline constexpr Item DateDebut{9, 'T', 8};
 inline constexpr Item CleLiee{13, 'T', 17};  // the asset the income comes from
+inline constexpr Item Societe{14, 'T', 8};  // the company code of a business income
 inline constexpr Item MontantRetenu{15, 'R', 1};
+inline constexpr Item Marque{21, 'T', 1};  // a letter that marks the generated rows
+// Opens with the 16-bit number of the module that added the row.
+inline constexpr Item CodeModule{22, 'B', 228};
+inline constexpr Item TauxAnnuels{26, 'R', 50};  // by year of the projection
+inline constexpr Item MontantsAnnuels{30, 'R', 50};
+inline constexpr Item Influence{32, 'T', 0};  // one byte
 
 inline constexpr Item kNommes[] = {CodeClient, Rubrique, Numero,    Montant, Libelle,
-                                   Montant2,   Origine,  DateDebut, CleLiee, MontantRetenu};
+                                   Montant2,   Origine,  DateDebut, CleLiee, MontantRetenu,
+    Societe, Marque, TauxAnnuels, MontantsAnnuels, Influence, CodeModule};
 
 }  // namespace velmora::items::revenus

@@ -14,7 +14,9 @@ inline constexpr Item Copie{2, 'T', 9};
 inline constexpr Item Libelle{3, 'T', 1135};
 inline constexpr Item Date{4, 'T', 8};   // AAAAMMJJ
 inline constexpr Item Heure{5, 'T', 4};  // HHMM
+inline constexpr Item Marqueur{6, 'T', 1};  // "E"
 
-inline constexpr Item kNommes[] = {Dossier, Copie, Libelle, Date, Heure};
+inline constexpr Item kNommes[] = {Dossier, Copie, Libelle, Date, Heure,
+    Marqueur};
 
 }  // namespace velmora::items::simulpat

@@ -10,6 +10,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/periocli.h"
+#include "foundation/database/items/profcli.h"
 #include "foundation/database/items/profes.h"
 #include "foundation/database/operations.h"
 #include "foundation/household/client_detail.h"
@@ -43,12 +44,15 @@ struct DroitsProfession {
 
 DroitsProfession DroitsCarriereLus() {
   DroitsProfession d;
-  for (int item : {6, 12, 13, 22}) {
+  namespace p = items::profcli;
+  for (int item : {p::RetraiteBase, p::RetraiteCompl1, p::RetraiteCompl2, p::RetraiteSupp}) {
     d.acquis += ReelItemHF(kDroitsCarriere, item, 0);
     d.previsible += ReelItemHF(kDroitsCarriere, item, 1);
   }
-  for (int item : {7, 14, 15, 23}) d.minorations -= ReelItemHF(kDroitsCarriere, item);
-  for (int item : {8, 16, 17, 24}) d.majorations += ReelItemHF(kDroitsCarriere, item);
+  for (int item : {p::DecoteBase, p::DecoteCompl1, p::DecoteCompl2, p::DecoteSupp})
+    d.minorations -= ReelItemHF(kDroitsCarriere, item);
+  for (int item : {p::MajorationBase, p::MajorationCompl1, p::MajorationCompl2, p::MajorationSupp})
+    d.majorations += ReelItemHF(kDroitsCarriere, item);
   return d;
 }
 
@@ -124,7 +128,7 @@ void ChapitresRetraite::CarrierePersonne(Tsimpression& s, int personne) {
       d.previsible += d.minorations + d.majorations;
       d.minorations = d.majorations = 0;
     }
-    const bool active = MetEnMajuscules(TexteItemHF(kDroitsCarriere, 3)) == "O";
+    const bool active = MetEnMajuscules(TexteItemHF(kDroitsCarriere, items::profcli::EnActivite)) == "O";
     HLitRecherche(kProfessionsCarriere, "CODPROF", profession);
     const std::string libelle =
         SupprimeBlancs(TexteItemHF(kProfessionsCarriere, items::profes::Libelle), 3);
