@@ -474,6 +474,24 @@ TEST(ReportCanvasFonts, WidthsAreCairosWidthsOfTheWholeText) {
   }
 }
 
+// More fonts than are kept: a font dropped and measured again, and a font
+// made where a dropped one was, must still give cairo's widths.
+TEST(ReportCanvasFonts, WidthsStayCairosPastTheFontsKept) {
+  const std::string texte = "Total g\xE9n\xE9ral : 1 252 500 \x80";
+  CanvasFont courante;
+  courante.size = 9;
+  for (int tour = 0; tour < 2; ++tour)
+    for (int i = 0; i < 300; ++i) {
+      CanvasFont f;
+      f.face = i % 2 ? "Times New Roman" : "Arial";
+      f.size = 5 + i * 0.125;
+      f.bold = i % 3 == 0;
+      ASSERT_EQ(TextWidthMm(f, texte), CairoWidthMm(f, texte)) << tour << " " << f.size;
+      // The row's usual font between two others, as a table asks for them.
+      ASSERT_EQ(TextWidthMm(courante, texte), CairoWidthMm(courante, texte)) << tour << " " << i;
+    }
+}
+
 void WriteJpeg(const std::string& path, int w, int h) {
   FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
