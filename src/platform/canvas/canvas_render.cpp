@@ -203,13 +203,21 @@ class TablesDeGlyphes {
   bool symbole_ = false;
 };
 
-// Draws a text; answers where it runs from and to on its baseline.
+// Spaces alone put no ink on the page unless underlined; text extraction
+// reads the blanks between words from where the words stand.
+bool SansEncre(const CanvasItem& it) {
+  return !it.font.underline && it.text.find_first_not_of(' ') == std::string::npos;
+}
+
+// Draws a text; answers where it runs from and to on its baseline. A text
+// without ink is only placed.
 std::pair<double, double> DrawText(cairo_t* cr, const CanvasItem& it, int pageCount,
                                    Couleur& couleur, TablesDeGlyphes& tables) {
   const bool champ = it.text.find(kPageCountField) != std::string::npos;
   const std::string resolu = champ ? ResolvePageCount(it.text, pageCount) : std::string();
   const std::string& text = champ ? resolu : it.text;
-  couleur.Fixe(it.font.colour);
+  const bool encre = !SansEncre(it);
+  if (encre) couleur.Fixe(it.font.colour);
   if (it.justify == Justify::Block && it.width > 0) {
     // Spread the words so that the line fills its width exactly.
     std::vector<std::string> words;
@@ -271,6 +279,7 @@ std::pair<double, double> DrawText(cairo_t* cr, const CanvasItem& it, int pageCo
   double x = it.x;
   if (it.justify == Justify::Right) x -= w;
   if (it.justify == Justify::Center) x -= w / 2;
+  if (!encre) return {x, x + w};
   for (cairo_glyph_t& glyphe : g.glyphes) glyphe.x += x;
   Cairo().show_text_glyphs(cr, g.utf8.data(), static_cast<int>(g.utf8.size()), g.glyphes.data(),
                            nbGlyphes, g.grappes.data(), static_cast<int>(g.grappes.size()),

@@ -241,6 +241,64 @@ TEST(ReportCanvasPng, WhiteFillsStillCoverWhatWasDrawnBeneath) {
   }
 }
 
+// A text of spaces puts no ink on the page, but an underlined one still
+// shows its line, as long as the spaces it underlines.
+TEST(ReportCanvasPng, BlankTextsShowOnlyAnUnderline) {
+  struct Cas {
+    std::string texte;
+    bool souligne;
+    bool encre;
+  };
+  const Cas cas[] = {
+      {"    ", false, false},
+      {" ", false, false},
+      {"    ", true, true},
+      {"HH", false, true},
+  };
+  for (const Cas& k : cas) {
+    ReportCanvas c;
+    c.SetSection(0, 0, 210, 297);
+    c.Font().size = 20;
+    c.Font().underline = k.souligne;
+    c.AdjustLineHeight();
+    c.GotoXY(50, 100);
+    c.PrintLeft(k.texte, 50);
+    const double largeur = c.TextWidth(k.texte);
+    const std::string png = OutputDir("canvas") + "/blank_text.png";
+    ASSERT_TRUE(RenderPagePng(c, 1, png, 254));
+    const Box b = DarkPixels(png);
+    if (!k.encre) {
+      EXPECT_EQ(b.right, -1) << "[" << k.texte << "]";
+    } else {
+      EXPECT_NEAR(b.left, 500, 12) << "[" << k.texte << "]";
+      EXPECT_NEAR(b.right, (50 + largeur) * 10, 15) << "[" << k.texte << "]";
+    }
+  }
+}
+
+// Words printed apart with a text of spaces between them are read back as
+// two words at their own places.
+TEST(ReportCanvasPdf, WordsAroundABlankTextStayApart) {
+  ReportCanvas c;
+  c.SetSection(0, 0, 210, 297);
+  c.Font().size = 10;
+  c.AdjustLineHeight();
+  c.GotoXY(20, 50);
+  c.PrintLeft("Nom", 20);
+  const double apresNom = 20 + c.TextWidth("Nom");
+  c.PrintLeft(" ", apresNom);
+  const double prenom = apresNom + c.TextWidth(" ");
+  c.PrintLeft("Pr\xE9nom", prenom);
+  const std::string pdf = OutputDir("canvas") + "/blank_between.pdf";
+  ASSERT_TRUE(RenderPdf(c, pdf));
+  const std::string texte = Utf8ToCp1252(RunCommand("pdftotext '" + pdf + "' -"));
+  EXPECT_NE(texte.find("Nom Pr\xE9nom"), std::string::npos) << texte;
+  const std::string boites = RunCommand("pdftotext -bbox '" + pdf + "' -");
+  const size_t p = boites.find("<word xMin=\"", boites.find("<word xMin=\"") + 1);
+  ASSERT_NE(p, std::string::npos) << boites;
+  EXPECT_NEAR(std::atof(boites.c_str() + p + 12), prenom * 72 / 25.4, 0.002) << boites;
+}
+
 TEST(ReportCanvasPng, TextLandsWhereTheDisplayListPutIt) {
   ReportCanvas c;
   c.SetSection(0, 0, 210, 297);
