@@ -50,23 +50,25 @@ class Couleur {
   int64_t actuelle_ = -1;
 };
 
-void ApplyPen(cairo_t* cr, const CanvasItem& it, Couleur& couleur) {
+// The pen of a line or frame; `echelle` multiplies its sizes when it strokes
+// in device units.
+void ApplyPen(cairo_t* cr, const CanvasItem& it, Couleur& couleur, double echelle = 1) {
   couleur.Fixe(it.penColour);
-  const double w = it.penWidth > 0 ? it.penWidth : 0.1;
+  const double w = (it.penWidth > 0 ? it.penWidth : 0.1) * echelle;
   Cairo().set_line_width(cr, w);
   switch (it.penStyle) {
     case 1: {
-      const double d[] = {3 * w + 0.5, 1.5 * w + 0.3};
+      const double d[] = {3 * w + 0.5 * echelle, 1.5 * w + 0.3 * echelle};
       Cairo().set_dash(cr, d, 2, 0);
       break;
     }
     case 2: {
-      const double d[] = {w, w + 0.3};
+      const double d[] = {w, w + 0.3 * echelle};
       Cairo().set_dash(cr, d, 2, 0);
       break;
     }
     case 3: {
-      const double d[] = {3 * w + 0.5, w + 0.3, w, w + 0.3};
+      const double d[] = {3 * w + 0.5 * echelle, w + 0.3 * echelle, w, w + 0.3 * echelle};
       Cairo().set_dash(cr, d, 4, 0);
       break;
     }
@@ -369,7 +371,23 @@ void NoteTexte(PartiesPeintes& peint, const CanvasItem& it, double x0, double x1
                x1 + 0.15 * em, it.baseline + FontDescentMm(it.font) + 0.05 * em);
 }
 
-// Draws one page in millimetre units. Every item sets the pen, width and
+// Strokes the current path with the item's pen. With `echelle` (device
+// units per millimetre) it strokes in device units: with the page's scale in
+// force a PDF wraps every line in a matrix of its own.
+void Trace(cairo_t* cr, const CanvasItem& it, Couleur& couleur, double echelle) {
+  if (echelle <= 0) {
+    ApplyPen(cr, it, couleur);
+    Cairo().stroke(cr);
+    return;
+  }
+  Cairo().identity_matrix(cr);
+  ApplyPen(cr, it, couleur, echelle);
+  Cairo().stroke(cr);
+  Cairo().scale(cr, echelle, echelle);
+}
+
+// Draws one page in millimetre units, from the device's own units scaled by
+// `echelle` when it is given (strokes are then made in device units). Every item sets the pen, width and
 // colour it uses, so only pictures, which may clip or scale, keep their own
 // saved state.
 //
@@ -378,7 +396,8 @@ void NoteTexte(PartiesPeintes& peint, const CanvasItem& it, double x0, double x1
 // comes between two texts: each text then still starts a text object of its
 // own in the PDF, at the very numbers it had, which text extraction relies on
 // to order the lines.
-void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphes& tables) {
+void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphes& tables,
+              double echelle = 0) {
   // The font is chosen only when it changes: rows of one style select it once.
   const CanvasFont* selected = nullptr;
   Couleur couleur(cr);
@@ -411,10 +430,9 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphe
         break;
       }
       case CanvasItem::Kind::Line:
-        ApplyPen(cr, it, couleur);
         Cairo().move_to(cr, it.x, it.y);
         Cairo().line_to(cr, it.x2, it.y2);
-        Cairo().stroke(cr);
+        Trace(cr, it, couleur, echelle);
         break;
       case CanvasItem::Kind::Rectangle:
         Cairo().rectangle(cr, it.x, it.y, it.x2 - it.x, it.y2 - it.y);
@@ -422,10 +440,7 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphe
           couleur.Fixe(it.fillColour);
           Cairo().fill_preserve(cr);
         }
-        if (it.stroke && it.penStyle != 5) {
-          ApplyPen(cr, it, couleur);
-          Cairo().stroke(cr);
-        }
+        if (it.stroke && it.penStyle != 5) Trace(cr, it, couleur, echelle);
         Cairo().new_path(cr);
         break;
       case CanvasItem::Kind::Picture:
@@ -476,7 +491,7 @@ bool RenderPdf(const ReportCanvas& canvas, const std::string& path, std::string*
                                  page->Height() * kPointsPerMm);
     Cairo().save(cr);
     Cairo().scale(cr, kPointsPerMm, kPointsPerMm);
-    DrawPage(cr, *page, count, tables);
+    DrawPage(cr, *page, count, tables, kPointsPerMm);
     Cairo().restore(cr);
     Cairo().show_page(cr);
   }
