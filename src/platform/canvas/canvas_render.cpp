@@ -105,6 +105,7 @@ struct Glyphes {
   std::vector<cairo_glyph_t> glyphes;
   std::vector<cairo_text_cluster_t> grappes;
   std::string utf8;
+  double avance = -1;  // of the whole text, when the glyphs were placed by byte
 };
 
 Glyphes& GlyphesDuTrace() {
@@ -133,6 +134,7 @@ class GlyphesParOctet {
     g.glyphes.clear();
     g.grappes.clear();
     g.utf8.clear();
+    g.avance = -1;
     double x = 0;
     for (const char ch : text) {
       const auto c = static_cast<unsigned char>(ch);
@@ -144,6 +146,7 @@ class GlyphesParOctet {
       g.grappes.push_back({o.longueur, 1});
       g.utf8.append(o.utf8, static_cast<size_t>(o.longueur));
     }
+    g.avance = x;
     return true;
   }
 
@@ -268,8 +271,10 @@ std::pair<double, double> DrawText(cairo_t* cr, const CanvasItem& it, int pageCo
   }
   if (g.utf8.empty()) return {it.x, it.x};
   const int nbGlyphes = static_cast<int>(g.glyphes.size());
-  double w = 0;
-  if (nbGlyphes > 0) {
+  // The advances placed add up to cairo's own extent of the last glyph
+  // from where it stands.
+  double w = g.avance >= 0 ? g.avance : 0;
+  if (g.avance < 0 && nbGlyphes > 0) {
     cairo_glyph_t dernier = g.glyphes[static_cast<size_t>(nbGlyphes - 1)];
     const double xDernier = dernier.x;
     dernier.x = 0;
