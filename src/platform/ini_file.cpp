@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <fstream>
 #include <sstream>
 
@@ -120,6 +121,17 @@ WatchedIniFile::Stamp WatchedIniFile::StampOf(const std::string& nativePath) {
   s.changedSec = st.st_ctim.tv_sec;
   s.changedNsec = st.st_ctim.tv_nsec;
   return s;
+}
+
+std::shared_ptr<WatchedIniFile> SharedWatchedIniFile(const std::string& nativePath) {
+  // A handful of files in a run; readers keep theirs alive past a clear-out.
+  thread_local std::map<std::string, std::shared_ptr<WatchedIniFile>> fichiers;
+  auto it = fichiers.find(nativePath);
+  if (it != fichiers.end()) return it->second;
+  if (fichiers.size() >= 32) fichiers.clear();
+  auto f = std::make_shared<WatchedIniFile>(nativePath);
+  fichiers.emplace(nativePath, f);
+  return f;
 }
 
 const IniDocument& WatchedIniFile::Current() {

@@ -6,6 +6,7 @@
 // reads it once and writes it once.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,6 +98,11 @@ class WatchedIniFile {
   Stamp stamp_;
   std::optional<IniDocument> document_;
 };
+
+// The thread's watched copy of a file, shared by every reader that asks for
+// the same path: a new document reads the settings again only when they
+// changed on disk, not because it is new.
+std::shared_ptr<WatchedIniFile> SharedWatchedIniFile(const std::string& nativePath);
 
 // Writes `content` to `nativePath` through a temporary file in the same folder
 // that is flushed and then renamed over the target. False on any failure.

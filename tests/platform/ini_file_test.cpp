@@ -182,5 +182,26 @@ TEST(IniFile, AWatchedFileFollowsEveryChangeOnDisk) {
   }
 }
 
+// Readers of one path share its watched copy, and a reader that comes
+// after a change on disk is not served what an earlier one read.
+TEST(IniFile, ASharedWatchedFileIsOneCopyThatStillFollowsTheDisk) {
+  ScratchFolder dir;
+  const std::string f = dir / "partage.ini";
+  dir.Write("partage.ini", "[A]\nK=1\n");
+  const auto premier = SharedWatchedIniFile(f);
+  EXPECT_EQ(premier->Current().ReadString("A", "K", "aucun"), "1");
+  EXPECT_EQ(SharedWatchedIniFile(f), premier);
+  EXPECT_NE(SharedWatchedIniFile(dir / "autre.ini"), premier);
+  ASSERT_TRUE(IniWriteString(f, "A", "K", "2"));
+  EXPECT_EQ(SharedWatchedIniFile(f)->Current().ReadString("A", "K", "aucun"), "2");
+  std::filesystem::remove(f);
+  EXPECT_EQ(SharedWatchedIniFile(f)->Current().ReadString("A", "K", "aucun"), "aucun");
+  // Past the files kept, an earlier reader's copy still answers.
+  for (int i = 0; i < 40; ++i) SharedWatchedIniFile(dir / ("f" + std::to_string(i) + ".ini"));
+  dir.Write("partage.ini", "[A]\nK=3\n");
+  EXPECT_EQ(premier->Current().ReadString("A", "K", "aucun"), "3");
+  EXPECT_EQ(SharedWatchedIniFile(f)->Current().ReadString("A", "K", "aucun"), "3");
+}
+
 }  // namespace
 }  // namespace velmora

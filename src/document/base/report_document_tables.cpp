@@ -230,7 +230,7 @@ void Timp_rtf_document::EcritLignePied(const std::string& texte, int position) {
 int Timp_rtf_document::AnneeDonneesDuRegistre() {
   const std::string chemin = SettingsFilePath();
   if (!registre_ || registre_->Path() != chemin)
-    registre_ = std::make_shared<WatchedIniFile>(chemin);
+    registre_ = SharedWatchedIniFile(chemin);
   return AnneeDonneesFiscales(registre_->Current());
 }
 

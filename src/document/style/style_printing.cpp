@@ -495,7 +495,7 @@ std::string Tsimpression::LogoInstallation() {
   // the file would have the folders scanned each time.
   const std::string dossier = InstallFolder();
   if (!paramDta_ || dossierParamDta_ != dossier) {
-    paramDta_ = std::make_shared<WatchedIniFile>(param.CheminNatif());
+    paramDta_ = SharedWatchedIniFile(param.CheminNatif());
     dossierParamDta_ = dossier;
   }
   std::string logo;

@@ -244,7 +244,11 @@ long double ConvertitEnReel(std::string_view texte) {
 }
 
 int ConvertitEnEntier(std::string_view texte) {
-  const std::string s = SupprimeBlancs(Coupe(texte, kCapaciteNombre), 3);
+  // Blanks around the number go; a blank left inside stops the reading as it
+  // would once runs of blanks were made single, so nothing is copied.
+  std::string_view s = Coupe(texte, kCapaciteNombre);
+  while (!s.empty() && EstBlanc(s.front())) s.remove_prefix(1);
+  while (!s.empty() && EstBlanc(s.back())) s.remove_suffix(1);
   const char* debut = s.data();
   const char* fin = s.data() + s.size();
   if (debut != fin && *debut == '+') {

@@ -28,6 +28,7 @@ const CairoLibrary& ChargeCairo() {
            Bind("cairo_get_scaled_font", lib.get_scaled_font),
            Bind("cairo_get_source", lib.get_source),
            Bind("cairo_glyph_free", lib.glyph_free),
+           Bind("cairo_identity_matrix", lib.identity_matrix),
            Bind("cairo_image_surface_create", lib.image_surface_create),
            Bind("cairo_image_surface_create_for_data", lib.image_surface_create_for_data),
            Bind("cairo_image_surface_create_from_png", lib.image_surface_create_from_png),

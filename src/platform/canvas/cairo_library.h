@@ -27,6 +27,7 @@ struct CairoLibrary {
   decltype(&::cairo_get_scaled_font) get_scaled_font;
   decltype(&::cairo_get_source) get_source;
   decltype(&::cairo_glyph_free) glyph_free;
+  decltype(&::cairo_identity_matrix) identity_matrix;
   decltype(&::cairo_image_surface_create) image_surface_create;
   decltype(&::cairo_image_surface_create_for_data) image_surface_create_for_data;
   decltype(&::cairo_image_surface_create_from_png) image_surface_create_from_png;

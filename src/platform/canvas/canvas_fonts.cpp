@@ -115,11 +115,13 @@ struct MesuresPolice {
   cairo_font_extents_t extents{};
   std::array<double, 256> avance{};
   std::array<bool, 256> connue{};
+  uint64_t usage = 0;  // when last asked for
 };
 
 // The fonts measured so far, and the one the measuring context holds.
 struct Mesures {
   std::vector<std::unique_ptr<MesuresPolice>> polices;
+  uint64_t horloge = 0;
   MesuresPolice* derniere = nullptr;
   const MesuresPolice* choisie = nullptr;
 };
@@ -141,25 +143,42 @@ cairo_t* ContexteAvec(const MesuresPolice& p) {
   return cr;
 }
 
+// A study's styles run to some seventy fonts (faces, sizes, bold and italic):
+// all are kept, and past the limit only the font unused for longest goes, so
+// that a print never measures its fonts again from the start.
+constexpr size_t kPolicesGardees = 256;
+
 MesuresPolice& MesuresDe(const CanvasFont& font) {
   Mesures& m = EtatMesures();
   auto meme = [&](const MesuresPolice& a) {
     return a.size == font.size && a.bold == font.bold && a.italic == font.italic &&
            a.face == font.face;
   };
-  if (m.derniere && meme(*m.derniere)) return *m.derniere;
+  ++m.horloge;
+  if (m.derniere && meme(*m.derniere)) {
+    m.derniere->usage = m.horloge;
+    return *m.derniere;
+  }
   for (auto& a : m.polices)
-    if (meme(*a)) return *(m.derniere = a.get());
-  // Reports use a handful of fonts; a run that goes through many starts over.
-  if (m.polices.size() >= 64) {
-    m.polices.clear();
-    m.choisie = nullptr;
+    if (meme(*a)) {
+      a->usage = m.horloge;
+      return *(m.derniere = a.get());
+    }
+  if (m.polices.size() >= kPolicesGardees) {
+    auto vieille = std::min_element(m.polices.begin(), m.polices.end(),
+                                    [](const auto& a, const auto& b) { return a->usage < b->usage; });
+    // A new font may be made where the old one was: the measuring context
+    // must not take it for the font it holds.
+    if (m.choisie == vieille->get()) m.choisie = nullptr;
+    if (m.derniere == vieille->get()) m.derniere = nullptr;
+    m.polices.erase(vieille);
   }
   auto a = std::make_unique<MesuresPolice>();
   a->face = font.face;
   a->bold = font.bold;
   a->italic = font.italic;
   a->size = font.size;
+  a->usage = m.horloge;
   Cairo().font_extents(ContexteAvec(*a), &a->extents);
   m.derniere = a.get();
   m.polices.push_back(std::move(a));

@@ -50,23 +50,25 @@ class Couleur {
   int64_t actuelle_ = -1;
 };
 
-void ApplyPen(cairo_t* cr, const CanvasItem& it, Couleur& couleur) {
+// The pen of a line or frame; `echelle` multiplies its sizes when it strokes
+// in device units.
+void ApplyPen(cairo_t* cr, const CanvasItem& it, Couleur& couleur, double echelle = 1) {
   couleur.Fixe(it.penColour);
-  const double w = it.penWidth > 0 ? it.penWidth : 0.1;
+  const double w = (it.penWidth > 0 ? it.penWidth : 0.1) * echelle;
   Cairo().set_line_width(cr, w);
   switch (it.penStyle) {
     case 1: {
-      const double d[] = {3 * w + 0.5, 1.5 * w + 0.3};
+      const double d[] = {3 * w + 0.5 * echelle, 1.5 * w + 0.3 * echelle};
       Cairo().set_dash(cr, d, 2, 0);
       break;
     }
     case 2: {
-      const double d[] = {w, w + 0.3};
+      const double d[] = {w, w + 0.3 * echelle};
       Cairo().set_dash(cr, d, 2, 0);
       break;
     }
     case 3: {
-      const double d[] = {3 * w + 0.5, w + 0.3, w, w + 0.3};
+      const double d[] = {3 * w + 0.5 * echelle, w + 0.3 * echelle, w, w + 0.3 * echelle};
       Cairo().set_dash(cr, d, 4, 0);
       break;
     }
@@ -103,6 +105,7 @@ struct Glyphes {
   std::vector<cairo_glyph_t> glyphes;
   std::vector<cairo_text_cluster_t> grappes;
   std::string utf8;
+  double avance = -1;  // of the whole text, when the glyphs were placed by byte
 };
 
 Glyphes& GlyphesDuTrace() {
@@ -131,6 +134,7 @@ class GlyphesParOctet {
     g.glyphes.clear();
     g.grappes.clear();
     g.utf8.clear();
+    g.avance = -1;
     double x = 0;
     for (const char ch : text) {
       const auto c = static_cast<unsigned char>(ch);
@@ -142,6 +146,7 @@ class GlyphesParOctet {
       g.grappes.push_back({o.longueur, 1});
       g.utf8.append(o.utf8, static_cast<size_t>(o.longueur));
     }
+    g.avance = x;
     return true;
   }
 
@@ -203,13 +208,21 @@ class TablesDeGlyphes {
   bool symbole_ = false;
 };
 
-// Draws a text; answers where it runs from and to on its baseline.
+// Spaces alone put no ink on the page unless underlined; text extraction
+// reads the blanks between words from where the words stand.
+bool SansEncre(const CanvasItem& it) {
+  return !it.font.underline && it.text.find_first_not_of(' ') == std::string::npos;
+}
+
+// Draws a text; answers where it runs from and to on its baseline. A text
+// without ink is only placed.
 std::pair<double, double> DrawText(cairo_t* cr, const CanvasItem& it, int pageCount,
                                    Couleur& couleur, TablesDeGlyphes& tables) {
   const bool champ = it.text.find(kPageCountField) != std::string::npos;
   const std::string resolu = champ ? ResolvePageCount(it.text, pageCount) : std::string();
   const std::string& text = champ ? resolu : it.text;
-  couleur.Fixe(it.font.colour);
+  const bool encre = !SansEncre(it);
+  if (encre) couleur.Fixe(it.font.colour);
   if (it.justify == Justify::Block && it.width > 0) {
     // Spread the words so that the line fills its width exactly.
     std::vector<std::string> words;
@@ -258,8 +271,10 @@ std::pair<double, double> DrawText(cairo_t* cr, const CanvasItem& it, int pageCo
   }
   if (g.utf8.empty()) return {it.x, it.x};
   const int nbGlyphes = static_cast<int>(g.glyphes.size());
-  double w = 0;
-  if (nbGlyphes > 0) {
+  // The advances placed add up to cairo's own extent of the last glyph
+  // from where it stands.
+  double w = g.avance >= 0 ? g.avance : 0;
+  if (g.avance < 0 && nbGlyphes > 0) {
     cairo_glyph_t dernier = g.glyphes[static_cast<size_t>(nbGlyphes - 1)];
     const double xDernier = dernier.x;
     dernier.x = 0;
@@ -271,6 +286,7 @@ std::pair<double, double> DrawText(cairo_t* cr, const CanvasItem& it, int pageCo
   double x = it.x;
   if (it.justify == Justify::Right) x -= w;
   if (it.justify == Justify::Center) x -= w / 2;
+  if (!encre) return {x, x + w};
   for (cairo_glyph_t& glyphe : g.glyphes) glyphe.x += x;
   Cairo().show_text_glyphs(cr, g.utf8.data(), static_cast<int>(g.utf8.size()), g.glyphes.data(),
                            nbGlyphes, g.grappes.data(), static_cast<int>(g.grappes.size()),
@@ -360,7 +376,23 @@ void NoteTexte(PartiesPeintes& peint, const CanvasItem& it, double x0, double x1
                x1 + 0.15 * em, it.baseline + FontDescentMm(it.font) + 0.05 * em);
 }
 
-// Draws one page in millimetre units. Every item sets the pen, width and
+// Strokes the current path with the item's pen. With `echelle` (device
+// units per millimetre) it strokes in device units: with the page's scale in
+// force a PDF wraps every line in a matrix of its own.
+void Trace(cairo_t* cr, const CanvasItem& it, Couleur& couleur, double echelle) {
+  if (echelle <= 0) {
+    ApplyPen(cr, it, couleur);
+    Cairo().stroke(cr);
+    return;
+  }
+  Cairo().identity_matrix(cr);
+  ApplyPen(cr, it, couleur, echelle);
+  Cairo().stroke(cr);
+  Cairo().scale(cr, echelle, echelle);
+}
+
+// Draws one page in millimetre units, from the device's own units scaled by
+// `echelle` when it is given (strokes are then made in device units). Every item sets the pen, width and
 // colour it uses, so only pictures, which may clip or scale, keep their own
 // saved state.
 //
@@ -369,7 +401,8 @@ void NoteTexte(PartiesPeintes& peint, const CanvasItem& it, double x0, double x1
 // comes between two texts: each text then still starts a text object of its
 // own in the PDF, at the very numbers it had, which text extraction relies on
 // to order the lines.
-void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphes& tables) {
+void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphes& tables,
+              double echelle = 0) {
   // The font is chosen only when it changes: rows of one style select it once.
   const CanvasFont* selected = nullptr;
   Couleur couleur(cr);
@@ -402,10 +435,9 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphe
         break;
       }
       case CanvasItem::Kind::Line:
-        ApplyPen(cr, it, couleur);
         Cairo().move_to(cr, it.x, it.y);
         Cairo().line_to(cr, it.x2, it.y2);
-        Cairo().stroke(cr);
+        Trace(cr, it, couleur, echelle);
         break;
       case CanvasItem::Kind::Rectangle:
         Cairo().rectangle(cr, it.x, it.y, it.x2 - it.x, it.y2 - it.y);
@@ -413,10 +445,7 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphe
           couleur.Fixe(it.fillColour);
           Cairo().fill_preserve(cr);
         }
-        if (it.stroke && it.penStyle != 5) {
-          ApplyPen(cr, it, couleur);
-          Cairo().stroke(cr);
-        }
+        if (it.stroke && it.penStyle != 5) Trace(cr, it, couleur, echelle);
         Cairo().new_path(cr);
         break;
       case CanvasItem::Kind::Picture:
@@ -467,7 +496,7 @@ bool RenderPdf(const ReportCanvas& canvas, const std::string& path, std::string*
                                  page->Height() * kPointsPerMm);
     Cairo().save(cr);
     Cairo().scale(cr, kPointsPerMm, kPointsPerMm);
-    DrawPage(cr, *page, count, tables);
+    DrawPage(cr, *page, count, tables, kPointsPerMm);
     Cairo().restore(cr);
     Cairo().show_page(cr);
   }

@@ -47,25 +47,25 @@ void Efface(Branche& b) {
 
 double AjouteLigneDecompte(Decompte& d, const std::string& code, const std::string& libelle,
                            double base, double taux) {
-  LigneDecompte l;
-  l.Code = code;
-  l.Libelle = libelle.substr(0, 50);
-  if (base == -1) {
-    d.push_back(l);
-    return 0;
-  }
+  // Most lines of a statement are dropped: their texts are copied only once
+  // kept, straight into the statement.
+  double montant = 0;
   if (base == -2) {
     if (taux == 0) return 0;
-    l.Montant = taux;
-    d.push_back(l);
-    return taux;
+    montant = taux;
+  } else if (base != -1) {
+    if (std::nearbyint(base) <= 0 || taux == 0) return 0;
+    montant = base * taux;
   }
-  if (std::nearbyint(base) <= 0 || taux == 0) return 0;
-  l.Base = base;
-  l.Taux = taux;
-  l.Montant = base * taux;
-  d.push_back(l);
-  return l.Montant;
+  LigneDecompte& l = d.emplace_back();
+  l.Code = code;
+  l.Libelle = libelle.substr(0, 50);
+  if (base != -1 && base != -2) {
+    l.Base = base;
+    l.Taux = taux;
+  }
+  l.Montant = montant;
+  return montant;
 }
 
 TranchesPlafond CalculeTranchesPlafond(double r, double p, double plafondRci) {

@@ -42,6 +42,9 @@ TEST(ConvertitEnEntier, ReadsOnlyWholeDecimalIntegers) {
       {"", 0},          {"-", 0},          {"+-3", 0},
       {"2147483647", INT_MAX},             {"2147483648", 0},
       {"-2147483648", INT_MIN},
+      // Blanks of code 255 count as spaces around the number, never inside.
+      {"\xFF 42\xFF ", 42},   {"4\xFF" "2", 0},  {"4 \xFF 2", 0},
+      {" - 3", 0},      {"   ", 0},        {"\t42", 0},
   };
   for (const auto& c : cas) EXPECT_EQ(ConvertitEnEntier(c.texte), c.attendu) << c.texte;
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -241,6 +242,133 @@ TEST(ReportCanvasPng, WhiteFillsStillCoverWhatWasDrawnBeneath) {
   }
 }
 
+// The dark pixels of a PNG along row y: how many runs, and how long the
+// first is.
+struct Traits {
+  int runs = 0;
+  int premier = 0;
+};
+Traits DarkRuns(const std::string& png, int y, bool colonne = false, int x = 0) {
+  Traits t;
+  cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+  const int w = cairo_image_surface_get_width(s);
+  const int h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* d = cairo_image_surface_get_data(s);
+  bool dedans = false;
+  for (int i = 0; i < (colonne ? h : w); ++i) {
+    const int px = colonne ? x : i;
+    const int py = colonne ? i : y;
+    const uint32_t p = reinterpret_cast<const uint32_t*>(d + py * stride)[px];
+    const bool sombre = ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 128;
+    if (sombre && !dedans) ++t.runs;
+    if (sombre && t.runs == 1) ++t.premier;
+    dedans = sombre;
+  }
+  cairo_surface_destroy(s);
+  return t;
+}
+
+// Lines and frames in the PDF keep the width and dashes of their pen, in
+// millimetres of the page, wherever the page's scale is applied.
+TEST(ReportCanvasPdf, LinesKeepTheirPenWidthAndDashes) {
+  struct Cas {
+    int style;
+    double points;
+    bool cadre;
+  };
+  const Cas cas[] = {{0, 6, false}, {1, 3, false}, {2, 3, false}, {3, 3, false}, {0, 4, true}};
+  for (const Cas& k : cas) {
+    ReportCanvas c;
+    c.SetSection(0, 0, 210, 297);
+    c.SetPen(0, -k.points, k.style);
+    if (k.cadre)
+      c.Rectangle(20, 50, 120, 80, false);
+    else
+      c.Line(20, 50, 120, 50);
+    const double w = c.Pages()[0].items.back().penWidth;
+    const std::string pdf = OutputDir("canvas") + "/pen.pdf";
+    ASSERT_TRUE(RenderPdf(c, pdf));
+    const std::string base = OutputDir("canvas") + "/pen";
+    RunCommand("pdftoppm -r 254 -png -singlefile '" + pdf + "' '" + base + "'");
+    const std::string png = base + ".png";  // 10 pixels per mm
+    // Across the line, at the start of its first dash (a frame's top and
+    // bottom, half-way along them).
+    const Traits travers = DarkRuns(png, 0, true, k.cadre ? 700 : 201);
+    EXPECT_NEAR(travers.premier, w * 10, 2) << k.style << " " << k.points;
+    EXPECT_EQ(travers.runs, k.cadre ? 2 : 1) << k.style;
+    const Traits le_long = DarkRuns(png, 500);
+    // A frame's top runs on over the width of its sides.
+    double periode = 0, trait = k.cadre ? 100 + w : 100;
+    int parPeriode = 1;  // dark runs
+    if (k.style == 1) trait = 3 * w + 0.5, periode = trait + 1.5 * w + 0.3;
+    if (k.style == 2) trait = w, periode = 2 * w + 0.3;
+    if (k.style == 3) trait = 3 * w + 0.5, periode = 6 * w + 1.1, parPeriode = 2;
+    const int attendus =
+        periode > 0 ? static_cast<int>(std::ceil(100 / periode)) * parPeriode : 1;
+    EXPECT_NEAR(le_long.runs, attendus, 1) << k.style;
+    EXPECT_NEAR(le_long.premier, trait * 10, 3) << k.style;
+  }
+}
+
+// A text of spaces puts no ink on the page, but an underlined one still
+// shows its line, as long as the spaces it underlines.
+TEST(ReportCanvasPng, BlankTextsShowOnlyAnUnderline) {
+  struct Cas {
+    std::string texte;
+    bool souligne;
+    bool encre;
+  };
+  const Cas cas[] = {
+      {"    ", false, false},
+      {" ", false, false},
+      {"    ", true, true},
+      {"HH", false, true},
+  };
+  for (const Cas& k : cas) {
+    ReportCanvas c;
+    c.SetSection(0, 0, 210, 297);
+    c.Font().size = 20;
+    c.Font().underline = k.souligne;
+    c.AdjustLineHeight();
+    c.GotoXY(50, 100);
+    c.PrintLeft(k.texte, 50);
+    const double largeur = c.TextWidth(k.texte);
+    const std::string png = OutputDir("canvas") + "/blank_text.png";
+    ASSERT_TRUE(RenderPagePng(c, 1, png, 254));
+    const Box b = DarkPixels(png);
+    if (!k.encre) {
+      EXPECT_EQ(b.right, -1) << "[" << k.texte << "]";
+    } else {
+      EXPECT_NEAR(b.left, 500, 12) << "[" << k.texte << "]";
+      EXPECT_NEAR(b.right, (50 + largeur) * 10, 15) << "[" << k.texte << "]";
+    }
+  }
+}
+
+// Words printed apart with a text of spaces between them are read back as
+// two words at their own places.
+TEST(ReportCanvasPdf, WordsAroundABlankTextStayApart) {
+  ReportCanvas c;
+  c.SetSection(0, 0, 210, 297);
+  c.Font().size = 10;
+  c.AdjustLineHeight();
+  c.GotoXY(20, 50);
+  c.PrintLeft("Nom", 20);
+  const double apresNom = 20 + c.TextWidth("Nom");
+  c.PrintLeft(" ", apresNom);
+  const double prenom = apresNom + c.TextWidth(" ");
+  c.PrintLeft("Pr\xE9nom", prenom);
+  const std::string pdf = OutputDir("canvas") + "/blank_between.pdf";
+  ASSERT_TRUE(RenderPdf(c, pdf));
+  const std::string texte = Utf8ToCp1252(RunCommand("pdftotext '" + pdf + "' -"));
+  EXPECT_NE(texte.find("Nom Pr\xE9nom"), std::string::npos) << texte;
+  const std::string boites = RunCommand("pdftotext -bbox '" + pdf + "' -");
+  const size_t p = boites.find("<word xMin=\"", boites.find("<word xMin=\"") + 1);
+  ASSERT_NE(p, std::string::npos) << boites;
+  EXPECT_NEAR(std::atof(boites.c_str() + p + 12), prenom * 72 / 25.4, 0.002) << boites;
+}
+
 TEST(ReportCanvasPng, TextLandsWhereTheDisplayListPutIt) {
   ReportCanvas c;
   c.SetSection(0, 0, 210, 297);
@@ -472,6 +600,24 @@ TEST(ReportCanvasFonts, WidthsAreCairosWidthsOfTheWholeText) {
       EXPECT_GT(LineHeightMm(f), 0);
     }
   }
+}
+
+// More fonts than are kept: a font dropped and measured again, and a font
+// made where a dropped one was, must still give cairo's widths.
+TEST(ReportCanvasFonts, WidthsStayCairosPastTheFontsKept) {
+  const std::string texte = "Total g\xE9n\xE9ral : 1 252 500 \x80";
+  CanvasFont courante;
+  courante.size = 9;
+  for (int tour = 0; tour < 2; ++tour)
+    for (int i = 0; i < 300; ++i) {
+      CanvasFont f;
+      f.face = i % 2 ? "Times New Roman" : "Arial";
+      f.size = 5 + i * 0.125;
+      f.bold = i % 3 == 0;
+      ASSERT_EQ(TextWidthMm(f, texte), CairoWidthMm(f, texte)) << tour << " " << f.size;
+      // The row's usual font between two others, as a table asks for them.
+      ASSERT_EQ(TextWidthMm(courante, texte), CairoWidthMm(courante, texte)) << tour << " " << i;
+    }
 }
 
 void WriteJpeg(const std::string& path, int w, int h) {
