@@ -21,6 +21,21 @@ int16_t ItemInt16(const std::string& fichier, int item) {
   return static_cast<int16_t>(p[0] | (p[1] << 8));
 }
 
+int32_t ItemInt32(const std::string& fichier, int item) {
+  const uint8_t* p = ItemBytes(fichier, item);
+  if (!p) return 0;
+  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                              (static_cast<uint32_t>(p[2]) << 16) |
+                              (static_cast<uint32_t>(p[3]) << 24));
+}
+
+void SetItemInt32(const std::string& fichier, int item, int32_t valeur) {
+  uint8_t* p = ItemBytes(fichier, item);
+  if (!p) return;
+  const auto v = static_cast<uint32_t>(valeur);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
 void SetItemInt16(const std::string& fichier, int item, int16_t valeur) {
   uint8_t* p = ItemBytes(fichier, item);
   if (!p) return;

@@ -15,6 +15,9 @@ namespace velmora {
 // A 16-bit integer item (a 2-byte block), little-endian.
 int16_t ItemInt16(const std::string& fichier, int item);
 void SetItemInt16(const std::string& fichier, int item, int16_t valeur);
+// A 32-bit integer item, little-endian (counts of shares stored in 4 bytes).
+int32_t ItemInt32(const std::string& fichier, int item);
+void SetItemInt32(const std::string& fichier, int item, int32_t valeur);
 
 // The byte of a one-byte item (a text of no characters, whose length byte
 // holds a count).

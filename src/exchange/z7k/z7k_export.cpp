@@ -52,9 +52,6 @@ namespace {
 
 // Items the export reads for another meaning than the one their lists give.
 constexpr int kLigneExclusZ7K = 10;  // loans and debts: "O" left out
-constexpr int kParticipFormeZ7K = 22;
-constexpr int kLigneValeurAcquisitionZ7K = 6;  // the two real-estate files
-constexpr int kLigneExonerationZ7K = 10;
 
 std::string SansBlancsZ7K(std::string_view t) { return SupprimeEspaces(t); }
 std::string RogneZ7K(std::string_view t) { return SupprimeBlancs(t, 3); }
@@ -145,13 +142,17 @@ bool LitPersonneZ7K(const std::string& dossier, char personne) {
 // ---- Assets ------------------------------------------------------------------
 
 void EcritImmobilierZ7K(std::ostream& f, const std::string& fichier, const std::string& cle) {
-  const int adresse = fichier == "IMMOBUSA" ? items::immobusa::Adresse : items::immorapp::Adresse;
+  const bool usage = fichier == "IMMOBUSA";
+  const int adresse = usage ? items::immobusa::Adresse : items::immorapp::Adresse;
+  // A rental property's sixth item is its rent: its price lies further on.
+  const int acquisition = usage ? items::immobusa::Montant2 : items::immorapp::ValeurAcquisition;
+  const int exoneration = usage ? items::immobusa::ExonerationIFI : items::immorapp::ExonerationIFI;
   LigneZ7K(f, "ADRESSE", TexteItemHF(fichier, adresse));
   LigneZ7K(f, "CODEPOSTAL", TexteItemHF(fichier, adresse + 1));
   LigneZ7K(f, "VILLEADRESSE", TexteItemHF(fichier, adresse + 2));
-  LigneZ7K(f, "VALACQ", EntierZ7K(ReelItemHF(fichier, kLigneValeurAcquisitionZ7K)));
+  LigneZ7K(f, "VALACQ", EntierZ7K(ReelItemHF(fichier, acquisition)));
   LigneZ7K(f, "TYPEACQ", TexteItemHF(fichier, items::poste::TypeAcquisition));
-  LigneZ7K(f, "EXONISF", TexteItemHF(fichier, kLigneExonerationZ7K));
+  LigneZ7K(f, "EXONISF", TexteItemHF(fichier, exoneration));
   if (fichier != "IMMORAPP") return;
   LigneZ7K(f, "DATEACHEV", TexteItemHF(fichier, items::immorapp::DateConstruction));
   if (!LitEnregistrementExact("RFONCIER", "CODFONCIER", cle + "001")) return;
@@ -178,8 +179,9 @@ void EcritBiensFichierZ7K(std::ostream& f, const std::string& fichier, const std
     const double us = RepartitionValeurBien[1], np = RepartitionValeurBien[2],
                  pp = RepartitionValeurBien[3];
     std::string categorie = TexteItemHF(fichier, items::poste::Rubrique);
-    if (fichier == "PARTICIP" && TexteItemHF(fichier, kParticipFormeZ7K) == "01007" &&
-        TexteItemHF(fichier, items::particip::Donation) != "O")
+    // A property company taxed as its partners are is rental real estate.
+    if (fichier == "PARTICIP" && TexteItemHF(fichier, items::particip::FormeJuridique) == "01007" &&
+        TexteItemHF(fichier, items::particip::SoumiseIS) != "O")
       categorie = "02005";
     BlocZ7K(f, "DEBUT", "BIEN");
     EnteteLigneZ7K(f, fichier, categorie, TexteItemHF(fichier, items::poste::Numero));
@@ -191,6 +193,14 @@ void EcritBiensFichierZ7K(std::ostream& f, const std::string& fichier, const std
       LigneZ7K(f, "VALEURPP", EntierZ7K(pp));
     }
     LigneZ7K(f, "DATEACQ", RogneZ7K(TexteItemHF(fichier, items::poste::DateDebut)));
+    if (fichier == "PARTICIP") {
+      namespace pa = items::particip;
+      LigneZ7K(f, "VALSOCIETE", EntierZ7K(ReelItemHF(fichier, pa::ValeurSociete)));
+      LigneZ7K(f, "NBREPARTTOTAL", std::to_string(ItemInt32(fichier, pa::NombreTitresTotal)));
+      LigneZ7K(f, "NBREPARTDETENUES", std::to_string(ItemInt32(fichier, pa::NombreTitres)));
+      LigneZ7K(f, "FORMEJURIDIQUE", TexteItemHF(fichier, pa::FormeJuridique));
+      LigneZ7K(f, "DIRIGEANT", TexteItemHF(fichier, pa::Dirigeant));
+    }
     LigneZ7K(f, "HORODATAGE", TexteZ7K(fichier, ItemZ7K(fichier, 14)));
     if (fichier == "IMMOBUSA" || fichier == "IMMORAPP") EcritImmobilierZ7K(f, fichier, cle);
     BlocZ7K(f, "FIN", "BIEN");

@@ -105,17 +105,22 @@ class Z7KExport : public testing::DossierTest {
       EcritTexteItemHF("COMMENTE", 5, l == 1 ? "Etudes à Lyon;" : l == 2 ? " puis Paris" : ", stage.");
       HAjoute("COMMENTE");
     }
-    // A home, a sold flat, a holding of legal form 01007.
+    // A home, a sold flat, two property companies (01007): the one taxed as
+    // its partners are goes with the rental properties.
     LigneDossierZ7K("IMMOBUSA", kDossierZ7K + "3", "01001", "001", 300000, "Maison, Lyon");
     EcritReelItemHF("IMMOBUSA", 6, 250000);
     EcritTexteItemHF("IMMOBUSA", 8, "30001");
-    EcritTexteItemHF("IMMOBUSA", 10, "N");
+    EcritTexteItemHF("IMMOBUSA", 10, "O");  // given: not the IFI exemption
+    EcritTexteItemHF("IMMOBUSA", 12, "N");
     EcritTexteItemHF("IMMOBUSA", 15, "12 rue des Lilas");
     EcritTexteItemHF("IMMOBUSA", 16, "69002");
     EcritTexteItemHF("IMMOBUSA", 17, "LYON");
     HAjoute("IMMOBUSA");
     // A let studio with its 2044 record.
     LigneDossierZ7K("IMMORAPP", kDossierZ7K + "1", "02001", "001", 200000, "Studio");
+    EcritReelItemHF("IMMORAPP", 6, 7200);  // the rent, not its price
+    EcritTexteItemHF("IMMORAPP", 12, "O");
+    EcritReelItemHF("IMMORAPP", 13, 150000);
     EcritTexteItemHF("IMMORAPP", 35, "20050601");
     HAjoute("IMMORAPP");
     HRaz("RFONCIER");
@@ -157,7 +162,17 @@ class Z7KExport : public testing::DossierTest {
     LigneDossierZ7K("IMMOBUSA", kDossierZ7K + "1", "01002", "001", 90000, "Appartement vendu", "V");
     HAjoute("IMMOBUSA");
     LigneDossierZ7K("PARTICIP", kDossierZ7K + "1", "60001", "001", 50000, "SCI Les Pins");
-    EcritTexteItemHF("PARTICIP", 22, "01007");
+    EcritTexteItemHF("PARTICIP", 74, "01007");
+    EcritTexteItemHF("PARTICIP", 20, "N");
+    EcritTexteItemHF("PARTICIP", 22, "01007");  // an income type, not the form
+    EcritReelItemHF("PARTICIP", 15, 400000);
+    SetItemInt32("PARTICIP", 81, 1000);
+    SetItemInt32("PARTICIP", 69, 125);
+    EcritTexteItemHF("PARTICIP", 39, "O");
+    HAjoute("PARTICIP");
+    LigneDossierZ7K("PARTICIP", kDossierZ7K + "1", "60001", "002", 80000, "SCI des Quais");
+    EcritTexteItemHF("PARTICIP", 74, "01007");
+    EcritTexteItemHF("PARTICIP", 20, "O");
     HAjoute("PARTICIP");
     // An excluded loan and an entered one.
     LigneDossierZ7K("EMPRUNTS", kDossierZ7K + "3", "54001", "001", 1000, "Prêt exclu");
