@@ -7,17 +7,21 @@
 
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/clipart.h"
+#include "foundation/database/items/donation.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "simulations/succession/scales_store.h"
-#include "simulations/succession/succession_items.h"
 #include "simulations/succession/transmission_row.h"
 #include "simulations/succession/work_areas.h"
 
 namespace velmora {
 
-using namespace succession;
+namespace clp = items::clipart;
+namespace don = items::donation;
+namespace su = items::succrese;
 
 namespace {
 
@@ -54,15 +58,15 @@ void Ajoute(const char* fichier, int item, int k, double montant) {
 // The allowance of an event with the disabled heir's supplement, the heir's
 // row in the buffer.
 bool Handicape(const std::string& date) {
-  return EstO(TexteItemHF("SUCCRESE", kSucHandicape)) &&
-         TexteItemHF("SUCCRESE", kSucDateHandicap) <= date;
+  return EstO(TexteItemHF("SUCCRESE", su::Handicape)) &&
+         TexteItemHF("SUCCRESE", su::DateHandicap) <= date;
 }
 
 double SommeDroitsDonations(const std::string& cle) {
   double total = 0;
   HLitRecherche("DONATION", "CODDON", cle);
   while (!HEnDehors() && TexteCleHF("DONATION", "CODDON").substr(0, cle.size()) == cle) {
-    total += ReelItemHF("DONATION", kDonDroits);
+    total += ReelItemHF("DONATION", don::Droits);
     HLitSuivant("DONATION", "CODDON");
   }
   return total;
@@ -80,14 +84,14 @@ struct Donation {
 std::vector<Donation> LitDonations(const std::string& cle) {
   std::vector<Donation> dons;
   HLitRecherche("DONATION", "CODDAT", cle);
-  while (!HEnDehors() && TexteItemHF("DONATION", kDonHeritier) == cle) {
+  while (!HEnDehors() && TexteItemHF("DONATION", don::Heritier) == cle) {
     Donation d;
     d.cle = TexteCleHF("DONATION", "CODDON");
-    d.categorie = TexteItemHF("DONATION", kDonCategorie);
-    d.date = TexteItemHF("DONATION", kDonDate);
+    d.categorie = TexteItemHF("DONATION", don::Categorie);
+    d.date = TexteItemHF("DONATION", don::Date);
     for (int k = 0; k < 3; ++k) {
-      d.valeurs[k] = ReelItemHF("DONATION", kDonValeurs, k);
-      d.exonerations[k] = ReelItemHF("DONATION", kDonExonerations, k);
+      d.valeurs[k] = ReelItemHF("DONATION", don::Valeurs, k);
+      d.exonerations[k] = ReelItemHF("DONATION", don::Exonerations, k);
     }
     d.sansDroits = (CharAt(cle, 10) == '4' && CopyFrom(d.categorie, 3, 3) == "999") ||
                    d.categorie == "20010" || d.categorie == "21010";
@@ -99,8 +103,8 @@ std::vector<Donation> LitDonations(const std::string& cle) {
 
 void EcritDroitsDonation(const std::string& cleDonation, double droits, bool ajoute) {
   if (!LitEnregistrementExact("DONATION", "CODDON", cleDonation)) return;
-  const double avant = ajoute ? ReelItemHF("DONATION", kDonDroits) : 0;
-  EcritReelItemHF("DONATION", kDonDroits, static_cast<float>(avant + droits));
+  const double avant = ajoute ? ReelItemHF("DONATION", don::Droits) : 0;
+  EcritReelItemHF("DONATION", don::Droits, static_cast<float>(avant + droits));
   HModifie("DONATION");
 }
 
@@ -115,24 +119,24 @@ struct Representation {
 Representation AjouteRepresente(Ligne& heritier, const std::string& date) {
   Representation rep;
   PoseTampon("SUCCRESE", heritier);
-  const std::string cleRepresente = TexteItemHF("SUCCRESE", kSucPredecede);
+  const std::string cleRepresente = TexteItemHF("SUCCRESE", su::HeritierRepresente);
   if (EstVide(cleRepresente) || !LitEnregistrementExact("SUCCRESE", "CODSUCC", cleRepresente))
     return rep;
   rep.active = true;
   const Ligne represente = CopieTampon("SUCCRESE");
-  const int16_t nb = ItemInt16("SUCCRESE", kSucNbRepresentants);
+  const int16_t nb = ItemInt16("SUCCRESE", su::NbRepresentants);
   const double g = nb == 0 ? 1 : nb;
-  const bool seconde = EstO(TexteItemHF("SUCCRESE", kSucSecondeExclusion));
+  const bool seconde = EstO(TexteItemHF("SUCCRESE", su::Renonce));
 
   std::string codeAbattement;
-  DonneCodesBareme(date, TexteItemHF("SUCCRESE", kSucLien), "S", codeAbattement, rep.codeBareme);
+  DonneCodesBareme(date, TexteItemHF("SUCCRESE", su::Lien), "S", codeAbattement, rep.codeBareme);
   if (!seconde) {
     rep.abattement =
-        (LitAbattement(codeAbattement, "0", date) - ReelItemHF("SUCCRESE", kSucAbattementUtilise)) / g;
+        (LitAbattement(codeAbattement, "0", date) - ReelItemHF("SUCCRESE", su::AbattementUtilise)) / g;
   } else {
-    rep.abattement = (ReelItemHF("SUCCRESE", kSucAbattementRestant) -
-                      (Somme3("SUCCRESE", kSucPartAjoutee) + ReelItemHF("SUCCRESE", kSucAjoute) -
-                       ReelItemHF("SUCCRESE", kSucRetire))) /
+    rep.abattement = (ReelItemHF("SUCCRESE", su::AbattementRestant) -
+                      (Somme3("SUCCRESE", su::PartAjoutee) + ReelItemHF("SUCCRESE", su::AssuranceTaxable) -
+                       ReelItemHF("SUCCRESE", su::AssuranceExoneree))) /
                      g;
   }
   rep.abattement = std::max(rep.abattement, 0.0);
@@ -141,30 +145,30 @@ Representation AjouteRepresente(Ligne& heritier, const std::string& date) {
   double part[3], ajoutee[3], retiree[3], montants[8][2];
   PoseTampon("SUCCRESE", represente);
   for (int k = 0; k < 3; ++k) {
-    part[k] = ReelItemHF("SUCCRESE", kSucPart, k) / g;
-    ajoutee[k] = seconde ? 0 : ReelItemHF("SUCCRESE", kSucPartAjoutee, k) / g;
-    retiree[k] = ReelItemHF("SUCCRESE", kSucPartRetiree, k) / g;
+    part[k] = ReelItemHF("SUCCRESE", su::Part, k) / g;
+    ajoutee[k] = seconde ? 0 : ReelItemHF("SUCCRESE", su::PartAjoutee, k) / g;
+    retiree[k] = ReelItemHF("SUCCRESE", su::PartRetiree, k) / g;
   }
-  const int items[8] = {34, 35, 36, 37, 38, 39, kSucMontantRepresente43, 0};
+  const int items[8] = {34, 35, 36, 37, 38, 39, su::CapitauxNets, 0};
   for (int i = 0; i < 7; ++i)
     for (int k = 0; k < 2; ++k) montants[i][k] = seconde ? 0 : ReelItemHF("SUCCRESE", items[i], k) / g;
-  const double partGlobale = ReelItemHF("SUCCRESE", kSucPartAbattementGlobal) / g;
+  const double partGlobale = ReelItemHF("SUCCRESE", su::PartAbattementGlobal) / g;
 
   PoseTampon("SUCCRESE", heritier);
   for (int k = 0; k < 3; ++k) {
-    EcritReelItemHF("SUCCRESE", kSucPartRepresentee, static_cast<float>(part[k]), k);
-    Ajoute("SUCCRESE", kSucPart, k, part[k]);
+    EcritReelItemHF("SUCCRESE", su::PartRepresentee, static_cast<float>(part[k]), k);
+    Ajoute("SUCCRESE", su::Part, k, part[k]);
     if (!seconde) {
-      EcritReelItemHF("SUCCRESE", kSucAjouteeRepresentee, static_cast<float>(ajoutee[k]), k);
-      Ajoute("SUCCRESE", kSucPartAjoutee, k, ajoutee[k]);
+      EcritReelItemHF("SUCCRESE", su::AjouteeRepresentee, static_cast<float>(ajoutee[k]), k);
+      Ajoute("SUCCRESE", su::PartAjoutee, k, ajoutee[k]);
     }
-    EcritReelItemHF("SUCCRESE", kSucRetireeRepresentee, static_cast<float>(retiree[k]), k);
-    Ajoute("SUCCRESE", kSucPartRetiree, k, retiree[k]);
+    EcritReelItemHF("SUCCRESE", su::RetireeRepresentee, static_cast<float>(retiree[k]), k);
+    Ajoute("SUCCRESE", su::PartRetiree, k, retiree[k]);
   }
   if (!seconde)
     for (int i = 0; i < 7; ++i)
       for (int k = 0; k < 2; ++k) Ajoute("SUCCRESE", items[i], k, montants[i][k]);
-  EcritReelItemHF("SUCCRESE", kSucPartAbattementGlobal, static_cast<float>(partGlobale));
+  EcritReelItemHF("SUCCRESE", su::PartAbattementGlobal, static_cast<float>(partGlobale));
   heritier = CopieTampon("SUCCRESE");
   return rep;
 }
@@ -174,9 +178,9 @@ Representation AjouteRepresente(Ligne& heritier, const std::string& date) {
 void CalculeDroitsHeritier(const std::string& mode, const std::string& cle) {
   if (!LitEnregistrementExact("SUCCRESE", "CODSUCC", cle)) return;
   Ligne heritier = CopieTampon("SUCCRESE");
-  const std::string lien = TexteItemHF("SUCCRESE", kSucLien);
-  const char classe = CharAt(TexteItemHF("SUCCRESE", kSucClasse), 1);
-  const int nbEnfants = ItemInt16("SUCCRESE", kSucNbEnfants);
+  const std::string lien = TexteItemHF("SUCCRESE", su::Lien);
+  const char classe = CharAt(TexteItemHF("SUCCRESE", su::Classe), 1);
+  const int nbEnfants = ItemInt16("SUCCRESE", su::NbEnfants);
   const std::string dateTravail = DonneDateDuJour(0);
   const int erreurs = ErreursCalculDroits;
 
@@ -214,19 +218,19 @@ void CalculeDroitsHeritier(const std::string& mode, const std::string& cle) {
   if (mode == "S") {
     Representation rep;
     PoseTampon("SUCCRESE", heritier);
-    if (!EstVide(TexteItemHF("SUCCRESE", kSucPredecede)))
+    if (!EstVide(TexteItemHF("SUCCRESE", su::HeritierRepresente)))
       rep = AjouteRepresente(heritier, dateTravail);
     PoseTampon("SUCCRESE", heritier);
 
     EvenementTaxable e;
     e.Date = dateTravail;
-    double taxable = EstO(TexteItemHF("SUCCRESE", kSucSecondeExclusion))
-                         ? Somme3("SUCCRESE", kSucPartAjoutee)
-                         : Somme3("SUCCRESE", kSucPart) + Somme3("SUCCRESE", kSucPartAjoutee);
-    if (!EstO(TexteItemHF("SUCCRESE", kSucSecondeExclusion)))
-      for (int k = 0; k < 3; ++k) taxable -= std::fabs(ReelItemHF("SUCCRESE", kSucPartRetiree, k));
-    taxable += ReelItemHF("SUCCRESE", kSucAjoute) - ReelItemHF("SUCCRESE", kSucRetire) -
-               ReelItemHF("SUCCRESE", kSucExoneration);
+    double taxable = EstO(TexteItemHF("SUCCRESE", su::Renonce))
+                         ? Somme3("SUCCRESE", su::PartAjoutee)
+                         : Somme3("SUCCRESE", su::Part) + Somme3("SUCCRESE", su::PartAjoutee);
+    if (!EstO(TexteItemHF("SUCCRESE", su::Renonce)))
+      for (int k = 0; k < 3; ++k) taxable -= std::fabs(ReelItemHF("SUCCRESE", su::PartRetiree, k));
+    taxable += ReelItemHF("SUCCRESE", su::AssuranceTaxable) - ReelItemHF("SUCCRESE", su::AssuranceExoneree) -
+               ReelItemHF("SUCCRESE", su::Exoneration);
     e.Taxable = static_cast<float>(taxable);
 
     std::string codeAbattement, codeBareme;
@@ -236,7 +240,7 @@ void CalculeDroitsHeritier(const std::string& mode, const std::string& cle) {
     if (rep.active && dateTravail >= "20070101") codeBareme = rep.codeBareme;
     double abattement = LitAbattement(codeAbattement, "0", dateTravail);
     if (rep.active && rep.abattement > abattement) abattement = rep.abattement;
-    const double partGlobale = ReelItemHF("SUCCRESE", kSucPartAbattementGlobal);
+    const double partGlobale = ReelItemHF("SUCCRESE", su::PartAbattementGlobal);
     double slot0 = abattement + partGlobale;
     if (Handicape(dateTravail)) slot0 += LitAbattement(codeAbattement, "1", dateTravail);
     e.Tranches[0].Largeur = static_cast<float>(slot0);
@@ -246,7 +250,7 @@ void CalculeDroitsHeritier(const std::string& mode, const std::string& cle) {
     liste.push_back(e);
     succession = static_cast<int>(liste.size()) - 1;
     PoseTampon("SUCCRESE", heritier);
-    EcritReelItemHF("SUCCRESE", kSucAbattementUtilise, static_cast<float>(abattementSuccession));
+    EcritReelItemHF("SUCCRESE", su::AbattementUtilise, static_cast<float>(abattementSuccession));
     heritier = CopieTampon("SUCCRESE");
   }
   // A scale the slots cannot hold: nothing is stored.
@@ -270,8 +274,8 @@ void CalculeDroitsHeritier(const std::string& mode, const std::string& cle) {
       PoseTampon("SUCCRESE", heritier);
       double restant = ev.Tranches[0].Largeur;
       if (classe == '4' && ev.Taxable < restant) restant = ev.Taxable;
-      EcritReelItemHF("SUCCRESE", kSucAbattementRestant, static_cast<float>(restant));
-      EcritReelItemHF("SUCCRESE", kSucAbattementUtilise,
+      EcritReelItemHF("SUCCRESE", su::AbattementRestant, static_cast<float>(restant));
+      EcritReelItemHF("SUCCRESE", su::AbattementUtilise,
                       static_cast<float>(abattementSuccession - ev.Tranches[0].Largeur));
       heritier = CopieTampon("SUCCRESE");
     }
@@ -286,7 +290,7 @@ void CalculeDroitsHeritier(const std::string& mode, const std::string& cle) {
     const EvenementTaxable& ev = liste[p];
     if (p != succession) {
       if (!LitEnregistrementExact("DONATION", "CODDON", ev.CleDonation)) return;
-      const bool entreprise = EstO(TexteItemHF("DONATION", kDonEntreprise));
+      const bool entreprise = EstO(TexteItemHF("DONATION", don::Entreprise));
       const double coef = entreprise && ev.Demembrement == "NP"
                               ? 1
                               : CoefReductionDonation(cle, ev.Date, ev.Code, entreprise, ev.Demembrement);
@@ -297,16 +301,16 @@ void CalculeDroitsHeritier(const std::string& mode, const std::string& cle) {
     PoseTampon("SUCCRESE", heritier);
     double droits = ev.Droits;
     if (classe == '7') {
-      EcritReelItemHF("SUCCRESE", kSucExoneration,
-                      static_cast<float>(Somme3("SUCCRESE", kSucPart) + Somme3("SUCCRESE", kSucPartAjoutee)));
+      EcritReelItemHF("SUCCRESE", su::Exoneration,
+                      static_cast<float>(Somme3("SUCCRESE", su::Part) + Somme3("SUCCRESE", su::PartAjoutee)));
       droits = 0;
     }
     // Duties are owed in whole euros (CGI art. 1724): rounded once, here,
     // so that every total is the sum of the heirs' printed duties.
-    EcritReelItemHF("SUCCRESE", kSucDroits, static_cast<float>(std::round(std::max(droits, 0.0))));
-    EcritReelItemHF("SUCCRESE", kSucDroitsDonations, static_cast<float>(droitsDonations));
+    EcritReelItemHF("SUCCRESE", su::Droits, static_cast<float>(std::round(std::max(droits, 0.0))));
+    EcritReelItemHF("SUCCRESE", su::DroitsDonations, static_cast<float>(droitsDonations));
     heritier = CopieTampon("SUCCRESE");
-    if (!Manuel(TexteItemHF("SUCCRESE", kSucManuel))) SauveLigne(cle, heritier);
+    if (!Manuel(TexteItemHF("SUCCRESE", su::Manuel))) SauveLigne(cle, heritier);
   };
 
   const int n = static_cast<int>(liste.size());
@@ -349,17 +353,17 @@ void CalculeDroitsSuccession(const std::string& code) {
   while (!HEnDehors() && TexteCleHF("SUCCRESE", "CODSUCC").substr(0, code.size()) == code) {
     Heritier h;
     h.cle = TexteCleHF("SUCCRESE", "CODSUCC");
-    h.exclu = EstO(TexteItemHF("SUCCRESE", kSucExclu)) ||
-              EstO(TexteItemHF("SUCCRESE", kSucSecondeExclusion));
-    h.represente = !EstVide(TexteItemHF("SUCCRESE", kSucPredecede));
-    h.manuel = Manuel(TexteItemHF("SUCCRESE", kSucManuel));
+    h.exclu = EstO(TexteItemHF("SUCCRESE", su::Exclu)) ||
+              EstO(TexteItemHF("SUCCRESE", su::Renonce));
+    h.represente = !EstVide(TexteItemHF("SUCCRESE", su::HeritierRepresente));
+    h.manuel = Manuel(TexteItemHF("SUCCRESE", su::Manuel));
     if (h.represente) gardes.emplace_back(h.cle, CopieTampon("SUCCRESE"));
     heritiers.push_back(h);
     HLitSuivant("SUCCRESE", "CODSUCC");
   }
   for (const Heritier& h : heritiers) {
     if (h.manuel || !LitEnregistrementExact("SUCCRESE", "CODSUCC", h.cle)) continue;
-    EcritReelItemHF("SUCCRESE", kSucPartAbattementGlobal, 0);
+    EcritReelItemHF("SUCCRESE", su::PartAbattementGlobal, 0);
     HModifie("SUCCRESE");
   }
 
@@ -388,26 +392,26 @@ void CalculeDroitsSuccession(const std::string& code) {
   double total = 0;
   for (const Heritier& h : heritiers) {
     if (!LitEnregistrementExact("SUCCRESE", "CODSUCC", h.cle)) continue;
-    TotalExonerationsSuccessibles += ReelItemHF("SUCCRESE", kSucExoneration);
+    TotalExonerationsSuccessibles += ReelItemHF("SUCCRESE", su::Exoneration);
     if ((SituationCouple == 1 || SituationCouple == 2) && !AttributionIntegrale &&
         !CalculSecondDeces && h.cle.substr(0, 10) == code + "4")
-      DeduitDroitsTransmissionConjoint(code, ReelItemHF("SUCCRESE", kSucDroits));
+      DeduitDroitsTransmissionConjoint(code, ReelItemHF("SUCCRESE", su::Droits));
   }
   for (const Heritier& h : heritiers) {
     if (!LitEnregistrementExact("SUCCRESE", "CODSUCC", h.cle)) continue;
-    if (EstO(TexteItemHF("SUCCRESE", kSucExclu))) {
+    if (EstO(TexteItemHF("SUCCRESE", su::Exclu))) {
       const Ligne avant = CopieTampon("SUCCRESE");
       const double droitsDonations = SommeDroitsDonations(h.cle);
       PoseTampon("SUCCRESE", avant);
-      EcritReelItemHF("SUCCRESE", kSucDroits, 0);
-      EcritReelItemHF("SUCCRESE", kSucDroitsDonations, static_cast<float>(droitsDonations));
+      EcritReelItemHF("SUCCRESE", su::Droits, 0);
+      EcritReelItemHF("SUCCRESE", su::DroitsDonations, static_cast<float>(droitsDonations));
       if (!h.manuel) SauveLigne(h.cle, CopieTampon("SUCCRESE"));
     }
   }
   for (const Heritier& h : heritiers)
-    if (LitEnregistrementExact("SUCCRESE", "CODSUCC", h.cle)) total += Somme3("SUCCRESE", kSucDroits);
+    if (LitEnregistrementExact("SUCCRESE", "CODSUCC", h.cle)) total += Somme3("SUCCRESE", su::Droits);
   if (!CalculSecondDeces && LitEnregistrementExact("CLIPART", "CODCLI", code)) {
-    EcritReelItemHF("CLIPART", kClpDroitsSuccession, static_cast<float>(total));
+    EcritReelItemHF("CLIPART", clp::DroitsSuccession, static_cast<float>(total));
     HModifie("CLIPART");
   }
   transaction.Valide();

@@ -2,14 +2,16 @@
 
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
-#include "simulations/succession/succession_items.h"
 #include "simulations/succession/work_areas.h"
 
 namespace velmora {
 
-using namespace succession;
+namespace cli = items::client;
+namespace su = items::succrese;
 
 namespace {
 
@@ -30,27 +32,27 @@ void ParcourtHeritiers(const std::string& code, F f) {
 
 void CompteHeritiersDeRang(const std::string& code) {
   if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) return;
-  const std::string ordre = TexteItemHF("CLIENT", kCliOrdreHeritiers);
+  const std::string ordre = TexteItemHF("CLIENT", cli::OrdreHeritiers);
   int16_t nombre = 0;
   ParcourtHeritiers(code, [&] {
-    const bool exclu = (EstO(TexteItemHF("SUCCRESE", kSucExclu)) ||
-                        EstO(TexteItemHF("SUCCRESE", kSucSecondeExclusion))) &&
-                       ItemInt16("SUCCRESE", kSucNbRepresentants) == 0;
-    if (exclu || TexteItemHF("SUCCRESE", kSucClasse) != ordre) return;
-    const std::string lien = TexteItemHF("SUCCRESE", kSucLien);
+    const bool exclu = (EstO(TexteItemHF("SUCCRESE", su::Exclu)) ||
+                        EstO(TexteItemHF("SUCCRESE", su::Renonce))) &&
+                       ItemInt16("SUCCRESE", su::NbRepresentants) == 0;
+    if (exclu || TexteItemHF("SUCCRESE", su::Classe) != ordre) return;
+    const std::string lien = TexteItemHF("SUCCRESE", su::Lien);
     if ((ordre == "1" && lien != "10010") ||
         (ordre == "2" && lien != "11010" && lien >= "11003" && lien <= "11999"))
       ++nombre;
   });
-  SetItemInt16("CLIENT", kCliNbHeritiersRang, nombre);
-  SetItemInt16("CLIENT", kCliSecondCompte, 0);
+  SetItemInt16("CLIENT", cli::NbHeritiersRang, nombre);
+  SetItemInt16("CLIENT", cli::SecondCompte, 0);
   HModifie("CLIENT");
 }
 
 void CompteGrandsParents(const std::string& code, int16_t& peres, int16_t& meres) {
   peres = meres = 0;
   ParcourtHeritiers(code, [&] {
-    const std::string lien = TexteItemHF("SUCCRESE", kSucLien);
+    const std::string lien = TexteItemHF("SUCCRESE", su::Lien);
     if (lien == "12001") ++peres;
     if (lien == "12002") ++meres;
   });
@@ -59,7 +61,7 @@ void CompteGrandsParents(const std::string& code, int16_t& peres, int16_t& meres
 void CompteHeritiers14000(const std::string& code, int16_t& nombre) {
   nombre = 0;
   ParcourtHeritiers(code, [&] {
-    const std::string lien = TexteItemHF("SUCCRESE", kSucLien);
+    const std::string lien = TexteItemHF("SUCCRESE", su::Lien);
     if (lien >= "14001" && lien <= "14999") ++nombre;
   });
 }
@@ -69,10 +71,10 @@ void CalculeReserveQuotite(const std::string& code, double& reserve, double& quo
   CompteHeritiersDeRang(code);
   DevolutionReserve d;
   if (LitEnregistrementExact("CLIENT", "CODCLI", code)) {
-    d.ordre = TexteItemHF("CLIENT", kCliOrdreHeritiers);
-    d.nbHeritiersRang = ItemInt16("CLIENT", kCliNbHeritiersRang);
-    d.parents = TexteItemHF("CLIENT", kCliParents);
-    d.grandsParents = TexteItemHF("CLIENT", kCliGrandsParents);
+    d.ordre = TexteItemHF("CLIENT", cli::OrdreHeritiers);
+    d.nbHeritiersRang = ItemInt16("CLIENT", cli::NbHeritiersRang);
+    d.parents = TexteItemHF("CLIENT", cli::Parents);
+    d.grandsParents = TexteItemHF("CLIENT", cli::GrandsParents);
   }
   d.date = DonneDateDuJour(0);
   d.conjointReservataire = SituationCouple == 1 && !AttributionIntegrale;

@@ -5,16 +5,20 @@
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/abatteme.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/droitsuc.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
-#include "simulations/succession/succession_items.h"
 #include "simulations/succession/work_areas.h"
 
 namespace velmora {
 
-using namespace succession;
+namespace cli = items::client;
+namespace dro = items::droitsuc;
+namespace su = items::succrese;
 
 double LitAbattement(const std::string& code, const std::string& variante,
                      const std::string& date) {
@@ -33,7 +37,7 @@ bool LitTranchesBareme(const std::string& code, const std::string& date, Tranche
   int n = 0;
   HLitRechercheOuSuivant("DROITSUC", "CODDROIT", prefixe + "1");
   while (!HEnDehors() && TexteCleHF("DROITSUC", "CODDROIT").substr(0, 2) == prefixe) {
-    if (date >= TexteItemHF("DROITSUC", kDroDebut) && date <= TexteItemHF("DROITSUC", kDroFin)) {
+    if (date >= TexteItemHF("DROITSUC", dro::Debut) && date <= TexteItemHF("DROITSUC", dro::Fin)) {
       if (++n > 7) {
         for (int k = 1; k < 8; ++k) tranches[k] = {};
         EnvoieCommandeWD("ERREUR,Le barème " + code + " compte plus de 7 tranches au " +
@@ -41,9 +45,9 @@ bool LitTranchesBareme(const std::string& code, const std::string& date, Tranche
         ++ErreursCalculDroits;
         return false;
       }
-      tranches[n].Largeur = static_cast<float>(static_cast<double>(ReelItemHF("DROITSUC", kDroBorneHaute)) -
-                                               ReelItemHF("DROITSUC", kDroBorneBasse));
-      tranches[n].Taux = static_cast<float>(ReelItemHF("DROITSUC", kDroTaux) / 100.0);
+      tranches[n].Largeur = static_cast<float>(static_cast<double>(ReelItemHF("DROITSUC", dro::BorneHaute)) -
+                                               ReelItemHF("DROITSUC", dro::BorneBasse));
+      tranches[n].Taux = static_cast<float>(ReelItemHF("DROITSUC", dro::Taux) / 100.0);
     }
     HLitSuivant("DROITSUC", "CODDROIT");
   }
@@ -57,9 +61,9 @@ double CoefReductionDonation(const std::string& cleHeritier, const std::string& 
   // The donor's age and order of heirs, from the deceased's record.
   SavedBuffer client("CLIENT", "");
   if (!LitEnregistrementExact("CLIENT", "CODCLI", CopyFrom(cleHeritier, 1, 9))) return 1;
-  const int age = CalculeAge(TexteItemHF("CLIENT", kCliNaissance), date, 0);
+  const int age = CalculeAge(TexteItemHF("CLIENT", cli::DateNaissance), date, 0);
   return CoefReductionDonationAge(date, categorie, entreprise, demembrement, age,
-                                  ItemInt16("CLIENT", kCliNbHeritiersRang));
+                                  ItemInt16("CLIENT", cli::NbHeritiersRang));
 }
 
 void RepartitAbattementGlobal(const std::string& code) {
@@ -67,19 +71,19 @@ void RepartitAbattementGlobal(const std::string& code) {
   double total = 0;
   HLitRecherche("SUCCRESE", "CODSUCC", code);
   while (!HEnDehors() && TexteCleHF("SUCCRESE", "CODSUCC").substr(0, code.size()) == code) {
-    const std::string lien = TexteItemHF("SUCCRESE", kSucLien);
-    const bool conjoint = TexteItemHF("SUCCRESE", kSucClasse) == "4" && SituationCouple == 1 &&
+    const std::string lien = TexteItemHF("SUCCRESE", su::Lien);
+    const bool conjoint = TexteItemHF("SUCCRESE", su::Classe) == "4" && SituationCouple == 1 &&
                           !AttributionIntegrale && !CalculSecondDeces;
     if ((lien >= "10001" && lien < "10010") || lien == "11001" || lien == "11002" || conjoint) {
       PartAbattementGlobal e;
       e.cle = TexteCleHF("SUCCRESE", "CODSUCC");
       for (int k = 0; k < 3; ++k)
-        e.part += ReelItemHF("SUCCRESE", kSucPart, k) + ReelItemHF("SUCCRESE", kSucPartAjoutee, k) -
-                  ReelItemHF("SUCCRESE", kSucPartRetiree, k);
-      e.part += ReelItemHF("SUCCRESE", kSucAjoute) - ReelItemHF("SUCCRESE", kSucRetire) -
-                ReelItemHF("SUCCRESE", kSucExoneration);
+        e.part += ReelItemHF("SUCCRESE", su::Part, k) + ReelItemHF("SUCCRESE", su::PartAjoutee, k) -
+                  ReelItemHF("SUCCRESE", su::PartRetiree, k);
+      e.part += ReelItemHF("SUCCRESE", su::AssuranceTaxable) - ReelItemHF("SUCCRESE", su::AssuranceExoneree) -
+                ReelItemHF("SUCCRESE", su::Exoneration);
       if (e.part >= 0) {
-        e.abattement = ReelItemHF("SUCCRESE", kSucAbattementRestant);
+        e.abattement = ReelItemHF("SUCCRESE", su::AbattementRestant);
         total += e.part;
       }
       entrees.push_back(e);
@@ -90,9 +94,9 @@ void RepartitAbattementGlobal(const std::string& code) {
   for (const PartAbattementGlobal& e : entrees) {
     // A heir in manual mode keeps what was entered.
     if (!LitEnregistrementExact("SUCCRESE", "CODSUCC", e.cle) ||
-        MetEnMajuscules(TexteItemHF("SUCCRESE", kSucManuel)) == "N")
+        MetEnMajuscules(TexteItemHF("SUCCRESE", su::Manuel)) == "N")
       continue;
-    EcritReelItemHF("SUCCRESE", kSucPartAbattementGlobal, static_cast<float>(e.attribution));
+    EcritReelItemHF("SUCCRESE", su::PartAbattementGlobal, static_cast<float>(e.attribution));
     HModifie("SUCCRESE");
   }
 }
