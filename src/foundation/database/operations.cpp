@@ -335,6 +335,18 @@ std::string_view SansBlancsFinaux(std::string_view t) {
 using Lecteur = hf::Status (*)(hf::Database&, const FichierHF&, const CleHF&, EtatFichier&,
                                std::string_view, hf::Row*);
 
+// One row for every read: its strings keep their room from read to read.
+// The record found goes straight into the buffer.
+hf::Row& LigneLue(const FichierHF& f) {
+  static hf::Row row;
+  row.take = ChargeDansTampon;
+  row.to = &f;
+  return row;
+}
+
+void TermineLecture(const FichierHF* f, EtatFichier& ef, hf::Status st, hf::Row& row,
+                    const CleHF* parCle);
+
 // One read: the file's lock is released, the store read, the buffer filled
 // and the cursor set (on the key read by, when there is one), then the rule.
 template <typename Lecture>
@@ -350,13 +362,17 @@ void LitDans(const FichierHF* f, Lecture lire) {
   }
   EtatFichier& ef = EtatDe(*f);
   LibereVerrou(*f, ef);
-  // One row for every read: its strings keep their room from read to read.
-  // The record found goes straight into the buffer.
-  static hf::Row row;
-  row.take = ChargeDansTampon;
-  row.to = f;
+  hf::Row& row = LigneLue(*f);
   const CleHF* parCle = nullptr;
   const hf::Status st = lire(*f, ef, &row, &parCle);
+  TermineLecture(f, ef, st, row, parCle);
+}
+
+// What every read does once the store answered: the error, the current
+// record, the cursor on the key read by, then the rule.
+void TermineLecture(const FichierHF* f, EtatFichier& ef, hf::Status st, hf::Row& row,
+                    const CleHF* parCle) {
+  Etat& e = E();
   if (st != hf::Status::Ok && st != hf::Status::NotFound && st != hf::Status::Locked &&
       e.erreur == 0)
     Echec(kErreurStockage);
@@ -395,11 +411,40 @@ struct NomsLus {
 };
 NomsLus gNomsLus;
 
+// The next or previous read of a walk that stands where its last read left
+// it: the file has its state, no lock, one cursor only, on this key, and its
+// table is known. The store goes on from that cursor; anything else takes the
+// general way. False, having done nothing: not such a read.
+bool PasDeMarche(const FichierHF& f, const CleHF& c, hf::Direction sens) {
+  Etat& e = E();
+  if (!e.base || e.fichiers.empty() || !TablePrete(f)) return false;
+  std::optional<EtatFichier>& etat = e.fichiers[PlaceDe(f)];
+  if (!etat) return false;
+  EtatFichier& ef = *etat;
+  if (ef.verrou || ef.nbPlaces != 1 || ef.places[0].colonne != &c.colonne) return false;
+  e.erreur = 0;
+  e.dejaBloque = false;
+  e.placeLue = nullptr;
+  hf::Database* db = Base();  // never null with a base open
+  hf::Row& row = LigneLue(f);
+  TermineLecture(&f, ef, db->Step(f.nom, c.colonne, ef.places[0].position, sens, &row), row, &c);
+  return true;
+}
+
+hf::Status Suivant(hf::Database& db, const FichierHF& f, const CleHF& c, EtatFichier& ef,
+                   std::string_view, hf::Row* row);
+hf::Status Precedent(hf::Database& db, const FichierHF& f, const CleHF& c, EtatFichier& ef,
+                     std::string_view, hf::Row* row);
+
 void Lit(std::string_view fichier, std::string_view cle, std::string_view valeur,
          Lecteur lire) {
   const NomsLus dernier = gNomsLus;
   const bool memes = dernier.fichier && MemeNom(dernier.fichier->nom, fichier) &&
                      MemeNom(dernier.cle->nom, cle);
+  if (memes && (lire == Suivant || lire == Precedent) &&
+      PasDeMarche(*dernier.fichier, *dernier.cle,
+                  lire == Suivant ? hf::Direction::Next : hf::Direction::Previous))
+    return;
   LitDans(memes ? dernier.fichier : TrouveFichierHF(Hote(fichier)),
           [&](const FichierHF& f, EtatFichier& ef, hf::Row* row, const CleHF** parCle) {
             const CleHF* c = memes ? dernier.cle : f.Cle(Hote(cle));
