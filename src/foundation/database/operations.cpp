@@ -427,24 +427,41 @@ bool PasDeMarche(const FichierHF& f, const CleHF& c, hf::Direction sens) {
   e.placeLue = nullptr;
   hf::Database* db = Base();  // never null with a base open
   hf::Row& row = LigneLue(f);
-  TermineLecture(&f, ef, db->Step(f.nom, c.colonne, ef.places[0].position, sens, &row), row, &c);
+  hf::Position& p = ef.places[0].position;
+  const hf::Status st = db->Step(f.nom, c.colonne, p, sens, &row);
+  if (st != hf::Status::Ok) {
+    TermineLecture(&f, ef, st, row, &c);
+    return true;
+  }
+  e.horsFichier = false;
+  ef.courant = row.id;
+  p.key.swap(row.key);
+  p.id = row.id;
+  p.mark = row.mark;
+  e.placeLue = &p;
+  e.numEnr = row.id;
+  AppliqueReglesClesLecture(f, false);
   return true;
 }
 
-hf::Status Suivant(hf::Database& db, const FichierHF& f, const CleHF& c, EtatFichier& ef,
-                   std::string_view, hf::Row* row);
-hf::Status Precedent(hf::Database& db, const FichierHF& f, const CleHF& c, EtatFichier& ef,
-                     std::string_view, hf::Row* row);
+void Lit(std::string_view fichier, std::string_view cle, std::string_view valeur,
+         Lecteur lire);
+
+// A step of a walk: on from where the last read left it when it can, else
+// as any read.
+void Pas(std::string_view fichier, std::string_view cle, hf::Direction sens, Lecteur lire) {
+  const NomsLus dernier = gNomsLus;
+  if (dernier.fichier && MemeNom(dernier.fichier->nom, fichier) &&
+      MemeNom(dernier.cle->nom, cle) && PasDeMarche(*dernier.fichier, *dernier.cle, sens))
+    return;
+  Lit(fichier, cle, {}, lire);
+}
 
 void Lit(std::string_view fichier, std::string_view cle, std::string_view valeur,
          Lecteur lire) {
   const NomsLus dernier = gNomsLus;
   const bool memes = dernier.fichier && MemeNom(dernier.fichier->nom, fichier) &&
                      MemeNom(dernier.cle->nom, cle);
-  if (memes && (lire == Suivant || lire == Precedent) &&
-      PasDeMarche(*dernier.fichier, *dernier.cle,
-                  lire == Suivant ? hf::Direction::Next : hf::Direction::Previous))
-    return;
   LitDans(memes ? dernier.fichier : TrouveFichierHF(Hote(fichier)),
           [&](const FichierHF& f, EtatFichier& ef, hf::Row* row, const CleHF** parCle) {
             const CleHF* c = memes ? dernier.cle : f.Cle(Hote(cle));
@@ -578,11 +595,11 @@ void HLitDernier(std::string_view fichier, std::string_view cle) {
 }
 
 void HLitSuivant(std::string_view fichier, std::string_view cle) {
-  Lit(fichier, cle, {}, Suivant);
+  Pas(fichier, cle, hf::Direction::Next, Suivant);
 }
 
 void HLitPrecedent(std::string_view fichier, std::string_view cle) {
-  Lit(fichier, cle, {}, Precedent);
+  Pas(fichier, cle, hf::Direction::Previous, Precedent);
 }
 
 void HLit(std::string_view fichier, int64_t numero) {

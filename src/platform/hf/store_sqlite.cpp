@@ -378,21 +378,26 @@ class SqliteDatabase final : public Database {
   // its own writes), and so does the end of the user's operation.
   Status Step(std::string_view table, std::string_view key, const Position& from,
               Direction dir, Row* out) override {
+    // A running cursor was checked when it started; its mark moves at each
+    // row and is no other cursor's, so a position of its last row is one
+    // of this table and key. The cursor last read comes first: a walk's.
+    if (out && from.mark != 0 && last_ < cursors_.size() && cursors_[last_].mark == from.mark &&
+        cursors_[last_].dir == dir)
+      return Advance(cursors_[last_], out);
+    return StepAside(table, key, from, dir, out);
+  }
+
+  // A step from any other place: another running cursor, or a seek.
+  [[gnu::noinline]] Status StepAside(std::string_view table, std::string_view key,
+                                     const Position& from, Direction dir, Row* out) {
     if (!out) {
       Row scratch;
       return Step(table, key, from, dir, &scratch);
     }
     Row* row = out;
-    // A running cursor was checked when it started; its mark moves at each
-    // row and is no other cursor's, so a position of its last row is one
-    // of this table and key.
-    if (from.mark != 0) {
-      if (last_ < cursors_.size() && cursors_[last_].mark == from.mark &&
-          cursors_[last_].dir == dir)
-        return Advance(cursors_[last_], row);
+    if (from.mark != 0)
       for (Cursor& c : cursors_)
         if (c.mark == from.mark && c.dir == dir) return Advance(c, row);
-    }
     Cursor* c = CursorOf(table, key, dir);
     if (!c) return Fail(Status::Invalid, "bad table or key name");
     const bool next = dir == Direction::Next;
@@ -775,14 +780,18 @@ class SqliteDatabase final : public Database {
   }
 
   Status Advance(Cursor& c, Row* out, const std::string_view* prefix = nullptr) {
-    int rc = sq.step(c.st);
-    if (rc == SQLITE_ROW && prefix && !KeyBegins(c.st, *prefix)) rc = SQLITE_DONE;
-    if (rc == SQLITE_ROW) {
+    const int rc = sq.step(c.st);
+    if (rc == SQLITE_ROW && (!prefix || KeyBegins(c.st, *prefix))) {
       ColumnsOfRow(c.st, out);
       c.mark = out->mark = ++marks_;
       last_ = static_cast<size_t>(&c - cursors_.data());
       return Status::Ok;
     }
+    return Stopped(c, rc == SQLITE_ROW ? SQLITE_DONE : rc);
+  }
+
+  // The walk's end, or its failure: the cursor stops.
+  [[gnu::noinline]] Status Stopped(Cursor& c, int rc) {
     const std::string why = rc == SQLITE_DONE ? std::string() : sq.errmsg(db_);
     Release(c);
     if (rc == SQLITE_DONE) return Status::NotFound;
