@@ -362,14 +362,15 @@ TEST_F(OperationsHFTest, AWalkGoesOnFromItsRecordWhateverComesBetweenTwoReads) {
        [] {
          const int64_t numero = HNumEnr();
          const std::string cle = RInterfa.CODINT.Get();
-         AjouteLigne(kAutreJob, "L", "00001", "other");
-         AjouteLigne(kAutreJob, "L", "00002", "other");
+         AjouteLigne(kAutreJob, "L", "00001", "other 1");
+         AjouteLigne(kAutreJob, "L", "00002", "other 2");
          HLitRecherche("INTERFA", "CODINT", kAutreJob);
          HLitSuivant("INTERFA", "CODINT");
-         EXPECT_EQ(RInterfa.TexteComplet.Get(), "other");
+         EXPECT_EQ(RInterfa.TexteComplet.Get(), "other 2");
          HReplace("INTERFA", "CODINT", cle, numero, "");
        },
-       tous},
+       // The other job's rows come after the walk's.
+       {"00001", "00002", "00003", "00004", "00005", "other 1", "other 2"}},
       {"the user's next action", [] { CountUserAction(); }, tous},
   };
   for (const auto& c : cas) {
