@@ -450,10 +450,16 @@ void Lit(std::string_view fichier, std::string_view cle, std::string_view valeur
 // A step of a walk: on from where the last read left it when it can, else
 // as any read.
 void Pas(std::string_view fichier, std::string_view cle, hf::Direction sens, Lecteur lire) {
-  const NomsLus dernier = gNomsLus;
-  if (dernier.fichier && MemeNom(dernier.fichier->nom, fichier) &&
-      MemeNom(dernier.cle->nom, cle) && PasDeMarche(*dernier.fichier, *dernier.cle, sens))
-    return;
+  NomsLus noms = gNomsLus;
+  if (!noms.fichier || !MemeNom(noms.fichier->nom, fichier) || !MemeNom(noms.cle->nom, cle)) {
+    // Another read came between two steps (a look-up by key, as reports
+    // make at each row): the names are resolved as the read would.
+    const FichierHF* f = TrouveFichierHF(Hote(fichier));
+    const CleHF* c = f ? f->Cle(Hote(cle)) : nullptr;
+    noms = {f, c};
+    if (c) gNomsLus = noms;
+  }
+  if (noms.cle && PasDeMarche(*noms.fichier, *noms.cle, sens)) return;
   Lit(fichier, cle, {}, lire);
 }
 
