@@ -335,6 +335,18 @@ std::string_view SansBlancsFinaux(std::string_view t) {
 using Lecteur = hf::Status (*)(hf::Database&, const FichierHF&, const CleHF&, EtatFichier&,
                                std::string_view, hf::Row*);
 
+// One row for every read: its strings keep their room from read to read.
+// The record found goes straight into the buffer.
+hf::Row& LigneLue(const FichierHF& f) {
+  static hf::Row row;
+  row.take = ChargeDansTampon;
+  row.to = &f;
+  return row;
+}
+
+void TermineLecture(const FichierHF* f, EtatFichier& ef, hf::Status st, hf::Row& row,
+                    const CleHF* parCle);
+
 // One read: the file's lock is released, the store read, the buffer filled
 // and the cursor set (on the key read by, when there is one), then the rule.
 template <typename Lecture>
@@ -350,13 +362,17 @@ void LitDans(const FichierHF* f, Lecture lire) {
   }
   EtatFichier& ef = EtatDe(*f);
   LibereVerrou(*f, ef);
-  // One row for every read: its strings keep their room from read to read.
-  // The record found goes straight into the buffer.
-  static hf::Row row;
-  row.take = ChargeDansTampon;
-  row.to = f;
+  hf::Row& row = LigneLue(*f);
   const CleHF* parCle = nullptr;
   const hf::Status st = lire(*f, ef, &row, &parCle);
+  TermineLecture(f, ef, st, row, parCle);
+}
+
+// What every read does once the store answered: the error, the current
+// record, the cursor on the key read by, then the rule.
+void TermineLecture(const FichierHF* f, EtatFichier& ef, hf::Status st, hf::Row& row,
+                    const CleHF* parCle) {
+  Etat& e = E();
   if (st != hf::Status::Ok && st != hf::Status::NotFound && st != hf::Status::Locked &&
       e.erreur == 0)
     Echec(kErreurStockage);
@@ -394,6 +410,58 @@ struct NomsLus {
   const CleHF* cle = nullptr;
 };
 NomsLus gNomsLus;
+
+// The next or previous read of a walk that stands where its last read left
+// it: the file has its state, no lock, one cursor only, on this key, and its
+// table is known. The store goes on from that cursor; anything else takes the
+// general way. False, having done nothing: not such a read.
+bool PasDeMarche(const FichierHF& f, const CleHF& c, hf::Direction sens) {
+  Etat& e = E();
+  if (!e.base || e.fichiers.empty() || !TablePrete(f)) return false;
+  std::optional<EtatFichier>& etat = e.fichiers[PlaceDe(f)];
+  if (!etat) return false;
+  EtatFichier& ef = *etat;
+  if (ef.verrou || ef.nbPlaces != 1 || ef.places[0].colonne != &c.colonne) return false;
+  e.erreur = 0;
+  e.dejaBloque = false;
+  e.placeLue = nullptr;
+  hf::Database* db = Base();  // never null with a base open
+  hf::Row& row = LigneLue(f);
+  hf::Position& p = ef.places[0].position;
+  const hf::Status st = db->Step(f.nom, c.colonne, p, sens, &row);
+  if (st != hf::Status::Ok) {
+    TermineLecture(&f, ef, st, row, &c);
+    return true;
+  }
+  e.horsFichier = false;
+  ef.courant = row.id;
+  p.key.swap(row.key);
+  p.id = row.id;
+  p.mark = row.mark;
+  e.placeLue = &p;
+  e.numEnr = row.id;
+  AppliqueReglesClesLecture(f, false);
+  return true;
+}
+
+void Lit(std::string_view fichier, std::string_view cle, std::string_view valeur,
+         Lecteur lire);
+
+// A step of a walk: on from where the last read left it when it can, else
+// as any read.
+void Pas(std::string_view fichier, std::string_view cle, hf::Direction sens, Lecteur lire) {
+  NomsLus noms = gNomsLus;
+  if (!noms.fichier || !MemeNom(noms.fichier->nom, fichier) || !MemeNom(noms.cle->nom, cle)) {
+    // Another read came between two steps (a look-up by key, as reports
+    // make at each row): the names are resolved as the read would.
+    const FichierHF* f = TrouveFichierHF(Hote(fichier));
+    const CleHF* c = f ? f->Cle(Hote(cle)) : nullptr;
+    noms = {f, c};
+    if (c) gNomsLus = noms;
+  }
+  if (noms.cle && PasDeMarche(*noms.fichier, *noms.cle, sens)) return;
+  Lit(fichier, cle, {}, lire);
+}
 
 void Lit(std::string_view fichier, std::string_view cle, std::string_view valeur,
          Lecteur lire) {
@@ -533,11 +601,11 @@ void HLitDernier(std::string_view fichier, std::string_view cle) {
 }
 
 void HLitSuivant(std::string_view fichier, std::string_view cle) {
-  Lit(fichier, cle, {}, Suivant);
+  Pas(fichier, cle, hf::Direction::Next, Suivant);
 }
 
 void HLitPrecedent(std::string_view fichier, std::string_view cle) {
-  Lit(fichier, cle, {}, Precedent);
+  Pas(fichier, cle, hf::Direction::Previous, Precedent);
 }
 
 void HLit(std::string_view fichier, int64_t numero) {

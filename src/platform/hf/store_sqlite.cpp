@@ -42,6 +42,7 @@ struct SqliteLibrary {
   decltype(&::sqlite3_column_bytes) column_bytes;
   decltype(&::sqlite3_column_int64) column_int64;
   decltype(&::sqlite3_column_text) column_text;
+  decltype(&::sqlite3_column_value) column_value;
   decltype(&::sqlite3_errcode) errcode;
   decltype(&::sqlite3_errmsg) errmsg;
   decltype(&::sqlite3_exec) exec;
@@ -55,6 +56,9 @@ struct SqliteLibrary {
   decltype(&::sqlite3_prepare_v3) prepare_v3;
   decltype(&::sqlite3_reset) reset;
   decltype(&::sqlite3_step) step;
+  decltype(&::sqlite3_value_blob) value_blob;
+  decltype(&::sqlite3_value_bytes) value_bytes;
+  decltype(&::sqlite3_value_int64) value_int64;
 };
 SqliteLibrary sq;
 
@@ -75,6 +79,7 @@ bool LoadSqlite(std::string* error) {
                           Bind("sqlite3_column_bytes", sq.column_bytes),
                           Bind("sqlite3_column_int64", sq.column_int64),
                           Bind("sqlite3_column_text", sq.column_text),
+                          Bind("sqlite3_column_value", sq.column_value),
                           Bind("sqlite3_errcode", sq.errcode),
                           Bind("sqlite3_errmsg", sq.errmsg),
                           Bind("sqlite3_exec", sq.exec),
@@ -87,7 +92,10 @@ bool LoadSqlite(std::string* error) {
                           Bind("sqlite3_prepare_v2", sq.prepare_v2),
                           Bind("sqlite3_prepare_v3", sq.prepare_v3),
                           Bind("sqlite3_reset", sq.reset),
-                          Bind("sqlite3_step", sq.step)},
+                          Bind("sqlite3_step", sq.step),
+                          Bind("sqlite3_value_blob", sq.value_blob),
+                          Bind("sqlite3_value_bytes", sq.value_bytes),
+                          Bind("sqlite3_value_int64", sq.value_int64)},
                          error);
 }
 
@@ -175,49 +183,38 @@ class Statement {
   sqlite3_stmt* s_;
 };
 
-// Into the string's own storage: a row read again and again reuses it.
-void ColumnBlob(sqlite3_stmt* s, int i, std::string* into) {
-  const void* p = sq.column_blob(s, i);
-  const int n = sq.column_bytes(s, i);
-  if (!p || n <= 0)
-    into->clear();
-  else
-    into->assign(static_cast<const char*>(p), static_cast<size_t>(n));
-}
-
-bool KeyBegins(sqlite3_stmt* st, std::string_view prefix) {
-  const void* p = sq.column_blob(st, 3);
-  const size_t n = static_cast<size_t>(sq.column_bytes(st, 3));
-  return n >= prefix.size() &&
-         (prefix.empty() || std::memcmp(p, prefix.data(), prefix.size()) == 0);
-}
-
-std::string_view ColumnView(sqlite3_stmt* s, int i) {
-  const void* p = sq.column_blob(s, i);
-  const int n = sq.column_bytes(s, i);
+// A column of the row the statement stands on, by its value: one call into
+// the library for the column instead of one per question asked of it. The
+// connection has no mutex of its own (it is opened without one), so the value
+// needs no protection while it is read.
+std::string_view ValueView(sqlite3_stmt* s, int i) {
+  sqlite3_value* v = sq.column_value(s, i);
+  const void* p = sq.value_blob(v);
+  const int n = sq.value_bytes(v);
   if (!p || n <= 0) return {};
   return {static_cast<const char*>(p), static_cast<size_t>(n)};
 }
 
+bool KeyBegins(sqlite3_stmt* st, std::string_view prefix) {
+  const std::string_view k = ValueView(st, 3);
+  return k.size() >= prefix.size() &&
+         (prefix.empty() || std::memcmp(k.data(), prefix.data(), prefix.size()) == 0);
+}
+
 void ColumnsOfRow(sqlite3_stmt* st, Row* out) {
-  out->id = sq.column_int64(st, 0);
+  out->id = sq.value_int64(sq.column_value(st, 0));
   out->mark = 0;
   if (out->take) {
-    out->take(out->to, ColumnView(st, 1), ColumnView(st, 2));
+    out->take(out->to, ValueView(st, 1), ValueView(st, 2));
   } else {
-    ColumnBlob(st, 1, &out->rec);
-    ColumnBlob(st, 2, &out->tail);
+    out->rec.assign(ValueView(st, 1));
+    out->tail.assign(ValueView(st, 2));
   }
   // The key is read at every step of a walk: its string keeps its size
   // from row to row, and the bytes go in one copy.
-  const void* p = sq.column_blob(st, 3);
-  const int n = sq.column_bytes(st, 3);
-  if (!p || n <= 0) {
-    out->key.clear();
-  } else {
-    out->key.resize(static_cast<size_t>(n));
-    std::memcpy(out->key.data(), p, static_cast<size_t>(n));
-  }
+  const std::string_view k = ValueView(st, 3);
+  out->key.resize(k.size());
+  if (!k.empty()) std::memcpy(out->key.data(), k.data(), k.size());
 }
 
 // A snapshot kept longer than this is let go at the next read: a process that
@@ -381,18 +378,26 @@ class SqliteDatabase final : public Database {
   // its own writes), and so does the end of the user's operation.
   Status Step(std::string_view table, std::string_view key, const Position& from,
               Direction dir, Row* out) override {
-    Row scratch;
-    Row* row = out ? out : &scratch;
     // A running cursor was checked when it started; its mark moves at each
     // row and is no other cursor's, so a position of its last row is one
-    // of this table and key.
-    if (from.mark != 0) {
-      if (last_ < cursors_.size() && cursors_[last_].mark == from.mark &&
-          cursors_[last_].dir == dir)
-        return Advance(cursors_[last_], row);
+    // of this table and key. The cursor last read comes first: a walk's.
+    if (out && from.mark != 0 && last_ < cursors_.size() && cursors_[last_].mark == from.mark &&
+        cursors_[last_].dir == dir)
+      return Advance(cursors_[last_], out);
+    return StepAside(table, key, from, dir, out);
+  }
+
+  // A step from any other place: another running cursor, or a seek.
+  [[gnu::noinline]] Status StepAside(std::string_view table, std::string_view key,
+                                     const Position& from, Direction dir, Row* out) {
+    if (!out) {
+      Row scratch;
+      return Step(table, key, from, dir, &scratch);
+    }
+    Row* row = out;
+    if (from.mark != 0)
       for (Cursor& c : cursors_)
         if (c.mark == from.mark && c.dir == dir) return Advance(c, row);
-    }
     Cursor* c = CursorOf(table, key, dir);
     if (!c) return Fail(Status::Invalid, "bad table or key name");
     const bool next = dir == Direction::Next;
@@ -775,14 +780,18 @@ class SqliteDatabase final : public Database {
   }
 
   Status Advance(Cursor& c, Row* out, const std::string_view* prefix = nullptr) {
-    int rc = sq.step(c.st);
-    if (rc == SQLITE_ROW && prefix && !KeyBegins(c.st, *prefix)) rc = SQLITE_DONE;
-    if (rc == SQLITE_ROW) {
+    const int rc = sq.step(c.st);
+    if (rc == SQLITE_ROW && (!prefix || KeyBegins(c.st, *prefix))) {
       ColumnsOfRow(c.st, out);
       c.mark = out->mark = ++marks_;
       last_ = static_cast<size_t>(&c - cursors_.data());
       return Status::Ok;
     }
+    return Stopped(c, rc == SQLITE_ROW ? SQLITE_DONE : rc);
+  }
+
+  // The walk's end, or its failure: the cursor stops.
+  [[gnu::noinline]] Status Stopped(Cursor& c, int rc) {
     const std::string why = rc == SQLITE_DONE ? std::string() : sq.errmsg(db_);
     Release(c);
     if (rc == SQLITE_DONE) return Status::NotFound;

@@ -302,8 +302,19 @@ TEST_F(OperationsHFTest, WalksBackwardAndFromEitherEnd) {
   EXPECT_EQ(RInterfa.TexteComplet.Get(), "00003");
 }
 
+// Reads the row after the walk's, changes it, and puts the walk back on its
+// record.
+void ChangeLaSuivante(const std::function<void()>& change) {
+  const int64_t numero = HNumEnr();
+  const std::string cle = RInterfa.CODINT.Get();
+  HLit("INTERFA", numero + 1);
+  change();
+  HReplace("INTERFA", "CODINT", cle, numero, "");
+}
+
 // What may come between two reads of a walk: the walk goes on from its
-// record, neither skipping nor revisiting one.
+// record, neither skipping nor revisiting one, and reads each row as it
+// stands then.
 TEST_F(OperationsHFTest, AWalkGoesOnFromItsRecordWhateverComesBetweenTwoReads) {
   struct Cas {
     const char* entre;
@@ -328,6 +339,42 @@ TEST_F(OperationsHFTest, AWalkGoesOnFromItsRecordWhateverComesBetweenTwoReads) {
        {"00001", "00002", "00003", "00004", "ajout", "00005"}},
       {"a step back", [] { HLitPrecedent("INTERFA", "CODINT"); },
        {"00001", "00002", "00002", "00003", "00004", "00005"}},
+      {"the next row changed, the walk put back",
+       [] { ChangeLaSuivante([] {
+              RInterfa.TexteComplet.Set("changed");
+              HModifie("INTERFA");
+            }); },
+       {"00001", "00002", "changed", "00004", "00005"}},
+      {"the next row deleted, the walk put back",
+       [] { ChangeLaSuivante([] { HSupprime("INTERFA"); }); },
+       {"00001", "00002", "00004", "00005"}},
+      {"a group deleting the next row, undone, the walk put back",
+       [] { ChangeLaSuivante([] {
+              TransactionHF t;
+              HSupprime("INTERFA");
+            }); },
+       tous},
+      {"a read by another key of the file", [] { HLitPremier("INTERFA", "MOTCLEF"); },
+       {"00001", "00002", "00002", "00003", "00004", "00005"}},
+      {"the walk put back on its record by another key",
+       [] { HReplace("INTERFA", "MOTCLEF", TexteCleHF("INTERFA", "MOTCLEF"), HNumEnr(), ""); },
+       tous},
+      {"a search on the walk's key that finds nothing",
+       [] { HLitRecherche("INTERFA", "CODINT", kAutreJob); }, tous},
+      {"a walk of another job on the walk's key, the walk put back",
+       [] {
+         const int64_t numero = HNumEnr();
+         const std::string cle = RInterfa.CODINT.Get();
+         AjouteLigne(kAutreJob, "L", "00001", "other 1");
+         AjouteLigne(kAutreJob, "L", "00002", "other 2");
+         HLitRecherche("INTERFA", "CODINT", kAutreJob);
+         HLitSuivant("INTERFA", "CODINT");
+         EXPECT_EQ(RInterfa.TexteComplet.Get(), "other 2");
+         HReplace("INTERFA", "CODINT", cle, numero, "");
+       },
+       // The other job's rows come after the walk's.
+       {"00001", "00002", "00003", "00004", "00005", "other 1", "other 2"}},
+      {"the user's next action", [] { CountUserAction(); }, tous},
   };
   for (const auto& c : cas) {
     DossierTemporaire propre;
