@@ -248,36 +248,20 @@ void Timp_rtf_document::EcritLigneEntete(const std::string& texte, int position)
 std::string Timp_rtf_document::RemplaceChamps(const std::string& texte, bool pourRtf) const {
   if (pourRtf) return ChampsRtf(texte);
   std::string canevas;
-  std::string reste = texte;
-  auto enleveSeparateur = [](std::string& s) {
-    if (SupprimeCaractere(s, " ") == "-") s.clear();
-    s.resize(s.size() >= 3 ? s.size() - 3 : 0);
-  };
-  int p = FindPos("<%", reste);
-  while (p > 0) {
-    canevas += CopyFrom(reste, 1, p - 1);
-    reste = CopyFrom(reste, p + 2);
-    const int fin = FindPos("%>", reste);
-    const std::string champ = fin > 0 ? CopyFrom(reste, 1, fin - 1) : reste;
-    reste = fin > 0 ? CopyFrom(reste, fin + 2) : "";
-    std::vector<std::string> parties;
-    std::stringstream ss(champ);
-    std::string partie;
-    while (parties.size() < 10 && std::getline(ss, partie, ';')) parties.push_back(partie);
-    const std::string nom = parties.empty() ? "" : MetEnMajuscules(parties[0]);
-    if (nom == "PAGE" || nom == "NBPAGE") {
-      if (parties.size() < 2)
-        canevas += nom == "PAGE" ? Canevas->PageNumberText() : Canevas->PageCountText();
-      else if (parties[1] == "-1")
-        enleveSeparateur(canevas);
-      else
-        canevas += parties[1];
-    } else if (champ == "date") {
-      canevas += Canevas->DateText();
-    }
-    p = FindPos("<%", reste);
-  }
-  canevas += reste;
+  ParcourtChamps(
+      texte, [&](const std::string& t) { canevas += t; },
+      [&](const ChampLigne& c) {
+        if (c.nom == "PAGE" || c.nom == "NBPAGE") {
+          if (c.parties.size() < 2)
+            canevas += c.nom == "PAGE" ? Canevas->PageNumberText() : Canevas->PageCountText();
+          else if (c.parties[1] == "-1")
+            EnleveSeparateurChamp(canevas);
+          else
+            canevas += c.parties[1];
+        } else if (c.texte == "date") {
+          canevas += Canevas->DateText();
+        }
+      });
   return canevas;
 }
 

@@ -58,37 +58,47 @@ int PixelsImprimes(int centiemes, int auPlus) {
 
 }  // namespace
 
-std::string ChampsRtf(const std::string& texte) {
-  std::string rtf;
+void ParcourtChamps(const std::string& texte, const std::function<void(const std::string&)>& morceau,
+                    const std::function<void(const ChampLigne&)>& champ) {
   std::string reste = texte;
-  auto enleveSeparateur = [](std::string& s) {
-    if (SupprimeCaractere(s, " ") == "-") s.clear();
-    s.resize(s.size() >= 3 ? s.size() - 3 : 0);
-  };
   int p = FindPos("<%", reste);
   while (p > 0) {
-    rtf += EchappeTexteRtf(CopyFrom(reste, 1, p - 1));
+    morceau(CopyFrom(reste, 1, p - 1));
     reste = CopyFrom(reste, p + 2);
     const int fin = FindPos("%>", reste);
-    const std::string champ = fin > 0 ? CopyFrom(reste, 1, fin - 1) : reste;
+    ChampLigne c;
+    c.texte = fin > 0 ? CopyFrom(reste, 1, fin - 1) : reste;
     reste = fin > 0 ? CopyFrom(reste, fin + 2) : "";
-    std::vector<std::string> parties;
-    std::stringstream ss(champ);
+    std::stringstream ss(c.texte);
     std::string partie;
-    while (parties.size() < 10 && std::getline(ss, partie, ';')) parties.push_back(partie);
-    const std::string nom = parties.empty() ? "" : MetEnMajuscules(parties[0]);
-    if (nom == "PAGE" || nom == "NBPAGE") {
-      if (parties.size() >= 2 && parties[1] == "-1")
-        enleveSeparateur(rtf);
-      else
-        rtf += nom == "PAGE" ? "{\\field{\\*\\fldinst {\\cs17  page}}}"
-                             : "{\\field{\\*\\fldinst {\\cs17  NUMPAGES }}}";
-    } else if (champ == "date") {
-      rtf += "{\\field {\\*\\fldinst {\\cs17  DATE}}}";
-    }
+    while (c.parties.size() < 10 && std::getline(ss, partie, ';')) c.parties.push_back(partie);
+    c.nom = c.parties.empty() ? "" : MetEnMajuscules(c.parties[0]);
+    champ(c);
     p = FindPos("<%", reste);
   }
-  rtf += EchappeTexteRtf(reste);
+  morceau(reste);
+}
+
+void EnleveSeparateurChamp(std::string& s) {
+  if (SupprimeCaractere(s, " ") == "-") s.clear();
+  s.resize(s.size() >= 3 ? s.size() - 3 : 0);
+}
+
+std::string ChampsRtf(const std::string& texte) {
+  std::string rtf;
+  ParcourtChamps(
+      texte, [&](const std::string& t) { rtf += EchappeTexteRtf(t); },
+      [&](const ChampLigne& c) {
+        if (c.nom == "PAGE" || c.nom == "NBPAGE") {
+          if (c.parties.size() >= 2 && c.parties[1] == "-1")
+            EnleveSeparateurChamp(rtf);
+          else
+            rtf += c.nom == "PAGE" ? "{\\field{\\*\\fldinst {\\cs17  page}}}"
+                                   : "{\\field{\\*\\fldinst {\\cs17  NUMPAGES }}}";
+        } else if (c.texte == "date") {
+          rtf += "{\\field {\\*\\fldinst {\\cs17  DATE}}}";
+        }
+      });
   return rtf;
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,20 @@ class Picture;
 
 // Twips of a length in millimetres.
 int Twips(double mm);
+
+// A field of a header or footer line, "<%name;arg...%>": its text, its parts
+// (at most ten) and its name upper-cased.
+struct ChampLigne {
+  std::string texte;
+  std::vector<std::string> parties;
+  std::string nom;
+};
+// Walks a header or footer line: each piece of plain text and each field, in
+// their order.
+void ParcourtChamps(const std::string& texte, const std::function<void(const std::string&)>& morceau,
+                    const std::function<void(const ChampLigne&)>& champ);
+// What "<%page;-1%>" does to the text before it: takes off its separator.
+void EnleveSeparateurChamp(std::string& s);
 
 // A header or footer line in RTF: its text escaped, its page, page-count and
 // date fields ("<%page%>", "<%nbpage;-1%>", "<%date%>"...) as Word fields.
