@@ -425,7 +425,8 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphe
   for (const CanvasItem& it : page.items) {
     if (!Emis(it)) continue;
     if (BlancSurBlanc(it, peint)) {
-      coupe = texteOuvert;
+      // A fill without area never reached cairo's output, nor split texts.
+      if (it.x != it.x2 && it.y != it.y2) coupe = texteOuvert;
       continue;
     }
     if (it.kind != CanvasItem::Kind::Text) {
