@@ -785,6 +785,42 @@ TEST(ReportCanvasPdf, WhiteFillsReachThePdfOnlyOverWhatWasDrawnBefore) {
   }
 }
 
+// A row of short texts in white cells, each well inside its cell: the fills
+// touch nothing drawn before them and none reaches the PDF, yet every text
+// is still placed at its own numbers, not after the rounded widths of the
+// texts before it on the line.
+TEST(ReportCanvasPdf, TextsOfARowStayInPlaceWithoutTheirWhiteFills) {
+  ReportCanvas c;
+  c.SetSection(20, 20, 190, 277);
+  c.Home();
+  c.Font().size = 10;
+  c.AdjustLineHeight();
+  c.SetPen(0, 0, 5);
+  c.SetTabFill(0xFFFFFF);
+  c.ClearTabs();
+  for (int k = 0; k < 4; ++k) c.SetTab(20 + 40.0 * k, Justify::Left, 40, 1, 0, 100);
+  const char* textes[] = {"Immeuble", "Appartement", "Dessous", "Dernier"};
+  for (const char* t : textes) c.PrintTab(std::string(t) + " lmwWiiii");
+  c.NewLine();
+  const std::string pdf = OutputDir("canvas") + "/white_row.pdf";
+  ASSERT_TRUE(RenderPdf(c, pdf));
+  const std::string ops = PageOperators(pdf);
+  EXPECT_EQ(Occurrences(ops, " re f"), 0u) << ops;
+  EXPECT_EQ(Occurrences(ops, "BT"), 1u) << ops;
+  std::vector<double> attendus;
+  for (const CanvasItem& it : c.Pages()[0].items)
+    if (it.kind == CanvasItem::Kind::Text) attendus.push_back(it.x * 72 / 25.4);
+  ASSERT_EQ(attendus.size(), 4u);
+  const std::string boites = RunCommand("pdftotext -bbox '" + pdf + "' -");
+  for (size_t i = 0; i < 4; ++i) {
+    const size_t mot = boites.find(std::string(">") + textes[i] + "<");
+    ASSERT_NE(mot, std::string::npos) << textes[i] << "\n" << boites;
+    const size_t x = boites.rfind("<word xMin=\"", mot);
+    ASSERT_NE(x, std::string::npos);
+    EXPECT_NEAR(std::atof(boites.c_str() + x + 12), attendus[i], 0.002) << textes[i];
+  }
+}
+
 // A drawing is encoded once for all the drawings that made the same calls;
 // one call that differs makes a picture of its own, encoded afresh.
 TEST(ReportCanvasPictures, ADrawingIsEncodedOnceAndNeverTakenForAnother) {
