@@ -395,7 +395,8 @@ void Trace(cairo_t* cr, const CanvasItem& it, Couleur& couleur, double echelle) 
 // device units `echelle` per millimetre, is another number.
 double TailleVoisine(double taille, double echelle) {
   double autre = std::nextafter(taille, 2 * taille);
-  while (autre * echelle == taille * echelle) autre = std::nextafter(autre, 2 * taille);
+  while (echelle > 0 && autre * echelle == taille * echelle)
+    autre = std::nextafter(autre, 2 * taille);
   return autre;
 }
 
