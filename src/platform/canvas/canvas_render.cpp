@@ -391,47 +391,69 @@ void Trace(cairo_t* cr, const CanvasItem& it, Couleur& couleur, double echelle) 
   Cairo().scale(cr, echelle, echelle);
 }
 
+// The font size just above `taille` at which cairo's scale of the font, in
+// device units `echelle` per millimetre, is another number.
+double TailleVoisine(double taille, double echelle) {
+  double autre = std::nextafter(taille, 2 * taille);
+  while (echelle > 0 && autre * echelle == taille * echelle)
+    autre = std::nextafter(autre, 2 * taille);
+  return autre;
+}
+
 // Draws one page in millimetre units, from the device's own units scaled by
 // `echelle` when it is given (strokes are then made in device units). Every item sets the pen, width and
 // colour it uses, so only pictures, which may clip or scale, keep their own
 // saved state.
 //
 // White fills over white paper are left out: nothing shows them, and a long
-// table fills every empty cell of its rows. One is kept where it is all that
-// comes between two texts: each text then still starts a text object of its
-// own in the PDF, at the very numbers it had, which text extraction relies on
-// to order the lines.
+// table fills every empty cell of its rows. In a PDF a text that follows
+// another with nothing drawn between them is written on from it, placed by
+// the rounded widths of the glyphs before it; viewers and text extraction
+// then see it up to a few tenths of a point off. So where a fill left out
+// was all that came between two texts, the second is drawn at the size
+// next to its own (`echelle` given): cairo sets a size that differs from
+// the one in force with a text matrix of its own, written as the very
+// numbers a text object of its own would open with.
 void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphes& tables,
               double echelle = 0) {
   // The font is chosen only when it changes: rows of one style select it once.
   const CanvasFont* selected = nullptr;
+  bool voisine = false;  // the font was set at the size next to its own
   Couleur couleur(cr);
   PartiesPeintes peint(page.Height());
-  bool apresTexte = false;  // the last item drawn was a text
-  const std::vector<CanvasItem>& items = page.items;
-  for (size_t i = 0; i < items.size(); ++i) {
-    const CanvasItem& it = items[i];
+  bool texteOuvert = false;  // a text was drawn and nothing else since
+  bool coupe = false;  // a fill was left out since that text
+  for (const CanvasItem& it : page.items) {
     if (!Emis(it)) continue;
     if (BlancSurBlanc(it, peint)) {
-      if (!apresTexte) continue;
-      // The next item drawn, past the other white fills that are left out.
-      size_t j = i + 1;
-      while (j < items.size() && (!Emis(items[j]) || BlancSurBlanc(items[j], peint))) ++j;
-      if (j == items.size() || items[j].kind != CanvasItem::Kind::Text) continue;
-    } else if (it.kind != CanvasItem::Kind::Text && !FondBlanc(it)) {
-      NoteForme(peint, it);
+      // A fill without area never reached cairo's output, nor split texts.
+      if (it.x != it.x2 && it.y != it.y2) coupe = texteOuvert;
+      continue;
     }
-    apresTexte = it.kind == CanvasItem::Kind::Text;
+    if (it.kind != CanvasItem::Kind::Text) {
+      if (!FondBlanc(it)) NoteForme(peint, it);
+      texteOuvert = coupe = false;
+    }
     switch (it.kind) {
       case CanvasItem::Kind::Text: {
+        const bool encre = !SansEncre(it);
+        const bool autreTaille = encre && coupe && echelle > 0 ? !voisine : voisine;
+        const double taille = it.font.size * kMmParPointRendu;
         if (!selected || selected->size != it.font.size || selected->bold != it.font.bold ||
             selected->italic != it.font.italic || selected->face != it.font.face) {
           SelectCairoFont(cr, it.font.face, it.font.bold, it.font.italic,
-                          it.font.size * kMmParPointRendu);
+                          autreTaille ? TailleVoisine(taille, echelle) : taille);
           selected = &it.font;
+        } else if (autreTaille != voisine) {
+          Cairo().set_font_size(cr, autreTaille ? TailleVoisine(taille, echelle) : taille);
         }
+        voisine = autreTaille;
         const auto [x0, x1] = DrawText(cr, it, pageCount, couleur, tables);
         NoteTexte(peint, it, x0, x1);
+        if (encre) {
+          texteOuvert = !it.font.underline;
+          coupe = false;
+        }
         break;
       }
       case CanvasItem::Kind::Line:

@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <jpeglib.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -673,6 +674,151 @@ TEST(ReportCanvasPictures, JpegAndPngLoadAndStretchIntoTheirRectangle) {
   EXPECT_LT(inside & 0xFF, 60u);
   EXPECT_EQ(pixel(1250, 1150), 0xFFFFFFu);  // below the rectangle: white
   cairo_surface_destroy(s);
+}
+
+// The drawing operators of a PDF's pages: its content streams inflated.
+std::string PageOperators(const std::string& pdf) {
+  std::ifstream in(pdf, std::ios::binary);
+  const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string pages;
+  for (size_t p = data.find("stream"); p != std::string::npos; p = data.find("stream", p + 6)) {
+    if (p >= 3 && data.compare(p - 3, 3, "end") == 0) continue;
+    size_t debut = p + 6;
+    if (data[debut] == '\r') ++debut;
+    if (data[debut] == '\n') ++debut;
+    const size_t fin = data.find("endstream", debut);
+    if (fin == std::string::npos) break;
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) continue;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data() + debut));
+    z.avail_in = static_cast<uInt>(fin - debut);
+    std::string flux;
+    char tampon[16384];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+      z.next_out = reinterpret_cast<Bytef*>(tampon);
+      z.avail_out = sizeof tampon;
+      rc = inflate(&z, Z_NO_FLUSH);
+      flux.append(tampon, sizeof tampon - z.avail_out);
+    }
+    inflateEnd(&z);
+    // A page's content opens by turning the page's axes downwards.
+    if (flux.rfind("1 0 0 -1 0 ", 0) == 0) pages += flux;
+  }
+  return pages;
+}
+
+size_t Occurrences(const std::string& texte, const std::string& motif) {
+  size_t n = 0;
+  for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
+  return n;
+}
+
+// A fill from (50, 50) to (100, 70) mm drawn after something else, or alone:
+// whether it reaches the PDF. A white fill is only left out where nothing
+// drawn before it on the page lies under or against it.
+TEST(ReportCanvasPdf, WhiteFillsReachThePdfOnlyOverWhatWasDrawnBefore) {
+  const std::string jpg = OutputDir("canvas") + "/under_fill.jpg";
+  WriteJpeg(jpg, 40, 20);
+  const PicturePtr pic = LoadPicture(jpg);
+  ASSERT_NE(pic, nullptr);
+  enum class Avant { Rien, Ligne, Texte, FondGris, Image };
+  struct Cas {
+    const char* quoi;
+    Avant avant;
+    double ligneY, lignePoints;  // a line from x 40 to 110, its width in points
+    uint32_t fond;
+    bool ecrit;
+  };
+  const Cas cas[] = {
+      {"alone on the page", Avant::Rien, 0, 0, 0xFFFFFF, false},
+      {"a line across it", Avant::Ligne, 60, 0.5, 0xFFFFFF, true},
+      {"a text under it", Avant::Texte, 0, 0, 0xFFFFFF, true},
+      {"a grey fill under it", Avant::FondGris, 0, 0, 0xFFFFFF, true},
+      {"a picture under it", Avant::Image, 0, 0, 0xFFFFFF, true},
+      // Half of the line's 6 points (1.06 mm) reaches 0.26 mm into the fill.
+      {"a thick line along its edge", Avant::Ligne, 49.2, 6, 0xFFFFFF, true},
+      {"a thin line 0.3 mm above it", Avant::Ligne, 49.7, 0.3, 0xFFFFFF, true},
+      {"a thick line well above it", Avant::Ligne, 40, 6, 0xFFFFFF, false},
+      {"a line drawn elsewhere", Avant::Ligne, 150, 0.5, 0xFFFFFF, false},
+      {"a light grey fill alone", Avant::Rien, 0, 0, 0xF0F0F0, true},
+      // Anything in the top byte is not plain white: drawn, as cairo is given it.
+      {"white with a top byte", Avant::Rien, 0, 0, 0x01FFFFFF, true},
+  };
+  for (const Cas& k : cas) {
+    ReportCanvas c;
+    c.SetSection(0, 0, 210, 297);
+    switch (k.avant) {
+      case Avant::Rien:
+        break;
+      case Avant::Ligne:
+        c.SetPen(0, -k.lignePoints, 0);
+        c.Line(40, k.ligneY, 110, k.ligneY);
+        break;
+      case Avant::Texte:
+        c.Font().size = 12;
+        c.AdjustLineHeight();
+        c.GotoXY(60, 57);
+        c.PrintLeft("Tout", 60);
+        break;
+      case Avant::FondGris:
+        c.SetPen(0, 0, 5);
+        c.SetBrush(0x808080);
+        c.Rectangle(40, 55, 110, 65);
+        break;
+      case Avant::Image:
+        c.StretchDraw(60, 55, 80, 65, pic);
+        break;
+    }
+    c.SetPen(0, 0, 5);
+    c.SetBrush(k.fond);
+    c.Rectangle(50, 50, 100, 70);
+    const std::string pdf = OutputDir("canvas") + "/fill_after.pdf";
+    ASSERT_TRUE(RenderPdf(c, pdf)) << k.quoi;
+    const std::string ops = PageOperators(pdf);
+    ASSERT_NE(ops.find(" cm"), std::string::npos) << k.quoi;
+    // The fill is the page's only filled rectangle in its colour.
+    const std::string couleur = k.fond == 0xF0F0F0 ? "0.941176 0.941176 0.941176 rg" : "1 1 1 rg";
+    const size_t fonds = k.avant == Avant::FondGris ? 2 : 1;
+    EXPECT_EQ(Occurrences(ops, " re f"), k.ecrit ? fonds : fonds - 1) << k.quoi << "\n" << ops;
+    EXPECT_EQ(Occurrences(ops, couleur), k.ecrit ? 1u : 0u) << k.quoi << "\n" << ops;
+  }
+}
+
+// A row of short texts in white cells, each well inside its cell: the fills
+// touch nothing drawn before them and none reaches the PDF, yet every text
+// is still placed at its own numbers, not after the rounded widths of the
+// texts before it on the line.
+TEST(ReportCanvasPdf, TextsOfARowStayInPlaceWithoutTheirWhiteFills) {
+  ReportCanvas c;
+  c.SetSection(20, 20, 190, 277);
+  c.Home();
+  c.Font().size = 10;
+  c.AdjustLineHeight();
+  c.SetPen(0, 0, 5);
+  c.SetTabFill(0xFFFFFF);
+  c.ClearTabs();
+  for (int k = 0; k < 4; ++k) c.SetTab(20 + 40.0 * k, Justify::Left, 40, 1, 0, 100);
+  const char* textes[] = {"Immeuble", "Appartement", "Dessous", "Dernier"};
+  for (const char* t : textes) c.PrintTab(std::string(t) + " lmwWiiii");
+  c.NewLine();
+  const std::string pdf = OutputDir("canvas") + "/white_row.pdf";
+  ASSERT_TRUE(RenderPdf(c, pdf));
+  const std::string ops = PageOperators(pdf);
+  EXPECT_EQ(Occurrences(ops, " re f"), 0u) << ops;
+  EXPECT_EQ(Occurrences(ops, "BT"), 1u) << ops;
+  std::vector<double> attendus;
+  for (const CanvasItem& it : c.Pages()[0].items)
+    if (it.kind == CanvasItem::Kind::Text) attendus.push_back(it.x * 72 / 25.4);
+  ASSERT_EQ(attendus.size(), 4u);
+  const std::string boites = RunCommand("pdftotext -bbox '" + pdf + "' -");
+  for (size_t i = 0; i < 4; ++i) {
+    const size_t mot = boites.find(std::string(">") + textes[i] + "<");
+    ASSERT_NE(mot, std::string::npos) << textes[i] << "\n" << boites;
+    const size_t x = boites.rfind("<word xMin=\"", mot);
+    ASSERT_NE(x, std::string::npos);
+    EXPECT_NEAR(std::atof(boites.c_str() + x + 12), attendus[i], 0.002) << textes[i];
+  }
 }
 
 // A drawing is encoded once for all the drawings that made the same calls;
