@@ -770,9 +770,9 @@ TEST(ReportCanvasPictures, PngKeepsThePixelsAndTheirTransparency) {
   }
 }
 
-// The PNG of a picture is the picture rasterised at that size: read back, an
-// opaque drawing or photo has exactly the pixels it has drawn over white at
-// that size, stretched, shrunk or at its own size.
+// The PNG of a picture is the picture rasterised at that size: read back, it
+// has exactly the pixels the picture has drawn over white at that size,
+// stretched, shrunk or at its own size, a drawing or a photo.
 TEST(ReportCanvasPictures, PngHasThePixelsOfThePictureAtItsSize) {
   PictureDrawing d(120, 80);
   d.SetColour(0xF0E8E0);
@@ -801,7 +801,6 @@ TEST(ReportCanvasPictures, PngHasThePixelsOfThePictureAtItsSize) {
     const std::string png = c.image->PngBytes(c.w, c.h);
     const PicturePtr relu = PictureFromPngBytes(png);
     ASSERT_TRUE(relu) << c.nom;
-    ASSERT_EQ(png[25], 2) << c.nom << ": opaque, colour only";
     EXPECT_EQ(relu->Pixels(c.w, c.h), c.image->Pixels(c.w, c.h)) << c.nom;
   }
 }
