@@ -180,13 +180,14 @@ constexpr std::size_t kGardeMax = std::size_t{16} << 20;
 
 class Tampon {
  public:
-  // At least n bytes, their contents left as they were.
-  unsigned char* AuMoins(std::size_t n) {
+  // At least n bytes, their contents left as they were; mapped at once when
+  // they are all going to be written.
+  unsigned char* AuMoins(std::size_t n, bool touteEcrite = true) {
     if (n > taille_) {
       octets_.reset();
       octets_ = std::make_unique_for_overwrite<unsigned char[]>(n);
       taille_ = n;
-      Peuple(octets_.get(), n);
+      if (touteEcrite) Peuple(octets_.get(), n);
     }
     return octets_.get();
   }
@@ -223,10 +224,6 @@ Brouillons& BrouillonsDuFil() {
   thread_local Brouillons b;
   return b;
 }
-
-// While this thread makes the pictures of one file, its buffers are kept
-// whatever their size, and released as usual once the file is written.
-thread_local int tGardeBrouillons = 0;
 
 struct JpegError {
   jpeg_error_mgr mgr;
@@ -271,7 +268,8 @@ std::string PngParDeflate(const DeflateLibrary& ld, int w, int h, bool opaque, L
   if (!b.compresseur) b.compresseur = ld.alloc_compressor(1);
   if (!b.compresseur) return {};
   const size_t borne = ld.zlib_compress_bound(b.compresseur, taille);
-  unsigned char* const compresse = b.compresse.AuMoins(borne);
+  // Only the compressed size of the bound is written.
+  unsigned char* const compresse = b.compresse.AuMoins(borne, false);
   const size_t n = ld.zlib_compress(b.compresseur, brut, taille, compresse, borne);
   if (n == 0) return {};
   std::string out("\x89PNG\r\n\x1a\n", 8);
@@ -435,7 +433,7 @@ std::string PngDuBrouillon(const PictureData& d, int w, int h) {
   if (!img) return {};
   std::string png = EncodePng(img);
   Cairo().surface_destroy(img);
-  if (tGardeBrouillons == 0) BrouillonsDuFil().LibereSiGrands();
+  BrouillonsDuFil().LibereSiGrands();
   return png;
 }
 
@@ -542,10 +540,6 @@ struct PngsAhead::State {
   bool arret = false;
   std::mutex verrou;
   std::condition_variable fait;
-  // The largest picture's buffers, which each worker takes at once rather
-  // than growing them picture after picture.
-  std::size_t pixelsMax = 0;
-  std::size_t lignesMax = 0;
   std::vector<std::thread> fils;
 
   // Makes group g's files; a file that fails here is not kept: the caller's
@@ -568,11 +562,8 @@ struct PngsAhead::State {
     return true;
   }
 
+  // A worker's buffers serve all the pictures it makes, and go with it.
   void Travaille() {
-    ++tGardeBrouillons;  // for the thread's life: its buffers go with it
-    Brouillons& b = BrouillonsDuFil();
-    b.pixels.AuMoins(pixelsMax);
-    b.lignes.AuMoins(lignesMax);
     for (;;) {
       std::size_t g;
       {
@@ -605,25 +596,11 @@ PngsAhead::PngsAhead(std::vector<Item> items, int workers) : s_(std::make_unique
     const auto cle = std::make_tuple(dessin ? nullptr : &d, d.drawnA, d.drawnB, it.widthPx,
                                      it.heightPx);
     const auto [place, nouveau] = groupes.try_emplace(cle, s.membres.size());
-    if (nouveau) {
-      s.membres.emplace_back();
-      const std::size_t largeur = static_cast<std::size_t>(it.widthPx);
-      const std::size_t hauteur = static_cast<std::size_t>(it.heightPx);
-      // As the rasterising and the encoding ask for them (stride of four
-      // bytes a pixel, rows of four channels and a filter byte, one more).
-      s.pixelsMax = std::max(s.pixelsMax, largeur * 4 * hauteur);
-      s.lignesMax = std::max(s.lignesMax, (largeur * 4 + 1) * hauteur + 1);
-    }
+    if (nouveau) s.membres.emplace_back();
     s.groupeDe[i] = place->second;
     s.membres[place->second].push_back(i);
   }
   s.etats.assign(s.membres.size(), State::kLibre);
-  // The caller's buffers, kept from one file to the next, serve too.
-  ++tGardeBrouillons;
-  if (s.membres.empty()) return;
-  Brouillons& b = BrouillonsDuFil();
-  b.pixels.AuMoins(s.pixelsMax);
-  b.lignes.AuMoins(s.lignesMax);
   if (workers <= 0) workers = gFilsPng;
   if (workers <= 0) workers = std::min(4, CoeursDuProcessus());
   workers = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(workers),
@@ -644,7 +621,6 @@ PngsAhead::~PngsAhead() {
     s_->arret = true;
   }
   for (std::thread& t : s_->fils) t.join();
-  if (--tGardeBrouillons == 0) BrouillonsDuFil().LibereSiGrands();
 }
 
 void PngsAhead::Wait(std::size_t i) {
