@@ -567,6 +567,13 @@ std::string Trtf_parseur::GroupeImage(const ImageEnAttente& image) {
 
 template <class F>
 bool Trtf_parseur::ParcourtCorpsImages(F&& ecrit) const {
+  // The pictures' files are made on the machine's cores while the text
+  // between them is copied; each is still taken here in its turn.
+  std::vector<PngsAhead::Item> aFaire;
+  aFaire.reserve(images_.size());
+  for (const ImageEnAttente& i : images_)
+    aFaire.push_back({i.image.get(), i.largeurPx, i.hauteurPx});
+  PngsAhead enAvance(std::move(aFaire));
   auto image = images_.begin();
   std::size_t pos = 0;    // offset in the stored body of the next byte
   std::size_t saute = 0;  // placeholder bytes still to drop
@@ -579,6 +586,7 @@ bool Trtf_parseur::ParcourtCorpsImages(F&& ecrit) const {
         saute -= n;
       } else if (image != images_.end() && image->octet == pos) {
         // A picture that cannot be encoded leaves out its whole line.
+        enAvance.Wait(static_cast<std::size_t>(image - images_.begin()));
         const std::string groupe = GroupeImage(*image);
         if (!groupe.empty()) {
           ecrit(std::string_view(groupe));

@@ -66,6 +66,7 @@ const CairoLibrary& ChargeCairo() {
            Bind("cairo_set_font_options", lib.set_font_options),
            Bind("cairo_set_font_size", lib.set_font_size),
            Bind("cairo_set_line_width", lib.set_line_width),
+           Bind("cairo_set_operator", lib.set_operator),
            Bind("cairo_set_source", lib.set_source),
            Bind("cairo_set_source_rgb", lib.set_source_rgb),
            Bind("cairo_set_source_rgba", lib.set_source_rgba),

@@ -64,6 +64,7 @@ struct CairoLibrary {
   decltype(&::cairo_set_font_options) set_font_options;
   decltype(&::cairo_set_font_size) set_font_size;
   decltype(&::cairo_set_line_width) set_line_width;
+  decltype(&::cairo_set_operator) set_operator;
   decltype(&::cairo_set_source) set_source;
   decltype(&::cairo_set_source_rgb) set_source_rgb;
   decltype(&::cairo_set_source_rgba) set_source_rgba;

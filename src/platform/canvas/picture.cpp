@@ -4,17 +4,30 @@
 #include <libdeflate.h>
 #include <png.h>
 
+#include <sched.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
 #include <csetjmp>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "platform/canvas/cairo_library.h"
 #include "platform/canvas/canvas_fonts.h"
@@ -146,6 +159,19 @@ const DeflateLibrary* Deflate() {
   return lib;
 }
 
+// Maps a new buffer's pages in one call rather than one fault at a time as
+// the picture first writes them (a fault costs far more than the page's
+// clearing, most of all in a virtual machine). Where the system cannot, the
+// pages come as they are written.
+void Peuple(unsigned char* p, std::size_t n) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  if (page == 0 || n < 16 * page) return;
+  const std::uintptr_t debut = (reinterpret_cast<std::uintptr_t>(p) + page - 1) & ~(page - 1);
+  const std::uintptr_t fin = (reinterpret_cast<std::uintptr_t>(p) + n) & ~(page - 1);
+  if (fin > debut)
+    (void)madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_POPULATE_WRITE);
+}
+
 // Memory this thread's pictures are rasterised and encoded in, kept from one
 // picture to the next: a Word file holds dozens of charts of a megabyte or so
 // of pixels, and a fresh buffer that size costs more in page faults than
@@ -154,12 +180,14 @@ constexpr std::size_t kGardeMax = std::size_t{16} << 20;
 
 class Tampon {
  public:
-  // At least n bytes, their contents left as they were.
-  unsigned char* AuMoins(std::size_t n) {
+  // At least n bytes, their contents left as they were; mapped at once when
+  // they are all going to be written.
+  unsigned char* AuMoins(std::size_t n, bool touteEcrite = true) {
     if (n > taille_) {
       octets_.reset();
       octets_ = std::make_unique_for_overwrite<unsigned char[]>(n);
       taille_ = n;
+      if (touteEcrite) Peuple(octets_.get(), n);
     }
     return octets_.get();
   }
@@ -240,7 +268,8 @@ std::string PngParDeflate(const DeflateLibrary& ld, int w, int h, bool opaque, L
   if (!b.compresseur) b.compresseur = ld.alloc_compressor(1);
   if (!b.compresseur) return {};
   const size_t borne = ld.zlib_compress_bound(b.compresseur, taille);
-  unsigned char* const compresse = b.compresse.AuMoins(borne);
+  // Only the compressed size of the bound is written.
+  unsigned char* const compresse = b.compresse.AuMoins(borne, false);
   const size_t n = ld.zlib_compress(b.compresseur, brut, taille, compresse, borne);
   if (n == 0) return {};
   std::string out("\x89PNG\r\n\x1a\n", 8);
@@ -387,6 +416,11 @@ cairo_surface_t* RasteriseBrouillon(const PictureData& d, int w, int h) {
   cairo_surface_t* out =
       Cairo().image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, w, h, pas);
   cairo_t* cr = Cairo().create(out);
+  // Over transparent pixels, the picture put in their place is the picture
+  // drawn over them; put in place, a drawing is replayed straight into these
+  // pixels, where drawing it over them replayed it into a surface of cairo's
+  // own, allocated, cleared and composited here for every picture.
+  Cairo().set_operator(cr, CAIRO_OPERATOR_SOURCE);
   DrawPictureData(cr, d, 0, 0, w, h);
   Cairo().destroy(cr);
   Cairo().surface_flush(out);
@@ -474,6 +508,142 @@ void ForgetDrawnPictures() {
   std::lock_guard<std::mutex> garde(gDrawnPngLock);
   gDrawnPngs.clear();
   gDrawnPngBytes = 0;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+std::atomic<int> gFilsPng{0};
+
+// The cores this process may run on (a process pinned to two cores has two),
+// at least one.
+int CoeursDuProcessus() {
+  cpu_set_t coeurs;
+  CPU_ZERO(&coeurs);
+  if (sched_getaffinity(0, sizeof coeurs, &coeurs) == 0 && CPU_COUNT(&coeurs) > 0)
+    return CPU_COUNT(&coeurs);
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
+
+void SetPngWorkers(int workers) { gFilsPng = std::max(0, workers); }
+
+struct PngsAhead::State {
+  enum Etat : unsigned char { kLibre, kPris, kFait };
+  std::vector<Item> items;
+  std::vector<std::size_t> groupeDe;              // item -> its group
+  std::vector<std::vector<std::size_t>> membres;  // group -> its items, in order
+  std::vector<Etat> etats;                        // by group
+  std::size_t suivant = 0;  // no free group before it
+  bool arret = false;
+  std::mutex verrou;
+  std::condition_variable fait;
+  std::vector<std::thread> fils;
+
+  // Makes group g's files; a file that fails here is not kept: the caller's
+  // own PngBytes makes it again and fails, or throws, as it would have alone.
+  void Fait(std::size_t g) {
+    for (const std::size_t i : membres[g]) {
+      try {
+        (void)items[i].picture->PngBytes(items[i].widthPx, items[i].heightPx);
+      } catch (...) {
+      }
+    }
+  }
+
+  // The next group nobody has taken, taken; false when none is left.
+  bool Prend(std::size_t& g) {
+    while (suivant < etats.size() && etats[suivant] != kLibre) ++suivant;
+    if (arret || suivant == etats.size()) return false;
+    g = suivant++;
+    etats[g] = kPris;
+    return true;
+  }
+
+  // A worker's buffers serve all the pictures it makes, and go with it.
+  void Travaille() {
+    for (;;) {
+      std::size_t g;
+      {
+        std::lock_guard<std::mutex> garde(verrou);
+        if (!Prend(g)) return;
+      }
+      Fait(g);
+      {
+        std::lock_guard<std::mutex> garde(verrou);
+        etats[g] = kFait;
+      }
+      fait.notify_all();
+    }
+  }
+};
+
+PngsAhead::PngsAhead(std::vector<Item> items, int workers) : s_(std::make_unique<State>()) {
+  State& s = *s_;
+  s.items = std::move(items);
+  s.groupeDe.resize(s.items.size());
+  // A picture at one size, or a drawing made with the same calls at one size.
+  std::map<std::tuple<const PictureData*, uint64_t, uint64_t, int, int>, std::size_t> groupes;
+  for (std::size_t i = 0; i < s.items.size(); ++i) {
+    Item& it = s.items[i];
+    if (!it.picture) continue;
+    const PictureData& d = it.picture->Data();
+    if (it.widthPx <= 0) it.widthPx = std::max(1, static_cast<int>(std::lround(d.width)));
+    if (it.heightPx <= 0) it.heightPx = std::max(1, static_cast<int>(std::lround(d.height)));
+    const bool dessin = d.drawnA != 0 || d.drawnB != 0;
+    const auto cle = std::make_tuple(dessin ? nullptr : &d, d.drawnA, d.drawnB, it.widthPx,
+                                     it.heightPx);
+    const auto [place, nouveau] = groupes.try_emplace(cle, s.membres.size());
+    if (nouveau) s.membres.emplace_back();
+    s.groupeDe[i] = place->second;
+    s.membres[place->second].push_back(i);
+  }
+  s.etats.assign(s.membres.size(), State::kLibre);
+  if (workers <= 0) workers = gFilsPng;
+  if (workers <= 0) workers = std::min(4, CoeursDuProcessus());
+  workers = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(workers),
+                                                   s.membres.size()));
+  // The caller is one of them.
+  if (workers < 2) return;
+  s.fils.reserve(static_cast<std::size_t>(workers - 1));
+  try {
+    for (int i = 1; i < workers; ++i) s.fils.emplace_back([&s] { s.Travaille(); });
+  } catch (const std::system_error&) {
+    // No more threads: those started and the caller make the files.
+  }
+}
+
+PngsAhead::~PngsAhead() {
+  {
+    std::lock_guard<std::mutex> garde(s_->verrou);
+    s_->arret = true;
+  }
+  for (std::thread& t : s_->fils) t.join();
+}
+
+void PngsAhead::Wait(std::size_t i) {
+  State& s = *s_;
+  if (s.fils.empty() || i >= s.items.size() || !s.items[i].picture) return;
+  const std::size_t g = s.groupeDe[i];
+  std::unique_lock<std::mutex> garde(s.verrou);
+  for (;;) {
+    if (s.etats[g] == State::kFait) return;
+    if (s.etats[g] == State::kLibre) {
+      // Not started: the caller makes it, sooner than any worker could.
+      s.etats[g] = State::kFait;
+      return;
+    }
+    // A worker is on it: the caller makes the next one meanwhile.
+    std::size_t autre;
+    if (!s.Prend(autre)) break;
+    garde.unlock();
+    s.Fait(autre);
+    garde.lock();
+    s.etats[autre] = State::kFait;
+  }
+  s.fait.wait(garde, [&] { return s.etats[g] == State::kFait; });
 }
 
 bool Picture::WritePng(const std::string& path, int widthPx, int heightPx) const {

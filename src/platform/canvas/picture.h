@@ -4,6 +4,7 @@
 // pages that show it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,6 +40,42 @@ using PicturePtr = std::shared_ptr<const Picture>;
 // The run's PNG files of drawings, which a drawing made again with the same
 // calls reuses, are forgotten: a benchmark's next run pays for them again.
 void ForgetDrawnPictures();
+
+// The PNG files of a file's pictures, made ahead on a few worker threads in
+// the order the file shows them while the caller writes the rest of it. The
+// caller still takes each file from PngBytes, in the same order, after
+// Wait(i): it then gets it at once, or makes it itself when no worker has
+// started it yet or a worker failed, so the files are those PngBytes makes
+// alone. While a worker is on the one it waits for, the caller makes the
+// next ones. A picture shown several times at one size, or drawn again with
+// the same calls, is made once. The workers end with this object, after the
+// picture they are on.
+class PngsAhead {
+ public:
+  struct Item {
+    const Picture* picture;
+    int widthPx;  // 0: natural size, as for PngBytes
+    int heightPx;
+  };
+  // workers: how many threads make the files, the caller among them (0: one
+  // per core this process may run on, at most 4). With fewer than two, or
+  // fewer than two distinct pictures, none is started and every file is made
+  // by the caller.
+  explicit PngsAhead(std::vector<Item> items, int workers = 0);
+  ~PngsAhead();
+  PngsAhead(const PngsAhead&) = delete;
+  PngsAhead& operator=(const PngsAhead&) = delete;
+  // Returns once item i's file is made, failed, or left to the caller.
+  void Wait(std::size_t i);
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
+
+// The number of workers PngsAhead takes when not told (0: as described there):
+// the tests compare files made on several threads with those made on one.
+void SetPngWorkers(int workers);
 
 // nullptr when the file cannot be read or decoded.
 PicturePtr LoadJpegPicture(const std::string& path);

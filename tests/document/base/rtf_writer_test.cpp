@@ -381,6 +381,64 @@ TEST_F(RtfWriter, APictureIsEncodedOnlyWhenTheTextIsWrittenAndOnce) {
   EXPECT_EQ(graphe->Data().pngs.size(), 1u);
 }
 
+// A Word file's pictures are made on several threads while it is written:
+// the file is byte for byte the one written on one thread, with many charts
+// of several sizes, some drawn again with the same calls, one shown twice,
+// a photo, and one too wide to rasterise, whose line is left out either way.
+TEST_F(RtfWriter, PicturesMadeOnSeveralThreadsGiveTheFileMadeOnOne) {
+  auto ecrit = [](int fils, const std::string& chemin) {
+    ForgetDrawnPictures();
+    SetPngWorkers(fils);
+    Trtf_parseur doc;
+    std::vector<PicturePtr> graphes;
+    for (int i = 0; i < 12; ++i) {
+      const double w = 200 + 45 * (i % 5), h = 120 + 30 * (i % 4);
+      PictureDrawing d(w, h);
+      d.SetColour(0xF8F0E8);
+      d.FillRectangle(0, 0, w, h);
+      // Every third chart is drawn again with the same calls as the first.
+      const int motif = i % 3 == 0 ? 0 : i;
+      d.SetColour(0x203040u + 0x0A0B0Cu * static_cast<uint32_t>(motif));
+      d.FillSector(w / 2, h / 2, w / 3, h / 3, 15.0 * motif, 290);
+      d.Text(5, 5, "Patrimoine " + std::to_string(motif), "Arial", 12);
+      graphes.push_back(d.Finish());
+    }
+    PictureDrawing source(90, 60);
+    source.SetColour(0x3366CC);
+    source.FillRectangle(0, 0, 90, 60);
+    const PicturePtr photo = PictureFromPngBytes(source.Finish()->PngBytes());
+    PictureDrawing large(40000, 10);
+    large.FillRectangle(0, 0, 40000, 10);
+    const PicturePtr tropLarge = large.Finish();
+    for (int i = 0; i < 12; ++i) {
+      doc.EcritTexte("Graphe " + std::to_string(i));
+      doc.NouveauParagraphe();
+      doc.InsereImage(0, 12000 + 700 * i, false, 3, graphes[static_cast<size_t>(i)],
+                      7000 + 300 * (i % 4));
+      if (i == 4) doc.InsereImage(0, 2000000, false, 1, tropLarge, 1000);
+      if (i == 6) doc.InsereImage(Twips(20), 3000, true, 1, photo, 2000);
+    }
+    doc.InsereImage(0, 12000, false, 3, graphes[0], 7000);  // shown again
+    const bool ok = doc.Enregistre(chemin);
+    SetPngWorkers(0);
+    return ok;
+  };
+  const std::string dossier = OutputDir("rtf");
+  ASSERT_TRUE(ecrit(1, dossier + "/images_un_fil.rtf"));
+  const std::string seul = ReadFile(dossier + "/images_un_fil.rtf");
+  std::size_t images = 0;
+  for (std::size_t p = seul.find("{\\pict"); p != std::string::npos; p = seul.find("{\\pict", p + 1))
+    ++images;
+  EXPECT_EQ(images, 14u) << "every picture but the one too wide";
+  for (int fils : {4, 2}) {
+    for (int tour = 0; tour < 3; ++tour) {
+      const std::string chemin = dossier + "/images_" + std::to_string(fils) + "_fils.rtf";
+      ASSERT_TRUE(ecrit(fils, chemin));
+      EXPECT_EQ(ReadFile(chemin), seul) << fils << " threads, round " << tour;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora
 

@@ -916,6 +916,117 @@ TEST(ReportCanvasPictures, PngKeepsThePixelsAndTheirTransparency) {
   }
 }
 
+// The PNG of a picture is the picture rasterised at that size: read back, it
+// has exactly the pixels the picture has drawn over white at that size,
+// stretched, shrunk or at its own size, a drawing or a photo.
+TEST(ReportCanvasPictures, PngHasThePixelsOfThePictureAtItsSize) {
+  PictureDrawing d(120, 80);
+  d.SetColour(0xF0E8E0);
+  d.FillRectangle(0, 0, 120, 80);
+  d.SetColour(0x2040C0);
+  d.FillSector(60, 40, 50, 30, 20, 250);
+  d.SetColourRgba(0x00A000, 0.4);
+  d.FillEllipse(90, 30, 25, 20);
+  d.SetColour(0x000000);
+  d.Line(0, 79, 119, 0);
+  d.Text(4, 4, "Répartition", "Arial", 11);
+  const PicturePtr dessin = d.Finish();
+  const PicturePtr photo = PictureFromPngBytes(dessin->PngBytes(97, 61));
+  ASSERT_TRUE(photo);
+  struct Cas {
+    const char* nom;
+    PicturePtr image;
+    int w, h;
+  };
+  for (const Cas& c : {Cas{"drawing, own size", dessin, 120, 80},
+                       Cas{"drawing, enlarged", dessin, 311, 190},
+                       Cas{"drawing, shrunk unevenly", dessin, 53, 71},
+                       Cas{"photo, own size", photo, 97, 61},
+                       Cas{"photo, enlarged", photo, 250, 170},
+                       Cas{"photo, shrunk", photo, 40, 22}}) {
+    const std::string png = c.image->PngBytes(c.w, c.h);
+    const PicturePtr relu = PictureFromPngBytes(png);
+    ASSERT_TRUE(relu) << c.nom;
+    EXPECT_EQ(relu->Pixels(c.w, c.h), c.image->Pixels(c.w, c.h)) << c.nom;
+  }
+}
+
+// A file's pictures made ahead on several threads while the caller takes them
+// in order are the files each picture makes alone: distinct drawings of
+// several sizes, drawings made again with the same calls, a picture shown
+// twice and at two sizes, a photo, and a picture too wide to rasterise, which
+// fails on a worker as it does alone.
+TEST(ReportCanvasPictures, PngsMadeAheadOnSeveralThreadsAreThoseMadeAlone) {
+  auto fabrique = [] {
+    std::vector<PicturePtr> p;
+    for (int i = 0; i < 7; ++i) {
+      const double w = 60 + 37 * i, h = 40 + 23 * (i % 3);
+      PictureDrawing d(w, h);
+      d.SetColour(0x101010u * static_cast<uint32_t>(i + 1));
+      d.FillRectangle(0, 0, w, h);
+      d.SetColour(0x0000FF);
+      d.FillSector(w / 2, h / 2, w / 3, h / 3, 10.0 * i, 200);
+      d.Text(3, 3, "Graphe " + std::to_string(i), "Arial", 10);
+      p.push_back(d.Finish());
+    }
+    for (int fois = 0; fois < 2; ++fois) {  // the same calls twice
+      PictureDrawing d(150, 90);
+      d.SetColour(0xC0FFEE);
+      d.FillRectangle(0, 0, 150, 90);
+      d.Text(10, 10, "Identique", "Arial", 12, true);
+      p.push_back(d.Finish());
+    }
+    PictureDrawing source(70, 50);
+    source.SetColour(0x3366CC);
+    source.FillRectangle(0, 0, 70, 50);
+    p.push_back(PictureFromPngBytes(source.Finish()->PngBytes()));
+    PictureDrawing large(40000, 10);
+    large.FillRectangle(0, 0, 40000, 10);
+    p.push_back(large.Finish());
+    return p;
+  };
+  struct Place {
+    std::size_t image;
+    int w, h;
+  };
+  const std::vector<Place> places = {
+      {0, 0, 0},   {1, 120, 80}, {7, 150, 90}, {2, 0, 0},   {10, 0, 0}, {0, 0, 0},
+      {3, 41, 300}, {8, 150, 90}, {9, 140, 100}, {4, 0, 0}, {0, 66, 44}, {5, 0, 0},
+      {6, 500, 260}, {7, 75, 45}, {9, 0, 0},   {1, 120, 80}, {10, 0, 0}, {8, 150, 90}};
+  ForgetDrawnPictures();
+  const std::vector<PicturePtr> seules = fabrique();
+  std::vector<std::string> attendu;
+  for (const Place& p : places) attendu.push_back(seules[p.image]->PngBytes(p.w, p.h));
+  ASSERT_TRUE(attendu[4].empty()) << "the wide picture cannot be rasterised";
+  for (std::size_t i : {0, 1, 2, 3, 5, 6}) ASSERT_FALSE(attendu[i].empty()) << i;
+
+  for (int fils : {4, 2, 1}) {
+    for (int tour = 0; tour < 3; ++tour) {
+      SCOPED_TRACE(std::to_string(fils) + " threads, round " + std::to_string(tour));
+      ForgetDrawnPictures();
+      const std::vector<PicturePtr> images = fabrique();
+      std::vector<PngsAhead::Item> items;
+      for (const Place& p : places) items.push_back({images[p.image].get(), p.w, p.h});
+      PngsAhead enAvance(items, fils);
+      for (std::size_t i = 0; i < places.size(); ++i) {
+        enAvance.Wait(i);
+        EXPECT_EQ(images[places[i].image]->PngBytes(places[i].w, places[i].h), attendu[i]) << i;
+      }
+    }
+  }
+  // Left before the end (the file could not be written): the workers stop.
+  ForgetDrawnPictures();
+  const std::vector<PicturePtr> images = fabrique();
+  std::vector<PngsAhead::Item> items;
+  for (const Place& p : places) items.push_back({images[p.image].get(), p.w, p.h});
+  {
+    PngsAhead enAvance(items, 4);
+    enAvance.Wait(0);
+    EXPECT_EQ(images[0]->PngBytes(), attendu[0]);
+  }
+  EXPECT_EQ(images[6]->PngBytes(500, 260), attendu[12]);
+}
+
 TEST(ReportCanvasPrinting, HandsThePdfToTheSpoolerAsOneArgument) {
   const std::string dir = OutputDir("canvas");
   const std::string fake = dir + "/fake_lp";
