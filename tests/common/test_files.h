@@ -53,6 +53,13 @@ inline std::string PdfTextLines(const std::string& pdf) {
   return lines;
 }
 
+// How many times `motif` stands in `texte`, overlapping ones counted.
+inline size_t Occurrences(const std::string& texte, const std::string& motif) {
+  size_t n = 0;
+  for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
+  return n;
+}
+
 // Fails the test for each of `texts` not found in `text` after the one
 // before it.
 template <size_t N>

@@ -402,11 +402,16 @@ cairo_status_t ReadFromString(void* closure, unsigned char* data,
   return CAIRO_STATUS_SUCCESS;
 }
 
+// A size of 0 or less in pixels: the picture's own, at least one pixel.
+void TailleEnPixels(const PictureData& d, int& w, int& h) {
+  if (w <= 0) w = std::max(1, static_cast<int>(std::lround(d.width)));
+  if (h <= 0) h = std::max(1, static_cast<int>(std::lround(d.height)));
+}
+
 // Renders the picture into an image surface of the given size over this
 // thread's pixel buffer, which the surface uses until the next picture.
 cairo_surface_t* RasteriseBrouillon(const PictureData& d, int w, int h) {
-  if (w <= 0) w = std::max(1, static_cast<int>(std::lround(d.width)));
-  if (h <= 0) h = std::max(1, static_cast<int>(std::lround(d.height)));
+  TailleEnPixels(d, w, h);
   const int pas = Cairo().format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
   if (pas <= 0) return nullptr;
   const size_t taille = static_cast<size_t>(pas) * static_cast<size_t>(h);
@@ -439,8 +444,7 @@ std::string PngDuBrouillon(const PictureData& d, int w, int h) {
 
 // Renders the picture into a new image surface of the given size.
 cairo_surface_t* Rasterise(const PictureData& d, int w, int h) {
-  if (w <= 0) w = std::max(1, static_cast<int>(std::lround(d.width)));
-  if (h <= 0) h = std::max(1, static_cast<int>(std::lround(d.height)));
+  TailleEnPixels(d, w, h);
   cairo_surface_t* out = Cairo().image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = Cairo().create(out);
   DrawPictureData(cr, d, 0, 0, w, h);
@@ -474,8 +478,7 @@ double Picture::HeightPx() const { return data_->height; }
 bool Picture::IsVector() const { return data_->vector; }
 
 std::string Picture::PngBytes(int widthPx, int heightPx) const {
-  if (widthPx <= 0) widthPx = std::max(1, static_cast<int>(std::lround(data_->width)));
-  if (heightPx <= 0) heightPx = std::max(1, static_cast<int>(std::lround(data_->height)));
+  TailleEnPixels(*data_, widthPx, heightPx);
   std::lock_guard<std::mutex> garde(data_->pngLock);
   for (const PictureData::Png& png : data_->pngs)
     if (png.width == widthPx && png.height == heightPx) return png.bytes;
@@ -590,8 +593,7 @@ PngsAhead::PngsAhead(std::vector<Item> items, int workers) : s_(std::make_unique
     Item& it = s.items[i];
     if (!it.picture) continue;
     const PictureData& d = it.picture->Data();
-    if (it.widthPx <= 0) it.widthPx = std::max(1, static_cast<int>(std::lround(d.width)));
-    if (it.heightPx <= 0) it.heightPx = std::max(1, static_cast<int>(std::lround(d.height)));
+    TailleEnPixels(d, it.widthPx, it.heightPx);
     const bool dessin = d.drawnA != 0 || d.drawnB != 0;
     const auto cle = std::make_tuple(dessin ? nullptr : &d, d.drawnA, d.drawnB, it.widthPx,
                                      it.heightPx);

@@ -29,6 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using velmora::testing::OutputDir;
+using velmora::testing::Occurrences;
 using velmora::testing::RunCommand;
 
 // Three pages, the second in landscape, with accents, the euro sign and a
@@ -141,9 +142,8 @@ TEST(ReportCanvasPdf, EveryCharacterReadsBackAsTheTextGaveIt) {
     EXPECT_NE(texte.find(k.lu), std::string::npos) << k.face << "\n" << texte;
 }
 
-// A table of white cells, two rows of three, the middle cells empty: only
-// the fills come between the texts of a row, near enough to be joined.
-ReportCanvas WhiteTable() {
+// A page set for cells filled white without borders, in 10-point text.
+ReportCanvas WhiteCells() {
   ReportCanvas c;
   c.SetSection(20, 20, 190, 277);
   c.Home();
@@ -151,6 +151,13 @@ ReportCanvas WhiteTable() {
   c.AdjustLineHeight();
   c.SetPen(0, 0, 5);
   c.SetTabFill(0xFFFFFF);
+  return c;
+}
+
+// A table of white cells, two rows of three, the middle cells empty: only
+// the fills come between the texts of a row, near enough to be joined.
+ReportCanvas WhiteTable() {
+  ReportCanvas c = WhiteCells();
   for (const char* premier :
        {"R\xE9sidence secondaire d'Annecy et d\xE9pendances", "Appartement"}) {
     c.ClearTabs();
@@ -708,12 +715,6 @@ std::string PageOperators(const std::string& pdf) {
   return pages;
 }
 
-size_t Occurrences(const std::string& texte, const std::string& motif) {
-  size_t n = 0;
-  for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
-  return n;
-}
-
 // A fill from (50, 50) to (100, 70) mm drawn after something else, or alone:
 // whether it reaches the PDF. A white fill is only left out where nothing
 // drawn before it on the page lies under or against it.
@@ -790,13 +791,7 @@ TEST(ReportCanvasPdf, WhiteFillsReachThePdfOnlyOverWhatWasDrawnBefore) {
 // is still placed at its own numbers, not after the rounded widths of the
 // texts before it on the line.
 TEST(ReportCanvasPdf, TextsOfARowStayInPlaceWithoutTheirWhiteFills) {
-  ReportCanvas c;
-  c.SetSection(20, 20, 190, 277);
-  c.Home();
-  c.Font().size = 10;
-  c.AdjustLineHeight();
-  c.SetPen(0, 0, 5);
-  c.SetTabFill(0xFFFFFF);
+  ReportCanvas c = WhiteCells();
   c.ClearTabs();
   for (int k = 0; k < 4; ++k) c.SetTab(20 + 40.0 * k, Justify::Left, 40, 1, 0, 100);
   const char* textes[] = {"Immeuble", "Appartement", "Dessous", "Dernier"};

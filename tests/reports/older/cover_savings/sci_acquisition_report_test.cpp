@@ -31,6 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::JobSCI;
+using testing::Occurrences;
 
 const fs::path kImagesSCIAncien = fs::path(VELMORA_SOURCE_DIR) / "sample" / "IMAGES";
 
@@ -101,12 +102,6 @@ class OlderSCIAcquisition : public testing::OlderCoverSavingsHarness<testing::SC
 size_t Prefixees(const testing::TraceEnregistree& trace, const std::string& debut) {
   size_t n = 0;
   for (const auto& r : trace.rangees) n += r.descripteur.rfind(debut, 0) == 0;
-  return n;
-}
-
-size_t Occurrences(const std::string& texte, const std::string& motif) {
-  size_t n = 0;
-  for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
   return n;
 }
 
