@@ -93,22 +93,35 @@ void ImprimeLaRevue(const Menage& m) {
 // 2023 income tax of 19 284 (stored under the household's key: a person
 // alone owes all of it) and 1 500 of funeral expenses: 789 216.
 // Paul and Julien (by representation of his mother) take half each:
-// 394 608. The SARL's shares are under the pact deemed signed (she has held
+// 394 608, all of it as their share of the estate: she left no will, so no
+// bequest (the heirs' commitments on the shares name no share of them).
+// The SARL's shares are under the pact deemed signed (she has held
 // them alone and run the company since 2005) and both heirs commit to keep
 // their half: 75 % of the 400 000 is exempt (CGI 787 B), 300 000, 150 000
 // each, leaving a taxable estate of 489 216. Paul's duties, brother (CGI
 // 777 III, 779 IV: 15 932 off, 35 % to 24 430, 45 % above): 394 608
 // - 150 000 - 15 932 = 228 676; 24 430 x 35 % = 8 550.50 + 204 246 x 45 %
-// = 91 910.70: 100 461.20.
+// = 91 910.70: 100 461.20. Anne, who died on 5 March 2019, takes nothing:
+// no allowance, nothing subject to duties.
+// Her income tax: the stored 2023 return, 85 500 on one part (2024
+// campaign): 11 % x 17 503 + 30 % x 53 544 + 41 % x 3 159 = 19 283.72, the
+// net tax 19 284, no social levies: 19 284 to pay, at a marginal rate of
+// 41 %.
 // Her IFI base: the flat, her main residence, at 70 %: 266 000 (CGI 973);
 // the account and the life insurance are no real estate, the shares those
 // of the company she runs (CGI 975): below 800 000, no IFI.
 TEST(HouseholdReviewsRun, DurandPrintsHerWholeReviewInBothLayouts) {
-  ImprimeLaRevue({"review-durand.txt", "durand", 49, 41,
+  ImprimeLaRevue({"review-durand.txt", "durand", 48, 41,
                   {"Actif net successoral 789 216",
                    "Exon\xC3\xA9ration Participations entreprises -300 000 euros",
                    "Assiette fiscale 489 216 euros", "Exon\xC3\xA9ration : -150 000 \xE2\x82\xAC",
                    "Droits \xC3\xA0 payer (*) : 100 461 \xE2\x82\xAC",
+                   "Part de succession : 394 608 \xE2\x82\xAC",
+                   "Total re\xC3\xA7u le jour du d\xC3\xA9" "c\xC3\xA8s : 394 608 \xE2\x82\xAC",
+                   "D\xC3\xA9" "c\xC3\xA8" "d\xC3\xA9" "e le : 05-03-2019.",
+                   "Montant soumis aux droits : 0 \xE2\x82\xAC",
+                   "Nombre de parts : 1,00", "Tranche marginale d'imposition : 41,00 %",
+                   "Revenu net imposable 85 500", "IMPOT NET 19 284", "Total \xC3\xA0 payer 19 284",
                    "l'I.F.I. est de : 266 000 euros"}});
 }
 
@@ -220,14 +233,23 @@ TEST(HouseholdReviewsRun, GarnierPrintsTheirWholeReviewInBothLayouts) {
 // depreciation taxed whole and the 120 000 above its price with 50 % off
 // (10 % a year beyond the fifth, CGI art. 151 septies B), 60 000: 140 000.
 // Sales of 400 000 leave no art. 151 septies relief, no art. 238 quindecies
-// option: 370 000 taxed at 12.8 % (47 360) and, a 2025 income, 18.6 % of
-// levies (CSG 10.6 % from the 2025 incomes: 68 820): 116 180, a debt of
-// the estate.
+// option: 370 000 taxable. The depreciation taken back, 40 000 + 80 000 =
+// 120 000, is short-term (CGI art. 39 duodecies): profit of the year, it
+// bears the self-employed contributions (2025 scales, one base for the
+// contributions and the CSG) and, net of the deductible ones, the income
+// tax on the household's scale: the stored 2023 return, 97 000 on two
+// parts, 2024 campaign, 2 x tax(48 500) = 15 672.46; with the 88 167 of net
+// profit printed, 2 x tax(92 583.50) = 2 x (11 % x 17 503 + 30 % x 53 544
+// + 41 % x 10 242.50) = 44 375.92: 28 703 more. The long-term 250 000
+// (190 000 + 60 000) at 12.8 % (32 000) and, a 2025 income, 18.6 % of levies
+// (CSG 10.6 % from the 2025 incomes: 46 500). The tax on the gains, the sum
+// of its printed parts, 32 000 + 46 500 + 28 703 + 34 287 = 141 490, is a
+// debt of the estate.
 // His estate: the business 250 000 and the workshop 320 000, his own, half
 // the house at 80 % 160 000, half the accounts 15 000, less half the 2023
-// income tax 15 672 / 2 = 7 836, the 116 180 and 1 500: 619 484. Céline's
-// quarter 154 871 (exempt); Maxime 464 613, taxed on 364 613: 1 380.75 +
-// 348 681 x 20 % = 71 116.95, owed 71 117.
+// income tax 15 672 / 2 = 7 836, the 141 490 and 1 500: 594 174. Céline's
+// quarter 148 544 (exempt); Maxime 445 630.50, taxed on 345 630.50:
+// 1 380.75 + 329 698.50 x 20 % = 67 320.45, owed 67 320.
 // IFI: the house at 70 %, 280 000; the workshop serves his main profession,
 // exempt (CGI 975): shown with its exemption, below 800 000. The IFI
 // analysis holds the workshop, 320 000, as the exempt business assets: the
@@ -237,9 +259,16 @@ TEST(HouseholdReviewsRun, MoreauPrintsTheirWholeReviewWithTheBusinessTaxedAtDeat
   ImprimeLaRevue({"review-moreau.txt", "moreau", 83, 66,
                   {"La plus-value s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 370 000 \xE2\x82\xAC",
                    "La plus-value sur l'immobilier d'exploitation : 140 000 \xE2\x82\xAC.",
-                   "La fiscalit\xC3\xA9 globale des plus-values est \xC3\xA9gale \xC3\xA0 116 180 \xE2\x82\xAC.",
-                   "Actif net successoral 619 484", "Part de succession : 464 613 \xE2\x82\xAC",
-                   "Droits \xC3\xA0 payer (*) : 71 117 \xE2\x82\xAC",
+                   "La plus-value \xC3\xA0 court terme de 120 000 \xE2\x82\xAC est un b\xC3\xA9n\xC3\xA9" "fice de l'ann\xC3\xA9" "e",
+                   "34 287 \xE2\x82\xAC.",
+                   "Nette des cotisations d\xC3\xA9" "ductibles, soit 88 167 \xE2\x82\xAC, elle majore l'imp\xC3\xB4t sur le "
+                   "revenu au bar\xC3\xA8me de 28 703 \xE2\x82\xAC.",
+                   "La Plus-value \xC3\xA0 long terme tax\xC3\xA9" "e \xC3\xA0 12,8 % occasionne un suppl\xC3\xA9ment d'imp\xC3\xB4t de "
+                   "32 000 \xE2\x82\xAC.",
+                   "Les pr\xC3\xA9l\xC3\xA8vements sociaux tax\xC3\xA9s \xC3\xA0 18,6 % repr\xC3\xA9sentent un montant de 46 500 \xE2\x82\xAC.",
+                   "La fiscalit\xC3\xA9 globale des plus-values est \xC3\xA9gale \xC3\xA0 141 490 \xE2\x82\xAC.",
+                   "Actif net successoral 594 174", "Part de succession : 445 631 \xE2\x82\xAC",
+                   "Droits \xC3\xA0 payer (*) : 67 320 \xE2\x82\xAC",
                    "soumise \xC3\xA0 l'I.F.I. est de : 280 000 euros",
                    "Assiette taxable totale 600 000",
                    "La valeur des biens professionnels exon\xC3\xA9r\xC3\xA9s est de : 320 000 euros."}});

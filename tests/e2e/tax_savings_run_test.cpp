@@ -38,9 +38,12 @@ struct EtudeFiscaleImprimee {
 // sections the dossier holds:
 //  Income tax: the household's 2023 return as stored, net tax 15 005
 //  (14 698 at the scale on 105 480 and three parts, 307 of flat tax on the
-//  2 400 of dividends). 35 160 a part falls in the 30 % bracket; on the
-//  scale of the work year's campaign (2025: 30 % from 29 315) the income
-//  taxed in it is (35 160 - 29 315) x 3 = 17 535. Rents 14 400 less 30 %:
+//  2 400 of dividends), on the 2024 campaign's scale. The cap of the two
+//  half parts (2 x 1 759) binds: the tax is the two parts' less 3 518 from
+//  the income R where 11 % x (R - 3 x 11 294) = 2 x (11 % x 17 503 + 30 %
+//  x (R / 2 - 28 797)) - 3 518, 0.19 R = 13 218.52, R = 69 571.16; every
+//  euro above it is taxed at 30 %, so the income taxed in the marginal
+//  rate is 105 480 - 69 571.16 = 35 908.84. Rents 14 400 less 30 %:
 //  10 080; the levies 17.2 % x (10 080 + 2 400) = 2 147.
 //  IFI: 1 000 000 x 0.7 + 520 000 + 520 000 + 40 000 - 110 000 - 70 000 x
 //  10 / 15 = 1 623 333 of net taxable real estate; its marginal bracket is
@@ -54,7 +57,7 @@ struct EtudeFiscaleImprimee {
 const std::vector<std::vector<std::string>> kSynthese = {
     {"Montant de l'imp\xC3\xB4t", "15 005"},
     {"Tranche Marginale d'Imposition (TMI)", "30,00%"},
-    {"Revenus tax\xC3\xA9s dans la TMI", "17 535"},
+    {"Revenus tax\xC3\xA9s dans la TMI", "35 909"},
     {"Montant des revenus fonciers taxables", "10 080"},
     {"Montant de CSG CRDS et pr\xC3\xA9l\xC3\xA8vements sociaux", "17,20%", "2 147"},
     {"Montant de l'imp\xC3\xB4t", "4 763"},

@@ -318,6 +318,52 @@ void CalculeImpotBrutIR(const std::string& client, const std::string& annee) {
   AppliqueReductionRevenusModestes(client, annee);
 }
 
+namespace {
+
+// The scale tax of an income with the cap, before the décote, from the
+// brackets' bounds and rates: a convex function of the income, its slope the
+// marginal rate.
+double DroitsPlafonnes(const std::vector<LigneBareme>& bareme, const std::string& annee, double revenu,
+                       float parts) {
+  const auto droits = [&](double nombre) {
+    const double quotient = revenu / nombre;
+    double impot = 0;
+    for (const LigneBareme& t : bareme)
+      if (quotient > t.BorneBasse) impot += (std::min(quotient, t.BorneHaute) - t.BorneBasse) * t.Taux;
+    return impot * nombre;
+  };
+  return std::max(droits(parts), droits(EnCouple() ? 2.0 : 1.0) - PlafondAvantageParts(annee, parts));
+}
+
+}  // namespace
+
+TrancheMarginaleIR CalculeTrancheMarginale(const std::string& annee, double revenu, float parts) {
+  TrancheMarginaleIR r;
+  if (!(revenu > 0) || !(parts > 0)) return r;
+  std::string anneeLue;
+  const std::vector<LigneBareme> bareme = LitBareme("BARIMPOT", CopyFrom(annee, 1, 4), "l'impôt sur le revenu", anneeLue);
+  ChargeParametresIR(anneeLue);
+  const auto droits = [&](double x) { return DroitsPlafonnes(bareme, anneeLue, x, parts); };
+  const double auRevenu = droits(revenu);
+  // Rates are whole hundredths of a percent; the slope just below the income.
+  const double pas = std::min(1.0, revenu);
+  r.Taux = std::round((auRevenu - droits(revenu - pas)) / pas * 10000) / 10000;
+  // The tax is convex: on [x, revenu] it rises at the marginal rate exactly
+  // when its chord does, so the lowest such x is found by halving.
+  const auto auTaux = [&](double x) { return std::fabs(auRevenu - droits(x) - r.Taux * (revenu - x)) < 1e-6; };
+  double bas = 0, haut = revenu - pas;
+  if (auTaux(0)) {
+    haut = 0;
+  } else {
+    while (haut - bas > 1e-4) {
+      const double milieu = (bas + haut) / 2;
+      (auTaux(milieu) ? haut : bas) = milieu;
+    }
+  }
+  r.Revenus = revenu - haut;
+  return r;
+}
+
 void CalculeImpotNetIR(const std::string& /*client*/, const std::string& annee) {
   ChargeParametresIR(AnneeBaremeLue.empty() ? annee : AnneeBaremeLue);
   RCalculImpot& c = CalculImpot;

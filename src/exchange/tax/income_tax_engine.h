@@ -88,6 +88,18 @@ void CalculeImpotBrutIR(const std::string& client, const std::string& annee);
 // ImpotNet, ReductionsNonImputees, TotalAPayer.
 void CalculeImpotNetIR(const std::string& client, const std::string& annee);
 
+// The marginal rate of a taxable income on the campaign's scale with the
+// family-quotient cap of the household situation above, and the income
+// below it taxed at that rate, down to where one more euro starts costing
+// that rate: where the cap binds, the base parts' scale sets both. Reads the
+// scale's bounds and rates (a missing year takes the table's last one) and
+// loads that year's parameters; CalculImpot is left alone.
+struct TrancheMarginaleIR {
+  double Taux = 0;     // fraction
+  double Revenus = 0;  // euros
+};
+TrancheMarginaleIR CalculeTrancheMarginale(const std::string& annee, double revenu, float parts);
+
 // "TOTAL A PAYER" when the total is positive, else "TOTAL A RECUPERER".
 std::string LibelleTotalAPayer(const RCalculImpot& calcul);
 

@@ -11,6 +11,7 @@
 #include "calc/record_access.h"
 #include "exchange/tax/client_tax.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/items/donation.h"
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/immorapp.h"
@@ -21,6 +22,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
+#include "simulations/business/social_charges.h"
 #include "simulations/succession/estate_table.h"
 #include "simulations/succession/work_areas.h"
 
@@ -42,6 +44,10 @@ LecteurBiensEntreprise& Lecteur() {
 }
 CalculImpotMenage& CalculImpotInstalle() {
   static CalculImpotMenage calcul;
+  return calcul;
+}
+CotisationsIndependant& CotisationsInstallees() {
+  static CotisationsIndependant calcul;
   return calcul;
 }
 
@@ -83,6 +89,34 @@ double ImpotMenage(const std::string& menage, double revenu) {
   return CalculImpotInstalle() ? CalculImpotInstalle()(menage, revenu) : ImpotMenageCalcule(menage, revenu);
 }
 
+// The self-employed scheme of the work year on the profit: a craftsman's
+// (profession family "08") or a trader's, which rise alike with the profit.
+CotisationsAnnee CotisationsIndependantCalculees(const std::string& personne, double benefice) {
+  std::string profession = "COMMER";
+  {
+    const SavedBuffer garde("CLIENT", "CODCLI");
+    if (LitEnregistrementExact("CLIENT", "CODCLI", personne) &&
+        CopyFrom(TexteItemHF("CLIENT", items::client::Statut), 1, 2) == "08")
+      profession = "ARTISA";
+  }
+  RChargesSociales r{};
+  r.CodeDossier.Set(CopyFrom(personne, 1, 9));
+  r.CodeProfession.Set(profession);
+  r.Annee.Set(static_cast<int16_t>(std::atoi(CopyFrom(DonneDateDuJour(0), 1, 4).c_str())));
+  r.IndicateurSociete.Set("N");
+  r.RevenuN1.Set(static_cast<float>(benefice));
+  r.RevenuN2.Set(static_cast<float>(benefice));
+  CotisationsAnnee c;
+  c.deductibles = CalculeChargesSociales(r) + r.MontantCSGDeductible.Get();
+  c.total = c.deductibles + r.MontantCSGNonDeductible.Get() + r.MontantCRDS.Get();
+  return c;
+}
+
+CotisationsAnnee CotisationsIndependantSur(const std::string& personne, double benefice) {
+  return CotisationsInstallees() ? CotisationsInstallees()(personne, benefice)
+                                 : CotisationsIndependantCalculees(personne, benefice);
+}
+
 }  // namespace
 
 double TauxPrelevementsSociauxCourants() {
@@ -105,6 +139,7 @@ std::vector<BienImmobilierEntreprise> LitBiensImmobiliersEntreprise(const std::s
 }
 
 void FixeCalculImpotMenage(CalculImpotMenage calcul) { CalculImpotInstalle() = std::move(calcul); }
+void FixeCotisationsIndependant(CotisationsIndependant calcul) { CotisationsInstallees() = std::move(calcul); }
 
 void DebuteExecutionSuccession() {
   dejaUsufruitConjoint = deja238 = deja151 = false;
@@ -307,6 +342,7 @@ void CumuleParticipationsEntreprise(const std::string& code) {
     HLitSuivant("PARTICIP", "CODCLEF");
   }
 
+  e.RevenuAnnee = revenuEntreprise;
   // Extra income tax of the year of death; without business income there is
   // none, and the household's tax is not worked out for nothing.
   if (revenuEntreprise == 0 && e.RevenuPacteNonExonere == 0) return;
@@ -338,6 +374,7 @@ void CalculePlusValuesEntreprise(const std::string& code) {
     e.SurcroitImpot[k] = revenus.SurcroitImpot[k];
   }
   e.RevenuPacteNonExonere = revenus.RevenuPacteNonExonere;
+  e.RevenuAnnee = revenus.RevenuAnnee;
   e.SurcroitImpotPacteNonExonere = revenus.SurcroitImpotPacteNonExonere;
   e.PartPacteNonExoneree = revenus.PartPacteNonExoneree;
 
@@ -427,6 +464,12 @@ void CalculePlusValuesEntreprise(const std::string& code) {
   const double t = g + e.ImmobilierImposable;
   const double s = t * e.Fraction151Septies;
   const double q = g * e.Fraction238Quindecies + e.ImmobilierImposable;
+  // Each relief reaches both terms alike; 238 quindecies leaves the buildings out.
+  const double immobilierLongTerme = e.ImmobilierImposable - e.ImmobilierCourtTerme;
+  const bool retient238 = s >= q;
+  const double f = retient238 ? e.Fraction238Quindecies : e.Fraction151Septies;
+  double courtTerme = e.PlusValueCourtTerme * f + e.ImmobilierCourtTerme * (retient238 ? 1 : f);
+  double longTerme = (e.PlusValueLongTerme + e.BasePlusValues) * f + immobilierLongTerme * (retient238 ? 1 : f);
   if (e.Article41) {
     if (std::round(q) < std::round(t) || std::round(s) < std::round(t)) {
       if (s >= q) {
@@ -444,6 +487,7 @@ void CalculePlusValuesEntreprise(const std::string& code) {
       }
     }
     e.PlusValueImposable = 0;
+    courtTerme = longTerme = 0;
   } else {
     e.PlusValueImposable = s >= q ? q : s;
   }
@@ -453,8 +497,33 @@ void CalculePlusValuesEntreprise(const std::string& code) {
     e.PlusValueCourtTerme = e.PlusValueLongTerme = e.ImmobilierImposable = e.BasePlusValues = 0;
   }
 
-  const double taux = DonneTauxForfaitaireIRCourant() + TauxPrelevementsPlusValuesProCourants();
-  e.ImpotPlusValues = taux * e.PlusValueImposable;
+  // Short-term gains are the profit of the year that ends with the business
+  // (CGI art. 39 duodecies, 201): on the household's scale above the year's
+  // other business income, and they bear the self-employed contributions.
+  // Long-term gains bear the flat rate and the levies on capital income.
+  e.PlusValueCourtTermeImposable = courtTerme;
+  e.PlusValueLongTermeImposable = longTerme;
+  if (courtTerme > 0) {
+    // The contributions of the year are charges of its profit: the profit P
+    // is what the gain leaves once they are paid, P + contributions(P) being
+    // the year's other profit with its contributions plus the gain.
+    const CotisationsAnnee sans = CotisationsIndependantSur(code, e.RevenuAnnee);
+    const double brut = e.RevenuAnnee + sans.deductibles + courtTerme;
+    double benefice = e.RevenuAnnee + courtTerme;
+    CotisationsAnnee avec = CotisationsIndependantSur(code, benefice);
+    for (int i = 0; i < 100; ++i) {
+      const double suivant = brut - avec.deductibles;
+      const bool stable = std::fabs(suivant - benefice) < 0.005;
+      benefice = suivant;
+      avec = CotisationsIndependantSur(code, benefice);
+      if (stable) break;
+    }
+    e.BeneficeCourtTerme = benefice - e.RevenuAnnee;
+    e.CotisationsCourtTerme = avec.total - sans.total;
+    e.ImpotCourtTerme = ImpotMenage(menage, e.RevenuAnnee + e.BeneficeCourtTerme) - ImpotMenage(menage, e.RevenuAnnee);
+  }
+  e.ImpotPlusValues = (DonneTauxForfaitaireIRCourant() + TauxPrelevementsPlusValuesProCourants()) * longTerme +
+                      e.ImpotCourtTerme + e.CotisationsCourtTerme;
   if (!e.Article41) ActifSuccessoral[11].Passif += static_cast<float>(std::fabs(e.ImpotPlusValues));
 }
 
@@ -477,6 +546,7 @@ void CalculePlusValuesImmobilierEntreprise(const std::string& cle, int personne)
     const double taper = AbattementDetentionImmobilier(CalculeAge(b.DateAcquisition, dateTravail, 0));
     const double imposable = gain - gain * taper;
     e.ImmobilierTotal += n;
+    e.ImmobilierCourtTerme += n - gain;
     e.ImmobilierImposable += (n - gain) + imposable;
     e.ImmobilierExonere = e.ImmobilierTotal - e.ImmobilierImposable;
     e.ImmobilierImpotForfaitaire = DonneTauxForfaitaireIRCourant() * e.ImmobilierImposable;

@@ -17,11 +17,13 @@ struct REntreprisePersonne {
   double RevenuPacteNonExonere = 0;
   double SurcroitImpotPacteNonExonere = 0;
   double PartPacteNonExoneree = 0;  // 25 % of the loans on shares given by pact
+  double RevenuAnnee = 0;           // the business income of the year added to the household's
   double PlusValueCourtTerme = 0;   // G1
   double PlusValueLongTerme = 0;    // G2
   double BasePlusValues = 0;        // B
   double ImmobilierTotal = 0;
   double ImmobilierImposable = 0;
+  double ImmobilierCourtTerme = 0;  // the buildings' depreciation taken back
   double ImmobilierExonere = 0;
   double ImmobilierImpotForfaitaire = 0;
   double ImmobilierPrelevementsSociaux = 0;
@@ -37,7 +39,15 @@ struct REntreprisePersonne {
   bool Article41 = false;
   bool RegimeTrois = false;
   bool SousPacte = false;
-  double ImpotPlusValues = 0;
+  // The taxable gain split by term: short-term gains are the year's profit,
+  // taxed on the scale and bearing the self-employed contributions; the
+  // long-term ones bear the flat rate and the levies on capital income.
+  double PlusValueCourtTermeImposable = 0;
+  double PlusValueLongTermeImposable = 0;
+  double BeneficeCourtTerme = 0;     // that gain less the contributions it bears, taxed on the scale
+  double ImpotCourtTerme = 0;        // extra income tax on the scale
+  double CotisationsCourtTerme = 0;  // contributions, CSG and CRDS of the self-employed
+  double ImpotPlusValues = 0;        // all of it
   double ImpotsEntreprise = 0;  // business taxes owed (IMPOTS rubric 51001)
 };
 extern REntreprisePersonne TableEntreprisePersonne[3];  // 1 and 2
@@ -64,6 +74,17 @@ using CalculImpotMenage = std::function<double(const std::string& codeMenage, do
 // Empty (the default): the household's stored tax figures run through the
 // income-tax engine.
 void FixeCalculImpotMenage(CalculImpotMenage calcul);
+
+// The self-employed person's contributions, CSG and CRDS of the work year on
+// a profit of that year, and the part of them the profit was reckoned after
+// (the contributions and the deductible CSG).
+struct CotisationsAnnee {
+  double total = 0;
+  double deductibles = 0;
+};
+using CotisationsIndependant = std::function<CotisationsAnnee(const std::string& personne, double benefice)>;
+// Empty (the default): the program's computation of the contributions.
+void FixeCotisationsIndependant(CotisationsIndependant calcul);
 
 // Starts a run of the succession computation: the messages said once per
 // run may be said again.

@@ -41,6 +41,24 @@ std::string Autre(const std::string& code) {
   return c;
 }
 
+// The part of the estate an heir takes: a representative, whose row holds
+// none yet, takes his share of the heir he represents (Civil Code art. 751).
+double ProportionHeritier(const RCalculSuccessible& r, int16_t n) {
+  if (r.Proportion != 0) return r.Proportion;
+  std::string represente;
+  {
+    const SavedBuffer garde("SUCCRESE", "CODSUCC");
+    if (LitEnregistrementExact("SUCCRESE", "CODSUCC", r.Cle))
+      represente = SupprimeBlancs(TexteItemHF("SUCCRESE", su::HeritierRepresente), 3);
+    if (represente.empty() || !LitEnregistrementExact("SUCCRESE", "CODSUCC", represente)) return 0;
+    const int representants = ItemInt16("SUCCRESE", su::NbRepresentants);
+    for (int i = 1; i <= n; ++i)
+      if (TableSuccessibles[i].Cle == represente && representants > 0)
+        return TableSuccessibles[i].Proportion / representants;
+  }
+  return 0;
+}
+
 // Shares of the list's assets among their designated beneficiaries.
 void RepartitListe(const ListeBiensExoneres& liste, float RCalculSuccessible::*montant,
                    const std::string& code, int16_t n, bool lesDeux, bool retour) {
@@ -84,7 +102,7 @@ void RepartitListe(const ListeBiensExoneres& liste, float RCalculSuccessible::*m
       for (int i = 1; i <= n; ++i) {
         RCalculSuccessible& r = TableSuccessibles[i];
         if (!correspond(r.Cle, d.heritier) || std::round(rp * 10000) == 0) continue;
-        r.*montant += static_cast<float>(r.Proportion / rp * (rs * valeur));
+        r.*montant += static_cast<float>(ProportionHeritier(r, n) / rp * (rs * valeur));
       }
     }
   }

@@ -167,14 +167,32 @@ void EcritPlusValues(const std::string& cle, const FiscaliteDecesEntrepreneur& f
   }
   const double tauxIR = DonneTauxForfaitaireIRCourant();
   const double tauxPS = TauxPrelevementsPlusValuesProCourants();
-  EntrepEcritPhrase(cle, 14, 0,
-              "La Plus-value taxée à " + FormateReel(-1, 1, 100 * tauxIR) +
-                  " % occasionne un supplément d'impôt de " + EntrepD(tauxIR * x1) + " " + euro + ".");
-  EntrepEcritPhrase(cle, 15, 0,
-              "Les prélèvements sociaux taxés à " + FormateReel(-1, 1, 100 * tauxPS) +
-                  " % représentent un montant de " + EntrepD(tauxPS * x2) + " " + euro + ".");
+  const double courtTerme = f.TaxableCourtTerme;
+  const double longTermeIR = x1 - courtTerme, longTermePS = x2 - courtTerme;
+  const bool distingue = EntrepPositif(courtTerme);
+  // The short-term gain first: the flat rate's sentence and the levies' go together.
+  if (distingue) {
+    EntrepEcritPhrase(cle, 14, 0,
+                "La plus-value à court terme de " + EntrepG(courtTerme) + " " + euro +
+                    " est un bénéfice de l'année : elle majore les cotisations sociales de l'exploitant, CSG et "
+                    "CRDS comprises, de " + EntrepD(f.CotisationsCourtTerme) + " " + euro + ".");
+    EntrepEcritPhrase(cle, 14, 1,
+                "Nette des cotisations déductibles, soit " + EntrepG(f.BeneficeCourtTerme) + " " + euro +
+                    ", elle majore l'impôt sur le revenu au barème de " + EntrepD(f.ImpotCourtTerme) + " " + euro +
+                    ".");
+  }
+  if (EntrepPositif(longTermeIR + longTermePS)) {
+    EntrepEcritPhrase(cle, 14, distingue ? 2 : 0,
+                std::string(distingue ? "La Plus-value à long terme taxée à " : "La Plus-value taxée à ") +
+                    FormateReel(-1, 1, 100 * tauxIR) + " % occasionne un supplément d'impôt de " +
+                    EntrepD(tauxIR * longTermeIR) + " " + euro + ".");
+    EntrepEcritPhrase(cle, 15, 0,
+                "Les prélèvements sociaux taxés à " + FormateReel(-1, 1, 100 * tauxPS) +
+                    " % représentent un montant de " + EntrepD(tauxPS * longTermePS) + " " + euro + ".");
+  }
   EntrepEcritPhrase(cle, 16, 0,
-              "La fiscalité globale des plus-values est égale à " + EntrepD(tauxIR * x1 + tauxPS * x2) +
+              "La fiscalité globale des plus-values est égale à " +
+                  EntrepD(tauxIR * longTermeIR + tauxPS * longTermePS + f.ImpotCourtTerme + f.CotisationsCourtTerme) +
                   " " + euro + ".");
 }
 
@@ -194,6 +212,10 @@ FiscaliteDecesEntrepreneur FiscaliteDecesEntreprise(char personne) {
   f.PlusValueImmobilierPS = e.ImmobilierImposable;
   f.TaxableIR = e.PlusValueImposable;
   f.TaxablePS = e.PlusValueImposable;
+  f.TaxableCourtTerme = e.PlusValueCourtTermeImposable;
+  f.BeneficeCourtTerme = e.BeneficeCourtTerme;
+  f.ImpotCourtTerme = e.ImpotCourtTerme;
+  f.CotisationsCourtTerme = e.CotisationsCourtTerme;
   f.RecettesVentes = e.RecettesVentes;
   f.RecettesServices = e.RecettesServices;
   f.ValeurEntreprise = e.ValeurEntreprise;

@@ -517,12 +517,13 @@ void EcritDetailDroits(const TravailSuccession& t) {
     if (garde && !(AttributionIntegrale && CharAt(cleHeritier, 10) == '4')) {
       ++numero;
       const std::string naissance = TexteSucc(su::DateNaissance);
+      const std::string deces = CelluleSucc(TexteSucc(su::DateDeces));
       std::string identite = cleHeritier + "," + NomsSucc();
       if (decede) identite += " (DCD)";
       if (renonce) identite += " (renonçant)";
       identite += "," + CelluleSucc(TexteSucc(su::Lien)) + "," + CelluleSucc(naissance) + "," +
                   FormateEntier(CalculeAge(naissance, "00000000", 0), 1) + "," +
-                  CelluleSucc(TexteSucc(su::DateHandicap)) + "," + CelluleSucc(TexteSucc(su::DateDeces)) + "," +
+                  CelluleSucc(TexteSucc(su::DateHandicap)) + "," + (deces.empty() ? deces : DateSucc(deces)) + "," +
                   CelluleSucc(TexteSucc(su::Sexe)) + ",";
       EcritLigneInterfa(t.cle, kLigneSuccDetailDroits, numero, 1, identite);
 

@@ -40,6 +40,10 @@ struct FiscaliteDecesEntrepreneur {
   double PlusValueStocks = 0;
   double TaxableIR = 0;  // after the exemption the computation chose
   double TaxablePS = 0;
+  double TaxableCourtTerme = 0;   // of which the year's profit, on the scale; the rest at the flat rate
+  double BeneficeCourtTerme = 0;  // that gain less the contributions it bears
+  double ImpotCourtTerme = 0;     // extra income tax of the short-term gain
+  double CotisationsCourtTerme = 0;
   double RecettesVentes = 0;
   double RecettesServices = 0;
   double ValeurEntreprise = 0;

@@ -61,6 +61,16 @@ double MontantAvisSyfi(const std::string& cle, const std::string& libelle) {
   return montant;
 }
 
+// The campaign that taxed the stored return ("2023,2024": the incomes of
+// 2023 on the 2024 scale); without one, the installed tax data's.
+std::string CampagneRetourSyfi(const std::string& cle) {
+  for (const LigneTravail& l : LignesTravail(cle, kLigneIrppRevenus)) {
+    const size_t virgule = l.texte.find(',');
+    if (virgule != std::string::npos) return SupprimeBlancs(l.texte.substr(virgule + 1), 3);
+  }
+  return AnneeDonneesFiscalesTexte();
+}
+
 void SyfiLigne(const std::string& cle, const char* code, int numero, const std::string& texte) {
   EcritLigneInterfa(cle, code, numero, 0, texte);
 }
@@ -71,18 +81,15 @@ void EcritSectionImpotRevenu(const std::string& cle, const std::string& code) {
   SyfiLigne(cle, kLigneSyntheseImpotRevenu, 1,
             "Montant de l'impôt," + CelluleMontant(MontantAvisSyfi(cle, "IMPOT NET")));
 
-  // The bracket the income ends in: the last one with a slice.
-  double taux = 0, revenuTranche = 0;
-  for (const LigneTravail& l : LignesTravail(cle, kLigneIrppBareme)) {
-    const double tranche = CelluleSyfi(l.texte, 1);
-    if (tranche > 0) {
-      taux = CelluleSyfi(l.texte, 4);
-      revenuTranche = tranche;
-    }
-  }
+  // The rate and the income taxed at it belong to the return whose tax is
+  // printed above: its campaign, its income and parts, the family-quotient
+  // cap included. The options that apply no scale show none.
+  TrancheMarginaleIR tmi;
+  if (!LignesTravail(cle, kLigneIrppBareme).empty())
+    tmi = CalculeTrancheMarginale(CampagneRetourSyfi(cle), CalculImpot.RevenuImposable, CalculImpot.NombreParts);
   SyfiLigne(cle, kLigneSyntheseImpotRevenu, 2,
-            "Tranche Marginale d'Imposition (TMI)," + CelluleMontantDecimales(taux, 2));
-  SyfiLigne(cle, kLigneSyntheseImpotRevenu, 3, "Revenus taxés dans la TMI," + CelluleMontant(revenuTranche));
+            "Tranche Marginale d'Imposition (TMI)," + CelluleMontantDecimales(tmi.Taux * 100, 2));
+  SyfiLigne(cle, kLigneSyntheseImpotRevenu, 3, "Revenus taxés dans la TMI," + CelluleMontant(tmi.Revenus));
 
   RazZoneCalcul();
   CalculeImpotOvd(code, AnneeDonneesFiscalesTexte(), 2);

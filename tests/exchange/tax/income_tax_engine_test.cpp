@@ -215,6 +215,48 @@ TEST_F(IncomeTaxEngine, AQuotientOnABoundBelongsToTheLowerBracket) {
   EXPECT_NEAR(CalculImpot.DroitsSimples, 2 * 1925.33, kCentime);
 }
 
+// Where one more euro of income is taxed at the marginal rate, worked from
+// the 2024 scale: with the cap binding (a couple with two children, 3 parts,
+// cap 2 x 1 759), the tax is the two parts' less 3 518 from the income R where
+// 0.11 x (R - 3 x 11 294) = 2 x (0.11 x 17 503 + 0.30 x (R / 2 - 28 797))
+// - 3 518, that is 0.19 R = 13 218.52, R = 69 571.16; below it the three
+// parts' 11 %.
+TEST_F(IncomeTaxEngine, TheMarginalRateHoldsDownToWhereTheCapOrTheBracketStarts) {
+  Charge2024();
+  const double debutPlafond = (2 * (0.30 * 28797 - 0.11 * 17503) + 2 * 1759 - 0.11 * 3 * 11294) / 0.19;
+  struct Cas {
+    const char* nom;
+    const char* situation;
+    int enfants;
+    double revenu;
+    float parts;
+    double taux;
+    double revenus;
+  };
+  const Cas cas[] = {
+      {"capped, 35 160 a part", "M", 2, 105480, 3, 0.30, 105480 - debutPlafond},
+      {"capped, 2 parts' bracket", "M", 2, 150000, 3, 0.30, 150000 - debutPlafond},
+      {"below the cap", "M", 2, 60000, 3, 0.11, 60000 - 3 * 11294},
+      {"one part, 41 %", "C", 0, 85500, 1, 0.41, 85500 - 82341},
+      {"on a bound: the lower bracket", "C", 0, 28797, 1, 0.11, 28797 - 11294},
+      {"no tax", "C", 0, 10000, 1, 0, 10000},
+      {"no income", "C", 0, 0, 1, 0, 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Foyer(c.situation);
+    ReinitialiseSituationFoyer();
+    NbEnfantsF = static_cast<int16_t>(c.enfants);
+    ReinitialiseCalculImpot();
+    CalculImpot.RevenuImposable = 1234;
+    const TrancheMarginaleIR t = CalculeTrancheMarginale("2024", c.revenu, c.parts);
+    EXPECT_NEAR(t.Taux, c.taux, 1e-9);
+    EXPECT_NEAR(t.Revenus, c.revenus, 0.02);
+    EXPECT_EQ(CalculImpot.RevenuImposable, 1234);  // the caller's record is left alone
+  }
+  EXPECT_NEAR(105480 - debutPlafond, 35908.84, kCentime);
+}
+
 TEST_F(IncomeTaxEngine, NoPartsGiveNoTax) {
   Charge2024();
   for (float parts : {0.0f, -1.0f}) {

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "common/scripted_host_support.h"
 #include "exchange/tax/income_tax_engine.h"
@@ -60,8 +63,22 @@ class BusinessTest : public MenageTest {
   void TearDown() override {
     FixeLecteurBiensEntreprise({});
     FixeCalculImpotMenage({});
+    FixeCotisationsIndependant({});
     MenageTest::TearDown();
   }
+  // A household whose income tax rises 41 % of the income added, and a
+  // self-employed person whose contributions, all deductible, are 25 % of
+  // the profit they leave: a short-term gain G (the assets' depreciation
+  // taken back, the 100 000 of item 28 below) leaves a profit P with
+  // P + 0.25 P = G, 0.8 G, bears 0.2 G of contributions and 0.41 x 0.8 G of
+  // income tax: 52.8 % of G.
+  static void TauxMarginauxSimples() {
+    FixeCalculImpotMenage([](const std::string&, double revenu) { return 10000 + 0.41 * revenu; });
+    FixeCotisationsIndependant([](const std::string&, double benefice) {
+      return CotisationsAnnee{0.25 * benefice, 0.25 * benefice};
+    });
+  }
+  static constexpr double kCourtTerme = 0.2 + 0.41 * 0.8;
   // The business itself: rubric 60002 kept in 01006, with a gain to compute.
   static void AjouteEntreprise(const std::string& regime, float valeur, float ventes,
                                const std::string& creation = "20000101", const std::string& simulation = "") {
@@ -94,6 +111,7 @@ TEST_F(BusinessTest, TheLowerTaxOfTheTwoRegimesIsKept) {
       {"151 septies below 238 quindecies", 1200000, 280000, "20000101", 30000},
       {"created under five years ago", 750000, 200000, "20220101", 50000},
   };
+  TauxMarginauxSimples();
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
     HLitPremier("PARTICIP", "CODCLEF");
@@ -103,8 +121,10 @@ TEST_F(BusinessTest, TheLowerTaxOfTheTwoRegimesIsKept) {
     CalculePlusValuesEntreprise(kDefunt);
     const REntreprisePersonne& e = TableEntreprisePersonne[1];
     EXPECT_NEAR(e.PlusValueImposable, c.imposable, 0.01);
-    EXPECT_NEAR(e.ImpotPlusValues, Taux() * c.imposable, 0.01);
-    EXPECT_NEAR(ActifSuccessoral[11].Passif, Taux() * c.imposable, 0.5);
+    // All of it short-term: the assets' depreciation taken back.
+    EXPECT_NEAR(e.PlusValueCourtTermeImposable, c.imposable, 0.01);
+    EXPECT_NEAR(e.ImpotPlusValues, kCourtTerme * c.imposable, 0.01);
+    EXPECT_NEAR(ActifSuccessoral[11].Passif, kCourtTerme * c.imposable, 0.5);
   }
 }
 
@@ -134,6 +154,7 @@ TEST_F(BusinessTest, Article41LeavesNoGainAndSaysSoOncePerRun) {
 TEST_F(BusinessTest, Article41AgainstTheSpousesUsufructIsDropped) {
   AjouteEntreprise("2", 750000, 500000);
   AjouteDonation(kDefunt + "4001", "001", "", {0, 0, 0}, "22003");
+  TauxMarginauxSimples();
   ScriptedHostForTest hote("");
   CalculePlusValuesEntreprise(kDefunt);
   CalculePlusValuesEntreprise(kDefunt);
@@ -155,6 +176,7 @@ TEST_F(BusinessTest, Article41AgainstTheSpousesUsufructIsDropped) {
 
 TEST_F(BusinessTest, BuildingsOfTheBusinessSimulation) {
   AjouteEntreprise("3", 750000, 500000, "20000101", "SIMUL001");
+  TauxMarginauxSimples();
   {
     // No list to read: no building, and nothing said.
     ScriptedHostForTest hote("");
@@ -234,9 +256,13 @@ class StoredBusinessBuildingsTest : public BusinessTest {
 // septies relief), worth 750 000 under a pact (238 quindecies leaves
 // (750 000 - 500 000) / 500 000 = half its own gains taxable).
 // Unreduced 250 000; 238 quindecies 100 000 x 0.5 + 150 000 = 200 000, the
-// lower, taxed at 12.8 % flat income tax + 10.6 % CSG (an income of assets
-// of 2025) + 0.5 % CRDS + 7.5 % solidarity levy = 31.4 %: 62 800.
+// lower. Its short-term part, the business's 50 000 and the building's
+// 80 000 of depreciation, 130 000, is the year's profit (52.8 % here, see
+// TauxMarginauxSimples): 68 640; the long-term 70 000 is taxed at 12.8 % flat
+// income tax + 10.6 % CSG (an income of assets of 2025) + 0.5 % CRDS + 7.5 %
+// solidarity levy = 31.4 %: 21 980; 90 620 in all.
 TEST_F(StoredBusinessBuildingsTest, TheBuildingsOfTheStoredListAreTaxedAtDeath) {
+  TauxMarginauxSimples();
   AjouteActif("IMMOBUSA", kDefunt + "01003001", 300000, "20170101",
               [](const char* f) { EcritReelItemHF(f, 6, 200000); });
   RBiensImmobiliersEntreprise liste{};
@@ -262,8 +288,10 @@ TEST_F(StoredBusinessBuildingsTest, TheBuildingsOfTheStoredListAreTaxedAtDeath) 
   EXPECT_NEAR(e.ImmobilierImposable, 150000, 0.01);
   EXPECT_NEAR(e.ImmobilierExonere, 30000, 0.01);
   EXPECT_NEAR(e.PlusValueImposable, 200000, 0.01);
-  EXPECT_NEAR(e.ImpotPlusValues, 62800, 0.01);
-  EXPECT_NEAR(ActifSuccessoral[11].Passif, 62800, 0.5);
+  EXPECT_NEAR(e.PlusValueCourtTermeImposable, 130000, 0.01);
+  EXPECT_NEAR(e.PlusValueLongTermeImposable, 70000, 0.01);
+  EXPECT_NEAR(e.ImpotPlusValues, 90620, 0.01);
+  EXPECT_NEAR(ActifSuccessoral[11].Passif, 90620, 0.5);
   EXPECT_TRUE(hote.Commands().empty());
 
   // The same list names the building the pact's exemption reaches.
@@ -272,7 +300,63 @@ TEST_F(StoredBusinessBuildingsTest, TheBuildingsOfTheStoredListAreTaxedAtDeath) 
   EXPECT_EQ(ListeImmobilierEntreprise[1].Cle, kDefunt + "01003001");
 }
 
+// A joinery run alone since 2005, ended by its owner's death on the work
+// date: its equipment bought 60 000 and booked 20 000, its goodwill 190 000
+// above its price, its workshop bought 200 000 on 2014-07-01, worth 320 000,
+// 80 000 depreciated. Sales of 400 000: no 151 septies relief; no pact.
+// Short-term (CGI art. 39 duodecies): the depreciation taken back, 40 000 +
+// 80 000 = 120 000, profit of the year (art. 201). Its contributions are
+// charges of that profit: with 1 000 of minimum contributions on no profit
+// and 25 % more of the profit (30 % with the CSG and CRDS that are not
+// deductible), the profit P is 1 000 + 120 000 = P + 0.25 P + 1 000,
+// 96 000, and the contributions rise 30 % x 96 000 = 28 800. P taxed on the
+// household's 97 000 on two parts, 2024 scale: 2 x tax(96 500) - 2 x
+// tax(48 500) = 47 587.44 - 15 672.46 = 31 914.98.
+// Long-term: the goodwill 190 000 and the workshop's 120 000 above its price
+// less 10 % a year beyond the fifth, 10 years: 60 000; 250 000 at 31.4 %,
+// 78 500.
+TEST_F(BusinessTest, ShortTermGainsAreTheYearsProfitOnTheScaleWithTheContributions) {
+  AjouteActif("PARTICIP", kDefunt + "60002001", 250000, "", [](const char* f) {
+    EcritTexteItemHF(f, 9, "20050101");
+    EcritReelItemHF(f, 28, 60000);
+    EcritReelItemHF(f, 30, 20000);
+    EcritReelItemHF(f, 37, 190000);
+    EcritTexteItemHF(f, 38, "1");
+    EcritTexteItemHF(f, 39, "O");
+    EcritTexteItemHF(f, 74, "01006");
+    EcritReelItemHF(f, 79, 400000);
+    EcritTexteItemHF(f, 87, "ATELIER");
+  });
+  FixeLecteurBiensEntreprise([](const std::string&) {
+    return std::vector<BienImmobilierEntreprise>{{"W", 320000, 120000, 80000, 200000, "20140701"}};
+  });
+  const auto bareme2024 = [](double quotient) {
+    double impot = 0;
+    for (const auto& [bas, haut, taux] : {std::tuple{11294.0, 28797.0, 0.11}, std::tuple{28797.0, 82341.0, 0.30},
+                                          std::tuple{82341.0, 177106.0, 0.41}})
+      if (quotient > bas) impot += (std::min(quotient, haut) - bas) * taux;
+    return impot;
+  };
+  FixeCalculImpotMenage([&](const std::string&, double revenu) { return 2 * bareme2024((97000 + revenu) / 2); });
+  FixeCotisationsIndependant([&](const std::string& personne, double benefice) {
+    EXPECT_EQ(personne, kDefunt);
+    return CotisationsAnnee{1000 + 0.30 * benefice, 1000 + 0.25 * benefice};
+  });
+  CalculePlusValuesEntreprise(kDefunt);
+  const REntreprisePersonne& e = TableEntreprisePersonne[1];
+  EXPECT_NEAR(e.PlusValueImposable, 370000, 0.01);
+  EXPECT_NEAR(e.PlusValueCourtTermeImposable, 120000, 0.01);
+  EXPECT_NEAR(e.PlusValueLongTermeImposable, 250000, 0.01);
+  EXPECT_NEAR(e.BeneficeCourtTerme, 96000, 0.01);
+  EXPECT_NEAR(e.CotisationsCourtTerme, 28800, 0.01);
+  EXPECT_NEAR(e.ImpotCourtTerme, 31914.98, 0.01);
+  ASSERT_NEAR(Taux(), 0.314, 1e-6);
+  EXPECT_NEAR(e.ImpotPlusValues, 78500 + 28800 + 31914.98, 0.01);
+  EXPECT_NEAR(ActifSuccessoral[11].Passif, 139214.98, 0.5);
+}
+
 TEST_F(StoredBusinessBuildingsTest, NoStoredListNoBuilding) {
+  TauxMarginauxSimples();
   for (const std::string cle : {"", "KELPWO_1SOC00001AB0000011999"}) {
     SCOPED_TRACE(cle);
     for (HLitPremier("PARTICIP", "CODCLEF"); !HEnDehors(); HLitPremier("PARTICIP", "CODCLEF")) HSupprime("PARTICIP");

@@ -85,6 +85,31 @@ TEST_F(DevolutionTest, PartlyExemptAssetsGoToTheirBeneficiaries) {
   EXPECT_NEAR(TableAssietteDroits[kLignesActifSuccessoral].Exoneration, TableAssietteDroits[3].Exoneration, 0.01);
 }
 
+// The elder child died before his parent; his son represents him. A rural
+// asset let long-term (75 % exempt), its takers named without shares: the
+// grandson takes his father's part of it (Civil Code art. 751), the same as
+// the younger child's, though his own row holds no share of the estate yet.
+TEST_F(DevolutionTest, ARepresentativeTakesTheRepresentedHeirsPartOfANamedAsset) {
+  ASSERT_TRUE(LitEnregistrementExact("SUCCRESE", "CODSUCC", aine));
+  EcritTexteItemHF("SUCCRESE", 7, "O");
+  SetItemInt16("SUCCRESE", 14, 1);
+  HModifie("SUCCRESE");
+  const std::string petitFils =
+      AjouteHeritier({.classe = "1", .numero = "003", .lien = "10010", .predecede = aine, .naissance = "20050101"});
+  AjouteActif("FONCIER", kDefunt + "03003001", 80000, "", Texte(15, "O"));
+  AjouteDesignation(kDefunt + "03003001", cadet, 0);
+  AjouteDesignation(kDefunt + "03003001", petitFils, 0);
+  ASSERT_EQ(CalculeSansFenetre(kDefunt), 0);
+  const RCalculSuccessible* c = Ligne(cadet);
+  const RCalculSuccessible* p = Ligne(petitFils);
+  const RCalculSuccessible* a = Ligne(aine);
+  ASSERT_TRUE(c && p && a);
+  ASSERT_GT(c->Proportion, 0);
+  EXPECT_NEAR(a->Proportion, c->Proportion, 1e-6);
+  EXPECT_NEAR(c->MontantListeC, c->Proportion * 80000, 0.01);
+  EXPECT_NEAR(p->MontantListeC, a->Proportion * 80000, 0.01);
+}
+
 // A split clause of 600 000 to the wife (47: usufruct 60 %): her usufruct is
 // exempt; each child's bare ownership of 120 000 pays 20 % above its 61 000
 // allowance, and is shown with the usufruct on her row.

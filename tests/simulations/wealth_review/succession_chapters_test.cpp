@@ -10,6 +10,9 @@
 #include "common/scripted_host_support.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/text/wording.h"
+#include "foundation/settings/rates.h"
+#include "foundation/text/conversions.h"
+#include "simulations/succession/business_figures.h"
 #include "simulations/succession/succession_driver_fixture.h"
 #include "simulations/wealth_review/chapter_rows_support.h"
 
@@ -257,6 +260,10 @@ TEST_F(SuccessionChapters, RepresentationGiftsAndLegacy) {
                                                     "IWDETDROIT|00005|00102|", "IWDETDROIT|00005|00199|",
                                                     "IWDETDROIT|00005|00200|"}));
   EXPECT_EQ(LignesCode(lignes, "IWDETDROIT")[1], "IWDETDROIT|00001|00200|0,0,0,0,0,0,0,0,0,0,");
+  // His page says when he died as a date, the living heirs' none.
+  const std::vector<std::string> detail = LignesCode(lignes, "IWDETDROIT");
+  EXPECT_EQ(Cellules(detail[0])[6], "15-01-2020");
+  EXPECT_EQ(Cellules(detail[2])[6], "");
 }
 
 // A comma in a name would shift every later cell of the row.
@@ -483,6 +490,49 @@ TEST_F(SuccessionEntrepreneur, ValueUnderAMillionTaxesPartUnder238Quindecies) {
   EXPECT_NE(std::find(lignes.begin(), lignes.end(),
                       "IWFISCSUCC|00012|00003|   2) La plus-value sur l'immobilier d'exploitation : 20 000 €."),
             lignes.end());
+}
+
+// A joinery ended by its owner's death: 370 000 of gains, 120 000 of them
+// short-term (the depreciation taken back), the year's profit; the
+// 250 000 long-term ones at the flat rate and the levies. The short-term
+// gain leaves 96 000 of profit once its 24 000 of deductible contributions
+// are paid, which raise the income tax 31 914.98; its contributions with
+// the CSG and CRDS 28 800. The global tax is the sum of the sentences.
+TEST_F(SuccessionEntrepreneur, ShortTermGainsAreTaxedAsTheYearsProfitApartFromTheFlatRate) {
+  FiscaliteDecesEntrepreneur f;
+  f.RecettesVentes = 400000;
+  f.PlusValueActifs = 40000;
+  f.PlusValueFonds = 190000;
+  f.PlusValueImmobilierBrute = 200000;
+  f.PlusValueImmobilierIR = f.PlusValueImmobilierPS = 140000;
+  f.TaxableIR = f.TaxablePS = 370000;
+  f.TaxableCourtTerme = 120000;
+  f.BeneficeCourtTerme = 96000;
+  f.CotisationsCourtTerme = 28800;
+  f.ImpotCourtTerme = 31914.98;
+  f.Cessation = true;
+  const std::vector<std::string> lignes = Ecrit(f);
+  std::vector<std::string> phrases;
+  for (const std::string& l : lignes)
+    if (l.rfind("IWFISCSUCC|00014|", 0) == 0 || l.rfind("IWFISCSUCC|00015|", 0) == 0) phrases.push_back(l);
+  ASSERT_EQ(phrases.size(), 4u);
+  EXPECT_EQ(phrases[0],
+            "IWFISCSUCC|00014||La plus-value à court terme de 120 000 € est un bénéfice de l'année : elle majore "
+            "les cotisations sociales de l'exploitant; CSG et CRDS comprises; de 28 800 €.");
+  EXPECT_EQ(phrases[1],
+            "IWFISCSUCC|00014|00001|Nette des cotisations déductibles; soit 96 000 €; elle majore l'impôt sur le "
+            "revenu au barème de 31 915 €.");
+  const double tauxIR = DonneTauxForfaitaireIRCourant(), tauxPS = TauxPrelevementsPlusValuesProCourants();
+  EXPECT_EQ(phrases[2].rfind("IWFISCSUCC|00014|00002|La Plus-value à long terme taxée à ", 0), 0u);
+  EXPECT_NE(phrases[2].find("supplément d'impôt de " + SepareMilliers(FormateReel(-1, 0, tauxIR * 250000)) + " €."),
+            std::string::npos)
+      << phrases[2];
+  EXPECT_NE(phrases[3].find("représentent un montant de " + SepareMilliers(FormateReel(-1, 0, tauxPS * 250000))),
+            std::string::npos)
+      << phrases[3];
+  const double total = (tauxIR + tauxPS) * 250000 + 28800 + 31914.98;
+  EXPECT_EQ(lignes.back(), "IWFISCSUCC|00016||La fiscalité globale des plus-values est égale à " +
+                               SepareMilliers(FormateReel(-1, 0, total)) + " €.");
 }
 
 TEST_F(SuccessionEntrepreneur, Article41DefersTheGainWithoutFormula) {

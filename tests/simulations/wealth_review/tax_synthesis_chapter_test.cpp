@@ -230,11 +230,15 @@ class TaxSynthesisTaxes : public ChapitreTest {
   std::function<void(const std::string&, const std::string&)> garde_;
 };
 
-// The scale of two parts puts 60 000 in the 30 % bracket with 1 370 in it;
-// the boxes of the return give the rental and investment incomes.
+// A couple's two parts put 60 000 in the 30 % bracket, which starts at
+// 2 x 29 315: 1 370 are taxed in it; the boxes of the return give the rental
+// and investment incomes.
 TEST_F(TaxSynthesisTaxes, IncomeTaxSection) {
+  SituationCouple = 1;
   ChargeFichiers(kSyfiBaremes);
-  ChargeFichiers(DossierSyfi("ONN"));
+  std::string dossier = DossierSyfi("ONN");
+  dossier.replace(dossier.find("1 = 010000011\n  2 = 51001"), 13, "1 = 010000013");  // a couple's return
+  ChargeFichiers(dossier);
   RemplitDeclaration2042Installe = [](const std::string&, const std::string&) {
     // Rents 12 000 less a deficit of 2 000 carried, then 3 000 of older
     // deficits; dividends 1 000 and interest 500, less 200 of expenses.

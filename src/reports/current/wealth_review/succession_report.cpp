@@ -383,10 +383,11 @@ void TitreCentreSucc(Timp_rtf_document& document, Tsimpression& s, const std::st
 
 // A line of the duties' tables always shows its amount, 0 included: a
 // currency sign alone reads as a figure left out.
-std::string MontantDroitsSucc(const std::string& cellule) {
-  const std::string t = FormateMontantRapport(MontantCellule(cellule));
+std::string MontantSommeSucc(double montant) {
+  const std::string t = FormateMontantRapport(montant);
   return t.empty() ? "0" : t;
 }
+std::string MontantDroitsSucc(const std::string& cellule) { return MontantSommeSucc(MontantCellule(cellule)); }
 
 ScriptGraphe DebutScriptDroits() { return DebutCamembert("150+95+5", 3, "200+4", 2); }
 
@@ -523,7 +524,7 @@ void ChapitresSuccession::ImprimeCalculDroits(Tsimpression& s, const std::string
   for (size_t i = 0; i < 4; ++i) rangee("LB", {fiscal[i], ":", MontantDroitsSucc(c[i]), devise});
   // The allowance is printed so that the rows add up to the taxable amount.
   if (v_.ligneAbattement)
-    rangee("LB", {"Abattement", ":", FormateMontantRapport(-montant(4)), devise});
+    rangee("LB", {"Abattement", ":", MontantSommeSucc(-montant(4)), devise});
   rangee("LB", {"", "", "____________", ""});
   if (heritierConjoint_) {
     rangee("LBG", {"Montant soumis aux droits", ":", "0", devise});
@@ -531,7 +532,7 @@ void ChapitresSuccession::ImprimeCalculDroits(Tsimpression& s, const std::string
     rangee("LBG", {"Droits à payer (*)", ":", "Exonéré", ""});
   } else {
     rangee("LBG", {"Montant soumis aux droits", ":",
-                   FormateMontantRapport(montant(0) + montant(1) + montant(2) + montant(3) - montant(4)), devise});
+                   MontantSommeSucc(montant(0) + montant(1) + montant(2) + montant(3) - montant(4)), devise});
     rangee("LB", {"", "", "", ""});
     rangee("LBG", {"Droits à payer (*)", ":", MontantDroitsSucc(c[5]), devise});
   }
@@ -548,7 +549,7 @@ void ChapitresSuccession::ImprimeCalculDroits(Tsimpression& s, const std::string
   for (size_t i = 0; i < 4; ++i) rangee("LB", {recu[i], ":", MontantDroitsSucc(c[6 + i]), devise});
   rangee("LB", {"", "", "____________", ""});
   rangee("LBG", {"Total reçu le jour du décès", ":",
-                 FormateMontantRapport(montant(6) + montant(7) + montant(8) + montant(9)), devise});
+                 MontantSommeSucc(montant(6) + montant(7) + montant(8) + montant(9)), devise});
   rangee("FB", {});
   s.AppliqueStyle("TEXTE2");
   LignesSuccession(r_, 6);

@@ -594,6 +594,18 @@ TEST_F(SuccessionReport, EachHeirGetsHisPageAndALivingHeirAfterADeceasedOneHisCh
   ASSERT_EQ(identites.size(), 4u + 3u);
   EXPECT_EQ(identites[1].cellules, (Cellules{"Date de naissance", ":", "1950"}));
   EXPECT_EQ(identites[3].cellules, (Cellules{"Décèdé le ", ":", "01-02-2020."}));
+  // What he is taxed on reads as figures, 0 included, never a bare currency
+  // sign: no allowance, nothing subject to duties; 1 000 of gifts received.
+  const auto montant = [&](const std::string& libelle) {
+    for (const auto& r : trace.rangees)
+      if (r.descripteur.find("/45,5,25,5/") != std::string::npos && !r.cellules.empty() &&
+          r.cellules[0] == libelle)
+        return r.cellules[2];
+    return std::string("absent");
+  };
+  EXPECT_EQ(montant("Abattement"), "0");
+  EXPECT_EQ(montant("Montant soumis aux droits"), "0");
+  EXPECT_EQ(montant("Total reçu le jour du décès"), "1 000");
   // An heir of order 9 prints his relationship alone.
   EXPECT_TRUE(Paragraphe("Tiers légataire"));
   EXPECT_EQ(identites[4].cellules, (Cellules{"Lien de parenté", ":", "Enfant"}));
