@@ -365,8 +365,10 @@ TEST_F(SampleReadme, TheFiguresStatedAreThoseOfTheFixtures) {
     } else if (nom == "IFI") {
       calcule = Ifi(ImmobilierNetTaxable(dossier));
     } else if (nom == "scale tax 2023") {
-      // The stored record of the year before: its taxable income taxed again.
-      ASSERT_TRUE(LitEnregistrementExact("IMPOTS", "CODCLEF", dossier + "351001001"));
+      // The stored record of the year before (a couple's under holder "3", a
+      // person alone's under "1"): its taxable income taxed again.
+      ASSERT_TRUE(LitEnregistrementExact("IMPOTS", "CODCLEF", dossier + "351001001") ||
+                  LitEnregistrementExact("IMPOTS", "CODCLEF", dossier + "151001001"));
       calcule = ImpotBareme("2024", ReelItemHF("IMPOTS", 20, 0), Parts(dossier));
       EXPECT_NEAR(ReelItemHF("IMPOTS", 20, 1), std::floor(calcule), 0.5);
       EXPECT_NEAR(ReelItemHF("IMPOTS", 20, 9), ReelItemHF("IMPOTS", 4), 0.5);
