@@ -83,11 +83,14 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 //
 // DURAND's share sale: 385 000 of gain (1 000 x (400 - 5 - 10)), its levies
 // 18.6 % x 385 000 = 71 610 (a gain of 2025: CSG 10.6 %) and the high-income
-// contribution 3 % x (85 500 + 385 000 - 250 000) = 6 615 (no income tax
-// after the manager's fixed allowance): 78 225; left to reinvest
-// 400 000 - 78 225 - 5 000 = 316 775. Her budget: 95 000 of income (the
-// 85 500 of reference income before the 10 % allowance) less 19 284 of
-// income tax, 75 716 net, each grouped as the rest of the study.
+// contribution of an exceptional income (CGI art. 223 sexies II), her
+// 85 500 of income standing for each of the two years before: 2 x 3 % x
+// (470 500 / 2 + 85 500 / 2 - 250 000) = 1 680 (no income tax after the
+// manager's fixed allowance): 73 290, with the 5 000 of fees 78 290; left to
+// reinvest 400 000 - 73 290 - 5 000 = 321 710. The study stores no duties
+// of a death just after the sale: no line of them, nor their notes. Her
+// budget after the sale on her retirement: her 95 000 of salary end, and the
+// scale's tax on the 85 500 - 85 500 left with them: nothing, 0 net.
 const std::vector<std::string> kSelarl = {"36 342", "90 000", "2025", "2033", "Apport du cabinet"};
 const std::vector<std::string> kSarl = {"3 644", "3 298", "170 000", "2025", "2029",
                                         "apportée"};
@@ -101,7 +104,8 @@ const std::vector<std::string> kFonds = {"1 200 000", "1 200",
                                          "67 768", "118 200", "475 800", "124 200"};
 const std::vector<std::string> kParts = {"1 200 000", "544 000", "69 632", "93 568",
                                          "163 200", "430 800", "169 200"};
-const std::vector<std::string> kCessions = {"78 225", "316 775", "95 000", "19 284", "75 716"};
+const std::vector<std::string> kCessions = {"73 290", "78 290", "321 710",
+                                            "REVENUS RESTRUCTURES", "Total Net"};
 
 TEST_F(PrintCodeRun, EachStudyPrintsFromItsCodeInEitherLayout) {
   ASSERT_EQ(Lance("print-code.txt"), 0) << Transcript();
@@ -117,7 +121,7 @@ TEST_F(PrintCodeRun, EachStudyPrintsFromItsCodeInEitherLayout) {
       {"synthese-sarl-ancienne", "3", {}, kSommaireSarl, kSarlAncien},
       {"cession-fonds-snc-ancienne", "7", {2}, kSommaireCession, kFonds},
       {"cession-parts-snc-ancienne", "8", {2}, kSommaireCession, kParts},
-      {"synthese-cessions-ancienne", "4", {}, kSommaireSyntheseCessions, kCessions},
+      {"synthese-cessions-ancienne", "3", {}, kSommaireSyntheseCessions, kCessions},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.fichier);
@@ -125,6 +129,10 @@ TEST_F(PrintCodeRun, EachStudyPrintsFromItsCodeInEitherLayout) {
         testing::VerifieEtudeImprimee(install.path(), c.fichier, c.pages, c.sansNumero, c.sommaire);
     ASSERT_FALSE(texte.empty()) << Transcript();
     testing::TrouveDansLOrdre(texte, c.figures);
+    if (c.figures == kCessions)
+      for (const char* absent : {"95 000", "19 284", "Droits de succession restants",
+                                 "990 I", "La seconde est th\xC3\xA9orique"})
+        EXPECT_EQ(texte.find(absent), std::string::npos) << absent;
     // The allowance of a third a year held beyond the fifth was abolished
     // before its first use (sales from 2011): a sale of 2025 does not quote it.
     EXPECT_EQ(testing::Lettres(texte).find(testing::Lettres("un tiers pour chaque ann\xC3\xA9" "e")),

@@ -32,10 +32,14 @@ TEST_F(ShareSaleOlderRun, HerSalePrintsInTheOlderLayoutWithTheSameFigures) {
   // The figures of her rows, in the order the chapters print them: the
   // company's value and her fees; her gain of 1 000 x (400 - 5 - 10); the
   // tax parts of her computation table (labels, then amounts); what is left
-  // to reinvest of 400 000 after them and the fees.
+  // to reinvest of 400 000 after them and the fees. The contribution of an
+  // exceptional income (CGI art. 223 sexies II), her 85 500 standing for
+  // each of the two years before: 2 x 3 % x (470 500 / 2 + 85 500 / 2 -
+  // 250 000) = 1 680, and 71 610 of levies: 73 290; 321 710 left.
   const char* const attendus[] = {
       "Param\xC3\xA8tres de la cession", "400 000", "5 000", "385 000",
-      "Imp\xC3\xB4t PV + PS + CEHR", "78 225", "71 610", "6 615", "316 775",
+      "Imp\xC3\xB4t PV + PS + CEHR", "73 290", "71 610", "1 680", "321 710",
+      "hauts revenus liss\xC3\xA9" "e",
   };
   size_t apres = 0;
   for (const char* attendu : attendus) {

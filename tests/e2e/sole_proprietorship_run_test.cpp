@@ -106,14 +106,15 @@ class ShareSaleSynthesisRun : public testing::MartinEnProcessus {
     FormeImpression = nullptr;
     return pdf;
   }
-  // Her sale's tax on the gain and what is left to reinvest of 400 000,
+  // Her sale's tax on the gain (71 610 of levies and 1 680 of the smoothed
+  // high-income contribution) and what is left to reinvest of 400 000,
   // the notes, then the household's incomes.
   void VerifieTextes(const std::string& pdf) {
     const std::string texte = TextePdf(pdf);
     size_t position = 0;
     for (const char* attendu :
          {"PATRIMOINES RESTRUCTURES APRES CESSIONS ET REINVESTISSEMENTS", "Cession SARL",
-          "78 225", "316 775", "Ce tableau ne constitue en aucun cas",
+          "73 290", "321 710", "Ce tableau ne constitue en aucun cas",
           "REVENUS RESTRUCTURES APRES CESSIONS ET REINVESTISSEMENTS", "Total Net"}) {
       const size_t trouve = texte.find(attendu, position);
       ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;

@@ -27,8 +27,10 @@ TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
   // Three studies of 6, 5 and 9 pages, each opening on its cover.
   EXPECT_EQ(testing::InfoPdf(garnier, "Pages"), "20");
   testing::VerifieMiseEnPageEtude(garnier + ".pages");
-  // Lucie borrows 300 000 repaid by 84 monthly instalments of 4 101 and
-  // brings 100 000 of her own; the holding: her 150 000 and the fund's
+  // Lucie's 64 250 of dividends (the target's 80 000 after its corporate
+  // tax of 15 % x 42 500 + 25 % x 37 500) leave her 44 975 a year after 30 %
+  // of flat tax and levies, which repay 274 195 over 84 monthly instalments
+  // of 3 748 at 4 %; she brings 125 805 of her own; the holding: her 150 000 and the fund's
   // 50 000, the columns' whole totals 100 and 200 000, the senior loan's
   // 33 254 of interest, a first-year return of 23.84 % against 4.00 % (the
   // surplus 80 000 + 23 250 of the target's tax, 42 500 x 15 % + 67 500 x
@@ -41,21 +43,22 @@ TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
   // eight years' results = 476 019.
   testing::TrouveDansLOrdre(
       testing::RunCommand("pdftotext '" + garnier + "' -"),
-      {"GARNIER Lucie", "CAPACITE D'ENDETTEMENT", "300 000", "100 000",
-       "Tableau d'amortissement (GARNIER Lucie)", "4 101", "régime d'intégration fiscale",
+      {"64 250", "GARNIER Lucie", "CAPACITE D'ENDETTEMENT", "64 250", "44 975", "274 195",
+       "125 805", "Tableau d'amortissement (GARNIER Lucie)", "3 748", "régime d'intégration fiscale",
        "LES REPRENEURS", "150 000", "200 000", "33 254", "23,84", "(4,00 %)",
        "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "Abattement de 300 000", "320 000", "282 190",
        "37 810", "476 019"});
 
-  // Julien's 60 000 of dividends, 42 000 after the flat tax, repay the
-  // vendor credit: 61 000 owed after the first year, 20 830 after the
-  // second.
+  // Julien, her nephew, is outside her family group; his 60 000 of
+  // dividends, 42 000 after the flat tax, repay the vendor credit: 61 000
+  // owed after the first year, 20 830 after the second.
   const std::string durand = install / "reprise-familiale-ancienne.pdf";
   ASSERT_TRUE(fs::exists(durand)) << Transcript();
   EXPECT_EQ(testing::InfoPdf(durand, "Pages"), "5");
   testing::VerifieMiseEnPageEtude(durand + ".pages");
   testing::TrouveDansLOrdre(testing::RunCommand("pdftotext '" + durand + "' -"),
-                            {"42 000", "61 000", "20 830", "Réinvestissement du crédit-vendeur"});
+                            {"Julien ROUX (neveu) n'appartient pas", "42 000", "61 000",
+                             "20 830", "Réinvestissement du crédit-vendeur"});
 }
 
 }  // namespace

@@ -38,20 +38,31 @@ TEST_F(TakeoverRun, LuciesLoanAndJuliensVendorCreditPrint) {
   ASSERT_EQ(Lance("takeover.txt"), 0);
   VerifieFinNormale();
   // Lucie's sheet carries her name (a sheet is "Fiche individuelle n" only
-  // without its buyer's row): 80 000 of dividends less 30 % of flat tax and
-  // levies leave her 56 000 a year; she borrows 300 000, repaid by 84
-  // monthly instalments of 4 100.64, and brings 100 000 of her own.
+  // without its buyer's row). The target's 80 000 before its corporate tax
+  // of 15 % x 42 500 + 25 % x 37 500 leave 64 250 of dividends, all hers;
+  // 30 % of flat tax and levies (8 224 + 11 051 = 19 275) leave her 44 975 a
+  // year, which repay over 84 monthly instalments at 4 % a loan of 44 975 /
+  // 12 x (1 - (1 + 0.04 / 12)^-84) / (0.04 / 12) = 274 195; she brings
+  // 125 805 of her own; the instalment 3 747.92.
   testing::TrouveDansLOrdre(
       Verifie(install / "reprise.pdf", "7"),
-      {"PAR DES PERSONNES PHYSIQUES", "GARNIER Lucie", "CAPACITE D'ENDETTEMENT", "80 000",
-       "24 000", "Disponible", "56 000", "300 000", "100 000",
-       "Tableau d'amortissement (GARNIER Lucie)", "4 101"});
+      {"PAR DES PERSONNES PHYSIQUES", "80 000", "64 250", "GARNIER Lucie",
+       "CAPACITE D'ENDETTEMENT", "64 250", "19 275", "Disponible", "44 975", "274 195",
+       "s'endetter à hauteur de 274 195", "autofinancement s'élèvera donc à 125 805",
+       "Tableau d'amortissement (GARNIER Lucie)", "3 748"});
   // Julien's 60 000 of dividends, 42 000 after the flat tax, repay the
   // vendor credit: 61 000 owed with the interest after the first year,
-  // 20 830 after the second.
-  testing::TrouveDansLOrdre(Verifie(install / "reprise-familiale.pdf", "6"),
-                            {"PAR LE GROUPE FAMILIAL", "42 000", "61 000", "20 830",
+  // 20 830 after the second. He is her nephew (her heirs' kinship 11010),
+  // outside the seller's family group (spouse, ascendants, descendants,
+  // brothers and sisters): the exemption of a sale within it does not reach
+  // him, and no resale condition is quoted.
+  const std::string famille = Verifie(install / "reprise-familiale.pdf", "6");
+  testing::TrouveDansLOrdre(famille,
+                            {"PAR LE GROUPE FAMILIAL", "Julien ROUX (neveu) n'appartient pas",
+                             "150-0 A, I-3", "42 000", "61 000", "20 830",
                              "Réinvestissement du crédit-vendeur"});
+  EXPECT_EQ(famille.find("150 OA"), std::string::npos);
+  EXPECT_EQ(famille.find("inali"), std::string::npos);
 }
 
 // The same two studies with "Anciennes impressions" ticked: the older

@@ -10,6 +10,8 @@
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/annexe.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/print_jobs/job_writer.h"
@@ -126,6 +128,62 @@ void EcritContrat(const std::string& cle, TravailReprise& t, const CreditVendeur
                         (sim.Abattement.Get() == "O" ? ",Oui" : ",Non"));
 }
 
+// The seller's family group for a sale of company rights within it (CGI
+// art. 150-0 A, I-3, and art. 150-0 D, 1 quater since 2014): spouse,
+// ascendants, descendants, brothers and sisters, by kinship code.
+bool DansGroupeFamilial(const std::string& lien) {
+  return CopyFrom(lien, 1, 2) == "10" || CopyFrom(lien, 1, 2) == "12" || lien == "13001" ||
+         (lien >= "11001" && lien <= "11009");
+}
+
+std::string NomCompare(const std::string& texte) { return MetEnMajuscules(SupprimeBlancs(texte, 3)); }
+
+// A member's kinship with the seller: that of the seller's heir of the same
+// name and first name; empty when none is.
+std::string LienMembre(const std::string& cedant, const std::string& nom,
+                       const std::string& prenom) {
+  namespace h = items::succrese;
+  SavedBuffer garde("SUCCRESE", "CODSUCC");
+  HLitRecherche("SUCCRESE", "CODSUCC", cedant);
+  while (!HEnDehors() && TexteItemHF("SUCCRESE", h::Defunt) == cedant) {
+    if (NomCompare(TexteItemHF("SUCCRESE", h::Nom)) == NomCompare(nom) &&
+        NomCompare(TexteItemHF("SUCCRESE", h::Prenom)) == NomCompare(prenom))
+      return SupprimeBlancs(TexteItemHF("SUCCRESE", h::Lien), 3);
+    HLitSuivant("SUCCRESE", "CODSUCC");
+  }
+  return "";
+}
+
+// The kinship's label, in lower case ("neveu").
+std::string LibelleLien(const std::string& lien) {
+  if (lien.size() != 5) return "";
+  SavedBuffer garde("ANNEXE", "CODRUBR");
+  HLitRecherche("ANNEXE", "CODRUBR", lien);
+  if (HEnDehors() || TexteCleHF("ANNEXE", "CODRUBR").substr(0, 5) != lien) return "";
+  std::string l = SupprimeBlancs(TexteItemHF("ANNEXE", items::annexe::Libelle), 3);
+  if (!l.empty() && l[0] >= 'A' && l[0] <= 'Z') l[0] = static_cast<char>(l[0] - 'A' + 'a');
+  return l;
+}
+
+// Rows (6, i): whether member i belongs to the seller's family group ("O",
+// "N", empty when the dossier does not say), the member's name and the
+// kinship; row (6, 0) the rule of the sale's date: the exemption of such a
+// sale until 2013 ("E"), the reinforced holding allowance from 2014 ("A").
+void EcritGroupeFamilial(const std::string& cle, const RSimRepr& e, int membres) {
+  const std::string cedant = e.Texte(f::Dossier, 9);
+  EcritLigneInterfa(cle, kLigneReprFamille, 6, 0,
+                    CopyFrom(DonneDateDuJour(0), 1, 8) < "20140101" ? "E" : "A");
+  for (int i = 1; i <= membres; ++i) {
+    const std::string prenom = SupprimeBlancs(e.Texte(f::PrenomMembre(i), 40), 3);
+    const std::string nom = SupprimeBlancs(e.Texte(f::NomMembre(i), 40), 3);
+    const std::string lien = LienMembre(cedant, nom, prenom);
+    const std::string groupe = lien.empty() ? "" : DansGroupeFamilial(lien) ? "O" : "N";
+    EcritLigneReprise(cle, kLigneReprFamille, 6, i,
+                      {groupe, TexteCelluleInterfa(prenom + " " + MetEnMajuscules(nom)),
+                       TexteCelluleInterfa(LibelleLien(lien))});
+  }
+}
+
 }  // namespace reprise_famille
 
 CreditVendeur CalculeCreditVendeur(const RSimRepr& e, const TauxDividendesReprise& taux) {
@@ -201,6 +259,7 @@ void EcritCreditVendeurSimFam(const std::string& cleSimulation,
                        CelluleE(e.Nombre<int32_t>(sim_repr::AbattementMembre(i)), 8, 1),
                        CelluleE(e.Nombre<int32_t>(sim_repr::DisponibleMembre(i)), 8, 1)});
   }
+  reprise_famille::EcritGroupeFamilial(cleImpression, e, membres);
   const CreditVendeur credit = CalculeCreditVendeur(e, TauxDividendesRepriseCourants());
   for (size_t i = 0; i < credit.annees.size(); ++i) {
     const AnneeCreditVendeur& a = credit.annees[i];

@@ -167,6 +167,15 @@ double ContributionHautsRevenus(double revenu, bool couple) {
   return Contribution(couple ? kContributionCouple : kContributionSeul, revenu);
 }
 
+double ContributionHautsRevenusLissee(double revenu, bool couple, double anneeMoins1,
+                                      double anneeMoins2) {
+  const double seuil = (couple ? kContributionCouple : kContributionSeul)[0].seuil;
+  const double moyenne = (anneeMoins1 + anneeMoins2) / 2;
+  if (revenu > 1.5 * moyenne && anneeMoins1 <= seuil && anneeMoins2 <= seuil)
+    return 2 * ContributionHautsRevenus(revenu / 2 + moyenne / 2, couple);
+  return ContributionHautsRevenus(revenu, couple);
+}
+
 // Created by the finance law for 2025 (art. 10) for the incomes of 2025 only.
 bool ContributionDifferentielleApplicable(int anneeRevenus) { return anneeRevenus == 2025; }
 

@@ -55,6 +55,13 @@ RegleAbattementFixe RegleAbattementFixeDirigeant(std::string_view dateTravail);
 // together or a single person.
 double ContributionHautsRevenus(double revenu, bool couple);
 
+// The same for an exceptional income (CGI art. 223 sexies II): a reference
+// income above 1.5 times the average of the two years before, each of them
+// at or under the first threshold, pays twice the contribution of half of it
+// plus half that average; any other pays the plain one.
+double ContributionHautsRevenusLissee(double revenu, bool couple, double anneeMoins1,
+                                      double anneeMoins2);
+
 // The differential contribution on high incomes (CGI art. 224) of a
 // household's incomes of `anneeRevenus`, from its reference income and what
 // it already pays of income tax and of the contribution above; 0 for the

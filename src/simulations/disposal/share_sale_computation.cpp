@@ -537,8 +537,18 @@ void RepartitContribution(ShareSaleStudy& e, const DossierCession& dc, const Pla
       dc.revenuImposable(CopyFrom(s.Texte(f::CodeDossier, 9), 1, 8), revenu);
   const bool couple = EnCoupleCession(dc);
   const Reel c0 = ContributionHautsRevenus(static_cast<double>(revenu), couple);
-  const Reel c1 =
-      ContributionHautsRevenus(static_cast<double>(revenu + gp[1].g + gp[2].g), couple);
+  const double avecGains = static_cast<double>(revenu + gp[1].g + gp[2].g);
+  Reel c1 = ContributionHautsRevenus(avecGains, couple);
+  // The dossier holds one year's income, which stands for each of the two
+  // years before the sale that the smoothing of an exceptional income needs.
+  if (reference) {
+    const double r = static_cast<double>(revenu);
+    const Reel lissee = ContributionHautsRevenusLissee(avecGains, couple, r, r);
+    if (lissee < c1) e.noteContribution = kNoteContributionLissee;
+    c1 = lissee;
+  } else if (c1 > c0) {
+    e.noteContribution = kNoteContributionNonLissee;
+  }
   Reel differentielle = 0;
   if (ContributionDifferentielleApplicable(ConvertitEnEntier(AnneeTravailCession()))) {
     if (reference)
@@ -708,6 +718,7 @@ void CalculeSimulationCession(ShareSaleStudy& e, const DossierCession& dc) {
   const PlageCedants plage = DonnePlageCedants(s);
   if (plage.premier > plage.dernier) return;
   EffaceResultats(s);
+  e.noteContribution.clear();
   for (int p = plage.premier; p <= plage.dernier; ++p) CalculeLotsCession(e, dc, p);
 
   const Reel tauxPS = TauxPrelevementsSociauxCession();

@@ -64,6 +64,16 @@ inline constexpr const char* kNoteSansRevenuReference =
     "Contribution différentielle sur les hauts revenus non comptée : le dossier ne donne pas le "
     "revenu imposable du foyer.";
 
+// Printed under the high-income contribution: the smoothing of an
+// exceptional income compares it with the two years before the sale, which
+// the dossier does not give. No comma: each is one cell of a print row.
+inline constexpr const char* kNoteContributionLissee =
+    "Contribution sur les hauts revenus lissée (CGI art. 223 sexies II) : les revenus des deux "
+    "années précédentes manquent au dossier ; son revenu imposable est retenu pour chacune.";
+inline constexpr const char* kNoteContributionNonLissee =
+    "Contribution sur les hauts revenus non lissée (CGI art. 223 sexies II) : le dossier ne donne "
+    "ni le revenu du foyer ni celui des deux années précédentes.";
+
 // Rebuilds the reinvestment lines of the gifts; a full table is told in the
 // study's notes.
 void ActualiseTableReinvestissement(ShareSaleStudy& etude, uint8_t situationCouple);

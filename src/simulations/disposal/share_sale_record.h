@@ -188,6 +188,9 @@ struct ShareSaleStudy {
   // Each seller's gain covered by the retiring manager's fixed allowance,
   // which the reference income of the differential contribution leaves out.
   double abattementFixe[3] = {};
+  // Printed under the high-income contribution when its figure rests on
+  // incomes the dossier lacks; empty otherwise.
+  std::string noteContribution;
 };
 
 // The last places of the tables must end inside their records.

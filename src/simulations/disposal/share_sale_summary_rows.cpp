@@ -8,6 +8,7 @@
 #include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
+#include "foundation/print_jobs/rows/share_sale_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
@@ -105,6 +106,9 @@ void EcritPartsImpot(LignesCession& l, const RSimCession& s, int n) {
   ecrit(1, "dont impôt sur la plus-value", a.ir, b.ir);
   ecrit(2, "dont prélèvements sociaux", a.ps, b.ps);
   ecrit(3, "dont contribution hauts revenus", a.cehr, b.cehr);
+  const std::string& note = l.etude().noteContribution;
+  if (!note.empty() && (a.cehr != 0 || b.cehr != 0))
+    l.EcritCellules(kLigneCessionNoteContribution, 1, "," + TexteCelluleInterfa(note));
 }
 
 void EcritSyntheseVente(const Synthese& y) {
@@ -180,6 +184,27 @@ void EcritReinvestissements(const Synthese& y, const RTableReinvestissement& r) 
   l.EcritCellules("IWSIMCESREIT", 1, assuranceVie ? ",1" : ",0");
 }
 
+// A seller's allocation that gives no share to any category takes the
+// amounts the seller's own reinvestment lines put into each, by the
+// rubric's label; their yield is not known.
+void AffectationDesReinvestissements(TableAffectation& t, const RTableReinvestissement& r,
+                                     const std::string& detenteur,
+                                     const LibellesReinvestissement& libelles) {
+  for (int i = 1; i <= kCategoriesReinvestissement; ++i)
+    if (t.categories[i].pA != 0) return;
+  if (!(t.cedant > 0)) return;
+  for (int k = 1; k <= kLignesListe1; ++k) {
+    const float montant = r.Nombre<float>(t::MontantListe1(k));
+    if (!(montant > 0) || Detenteur(r.Texte(t::DetenteurListe1(k), 12)) != detenteur) continue;
+    const std::string libelle = LibelleRubrique(r.Texte(t::CodeRubriqueListe1(k), 5));
+    for (int i = 1; i <= kCategoriesReinvestissement; ++i)
+      if (!libelle.empty() && libelles[i] == libelle) {
+        t.categories[i].pA += montant / t.cedant * 100;
+        break;
+      }
+  }
+}
+
 void EcritAffectation(const Synthese& y, ShareSaleStudy& e) {
   const RSimCession& s = y.s;
   const auto libelles = LibellesCategoriesReinvestissement(e);
@@ -209,6 +234,11 @@ void EcritAffectation(const Synthese& y, ShareSaleStudy& e) {
     t.cedant = a;
     t.demembre = b;
     t.option = s.Texte(f::CessationActivite(tp), 1);
+    const std::string detenteur = personne == "Couple" && y.personnes == 1
+                                      ? std::string("Couple")
+                                      : tp == 1 ? std::string("Client")
+                                                : MotConjointCession(SituationCouple);
+    AffectationDesReinvestissements(t, e.reinvestissement, detenteur, libelles);
     EcritTableAffectation(y.l, m, s, t, libelles);
   }
 }

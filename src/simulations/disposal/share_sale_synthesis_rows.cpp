@@ -1,5 +1,6 @@
 #include "simulations/disposal/share_sale_synthesis_rows.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "foundation/text/wording.h"
 #include "simulations/disposal/share_sale_dossier_store.h"
 #include "simulations/disposal/share_sale_loader.h"
+#include "simulations/disposal/share_sale_print.h"
 #include "simulations/products/product_frame.h"
 
 namespace velmora {
@@ -97,27 +99,33 @@ void EcritSyntheseSimulationCE(const std::string& cle, const RSimCession& s, int
   const double ds2 = MontantSyn(s, f::DroitsSuccessionRestants(2));
   const double tf2 = MontantSyn(s, f::TaxeAssuranceVie(2));
   const bool couple = personne == "Couple";
+  // A study that stores neither the duties nor the life-insurance tax of a
+  // death just after the sale has not worked them out: its cells stay empty
+  // rather than print a nil figure.
+  const auto personneSyn = [&](int p, const char* ouverture, const std::string& nom,
+                               double stocke, double ds, double tf) {
+    if (ArrondiSyn(stocke) == 0 && ArrondiSyn(tf) == 0) {
+      for (const char* code : {kLigneSynCessionDroitsSuccession,
+                               kLigneSynCessionTaxeAssuranceVie, kLigneSynCessionCumulPersonne})
+        l.Ecrit(code + std::to_string(p), "");
+      return;
+    }
+    EcritPersonneSyn(l, kLigneSynCessionDroitsSuccession, p, ouverture, nom, ArrondiSyn(ds));
+    EcritPersonneSyn(l, kLigneSynCessionTaxeAssuranceVie, p, ouverture, nom, ArrondiSyn(tf));
+    EcritPersonneSyn(l, kLigneSynCessionCumulPersonne, p, ouverture, nom, ds + tf);
+  };
   if (couple || personne == "Client") {
-    const double ds = MontantSyn(s, f::DroitsSuccessionRestants(1)) - droits;
-    const double tf = MontantSyn(s, f::TaxeAssuranceVie(1));
-    EcritPersonneSyn(l, kLigneSynCessionDroitsSuccession, 1, " (", noms[0], ArrondiSyn(ds));
-    EcritPersonneSyn(l, kLigneSynCessionTaxeAssuranceVie, 1, " (", noms[0], ArrondiSyn(tf));
-    EcritPersonneSyn(l, kLigneSynCessionCumulPersonne, 1, " (", noms[0], ds + tf);
+    const double stocke = MontantSyn(s, f::DroitsSuccessionRestants(1));
+    personneSyn(1, " (", noms[0], stocke, stocke - droits, MontantSyn(s, f::TaxeAssuranceVie(1)));
   } else if (personne == MotConjointCession(SituationCouple)) {
-    EcritPersonneSyn(l, kLigneSynCessionDroitsSuccession, 1, " (", noms[1], ArrondiSyn(ds2));
-    EcritPersonneSyn(l, kLigneSynCessionTaxeAssuranceVie, 1, " (", noms[1], ArrondiSyn(tf2));
-    EcritPersonneSyn(l, kLigneSynCessionCumulPersonne, 1, " (", noms[1], ds2 + tf2);
+    personneSyn(1, " (", noms[1], ds2, ds2, tf2);
   }
   for (const char* code : {kLigneSynCessionDroitsSuccession, kLigneSynCessionTaxeAssuranceVie,
                            kLigneSynCessionCumulPersonne}) {
     if (couple) continue;
     l.Ecrit(code + std::string("2"), "");
   }
-  if (couple) {
-    EcritPersonneSyn(l, kLigneSynCessionDroitsSuccession, 2, "(", noms[1], ArrondiSyn(ds2));
-    EcritPersonneSyn(l, kLigneSynCessionTaxeAssuranceVie, 2, "(", noms[1], ArrondiSyn(tf2));
-    EcritPersonneSyn(l, kLigneSynCessionCumulPersonne, 2, "(", noms[1], ds2 + tf2);
-  }
+  if (couple) personneSyn(2, "(", noms[1], ds2, ds2, tf2);
   l.Ecrit(kLigneSynCessionCommentaire, TexteCelluleInterfa(s.Texte(f::Commentaire, 100)));
 }
 
@@ -171,9 +179,36 @@ RevenusFoyerSyn LitRevenusFoyer(const std::string& code8) {
   return r;
 }
 
+// A sale on the sellers' departure into retirement ends their professional
+// incomes; the income tax then follows the taxable income left (the salaries
+// less their 10 % allowance), in proportion of the scale's tax on it.
+void RetireRevenusProfessionnels(RevenusFoyerSyn& r, const RSimCession& s) {
+  if (s.octets[f::RegimeCession] != 2) return;
+  const PlageCedants plage = PlagePersonnesImpression(s);
+  double retires = 0;
+  for (int p = plage.premier; p <= plage.dernier; ++p) {
+    retires += r.categories[p - 1][0];
+    r.total -= r.categories[p - 1][0];
+    r.categories[p - 1][0] = 0;
+  }
+  if (!(retires > 0) || !(r.ir > 0)) return;
+  const DossierCession dc = DossierCessionOuvert();
+  const std::string dossier = s.Texte(f::CodeDossier, 9);
+  const std::string dossier8 = CopyFrom(dossier, 1, 8);
+  long double revenu = 0;
+  if (!dc.revenuImposable(dossier8, revenu)) return;
+  float parts = dc.parts(dossier);
+  if (parts <= 0) parts = 1;
+  const long double avant = dc.impotBrut(dossier8, revenu, parts);
+  const long double apres =
+      dc.impotBrut(dossier8, std::max<long double>(revenu - 0.9L * retires, 0), parts);
+  if (avant > 0) r.ir = static_cast<double>(r.ir * apres / avant);
+}
+
 void EcritRevenusSynCE(const std::string& cle, const RSimCession& s, int numero,
                        const std::array<std::string, 2>& noms) {
-  const RevenusFoyerSyn r = LitRevenusFoyer(CopyFrom(s.Texte(f::CleRevenus, 18), 10, 8));
+  RevenusFoyerSyn r = LitRevenusFoyer(CopyFrom(s.Texte(f::CleRevenus, 18), 10, 8));
+  RetireRevenusProfessionnels(r, s);
   const double impots = r.ir + r.ifi + r.autres;
   std::string fin;
   for (double x : {r.total, r.ir, r.ifi, r.autres, impots, r.total - impots}) fin += EntierSynthese(x) + ",";

@@ -12,6 +12,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
+#include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
 #include "simulations/business/takeover_common.h"
 #include "simulations/business/takeover_holding_integration.h"
@@ -277,11 +278,29 @@ class TakeoverSample : public BaseHFTest {
 
 TEST_F(TakeoverSample, TheReadmesFigures) {
   PrepareImpSimPP("REPREN          010000051001", kJobReprise);
-  EXPECT_NE(Texte("IW_SIMREPR1|00001|00003|").find("4 101"), std::string::npos);
+  // Lucie holds the whole target: her dividends are its distributable 80 000
+  // after its corporate tax, 80 000 - (15 % x 42 500 + 25 % x 37 500) =
+  // 64 250; the dividends of 2025 bear 12.8 % of flat tax, 8 224, and 17.2 %
+  // of levies, 11 051: 19 275, leaving 44 975 a year. Over 84 monthly
+  // instalments at 4 % that repays 44 975 / 12 x (1 - (1 + 0.04 / 12)^-84) /
+  // (0.04 / 12) = 274 195; her own effort 400 000 - 274 195 = 125 805.
+  std::vector<std::string> fiche(20);
+  DecoupeListeVirgule(Texte("IW_SIMREPR1|00001||"), fiche, 20);
+  for (std::string& c : fiche) c = SupprimeBlancs(c, 3);
+  EXPECT_EQ(fiche[5], "64 250");
+  EXPECT_EQ(fiche[7], "44 975");
+  EXPECT_EQ(fiche[8], "274 195");
+  EXPECT_EQ(fiche[9], "125 805");
+  EXPECT_EQ(fiche[12], "11 051");
+  EXPECT_EQ(fiche[18], "8 224");
+  EXPECT_EQ(fiche[19], "19 275");
+  // Its instalment 274 195 x (0.04 / 12) / (1 - (1 + 0.04 / 12)^-84) =
+  // 3 747.92, twelve a year: 44 975.
+  EXPECT_NE(Texte("IW_SIMREPR1|00001|00003|").find("3 748"), std::string::npos);
   // The totals in whole euros, each rounded once: 84 instalments repay the
-  // 300 000 of capital with 44 453.92 of interest, 344 453.92 in all.
+  // 274 195 of capital with 40 630.14 of interest, 314 825.14 in all.
   EXPECT_EQ(SupprimeBlancs(Texte("IW_SIMREPR1|00001|00002|"), 1),
-            " 44 454, 300 000, 344 454");
+            " 40 630, 274 195, 314 825");
   EXPECT_NE(Texte("IW_SIMREPR|00001||").find("64 250"), std::string::npos);
   EXPECT_NE(Texte("IW_SIMREPR1|00004||").find("31/12/2011"), std::string::npos);
   // The holding's first year: the target pays its own tax with the reduced
@@ -302,6 +321,24 @@ TEST_F(TakeoverSample, TheReadmesFigures) {
   EXPECT_NE(Texte("IW_SIMREPR|00001||").find("300 000"), std::string::npos);
   EXPECT_NE(Texte("IW_SIMRESU|00010||"), "<absent>");
   EXPECT_EQ(Texte("IW_SIMRESU|00011||"), "<absent>");
+}
+
+// Julien ROUX, who takes over DURAND's company, is her heirs' nephew
+// (kinship 11010): outside her family group. A sale of 2013 falls under the
+// exemption of such sales within the group, one from 2014 no longer.
+TEST_F(TakeoverSample, TheFamilyBuyersKinshipAndTheRuleOfTheSaleDate) {
+  const struct {
+    const char* date;
+    const char* regle;
+  } cas[] = {{"20130601", "E"}, {"20140101", "A"}, {"20250101", "A"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.date);
+    DateSimulation = c.date;
+    OublieTravauxReprise();
+    PrepareImpSimFam("REPREN          010000021001", kJobReprise);
+    EXPECT_EQ(Texte("IW_SIMREPRF|00006||"), c.regle);
+    EXPECT_EQ(Texte("IW_SIMREPRF|00006|00001|"), "N,Julien ROUX,neveu");
+  }
 }
 
 // Lucie buys her father's shop for 300 000 on 1 January 2025; he bought it on

@@ -94,6 +94,37 @@ TEST(BusinessGainRules, HighIncomeContribution) {
     EXPECT_DOUBLE_EQ(ContributionHautsRevenus(c.revenu, c.couple), c.contribution) << c.revenu;
 }
 
+// CGI art. 223 sexies II: a reference income above 1.5 times the average M
+// of the two years before, each at or under 250 000 (500 000 for a couple),
+// pays twice the contribution of R / 2 + M / 2.
+TEST(BusinessGainRules, HighIncomeContributionOfAnExceptionalIncome) {
+  const struct {
+    const char* cas;
+    double revenu;
+    bool couple;
+    double moins1, moins2;
+    double contribution;
+  } cas[] = {
+      // 470 500 / 2 + 85 500 / 2 = 278 000: 2 x 3 % x 28 000.
+      {"sale of a single person", 470500, false, 85500, 85500, 1680},
+      // A year above 250 000: the plain 3 % x 220 500.
+      {"a year above the threshold", 470500, false, 85500, 260000, 6615},
+      // 300 000 is not above 1.5 x 210 000 = 315 000: plain 3 % x 50 000.
+      {"not exceptional", 300000, false, 200000, 220000, 1500},
+      // M = 350 000: 600 000 + 175 000 = 775 000, 3 % x 275 000 doubled;
+      // the plain one 3 % x 500 000 + 4 % x 200 000 = 23 000.
+      {"couple", 1200000, true, 400000, 300000, 16500},
+      // 750 000 + 50 000 = 800 000: 3 % x 250 000 + 4 % x 300 000 doubled.
+      {"into the 4 % band", 1500000, false, 100000, 100000, 39000},
+      // No income before: nothing above the threshold once halved.
+      {"nothing the years before", 480000, false, 0, 0, 0},
+  };
+  for (const auto& c : cas)
+    EXPECT_NEAR(ContributionHautsRevenusLissee(c.revenu, c.couple, c.moins1, c.moins2),
+                c.contribution, 1e-6)
+        << c.cas;
+}
+
 // CGI art. 224: 20 % of the reference income less the income tax and the
 // exceptional contribution paid, the latter raised by 12 500 for a couple and
 // 1 500 a dependant; up to 330 000 (660 000 for a couple) the 20 % is cut to

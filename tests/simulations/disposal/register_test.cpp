@@ -94,9 +94,9 @@ TEST_F(DisposalProducersRegistration, TheWizardPrintsEachDisposalStudyOfTheSampl
     std::vector<std::string> lignes;
   } cas[] = {
       {&BranchesCollecte(), "IMPSIMCES", kCleDurand,
-       {"IWTYPIMP|||IMPSIMCES,1,", "IWSIMCESPV12|00008||010000021,Total à réinvestir,316775,001"}},
+       {"IWTYPIMP|||IMPSIMCES,1,", "IWSIMCESPV12|00008||010000021,Total à réinvestir,321710,001"}},
       {&BranchesLot(), "SIMCES", kCleDurand,
-       {"IWTYPIMP|||IMPSIMCES,1,", "IWSIMCESPV12|00008||010000021,Total à réinvestir,316775,001"}},
+       {"IWTYPIMP|||IMPSIMCES,1,", "IWSIMCESPV12|00008||010000021,Total à réinvestir,321710,001"}},
       {&BranchesCollecte(), "IMPSYNCE", kCleDurand + ",", {"IWTYPIMP|||IMPSYNCE,1,"}},
       {&BranchesCollecte(), "IMPSIMCFD", cfd,
        {"IWTYPIMP|||IMPSIMCFD,1,", "IWSCPD10001|00002||Nombre total de parts émises",

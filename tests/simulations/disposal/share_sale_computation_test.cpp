@@ -30,28 +30,35 @@ TEST_F(ShareSaleComputation, DurandsRetirementSaleWorkedByHand) {
   EXPECT_FLOAT_EQ(Champ(e, f::PVImposableBareme(1)), 0);
   EXPECT_FLOAT_EQ(Champ(e, f::IRCessionDirecte(1)), 0);
   // Levies on the whole gain, an income of assets of 2025: 18.6 % (CSG
-  // 10.6 %) x 385 000 = 71 610; the exceptional contribution 3 % x (85 500 +
-  // 385 000 - 250 000) = 6 615. The differential one leaves out the gain the
-  // fixed allowance covers: 85 500 is under its threshold. Total 78 225; left
-  // 400 000 - 78 225 - 5 000 = 316 775.
+  // 10.6 %) x 385 000 = 71 610. The exceptional contribution of an
+  // exceptional income (CGI art. 223 sexies II): her reference income
+  // 85 500 + 385 000 = 470 500 is above 1.5 x 85 500, the income the dossier
+  // gives for each of the two years before: 2 x 3 % x (470 500 / 2 + 85 500
+  // / 2 - 250 000) = 1 680, not 3 % x 220 500 = 6 615. The differential one
+  // leaves out the gain the fixed allowance covers: 85 500 is under its
+  // threshold. Total 73 290; left 400 000 - 73 290 - 5 000 = 321 710.
   EXPECT_NEAR(Champ(e, f::PSCessionDirecte(1)), 71610, 0.01);
-  EXPECT_NEAR(Champ(e, f::ContributionHautsRevenus(1)), 6615, 0.01);
-  EXPECT_NEAR(Champ(e, f::ImpotTotal(1)), 78225, 0.01);
+  EXPECT_NEAR(Champ(e, f::ContributionHautsRevenus(1)), 1680, 0.01);
+  EXPECT_NEAR(Champ(e, f::ImpotTotal(1)), 73290, 0.01);
+  EXPECT_EQ(e.noteContribution, kNoteContributionLissee);
   EXPECT_FLOAT_EQ(Champ(e, f::MontantRecu(1, 1)), 400000);
-  EXPECT_FLOAT_EQ(Champ(e, f::TotalAReinvestirCedant(1)), 316775);
+  EXPECT_FLOAT_EQ(Champ(e, f::TotalAReinvestirCedant(1)), 321710);
   EXPECT_DOUBLE_EQ(e.simulation.Nombre<double>(f::ValeurAcquisition(1)), 10000);
 }
 
 TEST_F(ShareSaleComputation, TheSampleStudyOfDurandLoadsAndComputes) {
   ChargeEchantillonDurand();
   if (HasFatalFailure()) return;
-  // Without a tax row the contribution counts from a reference income of 0:
-  // 3 % of 385 000 - 250 000 = 4 050; with her 85 500 of taxable income,
-  // 6 615; each beside 71 610 of levies (18.6 % of the 2025 gain).
+  // Without a tax row the contribution counts from a reference income of 0,
+  // unsmoothed for want of the years before: 3 % of 385 000 - 250 000 =
+  // 4 050; with her 85 500 of taxable income, smoothed: 1 680; each beside
+  // 71 610 of levies (18.6 % of the 2025 gain).
   const struct {
     float revenu;
     float impot, aReinvestir;
-  } cas[] = {{-1, 75660, 319340}, {85500, 78225, 316775}};
+    const char* note;
+  } cas[] = {{-1, 75660, 319340, kNoteContributionNonLissee},
+             {85500, 73290, 321710, kNoteContributionLissee}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.revenu);
     if (c.revenu >= 0) {
@@ -68,6 +75,7 @@ TEST_F(ShareSaleComputation, TheSampleStudyOfDurandLoadsAndComputes) {
     EXPECT_NEAR(Champ(e, f::ImpotTotal(1)), c.impot, 0.01);
     EXPECT_FLOAT_EQ(Champ(e, f::TotalAReinvestirCedant(1)), c.aReinvestir);
     EXPECT_FLOAT_EQ(Champ(e, f::ResteAReinvestirCedant(1)), c.aReinvestir - 300000);
+    EXPECT_EQ(e.noteContribution, c.note);
   }
 }
 
@@ -85,6 +93,45 @@ TEST_F(ShareSaleComputation, TheFixedAllowanceEndsWith2031) {
     EXPECT_NEAR(Champ(e, f::IRCessionDirecte(1)), 0.128 * c.imposable, 0.01);
     SupprimeParPrefixe("PARTICIP", "CODCLEF", kFoyerParts);
     SupprimeParPrefixe("IMPOTS", "CODCLEF", kFoyerParts);
+  }
+}
+
+// Two retiring managers of one company, a married couple each holding and
+// selling 500 of its 1 000 shares, worth 2 000 and bought at 100: 1 900 x
+// 500 = 950 000 of gain each. From 2018 (CGI art. 150-0 D ter) each manager
+// who opts for it takes his own 500 000 off his own gain: 450 000 taxed at
+// the flat 12.8 %, 57 600; one who does not keeps his whole 950 000, 121 600.
+// One allowance shared over their 1 000 shares would leave each 700 000.
+// The levies take the whole gain: 18.6 % x 950 000 = 176 700 each.
+TEST_F(ShareSaleComputation, TwoRetiringManagersEachTakeTheirOwnFixedAllowance) {
+  SituationCouple = 1;
+  const struct {
+    const char* option[2];
+    float imposable[2];
+    float impot[2];
+  } cas[] = {
+      {{"O", "O"}, {450000, 450000}, {57600, 57600}},
+      {{"O", "N"}, {450000, 950000}, {57600, 121600}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.option[0]) + c.option[1]);
+    ShareSaleStudy e = Etude(2000000, "Couple", 2, true);
+    for (int p = 1; p <= 2; ++p) {
+      Vend(e, p, 50, 500, 0);
+      Lot(e, p, 1, "2005", 500, 100, "20050101");
+      e.detail.FixeTexte(d::OptionAbattementFixe(p), 1, c.option[p - 1]);
+    }
+    Detient('1', 500, 1000, true);
+    Detient('2', 500, 1000, true);
+    CalculeSimulationCession(e);
+    for (int p = 1; p <= 2; ++p) {
+      SCOPED_TRACE(p);
+      EXPECT_FLOAT_EQ(Champ(e, f::PVCessionDirecte(p)), 950000);
+      EXPECT_FLOAT_EQ(Champ(e, f::PVImposableBareme(p)), c.imposable[p - 1]);
+      EXPECT_NEAR(Champ(e, f::IRCessionDirecte(p)), c.impot[p - 1], 0.05);
+      EXPECT_NEAR(Champ(e, f::PSCessionDirecte(p)), 176700, 0.05);
+    }
+    SupprimeParPrefixe("PARTICIP", "CODCLEF", kFoyerParts);
   }
 }
 
@@ -219,7 +266,8 @@ TEST_F(ShareSaleComputation, ASpousesLossLeavesTheTaxToThePersonWithTheGain) {
 // the reference income less what the household pays of income tax and of the
 // exceptional contribution. 100 shares sold at 5 000 bought at 1 000: a gain
 // of 400 000 under the flat tax, 12.8 % = 51 200 of income tax; the
-// exceptional contribution on 400 000 alone is 3 % x 150 000 = 4 500.
+// exceptional contribution on 400 000 alone is 3 % x 150 000 = 4 500 when
+// it cannot be smoothed.
 TEST_F(ShareSaleComputation, IncomesOf2025BearTheDifferentialContribution) {
   ASSERT_EQ(NombreEnfants(kFoyerParts + "1", true), 0);
   const struct {
@@ -228,15 +276,17 @@ TEST_F(ShareSaleComputation, IncomesOf2025BearTheDifferentialContribution) {
     double contribution;
     bool note;
   } cas[] = {
-      // 20 % x 400 000 = 80 000 - (0 + 51 200 + 4 500) = 24 300, besides the
-      // 4 500.
-      {"20250601", 0, 4500 + 24300, false},
+      // A household of no income before: the gain is an exceptional income
+      // (CGI art. 223 sexies II), 2 x 3 % x (400 000 / 2 - 250 000) = 0 of
+      // the exceptional contribution; the differential one 20 % x 400 000 =
+      // 80 000 - (0 + 51 200 + 0) = 28 800.
+      {"20250601", 0, 28800, false},
       // Without the household's income the differential one is not counted,
-      // and the study says so.
+      // and the study says so; the exceptional one, unsmoothed, 4 500.
       {"20250601", -1, 4500, true},
-      // Incomes of 2024 and 2026 do not bear it.
-      {"20240601", 0, 4500, false},
-      {"20260601", 0, 4500, false},
+      // Incomes of 2024 and 2026 do not bear the differential one.
+      {"20240601", 0, 0, false},
+      {"20260601", 0, 0, false},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.date) + " " + std::to_string(c.revenu));

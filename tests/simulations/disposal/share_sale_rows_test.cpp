@@ -114,21 +114,26 @@ TEST_F(ShareSaleRows, DurandsFiguresInTheSynthesis) {
   const std::string p = CodeDossierCourant;
   EXPECT_EQ(Texte("IWSCPD10004", 1), "385 000");
   EXPECT_EQ(Texte("IWSIMCESPV1", 6), p + ",Plus-value de cession,385000,0,001");
-  // Levies 71 610 and contribution 6 615.
-  EXPECT_EQ(Texte("IWSIMCESPV1", 8), p + ",Impôt PV + PS + CEHR,78225,0,001");
+  // Levies 71 610 and contribution 1 680.
+  EXPECT_EQ(Texte("IWSIMCESPV1", 8), p + ",Impôt PV + PS + CEHR,73290,0,001");
   // Its parts under it, before the net proceeds: the levies at 18.6 % of
-  // the 2025 gain, the contribution at 3 % of 470 500 - 250 000; no income-tax
-  // line, the fixed allowance taking the whole gain.
+  // the 2025 gain; the contribution of an exceptional income (CGI art. 223
+  // sexies II), 470 500 above 1.5 x 85 500 (the dossier's income standing
+  // for each of the two years before): 2 x 3 % x (235 250 + 42 750 -
+  // 250 000) = 1 680; no income-tax line, the fixed allowance taking the
+  // whole gain.
   const std::vector<std::string> pv1 = Lignes("IWSIMCESPV1");
   const auto impot = std::find(pv1.begin(), pv1.end(),
-                               "IWSIMCESPV1|00008||" + p + ",Impôt PV + PS + CEHR,78225,0,001");
+                               "IWSIMCESPV1|00008||" + p + ",Impôt PV + PS + CEHR,73290,0,001");
   ASSERT_GE(std::distance(impot, pv1.end()), 4);
   EXPECT_EQ(std::vector<std::string>(impot + 1, impot + 4),
             (std::vector<std::string>{
                 "IWSIMCESPV1|00008|00002|" + p + ",dont prélèvements sociaux,71610,0,001",
-                "IWSIMCESPV1|00008|00003|" + p + ",dont contribution hauts revenus,6615,0,001",
-                "IWSIMCESPV1|00009||" + p + ",Produit de cession net d'impôt,316775,0,001"}));
-  EXPECT_EQ(Texte("IWSIMCESPV12", 8), p + ",Total à réinvestir,316775,001");
+                "IWSIMCESPV1|00008|00003|" + p + ",dont contribution hauts revenus,1680,0,001",
+                "IWSIMCESPV1|00009||" + p + ",Produit de cession net d'impôt,321710,0,001"}));
+  // The smoothing rests on incomes the dossier lacks, and says so.
+  EXPECT_EQ(Texte("IWSIMCESCEHR", 1), p + "," + kNoteContributionLissee + ",001");
+  EXPECT_EQ(Texte("IWSIMCESPV12", 8), p + ",Total à réinvestir,321710,001");
   EXPECT_EQ(Texte("IWSIMCESPV12", 1), p + ",Montant reçu à la suite de la cession,400000,0,0,0,001");
 }
 
@@ -136,18 +141,20 @@ TEST_F(ShareSaleRows, DurandsFiguresInTheSynthesis) {
 // proceeds net of tax follow from it. DURAND sells her 1 000 shares bought
 // at 10 for 400 000 under the fixed allowance (which takes the whole gain
 // from income tax); levies 18.6 % of the gain (an income of assets of
-// 2025), the high-income contribution 3 % of (85 500 + gain - 250 000).
-//   fees  5 000: gain 385 000, levies 71 610, contribution 6 615,
-//                net 395 000, net of tax 395 000 - 78 225 = 316 775
-//   fees 20 000: gain 370 000, levies 68 820, contribution 6 165,
-//                net 380 000, net of tax 380 000 - 74 985 = 305 015
+// 2025), the high-income contribution smoothed (CGI art. 223 sexies II)
+// with 85 500 for each year before: 2 x 3 % x ((85 500 + gain + 85 500) / 2
+// - 250 000).
+//   fees  5 000: gain 385 000, levies 71 610, contribution 1 680,
+//                net 395 000, net of tax 395 000 - 73 290 = 321 710
+//   fees 20 000: gain 370 000, levies 68 820, contribution 1 230,
+//                net 380 000, net of tax 380 000 - 70 050 = 309 950
 TEST_F(ShareSaleRows, TheNetRowIsThePriceLessTheSaleFees) {
   const struct {
     double frais;
     const char* nette;
     const char* impot;
     const char* produit;
-  } cas[] = {{5000, "395000", "78225", "316775"}, {20000, "380000", "74985", "305015"}};
+  } cas[] = {{5000, "395000", "73290", "321710"}, {20000, "380000", "70050", "309950"}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.frais);
     ShareSaleStudy e = EtudeDurand();
@@ -408,6 +415,45 @@ TEST_F(ShareSaleRows, ACoupleHoldingInCommonIsOneSellerInTheSynthesis) {
   EXPECT_TRUE(Presente("IWSIMCESPV12"));
   EXPECT_TRUE(Presente("IWSIMCESPV22"));
   EXPECT_EQ(Lignes("IWSIMCESREI1").size(), 14u);
+}
+
+// DURAND's 400 000 leave 321 710 to reinvest (73 290 of tax, 5 000 of fees);
+// her own reinvestment lines put 300 000 into a life-insurance contract. An
+// allocation with
+// no share entered shows those 300 000 under the contract's category and
+// 21 710 left; one entered keeps its own shares: 50 % of 321 710 = 160 855.
+TEST_F(ShareSaleRows, TheAllocationShowsWhatTheReinvestmentLinesPlace) {
+  HRaz("RUBRIQUE");
+  EcritTexteItemHF("RUBRIQUE", 1, "07");
+  EcritTexteItemHF("RUBRIQUE", 2, "001");
+  EcritTexteItemHF("RUBRIQUE", 3, "Contrat d'assurance-vie");
+  HAjoute("RUBRIQUE");
+  const struct {
+    const char* part;  // the share entered for the category, empty for none
+    const char* place;
+    const char* reste;
+  } cas[] = {{"", "300 000", "21 710"}, {"50", "160 855", "160 855"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.part);
+    ShareSaleStudy e = EtudeDurand();
+    namespace t = table_reinvestissement;
+    e.reinvestissement.FixeTexte(t::FamilleRubriqueListe1(1), 5, "07000");
+    e.reinvestissement.FixeTexte(t::CodeRubriqueListe1(1), 5, "07001");
+    e.reinvestissement.FixeTexte(t::DetenteurListe1(1), 12, "Client");
+    e.reinvestissement.FixeNombre<float>(t::MontantListe1(1), 300000);
+    e.simulation.FixeTexte(f::PctAffectationPP(1, 1), 8, c.part);
+    Imprime(e);
+    const std::string entete = Texte("IWSIMCESREI1", 1);
+    std::string categorie;
+    const std::string premiere = "IWSIMCESREI1|00001|00001|";
+    for (const std::string& l : Lignes("IWSIMCESREI1"))
+      if (l.rfind(premiere, 0) == 0) categorie = l.substr(premiere.size());
+    EXPECT_EQ(categorie.substr(0, categorie.find(',')), "Contrat d'assurance-vie");
+    EXPECT_NE(categorie.find(c.place), std::string::npos) << categorie;
+    EXPECT_EQ(entete.substr(0, entete.find(',')).find(c.place), entete.find_first_not_of(' '))
+        << entete;
+    EXPECT_NE(entete.find(std::string(c.reste) + " "), std::string::npos) << entete;
+  }
 }
 
 TEST_F(ShareSaleRows, LifeInsuranceReinvestmentAndTheCategoriesTable) {

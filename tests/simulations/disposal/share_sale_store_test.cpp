@@ -48,7 +48,7 @@ TEST_F(ShareSaleStore, UpdatingTwiceLeavesOneRecordPerKeyComputedAndReadable) {
   EXPECT_EQ(CompteParType(), "111000");
   ShareSaleStudy relue;
   ASSERT_TRUE(ChargeSimulationCession(relue, kCleEtudeCession));
-  EXPECT_NEAR(Champ(relue, f::ImpotTotal(1)), 78225, 0.01);  // 71 610 + 6 615
+  EXPECT_NEAR(Champ(relue, f::ImpotTotal(1)), 73290, 0.01);  // 71 610 + 1 680
   EXPECT_EQ(relue.simulation.Nombre<int32_t>(f::IndicateurCalcul), 1);
   EXPECT_EQ(relue.detail.Texte(detail_valeurs::DateEnregistrement, 8), "20250601");
   EXPECT_EQ(relue.detail.Texte(detail_valeurs::AnneeLot(1, 1), 7), "2005");

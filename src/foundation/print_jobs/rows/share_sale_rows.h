@@ -18,6 +18,9 @@ inline constexpr const char* kLigneCessionQuasiUsufruit = "IWSCQUS";
 // history of the lots, "0021"/"0022" its totals, "0003" to "0006" the gain
 // by lot and its totals.
 inline constexpr const char* kLigneCessionLots = "IWSCPD";
+// Printed under the tax's parts: how the high-income contribution was
+// worked when the dossier lacks the incomes it rests on.
+inline constexpr const char* kLigneCessionNoteContribution = "IWSIMCESCEHR";
 
 // One set per simulation, numbered from 1 in the order of the list.
 inline constexpr const char* kLigneSynCessionLibelle = "IWPARSYNLIB";

@@ -10,6 +10,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/print_jobs/rows/job_rows.h"
+#include "foundation/print_jobs/rows/share_sale_rows.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/decimal_comma.h"
@@ -726,6 +727,10 @@ bool CorpsCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std::s
   }
   fin(w, {" ", " "});
   s.AppliqueStyle("TEXTE2");
+  for (const Cellules& c : Groupe(CleInterfa, kLigneCessionNoteContribution)) {
+    NouvelleLigne();
+    Paragraphe(s, c[1], signet);
+  }
   for (int i = 0; i < 4; ++i) NouvelleLigne();
 
   const std::vector<Cellules> type = Groupe(CleInterfa, "IWPARTTYPE");
@@ -867,10 +872,14 @@ bool CorpsCession::ImprimeReinvestissementNumero(Tsimpression& s, const std::str
     AjouteRangee(s, entete(6, false) + w, {" "});
     BandesEntete(s);
     int k = 0;
+    // Rates keep their point in the rows, where commas part the cells.
     for (const Cellules& c : lignes)
-      AjouteRangee(s, ligne(6, false, ++k) + w, {c[0], " ", c[3], c[1], c[4], c[2]});
+      AjouteRangee(s, ligne(6, false, ++k) + w,
+                   {c[0], " ", VirguleDecimale(c[3]), c[1], VirguleDecimale(c[4]), c[2]});
     BandesFin(s, "/100/c");
-    AjouteRangee(s, "FMG" + w, {" ", " ", resume[4], resume[0], " ", resume[1]});
+    AjouteRangee(s, "FMG" + w,
+                 {" ", " ", VirguleDecimale(SupprimeBlancs(resume[4], 3)),
+                  SupprimeBlancs(resume[0], 3), " ", SupprimeBlancs(resume[1], 3)});
     AjouteRangee(s, "FBG/100/c", {});
     s.AppliqueStyle("TEXTE2");
     NouvelleLigne();

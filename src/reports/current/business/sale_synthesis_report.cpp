@@ -53,6 +53,22 @@ const char* const kNotesSynthese[6] = {
     "si les rachats partiels successifs sont supérieurs au rendement du contrat.",
 };
 
+bool DroitsDecesSynthese(const FamillesSynthese& f) {
+  for (const auto* l : {&f.succession1, &f.succession2, &f.taxe1, &f.taxe2, &f.cumul1, &f.cumul2})
+    for (const std::string& v : *l)
+      if (!v.empty()) return true;
+  return false;
+}
+
+std::vector<std::string> NotesSynthese(bool droitsDeces) {
+  // The first three speak of the sale's cost, the others of the duties.
+  constexpr size_t kNotesCout = 3;
+  std::vector<std::string> notes;
+  for (size_t i = 0; i < std::size(kNotesSynthese); ++i)
+    if (droitsDeces || i < kNotesCout) notes.emplace_back(kNotesSynthese[i]);
+  return notes;
+}
+
 std::vector<std::pair<int, int>> BlocsSynthese(int n) {
   std::vector<std::pair<int, int>> blocs;
   for (int debut = 0; debut < n; debut += kSimulationsParBloc)
@@ -166,6 +182,7 @@ void TImp_Synth_SimCess_V2::ImprimeSynthese() {
                 !dossier.empty() && dossier.back() == '1' ? dossier : dossier.substr(0, 8) + "1");
 
   const FamillesSynthese f = LitFamillesSynthese(Lignes());
+  const bool droitsDeces = DroitsDecesSynthese(f);
 
   const std::vector<std::pair<int, int>> blocs =
       BlocsSynthese(static_cast<int>(f.commentaires.size()));
@@ -194,13 +211,15 @@ void TImp_Synth_SimCess_V2::ImprimeSynthese() {
     separation("(L)(B)(K3)");
     AjouteRangee(s, l1, LigneSynthese("Réinvestissement", f.reinvesti, bloc, true));
     separation("(L)(B)(K3)()()");
-    AjouteRangee(s, l1, LigneSynthese("Droits de succession restants", f.succession1, bloc));
-    AjouteRangee(s, l1, LigneSynthese("", f.succession2, bloc));
-    AjouteRangee(s, l1, LigneSynthese("Taxe forf. ass.-vie (990 I)", f.taxe1, bloc));
-    AjouteRangee(s, l1, LigneSynthese("", f.taxe2, bloc));
-    AjouteRangee(s, l1, LigneSynthese("Cumul", f.cumul1, bloc));
-    AjouteRangee(s, l1, LigneSynthese("", f.cumul2, bloc));
-    separation("(L)(B)(K3)()()");
+    if (droitsDeces) {
+      AjouteRangee(s, l1, LigneSynthese("Droits de succession restants", f.succession1, bloc));
+      AjouteRangee(s, l1, LigneSynthese("", f.succession2, bloc));
+      AjouteRangee(s, l1, LigneSynthese("Taxe forf. ass.-vie (990 I)", f.taxe1, bloc));
+      AjouteRangee(s, l1, LigneSynthese("", f.taxe2, bloc));
+      AjouteRangee(s, l1, LigneSynthese("Cumul", f.cumul1, bloc));
+      AjouteRangee(s, l1, LigneSynthese("", f.cumul2, bloc));
+      separation("(L)(B)(K3)()()");
+    }
 
     // A comment line none of the block's comments reaches is left out: the
     // table then keeps to its landscape page.
@@ -221,7 +240,7 @@ void TImp_Synth_SimCess_V2::ImprimeSynthese() {
     s.SautPage(true, true, 10, 15);
     s.AppliqueStyle("TEXTE4");
     NouvelleLigne();
-    for (const char* note : kNotesSynthese) {
+    for (const std::string& note : NotesSynthese(droitsDeces)) {
       s.EcritTexte(note, 0, "", 0);
       NouvelleLigne();
     }

@@ -55,6 +55,13 @@ struct FamillesSynthese {
 };
 FamillesSynthese LitFamillesSynthese(const LecteurAffaires& lignes);
 
+// Whether any strategy gives the duties and the life-insurance tax of a
+// death just after its sale; without them their lines and notes are left
+// out.
+bool DroitsDecesSynthese(const FamillesSynthese& f);
+// The notes after a block, those on the duties only when they are printed.
+std::vector<std::string> NotesSynthese(bool droitsDeces);
+
 class TImp_Synth_SimCess_V2 : public RapportAffaires {
  public:
   TImp_Synth_SimCess_V2(const std::string& codeDocument, const std::string& cleDossier,

@@ -38,7 +38,49 @@ std::string DescripteurContratFamille(const std::string& colonne, const std::str
          kLargeursContratFamille;
 }
 
+constexpr int kGroupeFamilial = 6;
+constexpr char kGroupe[] = "groupe familial du cédant (conjoint, ascendants, descendants, frères et "
+                           "sœurs)";
+constexpr char kExoneration[] = "l'exonération de l'article 150-0 A, I-3 du CGI";
+constexpr char kRevente[] = "le repreneur ne revend pas les droits sociaux à un tiers dans un "
+                            "délai de cinq ans";
+
 }  // namespace
+
+std::string TexteGroupeFamilial(const LecteurAffaires& lignes) {
+  // The rule's row, its second number blank, comes first; the members'
+  // rows follow it.
+  const std::vector<LigneAffaires> rangs = lignes.Numerotees(kLigneReprFamille, kGroupeFamilial);
+  if (rangs.empty()) return "";
+  const bool exoneration = SupprimeBlancs(rangs.front().texte, 3) == "E";
+  std::string hors;
+  int nombreHors = 0;
+  bool inconnu = rangs.size() == 1;
+  for (size_t k = 1; k < rangs.size(); ++k) {
+    const CellulesReprise c(rangs[k].texte, 3);
+    const std::string groupe = SupprimeBlancs(c[1], 3);
+    if (groupe.empty()) inconnu = true;
+    if (groupe != "N") continue;
+    const std::string lien = SupprimeBlancs(c[3], 3);
+    ++nombreHors;
+    hors += (hors.empty() ? "" : ", ") + SupprimeBlancs(c[2], 3) +
+            (lien.empty() ? "" : " (" + lien + ")");
+  }
+  const std::string fin = exoneration ? "" : " Cette exonération est supprimée pour les cessions "
+                                             "réalisées depuis le 1er janvier 2014.";
+  if (!hors.empty())
+    return hors + (nombreHors > 1 ? " n'appartiennent pas au " : " n'appartient pas au ") +
+           kGroupe + " : " + kExoneration + " ne s'applique pas à " +
+           (nombreHors > 1 ? "leur reprise." : "sa reprise.") + fin + " ";
+  if (exoneration)
+    return std::string(inconnu ? "Pour une reprise par un membre du " : "Reprise par un membre du ") +
+           kGroupe + " : " + kExoneration + " vaut si " + kRevente +
+           " ; à défaut, la plus-value est imposée au nom du cédant l'année de la revente. ";
+  return std::string(inconnu ? "Une reprise par un membre du " : "La reprise par un membre du ") +
+         kGroupe + " ouvre l'abattement renforcé pour durée de détention (article 150-0 D, "
+         "1 quater du CGI) si " + kRevente + " ; depuis 2018, pour les titres acquis avant 2018 "
+         "et sur option pour le barème. Depuis le 1er janvier 2014, " + kExoneration + " est supprimée. ";
+}
 
 Timp_ReprFam_V2::Timp_ReprFam_V2(const std::string& codeDocument, const std::string& cleDossier,
                                  const std::string& codeClient, std::vector<std::string>* signets,
@@ -83,10 +125,9 @@ void CorpsRepriseFam::ImprimeInformationsGenerales() {
     ParagrapheReprise(s, "La fiscalité des dividendes repose sur le prélèvement libératoire.");
   SautsReprise(r_, 6);
   s.AppliqueStyle("TEXTE1");
-  ParagrapheReprise(s,
-             "Afin de respecter les conditions de l'article 150 OA 1-3 la cession s'effectue avec "
-             "une clause d'inaliénabilité des droits sociaux de cinq ans. Les dividendes nets "
-             "d'impôts sont versés au cédant jusqu'au remboursement complet du crédit-vendeur.");
+  ParagrapheReprise(s, TexteGroupeFamilial(Lignes()) +
+                           "Les dividendes nets d'impôts sont versés au cédant jusqu'au "
+                           "remboursement complet du crédit-vendeur.");
   SautReprise(r_, s, 200, v_);
   s.AppliqueStyle("TITRE GRAPHE");
   SautsReprise(r_, 3);

@@ -11,6 +11,11 @@
 
 namespace velmora {
 
+// What the sale to the buyers' family owes to the rules of a sale within the
+// seller's family group at the study's date, each buyer by his kinship; empty
+// without the producer's rows. Ends with a blank when not empty.
+std::string TexteGroupeFamilial(const LecteurAffaires& lignes);
+
 // The family takeover's chapters, drawn into a class of either layout.
 class CorpsRepriseFam {
  public:

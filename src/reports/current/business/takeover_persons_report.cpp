@@ -111,7 +111,9 @@ void CorpsReprisePP::ImprimeInformationsGenerales() {
   NouvelleLigne();
   NouvelleLigne();
   s.AppliqueStyle("TEXTE1");
-  for (int i = 0; i < 6; ++i) NouvelleLigne();
+  // One line less than the tables' usual gap: the target's table has a row
+  // for its profit after tax and the page keeps its sentences.
+  for (int i = 0; i < 5; ++i) NouvelleLigne();
 
   const LigneAffaires cible = lignes.Ligne(kLigneRepr, 1);
   CellulesReprise c;
@@ -119,6 +121,8 @@ void CorpsReprisePP::ImprimeInformationsGenerales() {
     c = CellulesReprise(cible.texte, 7);
     TableauCibleReprise(s, {{"Valorisation de la cible", c[1]},
                             {"Bénéfice distribuable (avant IS)", c[2]},
+                            // What the buyers' dividends come from.
+                            {"Bénéfice distribuable (après IS)", c[5]},
                             {"Evolution du bénéfice", c[3]},
                             {"Chiffre d'affaires", c[4]}});
   }

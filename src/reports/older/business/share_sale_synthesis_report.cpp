@@ -169,6 +169,7 @@ void TImp_Synth_SimCess::ImprimeSynthese() {
   Tsimpression s(this);
   OuvreChapitreSyntheseAncien(*this, s, kTitreSynthese, "Synthèse", 2);
   const FamillesSynthese f = LitFamillesSynthese(LecteurAffaires(CleInterfa));
+  const bool droitsDeces = DroitsDecesSynthese(f);
 
   BandesSynthese(*this, s, static_cast<int>(f.commentaires.size()), kTitreSynthese,
                  kSignetSuiteSynthese, [&](std::pair<int, int> bloc) {
@@ -196,11 +197,13 @@ void TImp_Synth_SimCess::ImprimeSynthese() {
       b.Ligne(a, 'd', libelle, p1);
       b.Ligne(a, 'd', "", p2);
     };
-    personnes(A::R2, "Droits de succession restants", f.succession1, f.succession2);
-    personnes(A::R1, "Taxe forf. ass.-vie (990 I)", f.taxe1, f.taxe2);
-    personnes(A::R3, "Cumul", f.cumul1, f.cumul2);
-    b.SansCellules(A::S1, 'd');
-    b.Ecart();
+    if (droitsDeces) {
+      personnes(A::R2, "Droits de succession restants", f.succession1, f.succession2);
+      personnes(A::R1, "Taxe forf. ass.-vie (990 I)", f.taxe1, f.taxe2);
+      personnes(A::R3, "Cumul", f.cumul1, f.cumul2);
+      b.SansCellules(A::S1, 'd');
+      b.Ecart();
+    }
     for (int ligne = 1; ligne <= 5; ++ligne)
       b.Ligne(A::R2, 'g', ligne == 1 ? "Commentaires" : "", [&](int i) {
         return s.ExtraitLigne(ValeurStrategie(f.commentaires, i), 29, ligne);
@@ -213,9 +216,8 @@ void TImp_Synth_SimCess::ImprimeSynthese() {
     if (PositionY() > BasDesGraphes() - kHauteurNotesSynthese) s.SautPage(true, true, 10, 15);
     s.AppliqueStyle("TEXTE2");
     NouvelleLigne();
-    for (const char* note : kNotesSynthese) {
+    for (std::string texte : NotesSynthese(droitsDeces)) {
       // This layout's fourth note has no blank before its full stop.
-      std::string texte = note;
       if (texte.ends_with(" .")) texte.erase(texte.size() - 2, 1);
       s.EcritTexte(texte, 0, "", 0);
       NouvelleLigne();

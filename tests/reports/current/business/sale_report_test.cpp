@@ -292,10 +292,10 @@ TEST_F(SaleReport, ShareSaleTaxPartsPrintUnderTheTaxLineOfEachPersonsComputation
   Lance("IMPSIMCES", "IMPSIMCES,1,N,N,N,O", "durand_share_sale.txt");
   const auto lignes = Cellules(std::string(kLigneSimpleCession) + "65,60/g,d");
   const std::vector<std::vector<std::string>> attendu = {
-      {"Impôt PV + PS + CEHR", "78 225 €"},
+      {"Impôt PV + PS + CEHR", "73 290 €"},
       {"dont prélèvements sociaux", "71 610 €"},
-      {"dont contribution hauts revenus", "6 615 €"},
-      {"Produit de cession net d'impôt", "316 775 €"}};
+      {"dont contribution hauts revenus", "1 680 €"},
+      {"Produit de cession net d'impôt", "321 710 €"}};
   const auto debut = std::find(lignes.begin(), lignes.end(), attendu[0]);
   ASSERT_NE(debut, lignes.end());
   ASSERT_GE(std::distance(debut, lignes.end()), 4);
@@ -313,7 +313,7 @@ TEST_F(SaleReport, PartnershipSharesNineColumnHistoryAndSellerOnlyBreakdown) {
   ASSERT_FALSE(v.empty());
   EXPECT_EQ(v[0], (std::vector<std::string>{"Montant reçu à la suite de la cession", "400 000 €"}));
   EXPECT_EQ(Cellules("FMG/70,35/d,c"),
-            (std::vector<std::vector<std::string>>{{"Total à réinvestir", "316 775 €"}}));
+            (std::vector<std::vector<std::string>>{{"Total à réinvestir", "321 710 €"}}));
 }
 
 TEST_F(SaleReport, ReinvestmentTitlesAndEachSplitTableItsOwnTotals) {

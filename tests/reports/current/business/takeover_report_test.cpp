@@ -220,6 +220,47 @@ TEST_F(TakeoverReport, FamilyShareholdingsCreditAndContract) {
   EXPECT_FALSE(Texte("prélèvement libératoire."));
 }
 
+// A sale of company rights within the seller's family group (spouse,
+// ascendants, descendants, brothers and sisters) was exempt under CGI art.
+// 150-0 A, I-3 if the buyer did not resell to a third party within five
+// years; the exemption ends with the sales of 2014, after which such a sale
+// opens the reinforced holding allowance (art. 150-0 D, 1 quater) on the
+// same condition. A buyer outside the group takes neither.
+TEST_F(TakeoverReport, TheFamilyGroupParagraphFollowsEachBuyersKinshipAndTheSaleDate) {
+  const struct {
+    const char* regle;
+    const char* membre;
+    std::vector<const char*> attendus;
+  } cas[] = {
+      {"A", "N,Julien ROUX,neveu",
+       {"Julien ROUX (neveu) n'appartient pas au groupe familial du cédant (conjoint, ascendants, "
+        "descendants, frères et sœurs) : l'exonération de l'article 150-0 A, I-3 du CGI ne "
+        "s'applique pas à sa reprise.",
+        "supprimée pour les cessions réalisées depuis le 1er janvier 2014."}},
+      {"A", "O,Paul DURAND,frère",
+       {"La reprise par un membre du groupe familial du cédant",
+        "ouvre l'abattement renforcé pour durée de détention (article 150-0 D, 1 quater du CGI) "
+        "si le repreneur ne revend pas les droits sociaux à un tiers dans un délai de cinq ans",
+        "Depuis le 1er janvier 2014, l'exonération de l'article 150-0 A, I-3 du CGI est "
+        "supprimée."}},
+      {"E", "O,Paul DURAND,frère",
+       {"Reprise par un membre du groupe familial du cédant",
+        "l'exonération de l'article 150-0 A, I-3 du CGI vaut si le repreneur ne revend pas les "
+        "droits sociaux à un tiers dans un délai de cinq ans ; à défaut, la plus-value est "
+        "imposée au nom du cédant l'année de la revente."}},
+      {"E", ",Jean MARTIN,", {"Pour une reprise par un membre du groupe familial du cédant"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.membre);
+    LanceFamille(LignesFamille(true) + "  IW_SIMREPRF 6 0 | " + c.regle +
+                 "\n  IW_SIMREPRF 6 1 | " + c.membre + "\n");
+    for (const char* t : c.attendus) EXPECT_TRUE(ContientTexteJoint(t)) << t;
+    EXPECT_FALSE(Texte("inaliénabilité"));
+    EXPECT_FALSE(Texte("150 OA"));
+    EXPECT_TRUE(ContientTexteJoint("Les dividendes nets d'impôts sont versés au cédant"));
+  }
+}
+
 TEST_F(TakeoverReport, FamilyFlagsChooseTheChapters) {
   LanceFamille(LignesFamille(true), "IMPSIMFAM,1,N,O,N,O");
   EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Simulation : Reprise",
@@ -235,7 +276,7 @@ TEST_F(TakeoverSampleReport, GarnierByNaturalPersonsAgainstGoldens) {
   PrepareImpSimPP("REPREN          010000051001", testing::kCleRapport);
   Imprime<Timp_ReprPP_V2>("IMPSIMPP");
   const std::string pages = Pages();
-  for (const char* t : {"4 101", "300 000", "CAPACITE D'ENDETTEMENT", "TABLEAU D'AMORTISSEMENT"})
+  for (const char* t : {"3 748", "274 195", "64 250", "CAPACITE D'ENDETTEMENT", "TABLEAU D'AMORTISSEMENT"})
     EXPECT_NE(pages.find(Cp1252ToUtf8(t)), std::string::npos) << t;
   testing::CompareAvecGolden(std::string(kGoldenReprise) + "garnier_takeover_persons.pages.txt", pages);
   testing::CompareAvecGolden(std::string(kGoldenReprise) + "garnier_takeover_persons.rtf", Rtf());

@@ -119,13 +119,15 @@ TEST_F(OlderShareSale, TheThreeStudiesAgainstTheirGoldens) {
       // The couple's sale: its reinvestment rows are blank, the chapter left out.
       {"IMPSIMCES", "Timp_SimCess", "IMPSIMCES,1,O,O,O,O,O,N", "couple_share_sale.txt",
        "older_couple_share_sale", {"600 000 €", "225 120 €", "254 000 €", "146 837 €"}},
-      // DURAND's retirement sale in each study.
+      // DURAND's retirement sale in each study: 71 610 of levies and the
+      // smoothed high-income contribution 2 x 3 % x (470 500 / 2 + 85 500 /
+      // 2 - 250 000) = 1 680, 73 290; 400 000 - 73 290 - 5 000 = 321 710.
       {"IMPSIMCES", "Timp_SimCess", "IMPSIMCES,1,O,O,O,O,O,O", "durand_share_sale.txt",
-       "older_durand_share_sale", {"400 000 €", "385 000", "78 225 €", "316 775 €"}},
+       "older_durand_share_sale", {"400 000 €", "385 000", "73 290 €", "321 710 €"}},
       {"IMPSIMCFD", "Timp_SimCesF", "IMPSIMCFD,1,O,O,O,O,O,O", "durand_share_sale.txt",
-       "older_durand_partnership_business_sale", {"400 000 €", "316 775 €"}},
+       "older_durand_partnership_business_sale", {"400 000 €", "321 710 €"}},
       {"IMPSIMCIR", "Timp_SimCesP", "IMPSIMCIR,1,O,O,O,O,O,O", "durand_share_sale.txt",
-       "older_durand_partnership_shares_sale", {"Q.-P. des", "316 775 €"}},
+       "older_durand_partnership_shares_sale", {"Q.-P. des", "321 710 €"}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.golden);

@@ -128,10 +128,11 @@ TEST_F(OlderTakeoverFamily, ContractYearsLeaveTheirNilAmountsEmpty) {
   EXPECT_TRUE(Ecrit("Contrat en unités de compte"));
 }
 
-// Below 200 mm after the paragraph on article 150 OA, the holdings' table
+// Below 200 mm after the paragraph on the family group, the holdings' table
 // starts a page under the chapter's title again.
-TEST_F(OlderTakeoverFamily, BelowTheArticle150OAParagraphPast200mmANewPage) {
-  const std::string lignes = "  IWTYPIMP 0 0 | IMPSIMFAM,1,N,N,O\n" + LignesReprFamAncien("O");
+TEST_F(OlderTakeoverFamily, BelowTheFamilyGroupParagraphPast200mmANewPage) {
+  const std::string lignes = "  IWTYPIMP 0 0 | IMPSIMFAM,1,N,N,O\n" + LignesReprFamAncien("O") +
+                             "  IW_SIMREPRF 6 0 | A\n  IW_SIMREPRF 6 1 | N,Julien ROUX,neveu\n";
   const struct {
     double y;
     bool saut;
@@ -140,7 +141,7 @@ TEST_F(OlderTakeoverFamily, BelowTheArticle150OAParagraphPast200mmANewPage) {
     SCOPED_TRACE(c.y);
     ASSERT_GE(LanceAuSeuil("IMPSIMFAM", lignes, "200", c.y), 1);
     const std::string pages = Pages();
-    const size_t article = pages.find("150 OA");
+    const size_t article = pages.find("150-0 A");
     const size_t tableau = pages.find("PRISES DE PARTICIPATIONS");
     ASSERT_NE(article, std::string::npos);
     ASSERT_NE(tableau, std::string::npos);

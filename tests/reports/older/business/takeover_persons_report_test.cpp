@@ -315,15 +315,18 @@ TEST_F(OlderTakeoverPersonsSample, GarnierAgainstItsGolden) {
   // Printed as the wizard prints it with the older layout chosen.
   EXPECT_EQ(ImprimeParCode("IMPSIMPP", "", testing::Famille::Ancienne), "Timp_ReprPP");
   const std::string pages = Pages();
-  for (const char* t : {"4 101", "300 000", "CAPACITE D'ENDETTEMENT", "TABLEAU D'AMORTISSEMENT"})
+  // Her 64 250 of dividends (the target's 80 000 after its corporate tax)
+  // leave her 44 975 a year, which repay 274 195 over 84 monthly
+  // instalments of 3 747.92 at 4 %.
+  for (const char* t : {"3 748", "274 195", "64 250", "CAPACITE D'ENDETTEMENT", "TABLEAU D'AMORTISSEMENT"})
     EXPECT_NE(pages.find(Cp1252ToUtf8(t)), std::string::npos) << t;
   // The totals row carries the instalments' total under "Remb.", as the
-  // producer writes it, each total rounded once to whole euros: 44 453.92
-  // of interest, 300 000 of capital, 344 453.92 of instalments.
+  // producer writes it, each total rounded once to whole euros: 40 630.14
+  // of interest, 274 195 of capital, 314 825.14 of instalments.
   const auto fmg = trace.CellulesDuChapitre("FMG/15,15,15,15,15,15,15", "Tableau d'amortissement");
   ASSERT_FALSE(fmg.empty());
-  EXPECT_EQ(fmg.back()[1], "44 454");
-  EXPECT_EQ(fmg.back()[4], " 344 454");
+  EXPECT_EQ(fmg.back()[1], "40 630");
+  EXPECT_EQ(fmg.back()[4], " 314 825");
   testing::CompareAvecGolden(std::string(kGoldenReprPPAncien) +
                                  "older_garnier_takeover_persons.pages.txt",
                              pages);
