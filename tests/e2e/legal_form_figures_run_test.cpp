@@ -23,17 +23,23 @@ class LegalFormFigures : public testing::ScenarioImprime {};
 //  - registration duties (CGI art. 719 and the local additions) 3 % of
 //    110 000 - 23 000 = 2 610, a need of the company's first year;
 //  - the company has 105 000 - (2 610 + 2 000 + 5 000) = 95 390 for the
-//    price, 14 610 short; the vendor credit covers 10 000 and 4 610 remain
-//    to finance; needs 110 000 + 9 610 = 119 610 = 5 000 + 100 000 +
-//    10 000 + 4 610 of financing;
+//    price, which Isabelle receives; the 14 610 it lacks she leaves owing as
+//    vendor credit, so that every euro of the price is paid or owed: needs
+//    110 000 + 9 610 = 119 610 = 5 000 + 100 000 + 14 610 of financing;
 //  - her gain on the clientele 90 000: receipts of 120 000 of services, the
 //    practice run since September 2000, exempt in the proportion
 //    (126 000 - 120 000) / 36 000 = 1/6 (CGI art. 151 septies); tax 31.4 %
 //    (12.8 % + 18.6 %, a long-term gain of 2025) of 75 000 = 23 550.
-// Michel's shop sold to his SARL for 280 000 (capital 10 000, loan 200 000,
-// stored duties 7 810, set-up 2 000, working capital 15 000): the SARL has
-// 210 000 - 24 810 = 185 190 for the price, 94 810 short; the vendor credit
-// covers 90 000 and 4 810 remain; 304 810 on each side of the summary.
+// Michel's shop sold to his SARL for 280 000, the goodwill 250 000 with its
+// fittings 30 000 (capital 10 000, loan 200 000, set-up 2 000, working
+// capital 15 000): duties on the business with the equipment used in it
+// (CGI art. 719) 3 % x 177 000 + 5 % x 80 000 = 9 310 (7 810 on the
+// goodwill alone); the SARL has 210 000 - 26 310 = 183 690 for the price,
+// and owes Michel the 96 310 left; 306 310 on each side of the summary.
+// The SELARL's first year, 120 000 of turnover against 123 136 of charges,
+// is a loss of 3 136 carried forward (CGI art. 209 I): 2026's profit of
+// 1 839 bears no corporate tax (276 before), 2027's 2 312 less the 1 297
+// left is taxed 15 % x 1 015 = 152 (347 before).
 // The lines of the pages laid out as printed, in the program's encoding.
 std::vector<std::string> Lignes(const std::string& utf8) {
   const std::string texte = Utf8ToCp1252(utf8);
@@ -66,7 +72,8 @@ std::vector<long> Montants(const std::string& ligne) {
   std::string courant;
   int blancs = 0;
   auto pousse = [&] {
-    if (!courant.empty()) r.push_back(std::stol(courant));
+    // A dash alone is a bullet or a blank amount, no figure.
+    if (!courant.empty() && courant != "-") r.push_back(std::stol(courant));
     courant.clear();
   };
   for (char c : ligne) {
@@ -97,21 +104,26 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
   EXPECT_NE(LigneDe(courant, "Les droits d'enregistrement").find("2 610 €"), std::string::npos);
   EXPECT_NE(LigneDe(courant, "dispose de").find("95 390 €"), std::string::npos);
   EXPECT_NE(LigneDe(courant, "Il lui manque").find("14 610 €"), std::string::npos);
-  EXPECT_NE(LigneDe(courant, "Couvert par le crédit vendeur").find("10 000 €"), std::string::npos);
-  EXPECT_NE(LigneDe(courant, "Reste à financer").find("4 610 €"), std::string::npos);
-  // The summary: the rest to finance beside the working capital, both
-  // totals on one line.
-  EXPECT_NE(LigneDe(courant, "Reste à financer", 1).find("4 610"), std::string::npos);
+  // The summary: the vendor credit among the financing, both totals on one
+  // line; nothing left unpaid.
+  EXPECT_NE(LigneDe(courant, "Crédit-vendeur    ").find("14 610"), std::string::npos);
   bool totaux = false;
   for (const std::string& l : courant) totaux = totaux || Fois(l, "119 610") == 2;
   EXPECT_TRUE(totaux);
-  EXPECT_NE(LigneDe(courant, "Il lui manque", 1).find("94 810 €"), std::string::npos);
-  EXPECT_NE(LigneDe(courant, "Couvert par le crédit vendeur", 1).find("90 000 €"),
+  // The seller receives 95 390 and leaves 14 610 owing: the price 110 000.
+  EXPECT_NE(LigneDe(courant, "Il reçoit de la société").find("95 390 €"), std::string::npos);
+  EXPECT_NE(LigneDe(courant, "Crédit-vendeur *").find("14 610 €"), std::string::npos);
+  EXPECT_NE(LigneDe(courant, "Les droits d'enregistrement", 1).find("9 310 €"),
             std::string::npos);
-  EXPECT_NE(LigneDe(courant, "Reste à financer", 2).find("4 810 €"), std::string::npos);
+  EXPECT_NE(LigneDe(courant, "Il lui manque", 1).find("96 310 €"), std::string::npos);
+  EXPECT_NE(LigneDe(courant, "Crédit-vendeur    ", 1).find("96 310"), std::string::npos);
   totaux = false;
-  for (const std::string& l : courant) totaux = totaux || Fois(l, "304 810") == 2;
+  for (const std::string& l : courant) totaux = totaux || Fois(l, "306 310") == 2;
   EXPECT_TRUE(totaux);
+  EXPECT_NE(LigneDe(courant, "Il reçoit de la SARL").find("183 690 €"), std::string::npos);
+  EXPECT_NE(LigneDe(courant, "Crédit-vendeur *", 1).find("96 310 €"), std::string::npos);
+  for (const char* rien : {"Reste à financer", "Couvert par le crédit vendeur"})
+    EXPECT_EQ(LigneDe(courant, rien), "") << rien;
   // A contributed non-depreciable item's gain waits for the shares' sale
   // (CGI art. 151 octies I a): Isabelle's clientele 90 000, then Michel's
   // goodwill 170 000, each study's assessment in list order.
@@ -120,6 +132,11 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
   const std::string usufruit = LigneDe(courant, "Usufruit    ");
   EXPECT_NE(usufruit.find("25 269 €"), std::string::npos) << usufruit;
   EXPECT_NE(usufruit.find("25,27 %"), std::string::npos) << usufruit;
+  // Fiscally a usufruct of 15 years: 23 % per started period of ten years
+  // (CGI art. 669 II), two periods, whatever Michel's age.
+  EXPECT_NE(usufruit.find("46 000 €"), std::string::npos) << usufruit;
+  EXPECT_NE(usufruit.find("46,00 %"), std::string::npos) << usufruit;
+  EXPECT_NE(LigneDe(courant, "Nue-propriété    ").find("54 000 €"), std::string::npos);
 
   // The older layout prints the same financing.
   const std::vector<std::string> ancien = page("transformation_ancienne.pdf");
@@ -173,9 +190,86 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
                                  3295, 12832, 132269}))
         << selarl2025;
   }
+  // The practice's CSG of 2025 stands on the base of its contributions
+  // (the income of 2023, 65 000 + 2 000 of Madelin, with its 10 643 of
+  // contributions, less 26 %): (67 000 + 10 643) x 0.74 = 57 456, 6.8 %
+  // deductible 3 907 and 2.9 % not 1 666; charges 45 000 + 10 643 + 2 000 +
+  // 3 907 = 61 550, with the CSG not deductible 63 216. Both sale studies'
+  // annexes, in both layouts.
+  for (const auto* pdf : {&courant, &ancien}) {
+    int lignes = 0;
+    for (const std::string& l : *pdf) {
+      const std::vector<long> m = Montants(l);
+      if (m.size() < 3 || m[0] != 2025 || m[1] != 45000 || m[2] != 10643) continue;
+      EXPECT_EQ(m, (std::vector<long>{2025, 45000, 10643, 2000, 3907, 61550, 1666, 63216})) << l;
+      ++lignes;
+    }
+    EXPECT_EQ(lignes, 2);
+  }
+  // Each sale's assessment repeats what its contract's own table holds at
+  // the end of the study's last year (Isabelle's 2033, Michel's 2029, both
+  // at 63), and its gap is the difference of the two totals it prints.
+  for (const auto* pdf : {&courant, &ancien}) {
+    std::vector<long> finContrat;
+    for (const std::string& l : *pdf) {
+      if (l.find("2,8980") == std::string::npos) continue;
+      const std::vector<long> m = Montants(l);
+      if (m.size() > 2 && m[1] == 63 && (m[0] == 2033 || m[0] == 2029)) finContrat.push_back(m.back());
+    }
+    ASSERT_EQ(finContrat.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+      SCOPED_TRACE(k);
+      const std::string libelle = "Epargne en compte sur le contrat d'assurance-vie";
+      const std::string ligne = LigneDe(*pdf, libelle, k);
+      ASSERT_FALSE(ligne.empty());
+      const std::vector<long> epargne = Montants(ligne.substr(ligne.find(libelle) + libelle.size()));
+      ASSERT_FALSE(epargne.empty());
+      EXPECT_EQ(epargne.back(), finContrat[static_cast<size_t>(k)]);
+      std::string total;
+      bool apres = false;
+      int vus = 0;
+      for (const std::string& l : *pdf) {
+        if (l.find("Epargne en compte sur le CAV / Capitalisation") != std::string::npos)
+          apres = vus++ == k;
+        else if (apres && l.find("Total") != std::string::npos) {
+          total = l;
+          break;
+        }
+      }
+      const std::vector<long> totaux = Montants(total);
+      ASSERT_EQ(totaux.size(), 2u) << total;
+      const std::vector<long> ecart =
+          Montants(LigneDe(*pdf, "Ecart en faveur de l'exploitation en société :", k));
+      ASSERT_EQ(ecart.size(), 1u);
+      EXPECT_EQ(ecart[0], totaux[1] - totaux[0]);
+    }
+  }
   EXPECT_NE(LigneDe(ancien, "Il lui manque").find("14 610 €"), std::string::npos);
-  EXPECT_NE(LigneDe(ancien, "Reste à financer").find("4 610 €"), std::string::npos);
-  EXPECT_NE(LigneDe(ancien, "Il lui manque", 1).find("94 810 €"), std::string::npos);
+  EXPECT_NE(LigneDe(ancien, "Il lui manque", 1).find("96 310 €"), std::string::npos);
+  EXPECT_EQ(LigneDe(ancien, "Reste à financer"), "");
+
+  for (const auto* pdf : {&courant, &ancien}) {
+    // The SELARL's yearly results (its sale study's annex, the first with
+    // these figures): the loss printed and carried forward.
+    // Its rows: year, turnover, the first year's working capital, charges.
+    const long charges[] = {123136, 118161, 117688};
+    std::vector<std::vector<long>> ans;
+    for (const std::string& l : *pdf) {
+      const std::vector<long> m = Montants(l);
+      const size_t k = ans.size();
+      const size_t c = k == 0 ? 3 : 2;
+      if (k < 3 && m.size() >= 6 && m[0] == 2025 + static_cast<long>(k) && m[1] == 120000 &&
+          m[c] == charges[k])
+        ans.push_back(m);
+    }
+    ASSERT_EQ(ans.size(), 3u);
+    EXPECT_EQ(std::vector<long>(ans[0].begin(), ans[0].begin() + 6),
+              (std::vector<long>{2025, 120000, 5000, 123136, -3136, -3136}));
+    EXPECT_EQ(std::vector<long>(ans[1].begin(), ans[1].begin() + 5),
+              (std::vector<long>{2026, 120000, 118161, 1839, 1839}));
+    EXPECT_EQ(std::vector<long>(ans[2].begin(), ans[2].begin() + 6),
+              (std::vector<long>{2027, 120000, 117688, 2312, 152, 2160}));
+  }
 }
 
 }  // namespace

@@ -37,15 +37,16 @@ std::vector<int> PagesPaysage(const std::string& pdf) {
 // (the goodwill's 170 000 of gain deferred until the shares are sold, the
 // fittings' 10 000 joining the SARL's result by fifths, 2 000 a year, CGI
 // art. 151 octies I a and b), then sold for 280 000 (53 380 of
-// tax on the gain, 12.8 % + 18.6 % of 170 000, 7 810 of registration duties, 185 190 left to the SARL,
-// 2 784 a month). The sale's first figures come from its characteristics,
+// tax on the gain, 12.8 % + 18.6 % of 170 000, 9 310 of registration duties
+// on the goodwill with its fittings, CGI art. 719: 3 % x 177 000 + 5 % x
+// 80 000; 183 690 left to the SARL, 2 784 a month). The sale's first figures come from its characteristics,
 // which the cover precedes.
 const std::vector<std::string> kFigures = {
     "TRANSFORMATION EN SOCIETE (vente)", "Prix de vente total", "110 000", "95 390",
     "1 369",
     "TRANSFORMATION EN SOCIETE (apport)", "90 000",
     "TRANSFORMATION BIC / SARL (Apport)", "170 000", "2 000",
-    "TRANSFORMATION BIC / SARL (vente)", "280 000", "53 380", "7 810", "185 190", "2 784",
+    "TRANSFORMATION BIC / SARL (vente)", "280 000", "53 380", "9 310", "183 690", "2 784",
 };
 
 class LegalFormRun : public testing::ScenarioImprime {
@@ -80,12 +81,15 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
     testing::TrouveDansLOrdre(texte, kFigures);
     // The sums behind the needs and the comparison tables group their
     // thousands as the rest: 105 000 - (2 610 + 2 000 + 5 000) = 95 390 to
-    // the SELARL; 210 000 - (7 810 + 2 000 + 15 000 of working capital) =
-    // 185 190 to the SARL, whose 2025 treasury of 46 508 against the trade's
-    // 62 592 leaves a gap of 46 508 - 62 592 = -16 084; the annex shows the
+    // the SELARL; 210 000 - (9 310 + 2 000 + 15 000 of working capital) =
+    // 183 690 to the SARL. The contributed SARL's 2025 treasury of 46 508
+    // against the trade's 62 736 (900 000 - 810 000 - 19 554 of
+    // contributions - 2 000 of Madelin - 5 710 of CSG and CRDS on the base
+    // of those contributions, (60 000 + 19 554) x 0.74 x 9.7 %) leaves a gap
+    // of -16 227 (-16 228 from the rounded figures); the annex shows the
     // 15 000 of working capital beside the 900 000 of turnover.
-    testing::TrouveDansLOrdre(texte, {"(105 000 - 9 610)", "62 592", "46 508", "-16 084",
-                                      "(210 000 - 24 810)", "900 000", "15 000"});
+    testing::TrouveDansLOrdre(texte, {"(105 000 - 9 610)", "62 736", "46 508", "-16 227",
+                                      "(210 000 - 26 310)", "900 000", "15 000"});
     EXPECT_EQ(texte.find("(105000"), std::string::npos);
   }
   testing::VerifieMiseEnPageEtude(Pdf("transformation.pdf") + ".pages");
@@ -104,12 +108,13 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
     EXPECT_NE(t->find(Cp1252ToUtf8("Masseur-kinésithérapeute")), std::string::npos);
 
   // The dismemberment, ticked in the current layout only, between the shop's
-  // contribution and its sale: Michel, 59, keeps the usufruct of 100 000 of
-  // the SCI's shares, 50 % by the scale (5/10 under 61), the economic bare
-  // ownership 74 731 (100 000 x 1.02^15 discounted 15 years at 4 %).
+  // contribution and its sale: Michel keeps the usufruct of 100 000 of the
+  // SCI's shares for 15 years, 23 % per started period of ten years (CGI
+  // art. 669 II): 46 %, the economic bare ownership 74 731 (100 000 x
+  // 1.02^15 discounted 15 years at 4 %).
   testing::TrouveDansLOrdre(courant, {"TRANSFORMATION BIC / SARL (Apport)",
                                       "Démembrement de propriété", "100 000 €", "74 731",
-                                      "50,00 %", "< 61 ans révolus", "5/10",
+                                      "46,00 %", "10 à 20 ans", "46 %",
                                       "Démembrement économique (formules de calcul)",
                                       "TRANSFORMATION BIC / SARL (vente)"});
   EXPECT_EQ(ancien.find(Cp1252ToUtf8("Démembrement de propriété")), std::string::npos);
@@ -138,25 +143,27 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
   // of insurance and pays 1,50 % on undistributed dividends; the SARL at
   // 4,00 %, 2,00 % on dividends. The seller's contract takes 3 % of fees and
   // earns 3,5 % less 17,2 % of levies, 3,5 x 0,828 = 2,8980 % net. In 2025
-  // the practice leaves 56 425 - 3 873 of tax = 52 553 against the SELARL's
+  // the practice leaves 56 784 - 3 900 of tax = 52 884 against the SELARL's
   // 55 000 - 3 057 = 51 943 (the physiotherapist's contributions 10 643 with
-  // her family allowances and basic pension on the single base too), so the
-  // contract first covers the gap of 610: the 20 000 paid in are worth
-  // (20 000 x 0,97 - 610) x 1,02898 = 19 335 after the first year.
+  // her family allowances and basic pension on the single base too, her CSG
+  // on that base with them: 3 907 and 1 666; her tax 11 % higher on the 251
+  // more of profit than the 3 873 with the CSG on 2024's income), so the
+  // contract first covers the gap of 941: the 20 000 paid in are worth
+  // (20 000 x 0,97 - 941) x 1,02898 = 18 994 after the first year.
   // The shop's 100 000 first cover the SARL's shortfall of 2025 against the
-  // trade (58 704 - 57 940 = 764, the comparison table's first gap: the
-  // trade's contributions on the single base of 2025 incomes leave it more):
-  // (97 000 - 764) x 1,02898 = 99 025 (grouped as the other amounts). The
+  // trade (62 736 - 3 899 = 58 836 - 57 940 = 896, the comparison table's
+  // first gap): (97 000 - 896) x 1,02898 = 98 889 (grouped as the other
+  // amounts). The
   // dismemberment's parameters: 4 % of return, 2 % of growth, 1,5 % of
   // inflation.
   const testing::LignesAVirgule selarl = {
       {"Taux de l'emprunt", ":", "3,50 %"},
       {"Taux de l'assurance décès", ":", "0,30 %"},
       {"Rémunération des dividendes non distribués", ":", "1,50 %"},
-      {"2025", "55", "20 000", "3,00", "3,50", "2,8980", "610", "610", "19 335"},
+      {"2025", "55", "20 000", "3,00", "3,50", "2,8980", "941", "941", "18 994"},
       {"Taux de l'emprunt", ":", "4,00 %"},
       {"Rémunération des dividendes non distribués", ":", "2,00 %"},
-      {"2025", "59", "100 000", "3,00", "3,50", "2,8980", "764", "764", "99 025"}};
+      {"2025", "59", "100 000", "3,00", "3,50", "2,8980", "896", "896", "98 889"}};
   const testing::LignesAVirgule demembrement = {
       {"Espérance de rendement annuel moyen", ":", "4,00 %"},
       {"Revalorisation", ":", "2,00 %"},

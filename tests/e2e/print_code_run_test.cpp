@@ -61,10 +61,12 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 // of the run's years).
 //
 // The shop moved into a SARL (Michel, born 1965, retiring at 64): five
-// years, 2025 to 2029; the pensions 3 644 in the shop and 3 298 in the SARL
-// (basic 2 603 - 390 + complementary 1 432 against 2 239 - 336 + 1 086: the
-// shop's complementary points bought from 2025 by its RCI contributions at
-// 8.1 % and 9.1 % of its single base, 4 910 in 2025 against 4 361); the
+// years, 2025 to 2029; the pensions 3 645 in the shop (3 644.59, rounded)
+// and 3 298 in the SARL (basic 2 603 - 390 + complementary 1 432 against
+// 2 239 - 336 + 1 086: the shop's complementary points bought from 2025 by
+// its RCI contributions at 8.1 % and 9.1 % of its single base, 4 910 in
+// 2025 against 4 361, and from 2027 on profits 101 higher in 2025 since its
+// CSG stands on the base of its contributions); the
 // contribution defers the goodwill's gain, 170 000 (CGI art. 151 octies I
 // a; the fittings' 10 000, depreciable, joins the SARL's results), which
 // the sale does not.
@@ -92,10 +94,10 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 // budget after the sale on her retirement: her 95 000 of salary end, and the
 // scale's tax on the 85 500 - 85 500 left with them: nothing, 0 net.
 const std::vector<std::string> kSelarl = {"36 342", "90 000", "2025", "2033", "Apport du cabinet"};
-const std::vector<std::string> kSarl = {"3 644", "3 298", "170 000", "2025", "2029",
+const std::vector<std::string> kSarl = {"3 645", "3 298", "170 000", "2025", "2029",
                                         "apportée"};
 // The older layout has no chart of the years.
-const std::vector<std::string> kSarlAncien = {"3 644", "3 298", "170 000"};
+const std::vector<std::string> kSarlAncien = {"3 645", "3 298", "170 000"};
 // The partner's 500 parts were bought for 50 000: the chapter's sentence
 // quotes the count and the amount its producer writes.
 const std::vector<std::string> kFonds = {"1 200 000", "1 200",

@@ -37,17 +37,17 @@ TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
   // 25 %, - 22 250 - 8 000 - 25 321.92 = 47 678.08 on 200 000); the
   // shop, sold to the seller's daughter: the close-relative allowance of
   // 300 000 leaves no duties on its 300 000, so its 2025 row has 320 000 of
-  // sales less 250 000 + 18 916 + 9 303 + 3 971 = 282 190 of charges (the
-  // contributions and CSG on the single base of 2025), a fiscal result of
-  // 37 810, and the detail's social charges on 58 000 + 60 000 + the first
-  // eight years' results = 476 019.
+  // sales less 250 000 + 18 916 + 9 303 + 3 870 = 282 090 of charges (the
+  // contributions and CSG on one single base of 2025, (58 000 + 18 916) x
+  // 0.74 for the CSG), a fiscal result of 37 910, and the detail's social
+  // charges on 58 000 + 60 000 + the first eight years' results = 475 944.
   testing::TrouveDansLOrdre(
       testing::RunCommand("pdftotext '" + garnier + "' -"),
       {"64 250", "GARNIER Lucie", "CAPACITE D'ENDETTEMENT", "64 250", "44 975", "274 195",
        "125 805", "Tableau d'amortissement (GARNIER Lucie)", "3 748", "régime d'intégration fiscale",
        "LES REPRENEURS", "150 000", "200 000", "33 254", "23,84", "(4,00 %)",
-       "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "Abattement de 300 000", "320 000", "282 190",
-       "37 810", "476 019"});
+       "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "Abattement de 300 000", "320 000", "282 090",
+       "37 910", "475 944"});
 
   // Julien, her nephew, is outside her family group; his 60 000 of
   // dividends, 42 000 after the flat tax, repay the vendor credit: 61 000

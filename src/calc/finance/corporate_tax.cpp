@@ -1,5 +1,6 @@
 #include "calc/finance/corporate_tax.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace velmora {
@@ -88,6 +89,17 @@ float ImpotSocietesTauxReduit(const std::string& annee, float benefice,
 
 TauxImpotSocietes TauxImpotSocietesAnnee(const std::string& annee) {
   return {TauxReduit, BaremeDeLAnnee(AnneeDuBareme(annee), 0).tauxBas};
+}
+
+double DeficitImputable(int annee, double benefice, double deficitsReportes) {
+  if (benefice <= 0 || deficitsReportes <= 0) return 0;
+  // Loi 2011-1117 for the years closed from 21 September 2011, loi
+  // 2012-1509 (art. 24) from 31 December 2012.
+  constexpr double kFranchise = 1000000;
+  double plafond = benefice;
+  if (annee >= 2011 && benefice > kFranchise)
+    plafond = kFranchise + (annee >= 2012 ? 0.5 : 0.6) * (benefice - kFranchise);
+  return std::min(deficitsReportes, plafond);
 }
 
 }  // namespace velmora

@@ -33,4 +33,10 @@ struct TauxImpotSocietes {
 };
 TauxImpotSocietes TauxImpotSocietesAnnee(const std::string& annee);
 
+// The part of the losses carried forward that the profit of the year "AAAA"
+// absorbs (CGI art. 209 I): all of them up to the profit until 2010; from
+// the years closed in 2011, 1 000 000 plus 60 % of the profit above it, 50 %
+// from 2012. Never more than the losses carried nor the profit.
+double DeficitImputable(int annee, double benefice, double deficitsReportes);
+
 }  // namespace velmora

@@ -157,8 +157,7 @@ void EcritConstitution(const std::string& cle) {
   EcritLigneBic(cle, kLigneSel2, 6,
                 {"", m(totaux.interets), m(totaux.capital), m(totaux.echeances), m(totaux.assurance)});
 
-  const FinancementVenteSel f = CalculeFinancementVente(
-      s, EtudeBicV.Detail.BesoinFondsRoulement.Get(), RegimeEtudeSel::Commercant);
+  const FinancementVenteSel f = CalculeFinancementVente(EtudeBicV);
   EcritLigneBic(cle, kLigneSel2, 4,
                 {M(f.Droits), M(f.Frais), R(f.Besoins, 1, 0), M(f.Disponible), M(f.Prix),
                  M(f.Disponible), M(f.Manque), R(f.Capital + f.Emprunt, 1, 0), M(f.Bfr),
@@ -173,10 +172,8 @@ void EcritSituationVendeur(const std::string& cle) {
   const MoteursBic& mo = MoteursBicEnCours();
   const RSimSel& s = EtudeBicV.Etude;
   const double capital = s.CapitalSocial.Get();
-  const double recu = std::max(0.0, capital + s.CapitalEmprunte.Get() -
-                                        (double(s.FraisSociete.Get()) +
-                                         EtudeBicV.Detail.BesoinFondsRoulement.Get() +
-                                         s.DroitsEnregistrement.Get()));
+  const FinancementVenteSel f = CalculeFinancementVente(EtudeBicV);
+  const double recu = f.Paye;
   const double impotPlusValue = std::max(0.0, ImpotPlusValueBic(mo));
   const double encours = EncoursEmpruntsSociete(s);
   const double total = impotPlusValue + s.DettesExigibles.Get() + s.FraisGerant.Get() +
@@ -187,8 +184,8 @@ void EcritSituationVendeur(const std::string& cle) {
   EcritLigneBic(cle, kLigneSel3, 1,
                 {M(recu), M(capital), M(impotPlusValue), M(s.ImpotBenefices.Get()), M(encours),
                  M(s.DettesExigibles.Get()), M(s.FraisGerant.Get()), M(total),
-                 solde < 0 ? "" : M(solde), M(s.CreditVendeur.Get()),
-                 M(solde + s.CreditVendeur.Get()), M(solde - placements)});
+                 solde < 0 ? "" : M(solde), M(f.CreditVendeur),
+                 M(solde + f.CreditVendeur), M(solde - placements)});
   for (int i = 1; i <= 9; ++i) {
     const std::string libelle = s.LibellesPlacement[i - 1].Get();
     if (EstVide(libelle) || CopyFrom(libelle, 1, 5) == "Non s") break;

@@ -84,7 +84,7 @@ std::vector<std::string> TresorerieSociete(const RSimSelDetail& d, int e,
 void EcritTresoreriesSociete(const std::string& cle, const char* code, const EtudeVenteSel& v,
                              const ResultatsEtudeSel& r) {
   const int n = AnneesSimulees(r);
-  const double credit = v.Etude.CreditVendeur.Get();
+  const double credit = CalculeFinancementVente(v).CreditVendeur;
   double solde = credit;
   for (int e = 0; e < n; ++e) {
     solde = std::max(0.0, solde - r.Societe[e].RemboursementCreditVendeur);
@@ -392,19 +392,22 @@ void EcritBilanBicV(const std::string&, const std::string& cle) {
   gerant = TotalEnEuros(gerant);
   individuel = TotalEnEuros(individuel);
   std::vector<std::string> c{m(gerant)};
-  if (d.ContratCompenseManques != 0) {
+  // The savings left once the study's years have drawn on the contract, as
+  // its own table ends them; the withdrawals of those same years.
+  double valeur = d.ValeurContratFinale.Get();
+  std::string apresRetraits;
+  if (ContratPresent(s)) {
     GardeDateSimulation garde;
     DateSimulation = s.Entete.DateDebut.Get();
     const ContratSEL contrat =
         mo.contrat(r.Societe, CalculeEcartRetraiteBicV(EtudeBicV, mo), r.Individuel, EtudeBicV);
+    valeur = EpargneFinEtude(contrat, n);
     double w = 0;
-    for (int h = 0; h <= n && h + 1 < static_cast<int>(contrat.RetraitsCouverts.size()); ++h)
+    for (int h = 0; h < n && h + 1 < static_cast<int>(contrat.RetraitsCouverts.size()); ++h)
       w += contrat.RetraitsCouverts[static_cast<size_t>(h + 1)];
-    c.push_back(m(TotalEnEuros(w + gerantBrut)));
-  } else {
-    c.emplace_back();
+    if (d.ContratCompenseManques != 0) apresRetraits = m(TotalEnEuros(w + gerantBrut));
   }
-  const double valeur = d.ValeurContratFinale.Get();
+  c.push_back(apresRetraits);
   double tous = 0;
   int marque = 0;
   bool assuranceVie = false;

@@ -56,6 +56,7 @@ void EcritSyntheseBicS(const std::string& cle) {
   const int n = std::max(rv.Annees, 0);
 
   std::vector<double> retraits(static_cast<size_t>(n), 0.0);
+  double contrat = d.ValeurContratFinale.Get();
   if (d.ContratCompenseManques != 0) {
     GardeDateSimulation garde;
     DateSimulation = s.Entete.DateDebut.Get();
@@ -63,6 +64,7 @@ void EcritSyntheseBicS(const std::string& cle) {
         mo.contrat(rv.Societe, CalculeEcartRetraiteBicV(EtudeBicV, mo), rv.Individuel, EtudeBicV);
     for (int e = 0; e < n && e + 1 < static_cast<int>(c.RetraitsCouverts.size()); ++e)
       retraits[static_cast<size_t>(e)] = c.RetraitsCouverts[static_cast<size_t>(e + 1)];
+    contrat = EpargneFinEtude(c, n);
   }
   double gerantV = 0;
   for (int e = 0; e < n; ++e) gerantV += rv.Societe[e].RevenuDisponible + retraits[static_cast<size_t>(e)];
@@ -79,7 +81,6 @@ void EcritSyntheseBicS(const std::string& cle) {
     if (RubriqueEntre(r, "01000", "01999")) usage += x;
     if (RubriqueEntre(r, "02000", "02999")) locatif += x;
   }
-  const double contrat = d.ValeurContratFinale.Get();
   double celluleVie = assuranceVie ? contrat : 0, celluleCapi = capitalisation;
   if (capitalisation > 0 && !assuranceVie && contrat > 0) {
     celluleCapi = contrat;

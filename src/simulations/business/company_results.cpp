@@ -64,6 +64,7 @@ int CalculeResultatsSociete(SEL_Entree& entree, int annees,
   float creditRestant = entree.CreditVendeur;
   float reservesPrecedentes = 0;
   float tresorerieInitiale = entree.ApportTresorerie;
+  double deficitsReportes = 0;
 
   for (int i = 0; i < n; ++i) {
     RResultatAnnuelSociete& l = lignes[i];
@@ -106,10 +107,14 @@ int CalculeResultatsSociete(SEL_Entree& entree, int annees,
     const float produitsFinanciers =
         static_cast<float>(reservesPrecedentes * entree.TauxPlacementTresorerie / 100);
     l.ResultatAvantIS =
-        std::max(0.f, l.ChiffreAffaires + l.QuotePartPlusValue - l.TotalCharges + produitsFinanciers);
+        l.ChiffreAffaires + l.QuotePartPlusValue - l.TotalCharges + produitsFinanciers;
 
-    const float impotSocietes = CalculeImpotSocietes(annee, l.ResultatAvantIS, l.ChiffreAffaires);
-    l.ISTauxReduit = ImpotSocietesTauxReduit(annee, l.ResultatAvantIS, l.ChiffreAffaires);
+    // A loss bears no tax and is carried forward against the next profits.
+    const double impute = DeficitImputable(l.Annee, l.ResultatAvantIS, deficitsReportes);
+    deficitsReportes += std::max(0.0, -double(l.ResultatAvantIS)) - impute;
+    const float baseIS = static_cast<float>(std::max(0.0, double(l.ResultatAvantIS) - impute));
+    const float impotSocietes = CalculeImpotSocietes(annee, baseIS, l.ChiffreAffaires);
+    l.ISTauxReduit = ImpotSocietesTauxReduit(annee, baseIS, l.ChiffreAffaires);
     l.ISTauxNormal = impotSocietes - l.ISTauxReduit;
 
     // Depreciation is no outflow; the interest is one even when not deducted.

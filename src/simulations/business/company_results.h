@@ -44,7 +44,7 @@ struct RResultatAnnuelSociete {
   float InteretsEmprunt = 0;      // in
   float Amortissements = 0;       // in
   float TotalCharges = 0;
-  float ResultatAvantIS = 0;      // never below 0
+  float ResultatAvantIS = 0;      // below 0 for a loss, carried forward
   float ISTauxReduit = 0;
   float ISTauxNormal = 0;
   float BeneficeNet = 0;

@@ -57,6 +57,11 @@ const Ligne& LigneOuVide(const std::vector<Ligne>& lignes, int i) {
 
 }  // namespace
 
+float EpargneFinEtude(const ContratSEL& contrat, int annees) {
+  if (annees < 1 || annees > contrat.Compte.Duree()) return 0;
+  return contrat.Compte.Ligne(annees).Epargne;
+}
+
 void InitialiseCompteSEL(MoteurVersementsLibres& compte) { compte.Initialise(); }
 
 void RemplitCompteSEL(MoteurVersementsLibres& compte) {

@@ -38,6 +38,11 @@ struct ContratSEL {
   float EpargneRetraite = 0;      // also stored in the study's detail
 };
 
+// What the contract holds at the end of the study's year `annees` (from 1),
+// after that year's withdrawals, as its year table shows it; 0 outside the
+// contract's years.
+float EpargneFinEtude(const ContratSEL& contrat, int annees);
+
 // Clears the year table and its totals.
 void InitialiseCompteSEL(MoteurVersementsLibres& compte);
 // Every year of the table from the work record; withdrawals asked net get

@@ -126,8 +126,7 @@ MoteursEtudeSel MoteursEtudeSelStandard() {
   return {MoteursResultatsEIStandard(), MoteursResultatsSocieteStandard()};
 }
 
-float DroitsEnregistrementVente(const RSimSel& s, RegimeEtudeSel regime) {
-  if (regime != RegimeEtudeSel::Liberal) return s.DroitsEnregistrement.Get();
+float DroitsEnregistrementVente(const RSimSel& s) {
   return static_cast<float>(GoodwillTransferDuty(s.Entete.DateDebut.Get(), s.PrixTotal.Get()));
 }
 
@@ -147,21 +146,22 @@ double PartExonereePlusValueVente(const RSimSel& s, const RSimSelDetail& d, Regi
   return TauxExonerationSeuils(seuils, d.Entreprise[0].ChiffreAffaires.Get()) / 100;
 }
 
-FinancementVenteSel CalculeFinancementVente(const RSimSel& s, double bfr, RegimeEtudeSel regime) {
+FinancementVenteSel CalculeFinancementVente(const EtudeVenteSel& etude) {
+  const RSimSel& s = etude.Etude;
   FinancementVenteSel f;
   f.Prix = s.PrixTotal.Get();
-  f.Droits = DroitsEnregistrementVente(s, regime);
+  f.Droits = DroitsEnregistrementVente(s);
   f.Frais = s.FraisSociete.Get();
-  f.Bfr = bfr;
+  f.Bfr = etude.Detail.BesoinFondsRoulement.Get();
   f.Capital = s.CapitalSocial.Get();
   f.Emprunt = s.CapitalEmprunte.Get();
-  f.CreditVendeur = s.CreditVendeur.Get();
   f.Besoins = f.Droits + f.Frais + f.Bfr;
   f.Disponible = f.Capital + f.Emprunt - f.Besoins;
   f.Manque = std::max(0.0, f.Prix - f.Disponible);
-  const double ecart = f.Prix - f.Disponible - f.CreditVendeur;
-  f.AFinancer = std::max(0.0, ecart);
-  f.Excedent = std::max(0.0, -ecart);
+  f.Paye = std::clamp(f.Disponible, 0.0, f.Prix);
+  f.CreditVendeur = f.Prix - f.Paye;
+  f.AFinancer = std::max(0.0, -f.Disponible);
+  f.Excedent = std::max(0.0, f.Disponible - f.Prix);
   return f;
 }
 
@@ -189,7 +189,7 @@ ResultatsEtudeSel SimuleResultatsSelVente(EtudeVenteSel& etude, const MoteursEtu
     societe.ChargesSociales.RevenuN1.Set(base0);
     societe.ChargesSociales.RevenuN2.Set(base0);
   }
-  societe.CreditVendeur = s.CreditVendeur.Get();
+  societe.CreditVendeur = static_cast<float>(CalculeFinancementVente(etude).CreditVendeur);
   societe.TauxPlacementTresorerie = s.TauxReserves.Get();
   societe.InteretsDeductibles = s.InteretsALaSociete != 0;
   societe.CapitalSocial = s.CapitalSocial.Get();
@@ -199,7 +199,7 @@ ResultatsEtudeSel SimuleResultatsSelVente(EtudeVenteSel& etude, const MoteursEtu
   for (int e = 0; e < n; ++e)
     RemplitLigneSociete(*d.AnneeSociete(e), d.Entreprise[e], x, true, r.Societe[e]);
   if (n > 0) {
-    r.Societe[0].ChargesExploitation += s.FraisSociete.Get() + DroitsEnregistrementVente(s, regime);
+    r.Societe[0].ChargesExploitation += s.FraisSociete.Get() + DroitsEnregistrementVente(s);
     if (d.DistribueReserveFinale != 0) r.Societe[n - 1].Dividendes = kDividendeToutDistribuer;
   }
   CalculeResultatsSociete(societe, n, r.Societe, etude.ImpotsAnnuels, moteurs.Societe);

@@ -56,10 +56,10 @@ RChargesSociales ChargesSocialesEtude(const EnteteEtudeSel& t, uint8_t option, f
 // or a trader or craftsman (BIC, moved into a SARL).
 enum class RegimeEtudeSel { Liberal, Commercant };
 
-// The registration duties the company pays on buying the practice, charged
-// in its first year: those of the price at the move's date for a liberal
-// practice, those the study stores for a trader's business.
-float DroitsEnregistrementVente(const RSimSel& s, RegimeEtudeSel regime);
+// The registration duties the company pays on buying the business, charged
+// in its first year: those of the whole price at the move's date, the
+// clientele or goodwill with the equipment used in it (CGI art. 719).
+float DroitsEnregistrementVente(const RSimSel& s);
 
 // The share of the clientele's gain exempt under CGI art. 151 septies, from
 // 0 to 1: a business run five years or more at the move whose receipts (the
@@ -70,26 +70,28 @@ double PartExonereePlusValueVente(const RSimSel& s, const RSimSelDetail& d, Regi
 
 // How the company pays for the business it buys: its needs (the price, the
 // duties, the set-up cost and the working capital) against its resources
-// (the capital, the loan and the vendor credit). What the three resources
-// leave unfinanced, or in excess, balances the two sides.
+// (the capital, the loan and the vendor credit). The seller leaves owing, as
+// vendor credit, the part of the price the capital and the loan do not pay
+// once the other needs are met, so that both sides balance; only needs
+// beyond the capital and the loan themselves stay to finance.
 struct FinancementVenteSel {
   double Prix = 0, Droits = 0, Frais = 0, Bfr = 0;
   double Capital = 0, Emprunt = 0, CreditVendeur = 0;
   double Besoins = 0;         // duties + set-up + working capital
   double Disponible = 0;      // capital + loan - those needs: what is left for the price
-  double Manque = 0;          // the price beyond that, before the vendor credit
-  double AFinancer = 0;       // still missing once the vendor credit counts
+  double Manque = 0;          // the price beyond that
+  double Paye = 0;            // what the seller receives at once
+  double AFinancer = 0;       // the needs beyond the capital and the loan
   double Excedent = 0;        // the resources beyond every need
   double TotalEmplois() const { return Prix + Besoins + Excedent; }
   double TotalFinancement() const { return Capital + Emprunt + CreditVendeur + AFinancer; }
 };
-FinancementVenteSel CalculeFinancementVente(const RSimSel& s, double bfr, RegimeEtudeSel regime);
+FinancementVenteSel CalculeFinancementVente(const EtudeVenteSel& etude);
 
 // Sale study: the sale price bears the registration duties of its date in
 // the company's first year; the detail receives the repayments of the
 // vendor credit and the dividends paid.
-// A trader's study pays the registration duties it stores, and the company's
-// contributions start from the manager's first pay.
+// A trader's company's contributions start from the manager's first pay.
 ResultatsEtudeSel SimuleResultatsSelVente(EtudeVenteSel& etude, const MoteursEtudeSel& moteurs,
                                           RegimeEtudeSel regime = RegimeEtudeSel::Liberal);
 // Contribution study: the depreciable items' gains of the contribution join

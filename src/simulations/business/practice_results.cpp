@@ -49,11 +49,8 @@ int CalculeResultatsEI(BNC_Entree entree, int annees, std::vector<RResultatAnnue
   RChargesSociales& charges = entree.ChargesSociales;
   // CSG and CRDS of the self-employed are assessed on the income with the
   // compulsory contributions added back (from 2025 less the single base's
-  // allowance, as the contributions); without the contributions of the
-  // year before the study, those the first year owes on its income stand
-  // for them.
-  const double cotisationsAnterieures = charges.TotalCotisations.Get();
-  const double baseInitiale = double(entree.RevenuAnterieur) + lignes[0].CotisationsMadelin;
+  // allowance, as the contributions): the year's CSG stands on the same
+  // income as its contributions, with those contributions.
   for (int i = 0; i < n; ++i) {
     RResultatAnnuelEI& l = lignes[i];
     l.Annee = static_cast<int16_t>(debut + i);
@@ -66,12 +63,9 @@ int CalculeResultatsEI(BNC_Entree entree, int annees, std::vector<RResultatAnnue
     charges.Annee.Set(l.Annee);
     charges.IndicateurSociete.Set("N");
     l.CotisationsSociales = static_cast<float>(moteurs.ChargesSociales(charges));
-    const double baseCSG = AssietteUniqueIndependants(
-        i == 0 ? baseInitiale + (cotisationsAnterieures != 0 ? cotisationsAnterieures
-                                                             : double(l.CotisationsSociales))
-               : double(lignes[i - 1].Resultat) + lignes[i - 1].CotisationsMadelin +
-                     lignes[i - 1].CotisationsSociales,
-        charges.PlafondAnnee.Get(), l.Annee);
+    const double baseCSG =
+        AssietteUniqueIndependants(double(charges.RevenuN2.Get()) + l.CotisationsSociales,
+                                   charges.PlafondAnnee.Get(), l.Annee);
     l.CSGDeductible = static_cast<float>(t.CSGDeductible * baseCSG);
     l.TotalCharges = l.ChargesExploitation + l.CotisationsSociales + l.CSGDeductible +
                      l.InteretsEmprunt + l.Amortissements + l.CotisationsMadelin;

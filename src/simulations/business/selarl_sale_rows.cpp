@@ -123,7 +123,8 @@ int AgeALaDate(const std::string& client, const std::string& date) {
 void EcritTresorerieSociete(const std::string& cle, const char* code, const EtudeVenteSel& e,
                             const ResultatsEtudeSel& r) {
   const int n = r.Annees;
-  double du = std::max(0.f, e.Etude.CreditVendeur.Get());
+  const double credit = CalculeFinancementVente(e).CreditVendeur;
+  double du = credit;
   for (int i = 0; i < n; ++i) {
     const auto& s = r.Societe[i];
     du = std::max(0.0, du - s.RemboursementCreditVendeur);
@@ -134,7 +135,7 @@ void EcritTresorerieSociete(const std::string& cle, const char* code, const Etud
                Montant(s.RemboursementCreditVendeur), Montant(du), Montant(s.Tresorerie),
                Montant(s.Dividendes), Montant(s.Reserves),
                Montant(s.Tresorerie + e.Detail.AnneeSociete(i)->RemboursementCreditVendeur.Get()),
-               Montant(e.Etude.CreditVendeur.Get()), Montant(s.BeneficeNet)}));
+               Montant(credit), Montant(s.BeneficeNet)}));
   }
 }
 
@@ -257,8 +258,7 @@ void EcritConstitutionSelarl(const std::string& cleSimulation, const std::string
                     Joint({"", Montant(interets), Montant(capital), Montant(echeances),
                            Montant(assurance)}));
 
-  const FinancementVenteSel f =
-      CalculeFinancementVente(s, e.Detail.BesoinFondsRoulement.Get(), RegimeEtudeSel::Liberal);
+  const FinancementVenteSel f = CalculeFinancementVente(e);
   EcritLigneInterfa(cle, kLigneSel2, 4, 0,
                     Joint({MontantE(f.Droits), MontantE(f.Frais), Entier(f.Besoins),
                            MontantE(f.Disponible), MontantE(f.Prix), MontantE(f.Disponible),
@@ -275,9 +275,8 @@ void EcritConstitutionSelarl(const std::string& cleSimulation, const std::string
 void EcritSituationVendeurSelarl(const std::string& cleSimulation, const std::string& cle) {
   const EtudeVenteSel& e = EtudeVente(cleSimulation);
   const RSimSel& s = e.Etude;
-  const double recu = std::max(
-      0.0, CalculeFinancementVente(s, e.Detail.BesoinFondsRoulement.Get(), RegimeEtudeSel::Liberal)
-               .Disponible);
+  const FinancementVenteSel f = CalculeFinancementVente(e);
+  const double recu = f.Paye;
   const double impot = std::max(0.0, ImpotPlusValueSelarl(s, e.Detail));
   const double emprunts = EmpruntsHolding(s);
   const double total = impot + s.DettesExigibles.Get() + s.FraisGerant.Get() +
@@ -289,7 +288,7 @@ void EcritSituationVendeurSelarl(const std::string& cleSimulation, const std::st
       Joint({MontantE(recu), MontantE(s.CapitalSocial.Get()), MontantE(impot),
              MontantE(s.ImpotBenefices.Get()), MontantE(emprunts), MontantE(s.DettesExigibles.Get()),
              MontantE(s.FraisGerant.Get()), MontantE(total), MontantE(std::max(0.0, reste)),
-             MontantE(s.CreditVendeur.Get()), MontantE(reste + s.CreditVendeur.Get()),
+             MontantE(f.CreditVendeur), MontantE(reste + f.CreditVendeur),
              MontantE(reste - placements)}));
   const int lignes = LignesPlacement(s);
   for (int i = 1; i <= lignes; ++i) {
@@ -478,12 +477,20 @@ void EcritBilanSelarl(const std::string& cleSimulation, const std::string& cle) 
   bool contrat = false;
   for (const auto& x : s.Rubriques)
     if (x.Get() == "07001" || x.Get() == "07002") contrat = true;
-  if (contrat && e.Detail.ContratCompenseManques != 0) {
+  // The savings left once the study's years have drawn on the contract,
+  // as its own table ends them.
+  double epargne = e.Detail.ValeurContratFinale.Get();
+  if (contrat) {
     EtudeVenteSel copie = e;
     const ContratSEL compte = CalculeContratSelarl(copie, r);
-    double retraits = 0;
-    for (int i = 0; i < n; ++i) retraits += compte.RetraitsCouverts[static_cast<size_t>(i) + 1];
-    c.push_back(Montant(TotalEnEuros(brutS + retraits)));
+    epargne = EpargneFinEtude(compte, n);
+    if (e.Detail.ContratCompenseManques != 0) {
+      double retraits = 0;
+      for (int i = 0; i < n; ++i) retraits += compte.RetraitsCouverts[static_cast<size_t>(i) + 1];
+      c.push_back(Montant(TotalEnEuros(brutS + retraits)));
+    } else {
+      c.push_back("");
+    }
   } else {
     c.push_back("");
   }
@@ -495,7 +502,6 @@ void EcritBilanSelarl(const std::string& cleSimulation, const std::string& cle) 
   if (rubrique < 0)
     for (int i = 0; i < 9 && rubrique < 0; ++i)
       if (s.Rubriques[i].Get() == "07002") rubrique = i;
-  const double epargne = e.Detail.ValeurContratFinale.Get();
   const double placements = SommePlacements(s);
   double reinvesti = 0;
   if (epargne > 0 && rubrique >= 0) {

@@ -49,7 +49,7 @@ struct Placements {
 // The sale's proceeds by kind of placement; the contract's value at the end
 // of the study stands for a life-insurance contract, or for a capitalisation
 // one when no life insurance is chosen.
-Placements PlacementsVente(const RSimSel& s, const RSimSelDetail& d) {
+Placements PlacementsVente(const RSimSel& s, double valeur) {
   Placements p;
   bool assurance = false;
   for (int i = 0; i < 9; ++i) {
@@ -61,7 +61,6 @@ Placements PlacementsVente(const RSimSel& s, const RSimSelDetail& d) {
     else if (code > "01000" && code <= "01999") p.usage += m;
     else if (code > "02000" && code <= "02999") p.rapport += m;
   }
-  const double valeur = d.ValeurContratFinale.Get();
   p.assuranceVie = valeur;
   if (p.capitalisation <= 0) {
     p.capitalisation = 0;
@@ -87,6 +86,7 @@ void EcritSyntheseSelarl3(const std::string&, const std::string& cle) {
   EtudeVenteSel vente = ChargeEtudeSelarl(CleEtudeVente);
   const ResultatsEtudeSel rv = CalculeResultatsAnnuelsSelarl(vente);
   std::vector<float> retraits(kLignesResultatsSel + 1, 0);
+  double valeurContrat = vente.Detail.ValeurContratFinale.Get();
   if (PlacementAssuranceVieSelarl(vente.Etude)) {
     bool contrat = false;
     for (const auto& r : vente.Etude.Rubriques)
@@ -96,9 +96,10 @@ void EcritSyntheseSelarl3(const std::string&, const std::string& cle) {
       const ContratSEL c = CalculeContratSelarl(copie, rv);
       for (size_t k = 0; k < retraits.size() && k < c.RetraitsCouverts.size(); ++k)
         retraits[k] = c.RetraitsCouverts[k];
+      valeurContrat = EpargneFinEtude(c, rv.Annees);
     }
   }
-  const Placements p = PlacementsVente(vente.Etude, vente.Detail);
+  const Placements p = PlacementsVente(vente.Etude, valeurContrat);
 
   EtudeApportSel apport = ChargeEtudeBic(CleEtudeApport, ImpotAnneeEtudesSelarl());
   const ResultatsEtudeSel ra = SimuleResultatsSelApport(apport, MoteursEtudesSelarl());

@@ -133,5 +133,28 @@ TEST(TauxImpotSocietesAnnee, RatesOfEachYearOfTheLaw) {
   }
 }
 
+// Losses carried forward against a profit (CGI art. 209 I): whole until
+// 2010; then up to 1 000 000 and 60 % (2011), 50 % (from 2012) of the
+// profit beyond.
+TEST(DeficitImputable, WholeUpToAMillionThenHalfOfTheProfitBeyond) {
+  const struct {
+    int annee;
+    double benefice, deficits, impute;
+  } cas[] = {
+      {2026, 1840, 3136, 1840},           // the profit absorbed, 1 296 carried on
+      {2027, 2313, 1296, 1296},           // the losses absorbed, 1 017 taxed
+      {2026, 2000000, 3000000, 1500000},  // 1 000 000 + 50 % x 1 000 000
+      {2012, 3000000, 5000000, 2000000},  // 1 000 000 + 50 % x 2 000 000
+      {2011, 2000000, 3000000, 1600000},  // 1 000 000 + 60 % x 1 000 000
+      {2010, 2000000, 3000000, 2000000},  // no cap yet
+      {2026, 900000, 3000000, 900000},    // under the million: all of it
+      {2026, -500, 3000, 0},              // a loss absorbs nothing
+      {2026, 5000, 0, 0},
+  };
+  for (const auto& c : cas)
+    EXPECT_DOUBLE_EQ(DeficitImputable(c.annee, c.benefice, c.deficits), c.impute)
+        << c.annee << " " << c.benefice;
+}
+
 }  // namespace
 }  // namespace velmora

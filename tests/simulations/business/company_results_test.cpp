@@ -182,7 +182,7 @@ TEST(CalculeResultatsSociete, NegativeTreasuryWarnsPaysNoVendorCreditAndCarriesT
   EXPECT_NEAR(lignes[0].Tresorerie, 29250, 0.01);
   EXPECT_NEAR(lignes[0].Reserves, 29250, 0.01);  // the smaller of treasury and profit
   // Year 1: a loss; reserves earn 585; treasury 30 000 + 585 - 50 000.
-  EXPECT_EQ(lignes[1].ResultatAvantIS, 0.f);
+  EXPECT_NEAR(lignes[1].ResultatAvantIS, -19415, 0.01);
   EXPECT_NEAR(lignes[1].Tresorerie, -19415, 0.01);
   EXPECT_EQ(lignes[1].RemboursementCreditVendeur, 0.f);
   EXPECT_EQ(e.Messages, "Attention! En 2026, la trésorerie est négative. Vérifiez la rémunération.");
@@ -191,6 +191,9 @@ TEST(CalculeResultatsSociete, NegativeTreasuryWarnsPaysNoVendorCreditAndCarriesT
   EXPECT_NEAR(lignes[2].DeficitReporte, 19415, 0.01);
   EXPECT_NEAR(lignes[2].Decaissements, 40000 + 19415, 0.01);
   EXPECT_FLOAT_EQ(lignes[2].RemboursementCreditVendeur, 10000);
+  // Its profit 120 000 - 40 000 + 585 absorbs the loss first (CGI art. 209
+  // I): 61 170 taxed, 25 % of 61 170 - 42 500 above the reduced bracket.
+  EXPECT_NEAR(lignes[2].ISTauxNormal, 4667.5, 0.01);
   // Year 3: everything distributable is paid out, nothing kept.
   EXPECT_EQ(lignes[3].Reserves, 0.f);
   EXPECT_NEAR(lignes[3].Dividendes,
@@ -198,6 +201,39 @@ TEST(CalculeResultatsSociete, NegativeTreasuryWarnsPaysNoVendorCreditAndCarriesT
   EXPECT_FLOAT_EQ(lignes[3].RemboursementCreditVendeur, 0);
   EXPECT_EQ(lignes[4].DeficitReporte, 0.f);
   EXPECT_EQ(lignes[4].Annee, 0);
+}
+
+// A first year's loss bears no tax and is carried forward against the next
+// profits until absorbed (CGI art. 209 I), the profit printed as it is.
+TEST(CalculeResultatsSociete, ALossIsCarriedForwardAgainstTheNextProfits) {
+  struct Cas {
+    const char* debut;
+    std::vector<float> remunerations;  // against 50 000 of turnover a year
+    std::vector<double> resultats, impots;
+  };
+  const Cas cas[] = {
+      // -3 136, then 1 840 wholly absorbed (1 296 left), then 2 313 - 1 296
+      // = 1 017 taxed at 15 %: 152.55.
+      {"20250101", {53136, 48160, 47687}, {-3136, 1840, 2313}, {0, 0, 152.55}},
+      // Two losses add up: 5 000 + 1 000 against 4 000, then 3 000 - 2 000.
+      {"20250101", {55000, 51000, 46000, 47000}, {-5000, -1000, 4000, 3000}, {0, 0, 0, 150}},
+      // No loss: each profit taxed whole.
+      {"20250101", {48000, 47000}, {2000, 3000}, {300, 450}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.resultats[0]);
+    EnginsSociete engins;
+    SEL_Entree e = EntreeSociete(c.debut);
+    std::vector<RResultatAnnuelSociete> lignes;
+    for (float r : c.remunerations) lignes.push_back(LigneSociete(50000, r));
+    const int n = static_cast<int>(lignes.size());
+    ASSERT_EQ(CalculeResultatsSociete(e, n, lignes, {}, engins.Moteurs()), n);
+    for (int i = 0; i < n; ++i) {
+      EXPECT_NEAR(lignes[i].ResultatAvantIS, c.resultats[i], 0.01) << i;
+      EXPECT_NEAR(lignes[i].ISTauxReduit + lignes[i].ISTauxNormal, c.impots[i], 0.01) << i;
+      EXPECT_NEAR(lignes[i].BeneficeNet, c.resultats[i] - c.impots[i], 0.01) << i;
+    }
+  }
 }
 
 TEST(CalculeResultatsSociete, TaxedGainReducesOnlyTheFirstYearsIncome) {

@@ -34,6 +34,79 @@ TEST(GoodwillTransferDuty, StateScaleWithLocalAdditionsFromAugust2008) {
   }
 }
 
+// The duties of the sale to the company are those of the whole price, the
+// clientele or goodwill with the equipment sold with it (CGI art. 719, the
+// state's scale with the local additions), whatever the study stored: the
+// SELARL's 110 000 on 1 January 2025, 3 % x 87 000 = 2 610; the SARL's
+// goodwill 250 000 and fittings 30 000, 3 % x 177 000 + 5 % x 80 000 =
+// 9 310 (7 810 on the goodwill alone); before 6 August 2008, 5 % above 23 000.
+TEST(DroitsEnregistrementVente, TheWholePriceWithItsEquipment) {
+  struct Cas {
+    const char* date;
+    float prix, stockes;
+    double droits;
+  };
+  const Cas cas[] = {
+      {"20250101", 110000, 0, 2610},
+      {"20250101", 280000, 7810, 9310},
+      {"20070101", 280000, 7810, 12850},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.prix);
+    RSimSel s{};
+    s.Entete.DateDebut.Set(c.date);
+    s.PrixCession.Set(c.prix - 30000);
+    s.ValeurCorporels.Set(30000);
+    s.PrixTotal.Set(c.prix);
+    s.DroitsEnregistrement.Set(c.stockes);
+    EXPECT_NEAR(DroitsEnregistrementVente(s), c.droits, 0.01);
+  }
+}
+
+// Needs (price, duties, set-up, working capital) against resources (capital,
+// loan, vendor credit): the credit is the part of the price the capital and
+// the loan leave unpaid, so both sides balance. Set-up 2 000, working capital
+// 5 000, 2025.
+TEST(CalculeFinancementVente, TheVendorCreditPaysWhatTheCapitalAndTheLoanLeave) {
+  struct Cas {
+    float prix, capital, emprunt;
+    double droits, credit, paye, aFinancer, excedent, total;
+  };
+  const Cas cas[] = {
+      // 105 000 - 9 610 = 95 390 paid at once, 14 610 left owing: 119 610.
+      {110000, 5000, 100000, 2610, 14610, 95390, 0, 0, 119610},
+      // The SARL: 210 000 - (9 310 + 2 000 + 5 000) = 193 690 paid, 86 310
+      // owed: 296 310.
+      {280000, 10000, 200000, 9310, 86310, 193690, 0, 0, 296310},
+      // 150 000 pays the price whole and leaves 30 390: 150 000.
+      {110000, 50000, 100000, 2610, 0, 110000, 0, 30390, 150000},
+      // The capital alone does not meet the other needs: the whole price
+      // owed, 4 610 of needs still to finance: 119 610.
+      {110000, 5000, 0, 2610, 110000, 0, 4610, 0, 119610},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.prix + c.capital + c.emprunt);
+    EtudeVenteSel v;
+    v.Etude.Entete.DateDebut.Set("20250101");
+    v.Etude.PrixTotal.Set(c.prix);
+    v.Etude.CapitalSocial.Set(c.capital);
+    v.Etude.CapitalEmprunte.Set(c.emprunt);
+    v.Etude.FraisSociete.Set(2000);
+    v.Etude.CreditVendeur.Set(10000);  // as stored: not what the company owes
+    v.Detail.BesoinFondsRoulement.Set(5000);
+    const FinancementVenteSel f = CalculeFinancementVente(v);
+    EXPECT_NEAR(f.Droits, c.droits, 0.01);
+    EXPECT_NEAR(f.CreditVendeur, c.credit, 0.01);
+    EXPECT_NEAR(f.Paye, c.paye, 0.01);
+    EXPECT_NEAR(f.AFinancer, c.aFinancer, 0.01);
+    EXPECT_NEAR(f.Excedent, c.excedent, 0.01);
+    EXPECT_NEAR(f.TotalEmplois(), c.total, 0.01);
+    EXPECT_NEAR(f.TotalFinancement(), c.total, 0.01);
+    // Every euro of the price is paid now or owed to the seller.
+    EXPECT_NEAR(f.Paye + f.CreditVendeur, c.prix, 0.01);
+  }
+}
+
 // CGI art. 732 ter (law of 4 August 2008, sales from 6 August 2008): 300 000
 // off the price of a business sold to a spouse, partner, descendant, brother
 // or sister, or an employee of two years, when a business the seller bought
@@ -170,8 +243,8 @@ EtudeVenteSel EtudeVenteRemplie(int annees) {
   v.Etude.AdhesionCGA.Set(2);
   v.Etude.PrixTotal.Set(123000);
   v.Etude.FraisSociete.Set(2000);
-  v.Etude.CreditVendeur.Set(12000);
   v.Etude.CapitalSocial.Set(100000);
+  v.Etude.CapitalEmprunte.Set(16000);
   v.Detail.Charges.TaxeVehicules.Set(1000);
   v.Detail.Charges.EconomieTaxeProfessionnelle.Set(300);
   v.Detail.Charges.AutresFrais.Set(500);
@@ -211,7 +284,8 @@ TEST(SimuleResultatsSelVente, BothSidesFromTheStudyAndTheCompanysFiguresWrittenB
   EXPECT_NEAR(r.Societe[0].ChargesExploitation, 51200 + 2000 + 3000, 0.01);
   EXPECT_FLOAT_EQ(r.Societe[0].CotisationsMadelin, 1000);
   EXPECT_EQ(r.Societe[3].Annee, 0);
-  // 12 000 of vendor credit, 5 000 asked a year.
+  // The vendor credit: what the capital and the loan leave of the price,
+  // 123 000 - (116 000 - 3 000 - 2 000) = 12 000; 5 000 asked a year.
   const float rembourse[] = {5000, 5000, 2000};
   for (int e = 0; e < 3; ++e) {
     SCOPED_TRACE(e);

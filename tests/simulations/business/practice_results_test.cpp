@@ -8,8 +8,9 @@
 namespace velmora {
 namespace {
 
-// Contributions of 40 % of the previous year's income, tax of 30 % of the
-// taxable profit; what the engines were handed is kept.
+// Contributions of 40 % of the year's base, the income of two years before
+// as the engine takes it; tax of 30 % of the taxable profit; what the
+// engines were handed is kept.
 struct Engins {
   std::vector<float> revenusN1, revenusN2;
   std::vector<int> annees;
@@ -22,7 +23,7 @@ struct Engins {
       revenusN2.push_back(r.RevenuN2.Get());
       annees.push_back(r.Annee.Get());
       societe.push_back(r.IndicateurSociete.Get());
-      return 0.4 * r.RevenuN1.Get();
+      return 0.4 * r.RevenuN2.Get();
     };
     m.ImpotBrut = [this](const std::string& foyer, int, double revenu) {
       foyers.push_back(foyer);
@@ -53,6 +54,7 @@ BNC_Entree Entree(bool aga, const std::string& debut) {
   e.DateDebut = debut;
   e.RevenuAnterieur = 50000;
   e.ChargesSociales.RevenuN1.Set(50000);
+  e.ChargesSociales.RevenuN2.Set(45000);
   e.ChargesSociales.TotalCotisations.Set(20000);
   return e;
 }
@@ -70,14 +72,16 @@ TEST(CalculeResultatsEI, ThreeYearsWorkedByHand) {
     int annee;
     double cotisations, csgDeductible, total, resultat, csgNonDeductible, disponible, impot, net;
   };
-  // Year 0's CSG base: 50 000 + 2 000 + the 20 000 prepared; later years:
-  // the previous profit + Madelin + contributions (81 104, 81 484.928).
+  // Each year's CSG stands on the income its contributions stand on, with
+  // those contributions: 45 000 + 18 000 = 63 000 (not the 50 000 of the
+  // year before nor the 20 000 it paid); 52 000 + 20 800 = 72 800; the first
+  // year's 61 716 + 2 000 of Madelin + 25 486.40 = 89 202.40. CSG 6.8 %
+  // deductible, 2.4 % + 0.5 % not.
   const Attendu attendus[] = {
-      {2025, 20000, 4896, 60896, 59104, 2088, 55516, 17731.2, 37784.8},
-      {2026, 24441.6, 5515.072, 64956.672, 55043.328, 2352.016, 55691.312, 16512.9984,
-       39178.3136},
-      {2027, 22817.3312, 5540.975104, 63358.306304, 56641.693696, 2363.062912, 57278.630784,
-       16992.5081088, 40286.1226752},
+      {2025, 18000, 4284, 58284, 61716, 1827, 58389, 18514.8, 39874.2},
+      {2026, 20800, 4950.4, 60750.4, 59249.6, 2111.2, 60138.4, 17774.88, 42363.52},
+      {2027, 25486.4, 6065.7632, 66552.1632, 53447.8368, 2586.8696, 53860.9672,
+       16034.35104, 37826.61616},
   };
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
@@ -97,8 +101,8 @@ TEST(CalculeResultatsEI, ThreeYearsWorkedByHand) {
   }
   // The second year's base of two years before is the income before the
   // study plus the first year's Madelin, not a computed profit.
-  EXPECT_EQ(engins.revenusN1, (std::vector<float>{50000.f, 61104.f, 57043.328f}));
-  EXPECT_EQ(engins.revenusN2, (std::vector<float>{0.f, 52000.f, 61104.f}));
+  EXPECT_EQ(engins.revenusN1, (std::vector<float>{50000.f, 63716.f, 61249.6f}));
+  EXPECT_EQ(engins.revenusN2, (std::vector<float>{45000.f, 52000.f, 63716.f}));
   EXPECT_EQ(engins.annees, (std::vector<int>{2025, 2026, 2027}));
   EXPECT_EQ(engins.societe, (std::vector<std::string>{"N", "N", "N"}));
   EXPECT_EQ(engins.foyers.front(), "060000011");
@@ -106,23 +110,23 @@ TEST(CalculeResultatsEI, ThreeYearsWorkedByHand) {
 }
 
 // CSG and CRDS of the self-employed are assessed on the income with the
-// compulsory contributions added back (CSS art. L136-3). With no
-// contributions of the year before handed over, the first year's stand for
-// them: income before the study 50 000 + Madelin 2 000 + 40 % of the
-// 55 000 base = 22 000, a base of 74 000; 6.8 % deductible = 5 032, 2.4 % +
-// 0.5 % = 2 146 not deductible.
-TEST(CalculeResultatsEI, FirstYearsCsgBaseAddsTheContributionsBack) {
+// compulsory contributions added back (CSS art. L136-3), one base for the
+// year: the income of two years before that the contributions stand on,
+// 55 000, + 40 % of it = 22 000: 77 000, whatever last year's income
+// (60 000) and contributions (20 000); 6.8 % deductible = 5 236, 2.4 % +
+// 0.5 % = 2 233 not deductible.
+TEST(CalculeResultatsEI, CsgStandsOnTheContributionsIncomeWithThem) {
   Engins engins;
   BNC_Entree e = Entree(true, "20250101");
-  e.ChargesSociales.RevenuN1.Set(55000);
-  e.ChargesSociales.TotalCotisations.Set(0);
+  e.ChargesSociales.RevenuN1.Set(60000);
+  e.ChargesSociales.RevenuN2.Set(55000);
   std::vector<RResultatAnnuelEI> lignes = {Ligne(120000, 30000, 2000)};
   ASSERT_EQ(CalculeResultatsEI(e, 1, lignes, engins.Moteurs({0.092, 0.068, 0.005})), 1);
   EXPECT_NEAR(lignes[0].CotisationsSociales, 22000, 0.01);
-  EXPECT_NEAR(lignes[0].CSGDeductible, 5032, 0.01);
-  EXPECT_NEAR(lignes[0].CSGNonDeductible, 2146, 0.01);
-  // 120 000 - (30 000 + 22 000 + 5 032 + 3 000 + 2 000)
-  EXPECT_NEAR(lignes[0].Resultat, 57968, 0.01);
+  EXPECT_NEAR(lignes[0].CSGDeductible, 5236, 0.01);
+  EXPECT_NEAR(lignes[0].CSGNonDeductible, 2233, 0.01);
+  // 120 000 - (30 000 + 22 000 + 5 236 + 3 000 + 2 000)
+  EXPECT_NEAR(lignes[0].Resultat, 57764, 0.01);
 }
 
 TEST(CalculeResultatsEI, SurchargeOutsideAnApprovedAssociationByIncomeYear) {

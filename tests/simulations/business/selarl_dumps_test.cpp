@@ -80,8 +80,9 @@ std::vector<std::vector<std::string>> Cellules(const std::string& code) {
 // and 29 309 of reserves: figures of an older run). GARNIER, every year
 // under the single base of 2025 (the practice's and the manager's
 // contributions, CSG and CRDS on the income with the contributions less
-// 26 %, the fund's own schemes on the income): the practice keeps 421 685
-// (2025: 56 425 of cash, 1 008 more than with every branch on the income),
+// 26 %, the fund's own schemes on the income, each year's CSG on the base
+// of its contributions): the practice keeps 421 438 (2025: 56 784 of cash,
+// worked in the next test),
 // the manager 404 647 after the sale (no reserve: the company's cash stays
 // negative) and after the contribution, with 36 342 of reserves; no period
 // of activity stored: every pension 0. Each is the figure the study's own
@@ -100,7 +101,7 @@ TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
     std::string etude;
   };
   const Cellule attendues[] = {
-      {0, "421685", vente[5]},   // the practice kept
+      {0, "421438", vente[5]},   // the practice kept
       {1, "0", ""},              // its pension
       {2, "404647", vente[0]},   // the manager after the sale
       {3, "0", ""},              // the sale's reserves
@@ -151,8 +152,9 @@ TEST_F(SelarlDumps, GarnierSaleAnnexesChargeOneFigureOfContributionsAYear) {
 // of 26 %, between 1.76 % and 130 % of the ceiling of 47 100): 3 344.28 and
 // 1 426.24, pay 55 000, Madelin 2 000: 132 269; no profit, no tax; its
 // cash 120 000 + 5 000 of working capital - 132 269 = -7 269, so nothing
-// repays the vendor credit (10 000 still owed) and the shortfall weighs on
-// 2026. The manager, a physiotherapist with agreed fees on 57 000: her
+// repays the vendor credit (the 14 610 of the price that 105 000 - 2 610 -
+// 2 000 - 5 000 = 95 390 leaves unpaid, still owed) and the shortfall
+// weighs on 2026. The manager, a physiotherapist with agreed fees on 57 000: her
 // basic pension, family allowances (none below 1.1 ceilings) on that same
 // base, 8.73 % x 47 100 + 1.87 % x 49 180.64 = 5 031.51; her fund on the
 // income, 2 312 + 3 % x (57 000 - 25 246) = 3 264.62, 211 + 0.16 % x
@@ -161,11 +163,12 @@ TEST_F(SelarlDumps, GarnierSaleAnnexesChargeOneFigureOfContributionsAYear) {
 // Her practice kept: on 67 000 its contributions 10 642.71 (the base
 // 57 455.61: 5 186.25 of basic pension, 711.64 of family allowances, the
 // fund's 3 564.62 + 318.20 + 862; worked in the engine's tests); its CSG
-// base adds back the contributions (CSS art. L136-3) less the same
-// allowance: (70 000 earned in 2024 + 2 000 of Madelin + 10 642.71) x 0.74
-// = 61 155.61; CSG 6.8 % deductible 4 158.58, 2.4 % + 0.5 % CRDS not
-// deductible 1 773.51; result 120 000 - 45 000 - 10 642.71 - 4 158.58 -
-// 2 000 = 58 198.71, cash 58 198.71 - 1 773.51 = 56 425.
+// stands on the same base, the income with the contributions added back
+// (CSS art. L136-3) less the same allowance: (67 000 + 10 642.71) x 0.74 =
+// 57 455.61, not the 70 000 earned in 2024; CSG 6.8 % deductible 3 906.98,
+// 2.4 % + 0.5 % CRDS not deductible 1 666.21; result 120 000 - 45 000 -
+// 10 642.71 - 3 906.98 - 2 000 = 58 450.31, cash 58 450.31 - 1 666.21 =
+// 56 784.
 TEST_F(SelarlDumps, GarnierSaleCompanysCashRepaysTheLoan) {
   PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
   const auto tresorerie = Cellules("IW_SIMSEL6A");
@@ -174,7 +177,7 @@ TEST_F(SelarlDumps, GarnierSaleCompanysCashRepaysTheLoan) {
   EXPECT_EQ(societe2025[0], "2025");
   EXPECT_EQ(societe2025[2], "132269");
   EXPECT_EQ(societe2025[4], "");  // no repayment of the vendor credit
-  EXPECT_EQ(societe2025[5], "10000");
+  EXPECT_EQ(societe2025[5], "14610");
   EXPECT_EQ(societe2025[6], "-7269");
   const auto annexe = Cellules("IW_SIMSEL9A");
   ASSERT_GE(annexe.size(), 2u);
@@ -186,10 +189,10 @@ TEST_F(SelarlDumps, GarnierSaleCompanysCashRepaysTheLoan) {
   ASSERT_FALSE(individuel.empty());
   const auto& i2025 = individuel[0];
   EXPECT_EQ(i2025[3], "10643");
-  EXPECT_EQ(i2025[6], "4159");
-  EXPECT_EQ(i2025[9], "58199");
-  EXPECT_EQ(i2025[20], "1774");
-  EXPECT_EQ(i2025[23], "56425");
+  EXPECT_EQ(i2025[6], "3907");
+  EXPECT_EQ(i2025[9], "58450");
+  EXPECT_EQ(i2025[20], "1666");
+  EXPECT_EQ(i2025[23], "56784");
 }
 
 // Each study's cumulated available income is one figure on every page that
@@ -212,13 +215,15 @@ TEST_F(SelarlDumps, GarnierCumulatedIncomesOneFigureOnEveryPage) {
   EXPECT_EQ(d[0], bilan[1]);
 }
 
-// Michel, 59 on the work date, keeps the usufruct of 100 000: 50 % by the
-// scale, 50 000 each way.
+// Michel keeps the usufruct of 100 000 for 15 years: a fixed-term usufruct
+// is 23 % of the full ownership per period of ten years, a started period
+// counting whole, whatever his age (CGI art. 669 II): two periods, 46 000,
+// the bare ownership 54 000.
 TEST_F(SelarlDumps, GarnierSharesDismembered) {
   PrepareImpSelDembr("PUDEMEMB        010000051001", kJobSelarl);
   const std::string dump = Dump();
-  EXPECT_NE(dump.find(",59,100000,"), std::string::npos) << dump;
-  EXPECT_NE(dump.find(",50 000 \x80,50 000 \x80,50.00,50.00,"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("Parts SCI familiale,T,,15,,100000,"), std::string::npos) << dump;
+  EXPECT_NE(dump.find(",54 000 \x80,46 000 \x80,54.00,46.00,"), std::string::npos) << dump;
   CompareAuGolden(Golden("garnier_dismemberment.txt"), Dump());
 }
 

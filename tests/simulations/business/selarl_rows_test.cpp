@@ -327,44 +327,48 @@ std::string Chiffres(const std::string& montant) {
   return r;
 }
 
-// The company's needs and resources balance, the vendor credit counted as a
-// resource and the duties the first year pays counted as a need. Capital
-// 5 000, loan 100 000, set-up 2 000, working capital 5 000, sale in 2024:
-// duties (CGI art. 719 and the local additions since August 2008) 3 % of the
-// price above 23 000 up to 200 000, 5 % beyond.
-//  - price 110 000, credit 10 000: duties 3 % x 87 000 = 2 610; needs
-//    2 610 + 2 000 + 5 000 = 9 610; available 105 000 - 9 610 = 95 390;
-//    short 110 000 - 95 390 = 14 610, the credit leaves 4 610 to finance;
-//    both totals 110 000 + 9 610 = 119 610 = 5 000 + 100 000 + 10 000 + 4 610.
-//  - credit 20 000: nothing to finance, 20 000 - 14 610 = 5 390 left over;
-//    totals 119 610 + 5 390 = 125 000 = 5 000 + 100 000 + 20 000.
-//  - price 300 000, credit 10 000: duties 3 % x 177 000 + 5 % x 100 000 =
-//    10 310; needs 17 310; available 87 690; short 212 310, 202 310 to
-//    finance; totals 317 310.
+// The company's needs and resources balance: the seller leaves owing, as
+// vendor credit, what the capital and the loan leave unpaid of the price,
+// whatever credit the screens stored. Capital 5 000, loan 100 000, set-up
+// 2 000, working capital 5 000, sale in 2024: duties (CGI art. 719 and the
+// local additions since August 2008) 3 % of the price above 23 000 up to
+// 200 000, 5 % beyond.
+//  - price 110 000: duties 3 % x 87 000 = 2 610; needs 2 610 + 2 000 +
+//    5 000 = 9 610; available 105 000 - 9 610 = 95 390, paid to the seller;
+//    the credit 110 000 - 95 390 = 14 610; both totals 110 000 + 9 610 =
+//    119 610 = 5 000 + 100 000 + 14 610. A stored credit of 10 000 or
+//    20 000 changes none of it.
+//  - price 300 000: duties 3 % x 177 000 + 5 % x 100 000 = 10 310; needs
+//    17 310; available 87 690; credit 212 310; totals 317 310.
+//  - price 80 000: duties 3 % x 57 000 = 1 710; available 105 000 - 8 710 =
+//    96 290, the price paid whole, no credit, 16 290 left over; totals
+//    105 000.
 TEST_F(EtudesSelarl, FinancingNeedsAndResourcesBalanceWithTheVendorCredit) {
   struct Cas {
-    float prix, credit;
+    float prix, creditStocke;
     const char* droits;
     const char* disponible;
     const char* manque;
-    const char* aFinancer;
+    const char* credit;
     const char* excedent;
     const char* total;
+    const char* paye;
   };
   // A nil amount is an empty cell.
   const Cas cas[] = {
-      {110000, 10000, "2610", "95390", "14610", "4610", "", "119610"},
-      {110000, 20000, "2610", "95390", "14610", "", "5390", "125000"},
-      {300000, 10000, "10310", "87690", "212310", "202310", "", "317310"},
+      {110000, 10000, "2610", "95390", "14610", "14610", "", "119610", "95390"},
+      {110000, 20000, "2610", "95390", "14610", "14610", "", "119610", "95390"},
+      {300000, 10000, "10310", "87690", "212310", "212310", "", "317310", "87690"},
+      {80000, 10000, "1710", "96290", "", "", "16290", "105000", "80000"},
   };
   for (const Cas& c : cas) {
-    SCOPED_TRACE(c.prix + c.credit);
+    SCOPED_TRACE(c.prix + c.creditStocke);
     RSimSel s = EtudeVente(7);
     s.CapitalSocial.Set(5000);
     s.CapitalEmprunte.Set(100000);
     s.FraisSociete.Set(2000);
     s.PrixTotal.Set(c.prix);
-    s.CreditVendeur.Set(c.credit);
+    s.CreditVendeur.Set(c.creditStocke);
     RSimSelDetail d = DetailVente();
     d.BesoinFondsRoulement.Set(5000);
     VideProduits();
@@ -384,16 +388,18 @@ TEST_F(EtudesSelarl, FinancingNeedsAndResourcesBalanceWithTheVendorCredit) {
     EXPECT_EQ(Chiffres(besoins[0]), c.droits);
     EXPECT_EQ(Chiffres(besoins[5]), c.disponible);
     EXPECT_EQ(Chiffres(besoins[6]), c.manque);
-    EXPECT_EQ(Chiffres(besoins[9]), Chiffres(std::to_string(static_cast<int>(c.credit))));
-    EXPECT_EQ(Chiffres(besoins[10]), c.aFinancer);
+    EXPECT_EQ(Chiffres(besoins[9]), c.credit);
+    EXPECT_EQ(Chiffres(besoins[10]), "");  // nothing left to finance
     EXPECT_EQ(Chiffres(besoins[11]), c.excedent);
     ASSERT_EQ(recap.size(), 11u);
     EXPECT_EQ(Chiffres(recap[1]), c.droits);
     EXPECT_EQ(Chiffres(recap[4]), c.total);
+    EXPECT_EQ(Chiffres(recap[7]), c.credit);
     EXPECT_EQ(Chiffres(recap[8]), c.total);
-    // What the seller receives now is what the company has left for the price.
+    // The seller receives the price less the credit he leaves.
     ASSERT_FALSE(vendeur.empty());
-    EXPECT_EQ(Chiffres(vendeur[0]), c.disponible);
+    EXPECT_EQ(Chiffres(vendeur[0]), c.paye);
+    EXPECT_EQ(Chiffres(vendeur[9]), c.credit);
     SupprimeLignesInterfa(kJob);
   }
 }
@@ -493,7 +499,10 @@ TEST_F(EtudesSelarl, StoredIncomesUnchangedByEveryProducer) {
   EXPECT_FALSE(Code(LignesInterfa(kJob), "IW_SIMSEL11A").empty());
 }
 
-// Cells 5 to 9 of the synthesis: the sale's proceeds by kind of placement.
+// Cells 5 to 9 of the synthesis: the sale's proceeds by kind of placement,
+// a contract at what it holds at the end of the study as computed (here no
+// fees, no yield, no shortfall drawn: its payment), not the value the
+// screens stored with the study.
 TEST_F(EtudesSelarl, SynthesisSortsTheProceedsByKindOfPlacement) {
   struct Cas {
     const char* nom;
@@ -509,11 +518,11 @@ TEST_F(EtudesSelarl, SynthesisSortsTheProceedsByKindOfPlacement) {
       {"life insurance: the contract's value, the capitalisation's own total",
        {{"07001", 20000}, {"07002", 5000}},
        21000,
-       {"21 000", "5 000", "0", "0", "0"}},
+       {"20 000", "5 000", "0", "0", "0"}},
       {"capitalisation alone: the contract's value",
        {{"07002", 5000}},
        5600,
-       {"0", "5 600", "0", "0", "0"}},
+       {"0", "5 000", "0", "0", "0"}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);

@@ -118,7 +118,9 @@ void ComparaisonRevenusBilan(LayoutReport& r, Tsimpression& s, const VarianteBil
                {"Epargne en compte sur le CAV / Capitalisation", "", MontantBilan(l.Cellule(4))});
   AjouteRangee(s, "TBAN6", {" "});
   const int32_t total = AjouteEntier32(EntierBilan(revenu), EntierBilan(l.Cellule(4)));
-  AjouteRangee(s, "L1" + w, {"Total", "", MontantBilan(total)});
+  // The practice keeps no savings: its total is its net income, so that the
+  // gap below reads as the difference of the two totals.
+  AjouteRangee(s, "L1" + w, {"Total", MontantBilan(l.Cellule(6)), MontantBilan(total)});
   FinTableauBilan(s, w, bandes, false);
   // Stated only when the company, savings included, ends ahead.
   const int32_t ecart = RetireEntier32(total, EntierBilan(l.Cellule(6)));
@@ -126,7 +128,7 @@ void ComparaisonRevenusBilan(LayoutReport& r, Tsimpression& s, const VarianteBil
   s.AppliqueStyle("TEXTE2");
   r.NouvelleLigne();
   r.NouvelleLigne();
-  NoteBilan(r, "Ecart en faveur de l'exploitation : " + MontantBilan(ecart));
+  NoteBilan(r, "Ecart en faveur de l'exploitation en société : " + MontantBilan(ecart));
 }
 
 void BilanVente(LayoutReport& r, Tsimpression& s, const VarianteBilan& v,

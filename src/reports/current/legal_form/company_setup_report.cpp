@@ -81,9 +81,10 @@ void Besoins(LayoutReport& r, Tsimpression& s, const AspectConstitution& a,
   AjouteRangee(s, "LB" + w, {"Montant de la vente à la " + societe, " : ", l.Cellule(5)});
   AjouteRangee(s, "LB" + w, {"La " + societe + " dispose de", " : ", l.Cellule(6)});
   AjouteRangee(s, "LB" + w, {"Il lui manque", " : ", l.Cellule(7)});
-  // The vendor credit covers the shortfall, and what it leaves is shown so
-  // that the page reconciles its own figures (rows of older jobs lack them).
-  if (!SupprimeEspaces(l.Cellule(10)).empty()) {
+  // The vendor credit is the shortfall; only needs beyond the capital and
+  // the loan themselves leave something to finance, shown so that the page
+  // reconciles its own figures.
+  if (!SupprimeEspaces(l.Cellule(11)).empty()) {
     AjouteRangee(s, "LB" + w, {"Couvert par le crédit vendeur", " : ", l.Cellule(10)});
     AjouteRangee(s, "LB" + w, {"Reste à financer", " : ", l.Cellule(11)});
   }

@@ -66,9 +66,11 @@ std::vector<LigneBaremeDemembrement> BaremeUsufruitTemporaire();
 inline constexpr const char* kImageFormuleUsufruit = "..\\Images\\formule_usufruit.png";
 inline constexpr const char* kImageFormuleNuePropriete = "..\\Images\\Nue_propriete.png";
 
-// The formulas the pictures draw, as one line of text each.
+// The formulas the pictures draw, as one line of text each: those the
+// study's economic values are computed by, the bare ownership being today's
+// value revalued over the duration and discounted at the expected yield.
 inline constexpr const char* kTexteFormuleUsufruit =
-    "US = somme pour k de 1 à n de L × (1 + r)^(k-1) / (1 + t)^k ;   L : loyer,  "
+    "US = PP - PP × (1 + r)^n / (1 + t)^n ;   PP : valeur actuelle,  "
     "r : revalorisation,  t : rendement espéré,  n : durée";
 inline constexpr const char* kTexteFormuleNuePropriete = "NP = PP - US";
 

@@ -15,7 +15,7 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kEcart = "Ecart en faveur de l'exploitation : ";
+constexpr const char* kEcart = "Ecart en faveur de l'exploitation en société : ";
 
 struct ClasseBilan {
   const char* classe;
@@ -101,6 +101,9 @@ class Assessment : public testing::LegalFormHarness {
   }
 };
 
+// Each way's total stands in the table, the practice's being its net income
+// (it keeps no savings), and the gap is the difference of the two, named for
+// the company's way when it ends ahead.
 TEST_F(Assessment, SaleStudiesCompareNetIncomesWhenSavingsRemain) {
   const std::string epargne = "L2|Epargne en compte sur le CAV / Capitalisation||";
   struct Cas {
@@ -111,27 +114,27 @@ TEST_F(Assessment, SaleStudiesCompareNetIncomesWhenSavingsRemain) {
   } cas[] = {
       {"savings and withdrawals",
        LigneVente("600 000", "50 000", "620 000"),
-       {"L1|Revenus nets|620 000 €|600 000 €", epargne + "50 000 €", "L1|Total||650 000 €"},
+       {"L1|Revenus nets|620 000 €|600 000 €", epargne + "50 000 €", "L1|Total|620 000 €|650 000 €"},
        std::string(kEcart) + "30 000 €"},
       {"no gap",
        LigneVente("600 000", "50 000", "650 000"),
-       {"L1|Revenus nets|650 000 €|600 000 €", epargne + "50 000 €", "L1|Total||650 000 €"},
+       {"L1|Revenus nets|650 000 €|600 000 €", epargne + "50 000 €", "L1|Total|650 000 €|650 000 €"},
        ""},
       {"no savings", LigneVente("600 000", "0", "620 000"), {}, ""},
       // Only the exact text "0" leaves the table out; without withdrawals the
       // company's income is cell 1.
       {"empty savings, no withdrawals",
        LigneVente("", "", "500 000"),
-       {"L1|Revenus nets|500 000 €|580 000 €", epargne, "L1|Total||580 000 €"},
+       {"L1|Revenus nets|500 000 €|580 000 €", epargne, "L1|Total|500 000 €|580 000 €"},
        std::string(kEcart) + "80 000 €"},
       // Not a whole number: nothing printed, 0 in the total and the gap.
       {"savings not a number",
        LigneVente("600 000", "5O 000", "590 000"),
-       {"L1|Revenus nets|590 000 €|600 000 €", epargne, "L1|Total||600 000 €"},
+       {"L1|Revenus nets|590 000 €|600 000 €", epargne, "L1|Total|590 000 €|600 000 €"},
        std::string(kEcart) + "10 000 €"},
       {"company behind",
        LigneVente("600 000", "50 000", "700 000"),
-       {"L1|Revenus nets|700 000 €|600 000 €", epargne + "50 000 €", "L1|Total||650 000 €"},
+       {"L1|Revenus nets|700 000 €|600 000 €", epargne + "50 000 €", "L1|Total|700 000 €|650 000 €"},
        ""},
   };
   for (const ClasseBilan& k : kVentes)

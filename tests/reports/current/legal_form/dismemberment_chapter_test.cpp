@@ -43,8 +43,9 @@ std::string DemLigne(const char* texte) { return testing::LigneJob(0, texte, "IW
 
 // ---- The formulas' pictures --------------------------------------------------------
 
-// The economic value of a usufruct of n years: the yearly rents, revalued,
-// discounted at the expected yield.
+// The economic value of a usufruct of n years, as the study computes it:
+// today's value less the bare ownership, that value revalued over the
+// duration and discounted at the expected yield.
 PicturePtr DessineFormuleUsufruit() {
   PictureDrawing d(1000, 80);
   d.SetColour(0x000000);
@@ -55,24 +56,20 @@ PicturePtr DessineFormuleUsufruit() {
     d.Text(x, y, t, police, t2);
     x += d.TextWidth(t, police, t2);
   };
-  texte("US = ", 24, taille);
-  // The sum sign, drawn: the font has none in the program's character set.
-  d.SetLineWidth(2.5);
-  d.Polyline({{x + 22, 14}, {x + 2, 14}, {x + 14, 40}, {x + 2, 66}, {x + 22, 66}});
-  d.Text(x + 26, 4, "n", police, 15);
-  d.Text(x + 26, 56, "k=1", police, 15);
-  x += 58;
+  texte("US = PP - ", 24, taille);
+  x += 8;
   const double debut = x;
-  texte("L × (1 + r)", 6, taille);
-  texte("k-1", 0, 15);
+  texte("PP × (1 + r)", 6, taille);
+  texte("n", 0, 15);
   const double fin = x;
   d.SetLineWidth(1.5);
   d.Line(debut, 40, fin, 40);
-  x = debut + (fin - debut - d.TextWidth("(1 + t)", police, taille) - 20) / 2;
+  x = debut + (fin - debut - d.TextWidth("(1 + t)", police, taille) - 10) / 2;
   texte("(1 + t)", 44, taille);
-  texte("k", 40, 15);
+  texte("n", 40, 15);
   x = fin + 18;
-  texte(";   L : loyer,  r : revalorisation,  t : rendement espéré,  n : durée", 24, 20);
+  texte(";   PP : valeur actuelle,  r : revalorisation,  t : rendement espéré,  n : durée", 24,
+        20);
   return d.Finish();
 }
 

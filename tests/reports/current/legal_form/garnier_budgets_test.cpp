@@ -55,15 +55,23 @@ class GarnierBudgets : public testing::YearlyChapterHarness {
 // B = 0.74 (60 000 + C(B)) (ceiling 47 100, RCI 43 891): B = 58 782.89,
 // sickness 3 936.92, daily allowances 293.91, family allowances 899.38,
 // basic pension 8 783.49, RCI 4 910.33, invalidity 612.30, training
-// 117.75: 19 554; CSG and CRDS on (60 000 + 19 554 + 2 000 of Madelin) x
-// 0.74 = 60 350: 4 104 deductible, 1 750 not. Its budget 810 000 + 19 554
-// + 2 000 + 4 104 + 1 750 = 837 408, cash 62 592, tax 10 668: 51 924 left.
+// 117.75: 19 554; CSG and CRDS on the same base, (60 000 + 19 554) x 0.74
+// = 58 870: 4 003 deductible, 1 707 not. Its budget 810 000 + 19 554 +
+// 2 000 + 4 003 + 1 707 = 837 264, cash 62 736, tax 30 % higher on the 101
+// more of profit than with the CSG on the 60 000 of 2024 (10 668): 10 698,
+// 52 037 left.
 // The SARL's manager (47 000 with his Madelin): contributions 16 156 on
 // B = 46 648 (15 799 under the 2024 rules), CSG and CRDS 9.7 % of
 // (47 000 + 16 156) x 0.74 = 4 533 (6 092): the company's 2025 charges
-// 1 201 lower, 885 204, its tax 15 % higher by 180, 5 199, its reserve
-// 8 575 + 1 201 - 180 = 9 597. Five years' cash 312 591 against the SARL's
-// 18 891. The manager's total is rounded once, as the assessment prints it.
+// 1 201 lower, its tax 15 % higher by 180, its reserve 8 575 + 1 201 - 180
+// = 9 597 with the duties on the goodwill alone; on the goodwill with its
+// fittings (CGI art. 719: 3 % x 177 000 + 5 % x 80 000 = 9 310, 1 500
+// more): charges 886 704, tax 5 199 - 15 % x 1 500 = 4 974, reserve
+// 9 597 - 1 500 + 225 = 8 322, after 15 000 repaid on the vendor credit,
+// the 96 310 the capital and the loan leave of the price (280 000 -
+// (210 000 - 9 310 - 2 000 - 15 000)): 81 310 still owed. Five years' cash
+// 312 641 against the SARL's 17 538. The manager's total is rounded once,
+// as the assessment prints it.
 TEST_F(GarnierBudgets, BicSaleStudy) {
   Etude("Timp_BicV_V2", "IMPBICV", "garnier_bic_sale.txt", "1967");
   const std::vector<std::string> cinq = {"2025", "2026", "2027", "2028", "2029"};
@@ -72,21 +80,21 @@ TEST_F(GarnierBudgets, BicSaleStudy) {
       Annees(2, "900 000"),
       (std::vector<std::string>{"2025", "2026", "2027", "2028", "2029", "2025", "2026", "2027",
                                 "2028", "2029", "2025", "2026", "2027", "2028", "2029"}));
-  // Cells 8 and 9 of the row: no dividend, 9 597 in reserve.
+  // Cells 8 and 9 of the row: no dividend, 8 322 in reserve.
   EXPECT_TRUE(Rangee(
-      {"2025", "900 000", "885 204", "5 199", "15 000", "75 000", "9 597", " ", "", "9 597"}));
+      {"2025", "900 000", "886 704", "4 974", "15 000", "81 310", "8 322", " ", "", "8 322"}));
   EXPECT_TRUE(Rangee({"", " ", " ", " ", "75 000", " ", " ", " ", ""}));
-  EXPECT_TRUE(Rangee({"", "312 591", "18 891", "-293 700"}));
+  EXPECT_TRUE(Rangee({"", "312 641", "17 538", "-295 103"}));
   ASSERT_EQ(trace.scripts.size(), 3u);  // the treasuries' chart, the budgets' two
   EXPECT_EQ(Script(0, "#ETIQUETTES="), (std::vector<std::string>{"25", "26", "27", "28", "29"}));
   EXPECT_EQ(Script(0, "#VALEURS=#2 "),
-            (std::vector<std::string>{"9597", "2680", "2452", "2210", "1953"}));
+            (std::vector<std::string>{"8322", "2661", "2432", "2190", "1933"}));
   // Budgets: the income tax left empty in the company's totals; the
   // contract's totals row holds no budget totals in cells 4 and 5.
   EXPECT_EQ(Annees(2, "45 000"), cinq);
   EXPECT_TRUE(Rangee({"", " 225 000", " 0", " 75 000", "", " 264 887"}));
   EXPECT_EQ(Script(1, "#VALEURS=#1 "),
-            (std::vector<std::string>{"51924", "51620", "51992", "52115", "51997"}));
+            (std::vector<std::string>{"52037", "51489", "51956", "52192", "52012"}));
   EXPECT_FALSE(Contient("Après retraits effectués"));
   EcritPdf("legal_form_garnier_bic_sale_budgets");
 }
@@ -100,17 +108,17 @@ TEST_F(GarnierBudgets, BicSaleStudy) {
 // practice's 2025 budget: 120 000 less 45 000 of charges, 10 642.71 of
 // contributions (from 2025 her family allowances and basic pension on the
 // single base, her fund on the income: worked in the engine's tests),
-// 2 000 of Madelin and CSG and CRDS of 9.7 % of the single base (70 000 +
-// 2 000 + 10 642.71) x 0.74 = 61 155.61 (5 932.09): 56 425; its sums
-// 519 841 of cash, 98 155 of tax, 421 685 left (the producer's total,
-// rounded once).
+// 2 000 of Madelin and CSG and CRDS of 9.7 % of the single base its
+// contributions stand on, (67 000 + 10 642.71) x 0.74 = 57 455.61
+// (5 573.19): 56 784; its sums 519 528 of cash, 98 090 of tax, 421 438
+// left (the producer's total, rounded once).
 TEST_F(GarnierBudgets, SelarlSaleStudy) {
   Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt", "1971");
   EXPECT_EQ(Annees(2, "55 000").size(), 9u);
-  EXPECT_EQ(Annees(2, "56 425").size(), 2u);  // the practice's budget, 2025, and its comparison
+  EXPECT_EQ(Annees(2, "56 784").size(), 2u);  // the practice's budget, 2025, and its comparison
   // The practice's sums and the producer's available total; the company's
   // income tax added up: 10 093 + 8 x 10 032 = 90 349.
-  EXPECT_TRUE(Rangee({"", "519 841", "98 155", "421 685"}));
+  EXPECT_TRUE(Rangee({"", "519 528", "98 090", "421 438"}));
   EXPECT_TRUE(Rangee({"", " 495 000", " 0", " 0", "90 349", " 404 647"}));
   ASSERT_EQ(trace.scripts.size(), 4u);
   // 2033: the contract brings the company's 44 968 up to the practice's
@@ -129,11 +137,11 @@ TEST_F(GarnierBudgets, SelarlSaleStudy) {
 // contributions against 15 799, CSG and CRDS 4 533 against 6 092): 51 011,
 // its tax 15 % x 42 500 + 25 % x 8 511 = 8 503, its cash 37 107 + 1 201 +
 // (16 702 - 8 503) = 46 508, its reserve the net profit 42 508. The shop's
-// five years leave 259 648 (51 924 in 2025, as in the sale).
+// five years leave 259 686 (52 037 in 2025, as in the sale).
 TEST_F(GarnierBudgets, BicContributionStudy) {
   Etude("Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt", "1967");
   EXPECT_TRUE(Rangee({"2025", "900 000", "844 989", "8 503", "46 508", "", "42 508"}));
-  EXPECT_TRUE(Rangee({" ", "259 648", "189 887"}));
+  EXPECT_TRUE(Rangee({" ", "259 686", "189 887"}));
   ASSERT_EQ(trace.scripts.size(), 3u);
   EXPECT_EQ(Script(2, "#ETIQUETTES="), (std::vector<std::string>{"2025", "2026", "2027", "2028"}));
   EcritPdf("legal_form_garnier_bic_contribution_budgets");

@@ -98,14 +98,15 @@ TEST_F(GarnierLegalForm, ContributionStudyConsequences) {
   EcritPdf("legal_form_garnier_bic_contribution");
 }
 
-// GARNIER's pensions: 3 644.38 in the shop against 3 298.32 in the SARL
-// (basic 2 603.08 - 390.46 either way, complementary 1 431.76 against
+// GARNIER's pensions: 3 644.59 in the shop against 3 298.32 in the SARL
+// (basic 2 603.08 - 390.46 either way, complementary 1 431.97 against
 // 1 085.70), so 346 short: the producer wrote the contributions and the
 // saving. Pension amounts print truncated to the euro. The shop's
 // complementary rises from 1 409.67 as its RCI contributions from 2025 are
 // 8.1 % and 9.1 % of its single base (4 910 in 2025 against 4 361). The
 // capital making up the gap is the earlier 11 733 for 329.12 scaled to
-// 346.06: 12 337.
+// 346.27: 12 344 (the shop's 2025 profit 101 higher, its CSG standing on
+// the base of its contributions, raises the RCI points of 2027).
 TEST_F(GarnierLegalForm, SaleStudyRetirement) {
   Etude("Timp_BicV_V2", "IMPBICV", "garnier_bic_sale.txt");
   std::vector<std::string> cumul;
@@ -117,7 +118,7 @@ TEST_F(GarnierLegalForm, SaleStudyRetirement) {
       }
   EXPECT_EQ(cumul, (std::vector<std::string>{"Cumul", "", "3644", "3298", "-346"}));
   EXPECT_TRUE(Paragraphe(" (voir page suivante)"));
-  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capitale de 12 337 € qui lui "
+  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capitale de 12 344 € qui lui "
                          "permettra de percevoir le revenu manquant de 346 € ."));
   const std::string texte = testing::PdfTextLines(EcritPdf("legal_form_garnier_bic_sale_retirement"));
   for (const char* t : {"Régime de Base", "Régime Complémentaire", "Régime Supplémentaire",
@@ -176,20 +177,20 @@ std::vector<std::vector<std::string>> AnneesAnnexe(const testing::TraceEnregistr
 // the company's first year shows its working-capital requirement. 2025:
 // charges 45 000 + contributions 10 642.71 (the physiotherapist's family
 // allowances and basic pension on the single base from 2025) + Madelin
-// 2 000 + CSG deductible 6.8 % of the single base (70 000 + 2 000 +
-// 10 642.71) x 0.74 = 61 155.61, 4 158.58: 61 801, a profit of 58 199;
-// its tax 30 % more on the 988 more of profit than the 57 211 taxed 10 329:
-// 10 625; the budget adds 2.9 % of non-deductible CSG and CRDS, 1 773.51:
-// 63 575, cash 56 425, 45 800 left after tax.
+// 2 000 + CSG deductible 6.8 % of the single base its contributions stand
+// on, (67 000 + 10 642.71) x 0.74 = 57 455.61, 3 906.98: 61 550, a profit
+// of 58 450; its tax 30 % more on the 1 239 more of profit than the 57 211
+// taxed 10 329: 10 701; the budget adds 2.9 % of non-deductible CSG and
+// CRDS, 1 666.21: 63 216, cash 56 784, 46 084 left after tax.
 TEST_F(GarnierLegalForm, SelarlSaleStudyAnnexes) {
   Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt");
   EXPECT_TRUE(Contient("(BNC ou BIC) - Détail des calculs"));
   EXPECT_TRUE(Contient("(SELARL ou SARL) - Détail des calculs"));
   const auto calculs = AnneesAnnexe(trace, "Annexe : BNC ou BIC", 12);
   ASSERT_EQ(calculs.size(), 9u);
-  EXPECT_EQ(calculs[0], (std::vector<std::string>{"2025", "120 000", "61 801", "58 199", "",
-                                                  "58 199", "10 625", "", "120 000", "63 575",
-                                                  "56 425", "45 800"}));
+  EXPECT_EQ(calculs[0], (std::vector<std::string>{"2025", "120 000", "61 550", "58 450", "",
+                                                  "58 450", "10 701", "", "120 000", "63 216",
+                                                  "56 784", "46 084"}));
   // The results' nine years, then the social charges' nine.
   const auto resultats = AnneesAnnexe(trace, "Annexe : SELARL ou SARL", 16);
   ASSERT_EQ(resultats.size(), 18u);
@@ -208,10 +209,10 @@ TEST_F(GarnierLegalForm, BicContributionStudyAnnexes) {
   Etude("Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt");
   const auto sociales = trace.CellulesDuChapitre("FMG/16,1,16", "Annexe : BIC");
   ASSERT_EQ(sociales.size(), 1u);
-  // 19 554 + 20 210 + 19 672 + 19 497 + 19 665 (the rows, rounded; 98 597
+  // 19 554 + 20 210 + 19 710 + 19 456 + 19 650 (the rows, rounded; 98 580
   // summed once): from 2025 on the single base (2025: B = 58 782.89, see
   // the budgets' test).
-  EXPECT_EQ(sociales[0].back(), " 98 597");  // as the producer pads it
+  EXPECT_EQ(sociales[0].back(), " 98 580");  // as the producer pads it
   const auto cumul = AnneesAnnexe(trace, "Annexe : SARL", 15);
   ASSERT_EQ(cumul.size(), 10u);  // the results, then the charges
   // The manager's 2025: 16 156 of contributions on his single base (15 799

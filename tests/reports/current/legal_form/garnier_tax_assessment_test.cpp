@@ -53,7 +53,7 @@ class GarnierTaxAssessment : public testing::LegalFormHarness {
     return "";
   }
   std::string Ecart() const {
-    const std::string debut = "Ecart en faveur de l'exploitation : ";
+    const std::string debut = "Ecart en faveur de l'exploitation en société : ";
     for (const std::string& p : trace.paragraphes)
       if (p.rfind(debut, 0) == 0) return SupprimeBlancs(p.substr(debut.size()), 3);
     return "";
@@ -78,51 +78,63 @@ class GarnierTaxAssessment : public testing::LegalFormHarness {
 // repaid (94 526). The sale studies' savings: 373 976 against 259 648 in
 // BIC, 114 328 ahead; 443 745 against 421 685 for the SELARL, 22 060 (the
 // contract's) ahead.
+// Then each practice's CSG came to stand on the base of its contributions,
+// the income of two years before with them (58 000 and 67 000 for 2025
+// instead of the 60 000 and 70 000 of 2024): the shop pays 52 955 over the
+// study, the physiotherapist 98 090. The SELARL's first year's loss of
+// 3 136 is carried forward (CGI art. 209 I): 2026's 1 839 bears no tax (276
+// before), 2027 is taxed on 2 312 - 1 297 = 1 015, 152 (347 before): 471
+// less, 94 056. The SARL pays the duties of the goodwill with its fittings,
+// 1 500 more in 2025 (15 % of it less tax), and its vendor credit is the
+// 96 310 the price leaves: 70 552. Each sale's savings are the contract's
+// at the end of its last year, after that year's withdrawals: 376 781
+// against 259 686 of the shop, 117 095 ahead; 426 891 against 421 438,
+// 5 453 ahead.
 const EtudeGarnier kEtudes[] = {
     {"Timp_Bic_V2",
      "IMPBIC",
      "garnier_bic_contribution.txt",
-     {"52 943", "82 928", "29 985"},
+     {"52 955", "82 928", "29 973"},
      "",
      ""},
     {"Timp_BicV_V2",
      "IMPBICV",
      "garnier_bic_sale.txt",
-     {"52 943", "70 805", "17 862"},
-     "373 976 €",
-     "114 328 €"},
+     {"52 955", "70 552", "17 597"},
+     "376 781 €",
+     "117 095 €"},
     {"Timp_Sel2_V2",
      "IMPSELARL2",
      "garnier_selarl_contribution.txt",
-     {"98 155", "96 766", "-1 389"},
+     {"98 090", "96 766", "-1 324"},
      "",
      ""},
-    // The company route costs 3 629 less over the study.
+    // The company route costs 4 034 less over the study.
     {"Timp_Sel_V2",
      "IMPSELARL",
      "garnier_selarl_sale.txt",
-     {"98 155", "94 526", "-3 629"},
-     "443 745 €",
-     "22 060 €"},
-    {"Timp_Bic", "IMPBIC", "garnier_bic_contribution.txt", {"52 943", "82 928", "29 985"}, "", ""},
+     {"98 090", "94 056", "-4 034"},
+     "426 891 €",
+     "5 453 €"},
+    {"Timp_Bic", "IMPBIC", "garnier_bic_contribution.txt", {"52 955", "82 928", "29 973"}, "", ""},
     {"Timp_BicV",
      "IMPBICV",
      "garnier_bic_sale.txt",
-     {"52 943", "70 805", "17 862"},
-     "373 976 €",
-     "114 328 €"},
+     {"52 955", "70 552", "17 597"},
+     "376 781 €",
+     "117 095 €"},
     {"Timp_Sel2",
      "IMPSELARL2",
      "garnier_selarl_contribution.txt",
-     {"98 155", "96 766", "-1 389"},
+     {"98 090", "96 766", "-1 324"},
      "",
      ""},
     {"Timp_Sel",
      "IMPSELARL",
      "garnier_selarl_sale.txt",
-     {"98 155", "94 526", "-3 629"},
-     "443 745 €",
-     "22 060 €"},
+     {"98 090", "94 056", "-4 034"},
+     "426 891 €",
+     "5 453 €"},
 };
 
 TEST_F(GarnierTaxAssessment, TotalsAndAssessmentWorkedFromTheProducersRows) {
@@ -136,14 +148,14 @@ TEST_F(GarnierTaxAssessment, TotalsAndAssessmentWorkedFromTheProducersRows) {
   }
 }
 
-// The BIC contribution: its income of 189 887 in the SARL and 259 648 in
+// The BIC contribution: its income of 189 887 in the SARL and 259 686 in
 // BIC, the reserves of 228 443 (each year the smaller of its cash and its
 // net profit, the SARL's profit no longer holding 34 000 a year of the
 // goodwill's gain: 2025 keeps its net profit 42 508) and the goodwill's
 // deferred gain of 170 000 (CGI art. 151 octies I a); no tax at the
 // contribution. The cessation tax is the producer's cell 3, empty here (no
 // corporate tax on the profits); cell 5 holds the fittings' 10 000 spread,
-// the gain shares, not a tax. The shop's pension 3 644 and the manager's
+// the gain shares, not a tax. The shop's pension 3 645 and the manager's
 // 2 996: from 2025 their RCI contributions at 8.1 % and 9.1 % of the single
 // base buy more points than at 7 % and 8 %.
 TEST_F(GarnierTaxAssessment, BicContributionAssessmentRows) {
@@ -153,8 +165,8 @@ TEST_F(GarnierTaxAssessment, BicContributionAssessmentRows) {
     if (l.descripteur == "L2/100,45/g,c" || l.descripteur == "L1/100,45/g,c")
       lignes.push_back(l.cellules.at(0).substr(0, 20) + "=" + SupprimeBlancs(l.cellules.at(1), 3));
   EXPECT_EQ(lignes, (std::vector<std::string>{
-                        "Cumul des revenus di=259 648 €",
-                        "Retraite estimée=3 644 €",
+                        "Cumul des revenus di=259 686 €",
+                        "Retraite estimée=3 645 €",
                         "Cumul des revenus di=189 887 €",
                         "Réserves restant à d=228 443 €",
                         "Retraite estimée=2 996 €",
@@ -176,8 +188,8 @@ TEST_F(GarnierTaxAssessment, ContributionStudiesToPdf) {
     const char* pdf;
     const char* total;   // the tax comparison's gap
     const char* revenu;  // the company's cumulated income
-  } cas[] = {{&kEtudes[0], "legal_form_garnier_bic_contribution_whole", "29 985", "189 887"},
-             {&kEtudes[2], "legal_form_garnier_selarl_contribution", "-1 389", "404 647"}};
+  } cas[] = {{&kEtudes[0], "legal_form_garnier_bic_contribution_whole", "29 973", "189 887"},
+             {&kEtudes[2], "legal_form_garnier_selarl_contribution", "-1 324", "404 647"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pdf);
     Imprime(*c.etude);
