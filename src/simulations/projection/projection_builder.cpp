@@ -28,10 +28,12 @@
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/household/client_detail.h"
+#include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
+#include "simulations/projection/asset_classes.h"
 #include "simulations/projection/projection_engine.h"
 #include "simulations/projection/projection_results.h"
 #include "simulations/projection/projection_write_back.h"
@@ -89,6 +91,7 @@ struct Construction {
   bool retraiteDansProjection[3] = {false, false, false};
   bool retraite[3] = {false, false, false};
   int compteur = 0;  // the flow slot counter of the element being built
+  std::array<float, 9> tauxClasses{};  // the projection's growth rates by class
 };
 
 // ---- Rows --------------------------------------------------------------
@@ -322,6 +325,32 @@ void LignesImpotsManquantes(Construction& c) {
 
 // ---- Step 6: assets --------------------------------------------------------------
 
+bool SansValeur(const ParAnnee<float>& t) {
+  for (int i = 1; i <= kAnneesProjection; ++i)
+    if (t[i] != 0) return false;
+  return true;
+}
+bool SansValeur(const ParCategorie<float>& t) {
+  for (int j = 1; j <= kCategoriesProjection; ++j)
+    if (t[j] != 0) return false;
+  return true;
+}
+
+// What the record leaves empty comes from the projection's parameters and
+// the classification the asset projection uses: the class's growth rate for
+// every year, the whole value in the class's categories.
+void ClasseParDefaut(ElementPatrimoine& b, const ClasseActifProjection& classe,
+                     const std::array<float, 9>& taux) {
+  if (classe.classeTaux > 0 && SansValeur(b.Taux))
+    for (int i = 1; i <= kAnneesProjection; ++i) b.Taux[i] = taux[static_cast<size_t>(classe.classeTaux)];
+  const std::pair<ParCategorie<float>*, int> categories[] = {{&b.Risque, classe.profil.risque},
+                                                              {&b.Liquidite, classe.profil.liquidite},
+                                                              {&b.ClasseActif, classe.profil.classe},
+                                                              {&b.Placement, classe.profil.terme}};
+  for (const auto& [t, categorie] : categories)
+    if (categorie > 0 && SansValeur(*t)) (*t)[categorie] = 100;
+}
+
 void ModeleCommun(Construction& c, RDataProjection& e, const DispositionConstruction& d) {
   const char* f = d.fichier;
   const TypeActifDescription* desc = DecritTypeActif(d.typeActif, d.societe);
@@ -347,6 +376,8 @@ void ModeleCommun(Construction& c, RDataProjection& e, const DispositionConstruc
     CopieCategoriesConstruction(b.ClasseActif, f, d.splits + 2);
     CopieCategoriesConstruction(b.Placement, f, d.splits + 3);
   }
+  if (const ClasseActifProjection* classe = ClasseActifProjectionFichier(f))
+    ClasseParDefaut(b, *classe, c.tauxClasses);
   c.compteur = 0;
 }
 
@@ -948,6 +979,8 @@ void FluxResiduels(Construction& c) {
 
 void ConstruitElementsProjection(XProjection& projection) {
   Construction c{projection, CopyFrom(projection.CodeCopie, 1, 8), DonneDateDuJour(0), "", nullptr};
+  c.tauxClasses =
+      TauxParClasseProjection(projection.Stockee.CodeOrigine.Get(), kLigneProjectionTauxBiens);
   AjouteAnnees(c.dateJour, projection.Duree(), c.finProjection);
   GereDeficitsReportables(projection, 0, 1);
   c.detail = std::make_unique<TDetailClient>();

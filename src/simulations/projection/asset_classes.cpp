@@ -1,0 +1,21 @@
+#include "simulations/projection/asset_classes.h"
+
+#include "foundation/text/conversions.h"
+#include "simulations/projection/older_projection_support.h"
+
+namespace velmora {
+
+const ClasseActifProjection* ClasseActifProjectionFichier(const std::string& fichier) {
+  for (const ClasseActifProjection& c : kClassesActifsProjection)
+    if (fichier == c.fichier) return &c;
+  return nullptr;
+}
+
+std::array<float, 9> TauxParClasseProjection(const std::string& dossier, const char* code) {
+  std::array<float, 9> t{};
+  for (const LigneCycle& l : LignesCycleDossier(dossier, code))
+    if (l.n1 >= 1 && l.n1 <= 8) t[static_cast<size_t>(l.n1)] = static_cast<float>(ConvertitEnReel(l.texte));
+  return t;
+}
+
+}  // namespace velmora
