@@ -105,13 +105,14 @@ TEST(FurnishedStudyRun, TheSavedStudyPrintsWhole) {
   // The study stores no comparison yield: no comparison chapter.
   EXPECT_EQ(texte.find("Comparatif avec"), std::string::npos);
   // The divider; the parameters: the bases with their flows going on on a
-  // second page, the loan, the earlier BIC, the current taxation; the tax
-  // saving, the taxable result and the cash flow, each on two landscape
-  // pages; the balance, its chart on a second page.
+  // second page, the loan, the current taxation (no earlier BIC: the
+  // household lets nothing else); the tax saving, the taxable result and the
+  // cash flow, each on two landscape pages; the balance with its chart on
+  // one (no value at term, so nothing said of keeping the property).
   const auto tailles = testing::TaillesPages(pdf);
-  ASSERT_EQ(tailles.size(), 14u);
+  ASSERT_EQ(tailles.size(), 12u);
   for (size_t i = 0; i < tailles.size(); ++i)
-    EXPECT_EQ(tailles[i].first > tailles[i].second, i >= 6 && i <= 11) << "page " << i + 1;
+    EXPECT_EQ(tailles[i].first > tailles[i].second, i >= 5 && i <= 10) << "page " << i + 1;
   testing::VerifieMiseEnPageEtude(pdf + ".pages");
   testing::VerifieNumerotation(testing::TextesDesPages(pdf));
 }

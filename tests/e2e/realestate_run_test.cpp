@@ -200,7 +200,10 @@ const std::vector<const char*> kLmp = {"250 000", "20 192", "573 794", "1 794", 
 
 const std::vector<PdfAttendu>& Attendus() {
   static const std::vector<PdfAttendu> attendus = {
-      {"immobilier-martin.pdf", {36, 26},
+      // No page of earlier BIC in either furnished study (the household lets
+      // nothing else), and the Lyon study's balance on one page: it gives no
+      // value at term, so says nothing of keeping the property.
+      {"immobilier-martin.pdf", {33, 24},
        {{"Pinel",
          {{"Simulation immobilière", {1, 1}},
           {"Paramètres de l'étude", {2, 2}},
@@ -208,10 +211,10 @@ const std::vector<PdfAttendu>& Attendus() {
           {"Evolution de la fiscalité", {6, 5}},
           {"Evolution de la trésorerie", {7, 6}},
           {"Bilan de l'étude", {8, 7}}}},
-        {"LMNP Lyon", ChapitresMeuble({{9, 8}, {10, 9}, {15, 13}, {17, 15}, {19, 16}, {21, 17}})},
+        {"LMNP Lyon", ChapitresMeuble({{9, 8}, {10, 9}, {14, 12}, {16, 14}, {18, 15}, {20, 16}})},
         // Its tax saving takes one page in the older layout.
         {"Censi-Bouvard Annecy",
-         ChapitresMeuble({{23, 18}, {24, 19}, {29, 23}, {31, 24}, {33, 25}, {35, 26}})}},
+         ChapitresMeuble({{21, 17}, {22, 18}, {26, 21}, {28, 22}, {30, 23}, {32, 24}})}},
        Plus(kPinel, Plus(kLmnpLyon, kCensiAnnecy))},
       {"cession-appartement.pdf", {7, 6},
        {{"appartement", Plus(kChapitresCession, {{"Comparatif assurance vie", {5, 4}},
