@@ -48,9 +48,13 @@ struct Projection {
 // dynamic the securities 85 000; not liquid the real estate and land
 // 2 080 000, fairly liquid the life insurance 150 000, very liquid the
 // securities and accounts 132 000; by class money 47 000, real estate
-// 2 040 000, shares 85 000, euro fund 150 000, land 40 000. The budget pays
-// the car debt's 4 800 in 2025 and 2026 only: from 2027 the loans' 11 000
-// + 1 400 = 12 400. At Sophie's death in year 1 the debt repaid in 2025
+// 2 040 000, shares 85 000, euro fund 150 000, land 40 000. The flows grow
+// by their class's rate too: 2027, the salaries 110 000 x 1.02^2 = 114 444,
+// the rents 14 400 x 1.025^2 = 15 129, the dividends 2 400 x 1.03^2 =
+// 2 546.16: 132 119 (the budget projection's 2027 in today's money
+// x 1.02^2); the expenses 27 600 x 1.02^2 = 28 715. The budget pays the car
+// debt's 4 800 in 2025 and 2026 only: from 2027 the loans' 11 000 + 1 400
+// = 12 400. At Sophie's death in year 1 the debt repaid in 2025
 // leaves her estate 4 800 more, each child 4 800 x 3/4 / 2 = 1 800 more,
 // taxed at 20 %: 45 618 + 360 = 45 978.
 //
@@ -96,7 +100,7 @@ const std::vector<std::string> kProjectLiquidite = {"31/12/2025", "2 080 000", "
                                                     "132 000"};
 const std::vector<std::string> kProjectClasses = {"31/12/2025", "47 000", "2 040 000", "0", "85 000",
                                                   "150 000", "40 000", "0"};
-const std::vector<std::string> kProjectBudget2027 = {"31/12/2027", "52 - 50", "126 800", "27 600",
+const std::vector<std::string> kProjectBudget2027 = {"31/12/2027", "52 - 50", "132 119", "28 715",
                                                      "12 400"};
 const std::vector<std::string> kProjectDecesConjoint = {"2025", "91 956", "45 978", "45 978"};
 const std::vector<std::string> kProjBiens = {"2026", "2 092 400", "133 465", "147 000",

@@ -30,6 +30,11 @@ inline constexpr ClasseActifProjection kClassesActifsProjection[] = {
 // The class of the file's assets; nullptr for a file the table does not hold.
 const ClasseActifProjection* ClasseActifProjectionFichier(const std::string& fichier);
 
+// The "CYCLEFLUX" class of a flow row: a profession's income (salaries,
+// profits) 1, a let property's 2, capital's 4, any other income 5, an
+// expense 6; 0 for a row the projections grow by no class (taxes).
+int ClasseFluxProjection(const std::string& fichier, const std::string& rubrique);
+
 // The dossier's growth rates (percent) by class 1 to 8 of the parameter rows
 // of the code; a class without a row is 0.
 std::array<float, 9> TauxParClasseProjection(const std::string& dossier, const char* code);

@@ -92,6 +92,7 @@ struct Construction {
   bool retraite[3] = {false, false, false};
   int compteur = 0;  // the flow slot counter of the element being built
   std::array<float, 9> tauxClasses{};  // the projection's growth rates by class
+  std::array<float, 9> tauxFlux{};     // and by class of flow
 };
 
 // ---- Rows --------------------------------------------------------------
@@ -349,6 +350,15 @@ void ClasseParDefaut(ElementPatrimoine& b, const ClasseActifProjection& classe,
                                                               {&b.Placement, classe.profil.terme}};
   for (const auto& [t, categorie] : categories)
     if (categorie > 0 && SansValeur(*t)) (*t)[categorie] = 100;
+}
+
+// A flow row without rates of its own grows at its class's rate, as the
+// budget projection takes it.
+void TauxFluxParDefaut(ElementFlux& F, const char* fichier, const std::string& rubrique,
+                       const std::array<float, 9>& taux) {
+  const int classe = ClasseFluxProjection(fichier, rubrique);
+  if (classe > 0 && SansValeur(F.Taux))
+    for (int i = 1; i <= kAnneesProjection; ++i) F.Taux[i] = taux[static_cast<size_t>(classe)];
 }
 
 void ModeleCommun(Construction& c, RDataProjection& e, const DispositionConstruction& d) {
@@ -666,6 +676,7 @@ void FluxParticipation(Construction& c, RDataProjection& e, const DispositionCon
     if (influence == 0) influence = e.Bien.PartClient > 0 ? 2 : 4;
     FluxRevenuLie(F, rubrique == "40005" ? kCategorieAutreRevenu : kCategorieRevenuProfessionnel,
                   influence, "Revenus professionnels");
+    TauxFluxParDefaut(F, "REVENUS", rubrique, c.tauxFlux);
     if (rubrique == "40014" || rubrique == "40015" || rubrique == "40016") {
       const float m15 = ReelItemHF("REVENUS", items::revenus::MontantRetenu);
       F.Montant = m15;
@@ -714,10 +725,12 @@ void ConstruitFichier(Construction& c, const DispositionConstruction& d) {
       case kActifAutreVal:
         for (const auto& l : LiensConstruction(d)) {
           if (l.fichier != "REVENUS" || !LitLien(l)) continue;
-          FluxRevenuLie(FluxSuivant(c, *e), kCategorieAutreRevenu,
+          ElementFlux& F = FluxSuivant(c, *e);
+          FluxRevenuLie(F, kCategorieAutreRevenu,
                         CodeInfluence(ItemByte("REVENUS", items::revenus::Influence)),
                         d.typeActif == kActifValMobil ? "Revenus de valeurs mobilières"
                                                       : "Revenus divers");
+          TauxFluxParDefaut(F, "REVENUS", TexteItemHF("REVENUS", items::revenus::Rubrique), c.tauxFlux);
         }
         break;
       case kActifLiquidit:
@@ -952,6 +965,7 @@ void FluxResiduels(Construction& c) {
         }
       }
       CopieAnneesConstruction(F.Taux, r.fichier, r.taux);
+      TauxFluxParDefaut(F, r.fichier, rubrique, c.tauxFlux);
       CopieAnneesConstruction(F.Montants, r.fichier, r.montants);
       if (r.repartition > 0) CopieCategoriesConstruction(F.Repartition, r.fichier, r.repartition);
       F.LibelleRubrique = LibelleRubriqueConstruction(rubrique, r.defaut);
@@ -981,6 +995,7 @@ void ConstruitElementsProjection(XProjection& projection) {
   Construction c{projection, CopyFrom(projection.CodeCopie, 1, 8), DonneDateDuJour(0), "", nullptr};
   c.tauxClasses =
       TauxParClasseProjection(projection.Stockee.CodeOrigine.Get(), kLigneProjectionTauxBiens);
+  c.tauxFlux = TauxParClasseProjection(projection.Stockee.CodeOrigine.Get(), kLigneProjectionTauxFlux);
   AjouteAnnees(c.dateJour, projection.Duree(), c.finProjection);
   GereDeficitsReportables(projection, 0, 1);
   c.detail = std::make_unique<TDetailClient>();

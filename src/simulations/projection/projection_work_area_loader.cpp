@@ -211,20 +211,12 @@ void ChargeZoneProjectionBudget(const std::string& dossier) {
         FormateEntier(ConvertitEnEntier(CopyFrom(naissance, 1, 4)) + age, 4) + CopyFrom(naissance, 5, 4);
   }
   const std::array<float, 9> taux = TauxParClasseProjection(dossier, kLigneProjectionTauxFlux);
-  // The kind of flow of an income: a profession's (salaries, profits), a
-  // let property's, capital's, or any other.
-  const auto classeRevenu = [](const std::string& rubrique) {
-    if (rubrique == "40001" || rubrique == "40014" || rubrique == "40015" || rubrique == "40016")
-      return 1;
-    if (rubrique == "40003") return 2;
-    if (rubrique == "40005") return 4;
-    return 5;
-  };
   const std::vector<Enregistrement> revenus = Enregistrements("REVENUS", foyer);
   if (!revenus.empty()) {
     r.Intitule("Revenus", "");
     for (const Enregistrement& e : revenus)
-      r.Actif(e, taux[static_cast<size_t>(classeRevenu(CopyFrom(e.cle, 10, 5)))], {0, 0, 0, 0});
+      r.Actif(e, taux[static_cast<size_t>(ClasseFluxProjection("REVENUS", CopyFrom(e.cle, 10, 5)))],
+              {0, 0, 0, 0});
   }
   // The expenses, the income tax and the IFI (its amount each year the
   // simulated one): uses that cannot be done without.

@@ -373,6 +373,33 @@ TEST_F(ProjectionBuilder, AssetsWithoutRatesTakeTheirClasssRateAndCategories) {
   }
 }
 
+// Flow rows without rates of their own grow by their flow class's rate
+// ("CYCLEFLUX"): a salary by the professions' class 1, a rent by the let
+// properties' class 2, an expense by class 6; a tax by none.
+TEST_F(ProjectionBuilder, FlowsWithoutRatesTakeTheirClasssRate) {
+  AjouteClient(PersonneCopieBuilder('1', "C", "19700101", 64));
+  projection.Stockee.CodeOrigine.Set("AB0000011");
+  const std::string client = std::string(kCopieBuilder) + "1";
+  for (const auto& [classe, taux] : {std::pair{1, "2"}, std::pair{2, "2.5"}, std::pair{6, "1.75"}})
+    EcritLigneInterfa("AB0000011     ", kLigneProjectionTauxFlux, classe, 0, taux);
+  AjouteFluxCopieBuilder("REVENUS", client, "40001", "001", 30000);
+  AjouteFluxCopieBuilder("REVENUS", client, "40003", "001", 6000);
+  AjouteFluxCopieBuilder("DEPENSES", client, "50001", "001", 12000);
+  AjouteFluxCopieBuilder("IMPOTS", client, "51003", "001", 500);
+  ScriptedHostForTest hote("");
+  ConstruitElementsProjection(projection);
+  struct Cas {
+    const char* rubrique;
+    float taux;
+  };
+  for (const Cas& c : {Cas{"40001", 2}, Cas{"40003", 2.5f}, Cas{"50001", 1.75f}, Cas{"51003", 0}}) {
+    const RDataProjection* e = ElementDuFluxBuilder(projection, client + c.rubrique + "001");
+    ASSERT_NE(e, nullptr) << c.rubrique;
+    EXPECT_FLOAT_EQ(e->Flux[1].Taux[1], c.taux) << c.rubrique;
+    EXPECT_FLOAT_EQ(e->Flux[1].Taux[20], c.taux) << c.rubrique;
+  }
+}
+
 // The withdrawals of a life-insurance contract linked to an income row: when
 // the row gives no rate after the first year, the contract's first rate
 // holds every year.
