@@ -103,6 +103,9 @@ const std::vector<std::string> kProjectClasses = {"31/12/2025", "47 000", "2 040
 const std::vector<std::string> kProjectBudget2027 = {"31/12/2027", "52 - 50", "132 119", "28 715",
                                                      "12 400"};
 const std::vector<std::string> kProjectDecesConjoint = {"2025", "91 956", "45 978", "45 978"};
+// What the household must pay, its expenses 27 600 and repayments 17 200,
+// an indispensable use of its income.
+const std::vector<std::string> kProjectUsages = {"31/12/2025", "0", "44 800", "0"};
 const std::vector<std::string> kProjBiens = {"2026", "2 092 400", "133 465", "147 000",
                                              "173 800", "2 199 065"};
 const std::vector<std::string> kProjBudget = {"2026", "126 896", "44 800"};
@@ -122,7 +125,7 @@ TEST_F(ProjectionsRun, EachProjectionPrintsFromItsCodeInEitherLayout) {
       {"projection-patrimoniale",
        19,
        {kProject, kProject2026, kProjectRisque, kProjectLiquidite, kProjectClasses, kProjectBudget2027,
-        kProjectDecesConjoint}},
+        kProjectUsages, kProjectDecesConjoint}},
       {"projection-biens-budget", 4, {kProjBiens, kProjBudget, kProjBudget2034}},
       {"projection-actifs", 24, {kRisque2025, kRisque2026, kSuccession}},
       {"projection-budgetaire", 11, {kBudget2025, kBudget2026}},

@@ -352,6 +352,14 @@ void ClasseParDefaut(ElementPatrimoine& b, const ClasseActifProjection& classe,
     if (categorie > 0 && SansValeur(*t)) (*t)[categorie] = 100;
 }
 
+// What a household must pay, its expenses and repayments, is an
+// indispensable use of its income when the row says no other, as the
+// budget projection classes them.
+constexpr int kUsageIndispensable = 2;
+void UsageParDefaut(ParCategorie<float>& repartition) {
+  if (SansValeur(repartition)) repartition[kUsageIndispensable] = 100;
+}
+
 // A flow row without rates of its own grows at its class's rate, as the
 // budget projection takes it.
 void TauxFluxParDefaut(ElementFlux& F, const char* fichier, const std::string& rubrique,
@@ -751,6 +759,7 @@ void ConstruitFichier(Construction& c, const DispositionConstruction& d) {
         CopieAnneesConstruction(F.Taux, f, 31);
         CopieAnneesConstruction(F.Montants, f, 33);
         CopieCategoriesConstruction(F.Repartition, f, 29);
+        UsageParDefaut(F.Repartition);
         F.LibelleRubrique = "Remboursement de dette";
         break;
       }
@@ -888,6 +897,7 @@ void ConstruitEmprunts(Construction& c) {
     if (annees >= 0) AjouteAnnees(e->DateDebut, annees, e->DateFin);
     ParCategorie<float> repartition;
     CopieCategoriesConstruction(repartition, "EMPRUNTS", 44);
+    UsageParDefaut(repartition);
     double capital = 0, sortie = 0;
     DonneEmpruntAnnee(*e, c.dateJour, capital, sortie);
     b.Valeur = static_cast<float>(capital);
@@ -968,6 +978,7 @@ void FluxResiduels(Construction& c) {
       TauxFluxParDefaut(F, r.fichier, rubrique, c.tauxFlux);
       CopieAnneesConstruction(F.Montants, r.fichier, r.montants);
       if (r.repartition > 0) CopieCategoriesConstruction(F.Repartition, r.fichier, r.repartition);
+      if (r.nature == kNatureDepense) UsageParDefaut(F.Repartition);
       F.LibelleRubrique = LibelleRubriqueConstruction(rubrique, r.defaut);
       std::array<float, 12> valeurs20{};
       for (int k = 0; k < 12; ++k)

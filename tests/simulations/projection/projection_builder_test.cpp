@@ -376,7 +376,7 @@ TEST_F(ProjectionBuilder, AssetsWithoutRatesTakeTheirClasssRateAndCategories) {
 // Flow rows without rates of their own grow by their flow class's rate
 // ("CYCLEFLUX"): a salary by the professions' class 1, a rent by the let
 // properties' class 2, an expense by class 6; a tax by none.
-TEST_F(ProjectionBuilder, FlowsWithoutRatesTakeTheirClasssRate) {
+TEST_F(ProjectionBuilder, FlowsWithoutRatesTakeTheirClasssRateAndUse) {
   AjouteClient(PersonneCopieBuilder('1', "C", "19700101", 64));
   projection.Stockee.CodeOrigine.Set("AB0000011");
   const std::string client = std::string(kCopieBuilder) + "1";
@@ -397,6 +397,16 @@ TEST_F(ProjectionBuilder, FlowsWithoutRatesTakeTheirClasssRate) {
     ASSERT_NE(e, nullptr) << c.rubrique;
     EXPECT_FLOAT_EQ(e->Flux[1].Taux[1], c.taux) << c.rubrique;
     EXPECT_FLOAT_EQ(e->Flux[1].Taux[20], c.taux) << c.rubrique;
+  }
+  // The expense, whose row says no use, is an indispensable one (use 2),
+  // as the budget projection classes it; an income has no use.
+  const RDataProjection* depense = ElementDuFluxBuilder(projection, client + "50001001");
+  const RDataProjection* salaire = ElementDuFluxBuilder(projection, client + "40001001");
+  ASSERT_NE(depense, nullptr);
+  ASSERT_NE(salaire, nullptr);
+  for (int j = 1; j <= kCategoriesProjection; ++j) {
+    EXPECT_FLOAT_EQ(depense->Flux[1].Repartition[j], j == 2 ? 100 : 0) << j;
+    EXPECT_FLOAT_EQ(salaire->Flux[1].Repartition[j], 0) << j;
   }
 }
 
