@@ -127,8 +127,12 @@ const std::vector<const char*> kLmnpLyon = {"-4 200", "3 365", "5 597", "-13 162
 // loan's 87 254 still owed after its 144 instalments to September 2032;
 // with the yearly cash flows and the 36 000 of VAT of 2021 they compound to
 // 220 000 x 1.01^12 = 247 902 at 8.351 % (sample/README.md).
-const std::vector<const char*> kCensiAnnecy = {"2 689", "24 201", "64 000", "8,35%", "20 000 \xE2\x82\xAC en 2020",
-                                               "87 254 \xE2\x82\xAC en 2032"};
+// Kept, the property is worth 220 000 x 1.01^12 = 247 902 at term, its
+// revaluation's sentence whole.
+const std::vector<const char*> kCensiAnnecy = {
+    "2 689", "24 201", "64 000",
+    "revalorisation annuelle de 1 %, le bien poss\xC3\xA9" "d\xC3\xA9 est \xC3\xA9valu\xC3\xA9 au terme de l'\xC3\xA9tude \xC3\xA0 247 902 euros.",
+    "8,35%", "20 000 \xE2\x82\xAC en 2020", "87 254 \xE2\x82\xAC en 2032"};
 // Sale of the let flat (CESSIMMO 001, stored gain tax): 520 000 - 300 000 -
 // 21 000 of fees = 199 000; 13 years held: 6 % x 8 = 48 % off for the income
 // tax, 103 480 x 19 % = 19 661; 1.65 % x 8 = 13.2 % off for the levies,
