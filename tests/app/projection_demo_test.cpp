@@ -153,8 +153,9 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
   // Year 1: Pierre 50 and Sophie 48 on 31 December 2025; the assets of the
   // README's table with the life insurance: 1 000 000 + 520 000 + 520 000
   // + 40 000 + 85 000 + 12 000 + 35 000 + 150 000 = 2 362 000. The
-  // liabilities on that date: Sophie's car debt 9 600, the in-fine loan
-  // 70 000 and the amortising one 220 000 - 131 x 916.67 = 99 916.67. The
+  // liabilities on that date: Sophie's car debt 9 600 less the 4 800 repaid
+  // in 2025, the in-fine loan 70 000 and the amortising one 220 000 - 131 x
+  // 916.67 = 99 916.67: 174 717. The
   // IFI base is the dossier's own on 1 January: the real estate, the main
   // home less 30 %, 1 780 000, less the amortising loan's 110 000 and the
   // in-fine loan as if repaid by fifteenths, 70 000 x 10/15 = 46 666.67;
@@ -167,15 +168,19 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
   EXPECT_EQ(pat[0], "31/12/2025");
   EXPECT_EQ(pat[1], "50 - 48");
   EXPECT_EQ(pat[2], "2 362 000");
-  EXPECT_EQ(pat[3], "179 517");
-  EXPECT_EQ(pat[4], "2 182 483");
+  EXPECT_EQ(pat[3], "174 717");
+  EXPECT_EQ(pat[4], "2 187 283");
   EXPECT_EQ(pat[5], "1 623 333");
   EXPECT_EQ(pat[6], "4 763");
   EXPECT_NEAR(ConvertitEnReel(pat[6]), 0.007 * ConvertitEnReel(pat[5]) - 6600, 1);
-  // A year on, the amortising loan owes 12 x 916.67 less.
+  // A year on, the amortising loan owes 12 x 916.67 less and the car debt
+  // is repaid: 88 916.67 + 70 000 = 158 917; each asset has grown by its
+  // class's rate: 1 520 000 x 1.025 + 520 000 x 1.03 + 40 000 x 1.01
+  // + 85 000 x 1.04 + 47 000 x 1.015 + 150 000 = 2 420 105.
   const std::vector<std::string> pat2 = CellulesDemo(LigneDemo(lignes, "IW_SIMPRJPAT|00001|00002|"));
   ASSERT_EQ(pat2.size(), 7u);
-  EXPECT_EQ(pat2[3], "168 517");
+  EXPECT_EQ(pat2[2], "2 420 105");
+  EXPECT_EQ(pat2[3], "158 917");
   // The incomes 62 000 + 48 000 + 14 400 + 2 400 and the expenses
   // 24 000 + 3 600 (the loans' repayments are the loans' own).
   const std::vector<std::string> bud = CellulesDemo(LigneDemo(lignes, "IW_SIMPRJBUD|00001|00001|"));
@@ -198,11 +203,12 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
   // euros: 908 584; with Lucas's 60 000 gift, 968 584; Sophie's quarter
   // 242 146, each child 363 219, Lucas less his gift and Emma less her full
   // allowance both taxed on 263 219: 1 380.75 + 247 287 x 20 % = 50 838.15,
-  // owed 50 838. Sophie: the same less her car debt 9 600, 898 984; Pierre's
-  // quarter 224 746, each child 337 119, taxed on 237 119: 1 380.75
-  // + 221 187 x 20 % = 45 618.15, owed 45 618.
+  // owed 50 838. Sophie: the same less what is left of her car debt on
+  // 31 December, 9 600 - 4 800 = 4 800: 903 784; Pierre's quarter 225 946,
+  // each child 338 919, taxed on 238 919: 1 380.75 + 222 987 x 20 %
+  // = 45 978.15, owed 45 978.
   EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJSUC|00001|00003|"), "20251231,101 676,50 838,50 838,0,");
-  EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJSUC|00002|00003|"), "20251231,91 236,45 618,45 618,0,");
+  EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJSUC|00002|00003|"), "20251231,91 956,45 978,45 978,0,");
   // The dossier is left as it was: its work date, the open dossier, no copy.
   EXPECT_EQ(DateSimulation, "20250101");
   EXPECT_EQ(CodeDossierCourant, "010000011");
@@ -213,7 +219,7 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
 }
 
 // The rows the wealth projection report's golden prints from. Their figures
-// are those checked above: year 1's 2 362 000 of assets, 179 517 of
+// are those checked above: year 1's 2 362 000 of assets, 174 717 of
 // liabilities, the IFI base 1 623 333 and its 4 763, each death's duties.
 TEST_F(ProjectionDemo, TheRowsTheReportPrintsFrom) {
   testing::ScriptedHostForTest hote("");
@@ -249,7 +255,7 @@ TEST_F(ProjectionDemo, TheStudyPrintsFromTheCollectedRows) {
   // Year 1's assets, liabilities and net wealth, its IFI base and IFI, and
   // the duties of each first death, as the rows give them.
   for (const char* attendu :
-       {"2 362 000", "179 517", "2 182 483", "1 623 333", "4 763", "101 676", "91 236",
+       {"2 362 000", "174 717", "2 187 283", "1 623 333", "4 763", "101 676", "91 956",
         "du client", "du conjoint"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu;
   // The group, cover, divider, parameters, seven evolutions and the

@@ -47,7 +47,7 @@ TEST_F(FurnishedComparisonRun, TheStoredComparisonPrintsInEitherLayout) {
     const char* fichier;
     const char* pages;
     int pageComparatif;
-  } cas[] = {{"meuble-comparaison", "15", 15}, {"meuble-comparaison-ancien", "11", 11}};
+  } cas[] = {{"meuble-comparaison", "13", 13}, {"meuble-comparaison-ancien", "10", 10}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.fichier);
     const std::string pdf = install / (std::string(c.fichier) + ".pdf");

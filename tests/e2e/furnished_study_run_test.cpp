@@ -104,14 +104,23 @@ TEST(FurnishedStudyRun, TheSavedStudyPrintsWhole) {
         "Trésorerie", "Bilan de l'étude"});
   // The study stores no comparison yield: no comparison chapter.
   EXPECT_EQ(texte.find("Comparatif avec"), std::string::npos);
+  // Nor a value at term: nothing said of keeping the property, no sentence
+  // with the amount missing. The household lets nothing else: no table of
+  // earlier BIC over empty rows. Its taxable income, 105 480 a year, is a
+  // level: the tax saving does not add it up (16 x 105 480 = 1 687 680).
+  for (const char* absent : {"Hypoth\xC3\xA8se 1", "\xC3\xA9valu\xC3\xA9 \xC3\xA0 euros",
+                             "BIC Existants", "1 687 680"})
+    EXPECT_EQ(texte.find(absent), std::string::npos) << absent;
+  EXPECT_NE(texte.find("105 480"), std::string::npos);
   // The divider; the parameters: the bases with their flows going on on a
-  // second page, the loan, the earlier BIC, the current taxation; the tax
-  // saving, the taxable result and the cash flow, each on two landscape
-  // pages; the balance, its chart on a second page.
+  // second page, the loan, the current taxation (no earlier BIC: the
+  // household lets nothing else); the tax saving, the taxable result and the
+  // cash flow, each on two landscape pages; the balance with its chart on
+  // one (no value at term, so nothing said of keeping the property).
   const auto tailles = testing::TaillesPages(pdf);
-  ASSERT_EQ(tailles.size(), 14u);
+  ASSERT_EQ(tailles.size(), 12u);
   for (size_t i = 0; i < tailles.size(); ++i)
-    EXPECT_EQ(tailles[i].first > tailles[i].second, i >= 6 && i <= 11) << "page " << i + 1;
+    EXPECT_EQ(tailles[i].first > tailles[i].second, i >= 5 && i <= 10) << "page " << i + 1;
   testing::VerifieMiseEnPageEtude(pdf + ".pages");
   testing::VerifieNumerotation(testing::TextesDesPages(pdf));
 }

@@ -74,9 +74,10 @@ TEST_F(OlderFurnishedLettingRun, TheLyonStudyPrintsInTheOlderLayout) {
   // The study ran no life-insurance contract: no comparison, nor its line on
   // the divider.
   EXPECT_EQ(texte.find("Comparatif"), std::string::npos);
-  // Divider, the parameters on four pages, the tax saving with its remarks
-  // on a second landscape page, the taxable result, the cash, the balance.
-  EXPECT_EQ(testing::TextesDesPages(pdf).size() - 1, 10u);
+  // Divider, the parameters on three pages (no earlier BIC: the household
+  // lets nothing else), the tax saving with its remarks on a second
+  // landscape page, the taxable result, the cash, the balance.
+  EXPECT_EQ(testing::TextesDesPages(pdf).size() - 1, 9u);
   testing::VerifieMiseEnPageEtude(pdf + ".pages");
 }
 

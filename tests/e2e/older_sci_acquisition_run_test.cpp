@@ -61,8 +61,9 @@ TEST_F(OlderSCIAcquisitionRun, DurandsStudyPrintsInTheOlderLayout) {
   // kind, its 20 years from 1 July 2025; the 500 000 loan at 3.6 % over
   // 240 months; the SCI's first two results (losses of 857 and 5 110) and
   // its tax of 11 627 in all; its first year's cash of 3 372 and the chart;
-  // the sale's book value of 155 400, the surplus of 402 405 and her net
-  // proceeds of 384 397, under the older labels.
+  // the sale's book value of 155 400, the loan still owed at the close of
+  // 2044, 20 235, the surplus of 493 100 + 12 019 - 102 714 - 20 235
+  // = 382 170 and her net proceeds of 370 232, under the older labels.
   size_t position = 0;
   for (const char* attendu :
        {"SIMULATION SCI", "SCI à l'IS - immeuble loué à la SARL",
@@ -71,8 +72,8 @@ TEST_F(OlderSCIAcquisitionRun, DurandsStudyPrintsInTheOlderLayout) {
         "Tableau d'amortissement de l'emprunt", "Évolution de la fiscalité de la SCI (IS)", "2025", "-857",
         "-5 110", "11 627", "Évolution de la trésorerie de la SCI (IS)", "3 372", "Evolution du flux de trésorerie",
         "Résultat fiscal pour la société d'exploitation", "Trésorerie pour la société d'exploitation",
-        "Cession de l'immeuble au terme", "Valeur Nette Comptable", "155 400 €", "Solde à ditribuer",
-        "402 405 €", "Produit net de cession", "384 397 €"}) {
+        "Cession de l'immeuble au terme", "Valeur Nette Comptable", "155 400 €", "-20 235 €",
+        "Solde à ditribuer", "382 170 €", "Produit net de cession", "370 232 €"}) {
     const size_t trouve = texte.find(attendu, position);
     ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
     position = trouve;

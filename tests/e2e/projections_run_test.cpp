@@ -31,12 +31,32 @@ struct Projection {
 
 // The wealth projection (year 1 ends on 31/12/2025; Pierre 50, Sophie 48):
 // the assets 1 000 000 + 520 000 + 520 000 + 40 000 + 85 000 + 12 000
-// + 35 000 + 150 000 = 2 362 000; owed on that day the car debt 9 600,
-// the in-fine loan 70 000 and the amortising one 220 000 - 131 x 916.67
-// = 99 916.67: 179 517, net 2 182 483. The IFI base: the main home at 70 %,
-// the other real estate whole, less the amortising loan's 110 000 owed on
-// 1 January and the in-fine loan by fifteenths, 70 000 x 10 / 15: 1 623 333;
-// IFI 1 623 333 x 0.7 % - 6 600 = 4 763 (CGI 977).
+// + 35 000 + 150 000 = 2 362 000; owed on that day the in-fine loan 70 000,
+// the amortising one 220 000 - 131 x 916.67 = 99 916.67 and the car debt
+// 9 600 less the 4 800 repaid in 2025: 174 717, net 2 187 283. The IFI
+// base: the main home at 70 %, the other real estate whole, less the
+// amortising loan's 110 000 owed on 1 January and the in-fine loan by
+// fifteenths, 70 000 x 10 / 15: 1 623 333; IFI 1 623 333 x 0.7 % - 6 600
+// = 4 763 (CGI 977). Each asset grows by its class's rate: 31/12/2026, the
+// homes 1 520 000 x 1.025 = 1 558 000, the flat 520 000 x 1.03 = 535 600,
+// the land 40 000 x 1.01 = 40 400, the securities 85 000 x 1.04 = 88 400,
+// the accounts 47 000 x 1.015 = 47 705, the life insurance (no yield)
+// 150 000: 2 420 105 (the asset projection's 2 372 652 in today's money,
+// x 1.02); owed 99 916.67 - 11 000 + 70 000, the car debt repaid: 158 917.
+// The same classification as the asset projection's: safe the land,
+// accounts and life insurance 237 000, balanced the real estate 2 040 000,
+// dynamic the securities 85 000; not liquid the real estate and land
+// 2 080 000, fairly liquid the life insurance 150 000, very liquid the
+// securities and accounts 132 000; by class money 47 000, real estate
+// 2 040 000, shares 85 000, euro fund 150 000, land 40 000. The flows grow
+// by their class's rate too: 2027, the salaries 110 000 x 1.02^2 = 114 444,
+// the rents 14 400 x 1.025^2 = 15 129, the dividends 2 400 x 1.03^2 =
+// 2 546.16: 132 119 (the budget projection's 2027 in today's money
+// x 1.02^2); the expenses 27 600 x 1.02^2 = 28 715. The budget pays the car
+// debt's 4 800 in 2025 and 2026 only: from 2027 the loans' 11 000 + 1 400
+// = 12 400. At Sophie's death in year 1 the debt repaid in 2025
+// leaves her estate 4 800 more, each child 4 800 x 3/4 / 2 = 1 800 more,
+// taxed at 20 %: 45 618 + 360 = 45 978.
 //
 // The older wealth and budget projection: each class grows by its rate
 // less the inflation. 2026: the homes 1 520 000 x 1.005 = 1 527 600, the let
@@ -48,7 +68,10 @@ struct Projection {
 // and the car debt 9 600 - 4 800: 173 800; total 2 199 065. The budget:
 // salaries 110 000 x 1.00, rents 14 400 x 1.005 = 14 472, dividends 2 400
 // x 1.01 = 2 424: 126 896; expenses 27 600 and the loans' instalments
-// 11 000 + 70 000 x 2 % and the car debt's 4 800: 44 800.
+// 11 000 + 70 000 x 2 % and the car debt's 4 800: 44 800. The in-fine loan's
+// 70 000 falls due with its 180th instalment, January 2035: the year from
+// the 2034 row to the 2035 one pays it, 27 600 + 11 000 + 1 400 + 70 000 =
+// 110 000, as its liabilities go from 81 000 to none.
 //
 // The asset projection: each asset grows by its rate and is told in
 // today's money, value x (1 + rate) / 1.02. 2025 by risk: the safe land,
@@ -68,11 +91,25 @@ struct Projection {
 // 110 000 x 1.02 / 1.02 + 14 400 x 1.025 / 1.02 + 2 400 x 1.03 / 1.02
 // = 126 894; the loans as they are, the debt's 4 800 in today's money,
 // 4 800 / 1.02 = 4 705.88: 17 105.
-const std::vector<std::string> kProject = {"31/12/2025", "50 - 48", "2 362 000", "179 517",
-                                           "2 182 483", "1 623 333", "4 763"};
+const std::vector<std::string> kProject = {"31/12/2025", "50 - 48", "2 362 000", "174 717",
+                                           "2 187 283", "1 623 333", "4 763"};
+const std::vector<std::string> kProject2026 = {"31/12/2026", "51 - 49", "2 420 105", "158 917",
+                                               "2 261 188"};
+const std::vector<std::string> kProjectRisque = {"31/12/2025", "237 000", "2 040 000", "85 000", "0"};
+const std::vector<std::string> kProjectLiquidite = {"31/12/2025", "2 080 000", "0", "150 000",
+                                                    "132 000"};
+const std::vector<std::string> kProjectClasses = {"31/12/2025", "47 000", "2 040 000", "0", "85 000",
+                                                  "150 000", "40 000", "0"};
+const std::vector<std::string> kProjectBudget2027 = {"31/12/2027", "52 - 50", "132 119", "28 715",
+                                                     "12 400"};
+const std::vector<std::string> kProjectDecesConjoint = {"2025", "91 956", "45 978", "45 978"};
+// What the household must pay, its expenses 27 600 and repayments 17 200,
+// an indispensable use of its income.
+const std::vector<std::string> kProjectUsages = {"31/12/2025", "0", "44 800", "0"};
 const std::vector<std::string> kProjBiens = {"2026", "2 092 400", "133 465", "147 000",
                                              "173 800", "2 199 065"};
 const std::vector<std::string> kProjBudget = {"2026", "126 896", "44 800"};
+const std::vector<std::string> kProjBudget2034 = {"2034", "110 000"};
 const std::vector<std::string> kRisque2025 = {"2025", "237 000", "2 040 000", "85 000",
                                               "2 362 000"};
 const std::vector<std::string> kRisque2026 = {"2026", "233 436", "2 052 549"};
@@ -85,12 +122,15 @@ TEST_F(ProjectionsRun, EachProjectionPrintsFromItsCodeInEitherLayout) {
   VerifieFinNormale();
   VerifieMiseEnPageCouranteReglee();
   const Projection projections[] = {
-      {"projection-patrimoniale", 19, {kProject}},
-      {"projection-biens-budget", 4, {kProjBiens, kProjBudget}},
+      {"projection-patrimoniale",
+       19,
+       {kProject, kProject2026, kProjectRisque, kProjectLiquidite, kProjectClasses, kProjectBudget2027,
+        kProjectUsages, kProjectDecesConjoint}},
+      {"projection-biens-budget", 4, {kProjBiens, kProjBudget, kProjBudget2034}},
       {"projection-actifs", 24, {kRisque2025, kRisque2026, kSuccession}},
       {"projection-budgetaire", 11, {kBudget2025, kBudget2026}},
-      {"projection-patrimoniale-ancienne", 15, {kProject}},
-      {"projection-biens-budget-ancienne", 4, {kProjBiens, kProjBudget}},
+      {"projection-patrimoniale-ancienne", 15, {kProject, kProject2026}},
+      {"projection-biens-budget-ancienne", 4, {kProjBiens, kProjBudget, kProjBudget2034}},
       {"projection-actifs-ancienne", 20, {kRisque2026, kSuccession}},
       {"projection-budgetaire-ancienne", 10, {kBudget2026}},
   };

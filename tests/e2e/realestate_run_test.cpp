@@ -127,8 +127,12 @@ const std::vector<const char*> kLmnpLyon = {"-4 200", "3 365", "5 597", "-13 162
 // loan's 87 254 still owed after its 144 instalments to September 2032;
 // with the yearly cash flows and the 36 000 of VAT of 2021 they compound to
 // 220 000 x 1.01^12 = 247 902 at 8.351 % (sample/README.md).
-const std::vector<const char*> kCensiAnnecy = {"2 689", "24 201", "64 000", "8,35%", "20 000 \xE2\x82\xAC en 2020",
-                                               "87 254 \xE2\x82\xAC en 2032"};
+// Kept, the property is worth 220 000 x 1.01^12 = 247 902 at term, its
+// revaluation's sentence whole.
+const std::vector<const char*> kCensiAnnecy = {
+    "2 689", "24 201", "64 000",
+    "revalorisation annuelle de 1 %, le bien poss\xC3\xA9" "d\xC3\xA9 est \xC3\xA9valu\xC3\xA9 au terme de l'\xC3\xA9tude \xC3\xA0 247 902 euros.",
+    "8,35%", "20 000 \xE2\x82\xAC en 2020", "87 254 \xE2\x82\xAC en 2032"};
 // Sale of the let flat (CESSIMMO 001, stored gain tax): 520 000 - 300 000 -
 // 21 000 of fees = 199 000; 13 years held: 6 % x 8 = 48 % off for the income
 // tax, 103 480 x 19 % = 19 661; 1.65 % x 8 = 13.2 % off for the levies,
@@ -163,11 +167,12 @@ const std::vector<const char*> kEmprunts = {"110 000", "70 000", "117", "1 034",
 // The flat's schedule: 70 000 in fine over 180 months from 2020, 117 of
 // interest each month, 70 000 owed to the end.
 const std::vector<const char*> kEcheancier = {"70 000", "180 mois", "117", "70 000"};
-// DURAND's SCI: 500 000 at 3.6 % over 240 months; the sale at term: book
-// value 240 000 - 2 400 - 19 x 4 800 + 360 000 - 9 000 - 19 x 18 000 =
-// 155 400; surplus 493 100 + 12 019 - 102 714 = 402 405; net proceeds
-// 402 405 x (1 - 12.8 % - 17.2 %) + 102 714 = 384 397.
-const std::vector<const char*> kSci = {"500 000", "155 400", "402 405", "384 397"};
+// DURAND's SCI: 500 000 at 3.6 % over 240 months; the sale at term, the
+// close of 2044: book value 240 000 - 2 400 - 19 x 4 800 + 360 000 - 9 000
+// - 19 x 18 000 = 155 400, the cash kept to 2044 12 019 and the loan owed
+// then, 20 235 (its last instalments fall in 2045); surplus 493 100
+// + 12 019 - 102 714 - 20 235 = 382 170, its flat tax 12.8 % = 48 918.
+const std::vector<const char*> kSci = {"500 000", "155 400", "20 235", "382 170", "48 918"};
 // The building leaving DURAND's company: bare ownership 800 000 / 1.05^8 =
 // 541 471.5 (the rent 40 000 / 800 000 = 5 % a year over the 8 years of
 // usufruct kept); its gain 541 471.5 - 300 000 x 67.68 % = 338 420, taxed 25 %:
@@ -178,22 +183,31 @@ const std::vector<const char*> kSortie = {"541 472", "338 420", "84 605", "456 8
 // BERNARD's oldest-generation study (IMPVELMIR): no tax scheme, no loan,
 // 2020 to 2025: rents 6 000 - charges 800 - property tax 500 = 4 700 a year,
 // no flat deduction on rents since the 2005 incomes; at the marginal 30 %:
-// 1 410, and 17.2 % of levies: 808.40; 2 218 a year. Own funds 100 000 +
-// 8 000 of fees = 108 000; six years' rents 36 000.
-const std::vector<const char*> kStudio = {"4 700", "808", "2 218", "108 000", "36 000"};
-// BERNARD's professional letting: 250 000 at 2.5 % in 15 yearly instalments
-// of 250 000 x 0.025 / (1 - 1.025^-15) = 20 191.6; the balance 572 000 of
-// rents against 122 477 + 88 000 + 250 000 + 52 874 + 82 000 = 595 351 (the
-// profits from 2018 bear the income tax and a trader's self-employed
-// contributions, from 2025 on the single base: 2025's profit of 11 220
-// bears 3 176 instead of 3 202, B = 0.74 x (11 220 + 3 058.18) = 10 565.85):
-// a cost of 23 351; the
-// property 300 000 x 1.015^20 = 404 057 at term.
-const std::vector<const char*> kLmp = {"250 000", "20 192", "595 351", "23 351", "404 057"};
+// 1 410, and 17.2 % of levies: 808.40; 2 218 a year. The household's
+// income beside it, its 120 000 of profits on 2.5 parts: 48 000 a part, and
+// 60 000 on the two parts the quotient's cap leaves, both in the 30 % band
+// of every year's scale (25 710 to 73 516 for the 2020 incomes, up to
+// 28 797 to 82 341 for 2023's; CGI 197). Own funds 100 000 + 8 000 of fees
+// = 108 000; six years' rents 36 000.
+const std::vector<const char*> kStudio = {"4 700", "120 000", "808", "2 218", "108 000", "36 000"};
+// BERNARD's furnished letting, non-professional as its 26 000 of receipts
+// below the household's 120 000 of profits make it (CGI art. 155 IV): 250 000
+// at 2.5 % in 15 yearly instalments of 250 000 x 0.025 / (1 - 1.025^-15)
+// = 20 191.6; the balance 572 000 of rents against 100 920 of tax (30 % of
+// the 209 127 of profits of 2018 to 2036, after the depreciation deferred,
+// and the levies on capital income, 17.2 % to the 2024 incomes and 18.6 %
+// from 2025's: 2018, 3 732.90 x 47.2 % = 1 762; 2031, 14 000 x 48.6 %
+// = 6 804) + 88 000 of charges + 250 000 + 52 874 of interest + 82 000 of
+// own funds = 573 794: a cost of 1 794; the property 300 000 x 1.015^20
+// = 404 057 at term.
+const std::vector<const char*> kLmp = {"250 000", "20 192", "573 794", "1 794", "404 057"};
 
 const std::vector<PdfAttendu>& Attendus() {
   static const std::vector<PdfAttendu> attendus = {
-      {"immobilier-martin.pdf", {36, 26},
+      // No page of earlier BIC in either furnished study (the household lets
+      // nothing else), and the Lyon study's balance on one page: it gives no
+      // value at term, so says nothing of keeping the property.
+      {"immobilier-martin.pdf", {33, 24},
        {{"Pinel",
          {{"Simulation immobilière", {1, 1}},
           {"Paramètres de l'étude", {2, 2}},
@@ -201,10 +215,10 @@ const std::vector<PdfAttendu>& Attendus() {
           {"Evolution de la fiscalité", {6, 5}},
           {"Evolution de la trésorerie", {7, 6}},
           {"Bilan de l'étude", {8, 7}}}},
-        {"LMNP Lyon", ChapitresMeuble({{9, 8}, {10, 9}, {15, 13}, {17, 15}, {19, 16}, {21, 17}})},
+        {"LMNP Lyon", ChapitresMeuble({{9, 8}, {10, 9}, {14, 12}, {16, 14}, {18, 15}, {20, 16}})},
         // Its tax saving takes one page in the older layout.
         {"Censi-Bouvard Annecy",
-         ChapitresMeuble({{23, 18}, {24, 19}, {29, 23}, {31, 24}, {33, 25}, {35, 26}})}},
+         ChapitresMeuble({{21, 17}, {22, 18}, {26, 21}, {28, 22}, {30, 23}, {32, 24}})}},
        Plus(kPinel, Plus(kLmnpLyon, kCensiAnnecy))},
       {"cession-appartement.pdf", {7, 6},
        {{"appartement", Plus(kChapitresCession, {{"Comparatif assurance vie", {5, 4}},

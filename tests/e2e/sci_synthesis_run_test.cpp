@@ -51,11 +51,16 @@ struct Cas {
 //   income tax: 30 % x 17 830.63 + 17.2 % x 18 547.55 = 5 349.19 + 3 190.18
 //   = 8 539.37, her cash 36 000 - 35 106.72 - 8 539.37 = -7 646.09.
 //   The comparison's first differences: 1 604 and 7 646.
-// - at term (2044, the price paid, no rise): study 1's net proceeds 384 397
-//   (the liquidation of the SCI, sample/README.md); study 2's building sold
+// - at term (the close of 2044, the price paid, no rise): study 1's net
+//   proceeds, the liquidation of the SCI: 493 100 after corporate tax
+//   + 12 019 of cash - 102 714 put in - 20 235 still owed on the loan
+//   = 382 170 of surplus, less 12.8 % and 17.2 %, plus the 102 714 put in
+//   back: 370 232 (370 233 from the rounded euros, the cents of the cash,
+//   the loan and the money put in taking one off); study 2's building sold
 //   600 000 with no gain left after the flat 7.5 % of costs and 15 % of
-//   works, the loan repaid by July 2045: 600 000. The balances:
-//   -102 713 + 384 397 = 281 684 and -307 568 + 600 000 = 292 432.
+//   works, less the same 20 235 owed at the close of 2044 (the loan's last
+//   instalments fall in 2045): 579 765. The balances: -102 713 + 370 232
+//   = 267 519 and -307 568 + 579 765 = 272 197.
 // The operating company, in both studies: it pays the rent and deducts it
 // at the reduced corporate-tax rate of 15 %: 2025 -18 000 + 2 700
 // = -15 300, then -36 000 + 5 400 = -30 600 a year; over the 21 years
@@ -74,8 +79,8 @@ const std::vector<std::vector<std::string>> kLignesSynthese = {
     {"-100 000", "-15 300", "-101 604", "-15 300"},
     {"-30 600", "-7 646", "-30 600"},
     {"-102 713", "-627 300", "-307 568", "-627 300"},
-    {"384 397", "600 000"},
-    {"281 684", "292 432"}};
+    {"370 232", "579 765"},
+    {"267 519", "272 197"}};
 const std::vector<std::vector<std::string>> kLignesComparaison = {
     {"1", "-100 000", "-101 604", "1 604"},
     {"2", "-7 646", "7 646"},

@@ -131,9 +131,11 @@ TextesBilan RedigeTextesBilanNBIC(const BilanNBIC& bilan, const std::string& edi
                    : "Au terme de l'étude vous possédez un bien évalué à " + S(v) + kEuros + ".";
     return t;
   }
-  t.Bilan = std::nearbyint(b.Evolution * 100) != 0
-                ? Revalorisation(b.Evolution, v)
-                : "Au terme de l'étude vous posséderez un bien évalué à " + S(v) + kEuros + ".";
+  // A study that assumes no value at term says none.
+  if (std::nearbyint(v) != 0)
+    t.Bilan = std::nearbyint(b.Evolution * 100) != 0
+                  ? Revalorisation(b.Evolution, v)
+                  : "Au terme de l'étude vous posséderez un bien évalué à " + S(v) + kEuros + ".";
   const double n = v - (crd - m);
   if (n > 1)
     t.Bilan1 = "Votre enrichissement patrimonial sera de " + S(n) + kEuros + ", " +

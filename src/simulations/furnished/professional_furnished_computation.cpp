@@ -109,6 +109,27 @@ void CalculeFluxAnnuelsLMP(CalculLMP& c, const RSimLMP& e, const RSimLMPEmprunt 
   }
 }
 
+std::string PhraseConditionsLMP(const std::string& lettre, int anneeAcquisition, double recettes,
+                                double autresRevenus) {
+  constexpr double kSeuilRecettesLMP = 23000;
+  if (anneeAcquisition < 2009 || (lettre != "A" && lettre != "B")) return "";
+  const bool seuil = recettes > kSeuilRecettesLMP;
+  const bool autres = recettes > autresRevenus;
+  const bool professionnelle = seuil && autres;
+  if (professionnelle == (lettre == "A")) return "";
+  const auto euros = [](double x) { return SepareMilliers(FormateReel(-1, 0, x)) + " €"; };
+  std::string constat = "Les recettes annuelles de la location (" + euros(recettes) + ") ";
+  if (professionnelle)
+    constat += "excèdent 23 000 € et les autres revenus d'activité du foyer (" + euros(autresRevenus) + ")";
+  else if (!seuil)
+    constat += "n'excèdent pas 23 000 €";
+  else
+    constat += "n'excèdent pas les autres revenus d'activité du foyer (" + euros(autresRevenus) + ")";
+  // No comma: the sentence is one cell of its row.
+  return constat + " : la location relève du régime du loueur en meublé " +
+         (professionnelle ? "professionnel" : "non professionnel") + " (article 155 IV du CGI).";
+}
+
 double ResultatImposableLMP(double benefice, double differe, double deficit, double reporte) {
   double f = std::max(benefice - differe, 0.0) - deficit;
   if (f > 0) f = std::max(f - reporte, 0.0);

@@ -89,4 +89,14 @@ void CalculeFiscaliteAnnuelleLMP(CalculLMP& calcul, const RSimLMP& etude, int pa
 // the carried depreciation, or minus the deficit before depreciation.
 double ResultatImposableLMP(double benefice, double differe, double deficit, double reporte);
 
+// What the study says on its first page when its kind contradicts the two
+// conditions of professional furnished letting it can test (CGI art.
+// 155 IV, as they stand since the 2009 incomes): the household's yearly
+// receipts of the letting above 23 000 euros, and above its other income
+// from work (salaries, business, farm and non-commercial profits, managers'
+// pay). Empty when the kind fits, or for an acquisition before 2009.
+std::string PhraseConditionsLMP(const std::string& lettre, int anneeAcquisition, double recettes,
+                                double autresRevenus);
+
+
 }  // namespace velmora

@@ -1,10 +1,13 @@
 #include "simulations/furnished/professional_furnished_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
 
+#include "foundation/database/catalogue.h"
+#include "foundation/database/items/revenus.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/work_areas.h"
@@ -29,6 +32,24 @@ constexpr char kChapitresLMP[] = "OOOOOOOO";
 constexpr char kAttenteLMP[] = "IMPRESSION SIMULATION";
 
 std::string CleLMP28(const std::string& cle) { return AjusteLongueur(cle, kLongueurCleSimulation); }
+
+// The household's income from work its records hold: salaries, business,
+// farm and non-commercial profits and managers' pay, the rows sold in a
+// simulation left out.
+double RevenusActiviteFoyerLMP(const std::string& dossier) {
+  namespace r = items::revenus;
+  const std::string foyer = CopyFrom(dossier, 1, 8);
+  double total = 0;
+  HLitRecherche(r::kFichier, "CODCLEF", foyer);
+  while (!HEnDehors() && CopyFrom(TexteItemHF(r::kFichier, r::CodeClient.numero), 1, 8) == foyer) {
+    const std::string rubrique = TexteItemHF(r::kFichier, r::Rubrique.numero);
+    const bool activite = rubrique == "40001" || rubrique == "40014" || rubrique == "40015" ||
+                          rubrique == "40016" || rubrique == "40017";
+    if (activite && TexteItemHF(r::kFichier, r::Origine.numero) != "V") total += ReelItemHF(r::kFichier, r::Montant.numero);
+    HLitSuivant(r::kFichier, "CODCLEF");
+  }
+  return total;
+}
 
 void LitExactLMP(const std::string& cle, void* destination, size_t taille) {
   HRaz("PRODUITS");
@@ -169,6 +190,12 @@ void EcritParametresSimLMP(const std::string& cleSimulation, const std::string& 
   l.Ligne(kLigneParametresLMP, 14, 0, Entiere(e.ValeurTerrain.Get()));
   l.Ligne(kLigneParametresLMP, 15, 0, Entiere(e.MontantTVA.Get()));
 
+  double recettes = 0;
+  for (int y = 1; y <= d + 1; ++y) recettes = std::max(recettes, ValeurAnneeLMP(e.Revenus, y));
+  const std::string conditions =
+      PhraseConditionsLMP(CopyFrom(lettre, 1, 1), ConvertitEnEntier(CopyFrom(e.DateAcquisition.Get(), 1, 4)),
+                          recettes, RevenusActiviteFoyerLMP(e.Dossier.Get()));
+  if (!conditions.empty()) l.Ligne(kLigneConditionsLMP, 1, 0, TexteCelluleInterfa(conditions));
   if (AnneesNonNullesLMP({&e.Revenus, &e.Charges}))
     for (int y = 1; y <= d + 1; ++y)
       l.Ligne(kLigneFluxLMP, y, 0, Cellules({ValeurAnneeLMP(e.Revenus, y), ValeurAnneeLMP(e.Charges, y)}));

@@ -158,7 +158,9 @@ long double CalculeCessionSCI(int annees) {
     s.PrixCession.Set(SimSCIComplement.PrixCessionSaisi.Get());
   else
     s.PrixCession.Set(F(BaseSci() * ElevePuissance(1 + static_cast<double>(s.TauxRevalorisation.Get()), n, 1)));
-  const int mois = (acquisition + n) * 100 + 12;
+  // The loan owed at the close of the year whose book value and cash the
+  // sale takes.
+  const int mois = annee * 100 + 12;
   s.CapitalRestantDu.Set(0);
   for (const EcheanceSCI& e : TabEcheancesEmprunt1)
     if (e.Mois == mois) {

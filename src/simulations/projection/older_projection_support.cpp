@@ -166,18 +166,36 @@ EmpruntsProjetes ProjetteEmprunts(const std::string& foyer, int n, int annee,
   AlloueTableauAmortissement();
   ParcourtFoyerProjection("EMPRUNTS", foyer, [&] {
     if (VenduProjection("EMPRUNTS") || TexteProjectionA("EMPRUNTS", 139, 1) == "O") return;
+    // An in-fine loan repays its whole capital with its last instalment:
+    // that year's outflow, or the liabilities would fall with nothing paid.
+    const bool inFine = CopyFrom(LitEmpruntTampon().TypeEmprunt, 3, 3) == "002";
     double annuite = 0, capital = 0, interets = 0;
     CalculeEmpruntDate("", annuite, capital, interets);
-    if (!annuites)
-      r.actuel += capital;
-    else if (capital >= 1)
-      r.actuel += annuite;
-    for (int y = 1; y <= n; ++y) {
+    const auto position = [&](int y) {
       CalculeEmpruntDate(FormateEntier(annee + y, 4) + CopyFrom(dateTravail, 5, 4), annuite,
                          capital, interets);
-      const double montant = capital < 1 ? 0 : annuites ? annuite : capital;
-      r.parAnnee[static_cast<size_t>(y)] += montant;
-      if (montant == 0) break;
+    };
+    double precedent = capital;  // owed at the start of the year y
+    if (!annuites)
+      r.actuel += capital;
+    else if (capital >= 1) {
+      const double an = annuite;
+      position(1);
+      r.actuel += an + (inFine && capital < 1 ? precedent : 0);
+      precedent = capital;
+    }
+    for (int y = 1; y <= n; ++y) {
+      if (!annuites) {
+        position(y);
+        const double montant = capital < 1 ? 0 : capital;
+        r.parAnnee[static_cast<size_t>(y)] += montant;
+        if (montant == 0) break;
+        continue;
+      }
+      if (precedent < 1) break;
+      position(y + 1);
+      r.parAnnee[static_cast<size_t>(y)] += annuite + (inFine && capital < 1 ? precedent : 0);
+      precedent = capital;
     }
   });
   LibereTableauAmortissement();

@@ -57,7 +57,8 @@ bool CommenceProjection(const std::string& dossier, int rang, const char* titre,
 // window, and once the group is saved sets indicator `rang` to "O".
 // The household's loans (unsold, not excluded by the flag at 139) year by
 // year: with `annuites` the yearly instalments (the current one counted only
-// while capital remains), otherwise the capital still owed; an amount goes
+// while capital remains), an in-fine loan's capital with those of the year
+// that reaches its term, otherwise the capital still owed; an amount goes
 // to 0, and its loan stops, once less than 1 euro of capital remains.
 struct EmpruntsProjetes {
   double actuel = 0;

@@ -28,10 +28,12 @@
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/household/client_detail.h"
+#include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
+#include "simulations/projection/asset_classes.h"
 #include "simulations/projection/projection_engine.h"
 #include "simulations/projection/projection_results.h"
 #include "simulations/projection/projection_write_back.h"
@@ -89,6 +91,8 @@ struct Construction {
   bool retraiteDansProjection[3] = {false, false, false};
   bool retraite[3] = {false, false, false};
   int compteur = 0;  // the flow slot counter of the element being built
+  std::array<float, 9> tauxClasses{};  // the projection's growth rates by class
+  std::array<float, 9> tauxFlux{};     // and by class of flow
 };
 
 // ---- Rows --------------------------------------------------------------
@@ -322,6 +326,49 @@ void LignesImpotsManquantes(Construction& c) {
 
 // ---- Step 6: assets --------------------------------------------------------------
 
+bool SansValeur(const ParAnnee<float>& t) {
+  for (int i = 1; i <= kAnneesProjection; ++i)
+    if (t[i] != 0) return false;
+  return true;
+}
+bool SansValeur(const ParCategorie<float>& t) {
+  for (int j = 1; j <= kCategoriesProjection; ++j)
+    if (t[j] != 0) return false;
+  return true;
+}
+
+// What the record leaves empty comes from the projection's parameters and
+// the classification the asset projection uses: the class's growth rate for
+// every year, the whole value in the class's categories.
+void ClasseParDefaut(ElementPatrimoine& b, const ClasseActifProjection& classe,
+                     const std::array<float, 9>& taux) {
+  if (classe.classeTaux > 0 && SansValeur(b.Taux))
+    for (int i = 1; i <= kAnneesProjection; ++i) b.Taux[i] = taux[static_cast<size_t>(classe.classeTaux)];
+  const std::pair<ParCategorie<float>*, int> categories[] = {{&b.Risque, classe.profil.risque},
+                                                              {&b.Liquidite, classe.profil.liquidite},
+                                                              {&b.ClasseActif, classe.profil.classe},
+                                                              {&b.Placement, classe.profil.terme}};
+  for (const auto& [t, categorie] : categories)
+    if (categorie > 0 && SansValeur(*t)) (*t)[categorie] = 100;
+}
+
+// What a household must pay, its expenses and repayments, is an
+// indispensable use of its income when the row says no other, as the
+// budget projection classes them.
+constexpr int kUsageIndispensable = 2;
+void UsageParDefaut(ParCategorie<float>& repartition) {
+  if (SansValeur(repartition)) repartition[kUsageIndispensable] = 100;
+}
+
+// A flow row without rates of its own grows at its class's rate, as the
+// budget projection takes it.
+void TauxFluxParDefaut(ElementFlux& F, const char* fichier, const std::string& rubrique,
+                       const std::array<float, 9>& taux) {
+  const int classe = ClasseFluxProjection(fichier, rubrique);
+  if (classe > 0 && SansValeur(F.Taux))
+    for (int i = 1; i <= kAnneesProjection; ++i) F.Taux[i] = taux[static_cast<size_t>(classe)];
+}
+
 void ModeleCommun(Construction& c, RDataProjection& e, const DispositionConstruction& d) {
   const char* f = d.fichier;
   const TypeActifDescription* desc = DecritTypeActif(d.typeActif, d.societe);
@@ -347,6 +394,8 @@ void ModeleCommun(Construction& c, RDataProjection& e, const DispositionConstruc
     CopieCategoriesConstruction(b.ClasseActif, f, d.splits + 2);
     CopieCategoriesConstruction(b.Placement, f, d.splits + 3);
   }
+  if (const ClasseActifProjection* classe = ClasseActifProjectionFichier(f))
+    ClasseParDefaut(b, *classe, c.tauxClasses);
   c.compteur = 0;
 }
 
@@ -635,6 +684,7 @@ void FluxParticipation(Construction& c, RDataProjection& e, const DispositionCon
     if (influence == 0) influence = e.Bien.PartClient > 0 ? 2 : 4;
     FluxRevenuLie(F, rubrique == "40005" ? kCategorieAutreRevenu : kCategorieRevenuProfessionnel,
                   influence, "Revenus professionnels");
+    TauxFluxParDefaut(F, "REVENUS", rubrique, c.tauxFlux);
     if (rubrique == "40014" || rubrique == "40015" || rubrique == "40016") {
       const float m15 = ReelItemHF("REVENUS", items::revenus::MontantRetenu);
       F.Montant = m15;
@@ -683,10 +733,12 @@ void ConstruitFichier(Construction& c, const DispositionConstruction& d) {
       case kActifAutreVal:
         for (const auto& l : LiensConstruction(d)) {
           if (l.fichier != "REVENUS" || !LitLien(l)) continue;
-          FluxRevenuLie(FluxSuivant(c, *e), kCategorieAutreRevenu,
+          ElementFlux& F = FluxSuivant(c, *e);
+          FluxRevenuLie(F, kCategorieAutreRevenu,
                         CodeInfluence(ItemByte("REVENUS", items::revenus::Influence)),
                         d.typeActif == kActifValMobil ? "Revenus de valeurs mobilières"
                                                       : "Revenus divers");
+          TauxFluxParDefaut(F, "REVENUS", TexteItemHF("REVENUS", items::revenus::Rubrique), c.tauxFlux);
         }
         break;
       case kActifLiquidit:
@@ -707,6 +759,7 @@ void ConstruitFichier(Construction& c, const DispositionConstruction& d) {
         CopieAnneesConstruction(F.Taux, f, 31);
         CopieAnneesConstruction(F.Montants, f, 33);
         CopieCategoriesConstruction(F.Repartition, f, 29);
+        UsageParDefaut(F.Repartition);
         F.LibelleRubrique = "Remboursement de dette";
         break;
       }
@@ -844,6 +897,7 @@ void ConstruitEmprunts(Construction& c) {
     if (annees >= 0) AjouteAnnees(e->DateDebut, annees, e->DateFin);
     ParCategorie<float> repartition;
     CopieCategoriesConstruction(repartition, "EMPRUNTS", 44);
+    UsageParDefaut(repartition);
     double capital = 0, sortie = 0;
     DonneEmpruntAnnee(*e, c.dateJour, capital, sortie);
     b.Valeur = static_cast<float>(capital);
@@ -921,8 +975,10 @@ void FluxResiduels(Construction& c) {
         }
       }
       CopieAnneesConstruction(F.Taux, r.fichier, r.taux);
+      TauxFluxParDefaut(F, r.fichier, rubrique, c.tauxFlux);
       CopieAnneesConstruction(F.Montants, r.fichier, r.montants);
       if (r.repartition > 0) CopieCategoriesConstruction(F.Repartition, r.fichier, r.repartition);
+      if (r.nature == kNatureDepense) UsageParDefaut(F.Repartition);
       F.LibelleRubrique = LibelleRubriqueConstruction(rubrique, r.defaut);
       std::array<float, 12> valeurs20{};
       for (int k = 0; k < 12; ++k)
@@ -948,6 +1004,9 @@ void FluxResiduels(Construction& c) {
 
 void ConstruitElementsProjection(XProjection& projection) {
   Construction c{projection, CopyFrom(projection.CodeCopie, 1, 8), DonneDateDuJour(0), "", nullptr};
+  c.tauxClasses =
+      TauxParClasseProjection(projection.Stockee.CodeOrigine.Get(), kLigneProjectionTauxBiens);
+  c.tauxFlux = TauxParClasseProjection(projection.Stockee.CodeOrigine.Get(), kLigneProjectionTauxFlux);
   AjouteAnnees(c.dateJour, projection.Duree(), c.finProjection);
   GereDeficitsReportables(projection, 0, 1);
   c.detail = std::make_unique<TDetailClient>();

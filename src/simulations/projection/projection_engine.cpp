@@ -1,5 +1,6 @@
 #include "simulations/projection/projection_engine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/finance/loan_schedule.h"
@@ -272,6 +273,22 @@ void EvolutionFlux(XProjection& p, RDataProjection& e) {
   }
 }
 
+// A debt's yearly repayments bring its balance down, and stop once it is
+// repaid: the last one pays what is left.
+void RembourseDette(RDataProjection& e) {
+  ElementFlux& remboursement = e.Flux[1];
+  if (Vide(remboursement.Cle)) return;
+  long double rembourse = 0;
+  for (int i = 1; i <= kAnneesProjection; ++i) {
+    const long double du = std::max<long double>(e.Bien.Resultats[i].Valeur1 - rembourse, 0);
+    const long double paye = std::min<long double>(remboursement.Resultats[i].Valeur1, du);
+    rembourse += paye;
+    const float p = static_cast<float>(paye), reste = static_cast<float>(du - paye);
+    remboursement.Resultats[i] = {p, p};
+    e.Bien.Resultats[i] = {reste, reste};
+  }
+}
+
 float& Serie(RresultatPatrimonial& r, int serie, int annee) { return r.Series[serie][annee]; }
 
 void Ajoute(float& cumul, long double x) { cumul = static_cast<float>(cumul + x); }
@@ -372,6 +389,7 @@ void CalculeEvolutionElement(XProjection& projection, RDataProjection& element,
   }
   if (!Vide(element.Bien.Cle)) EvolutionBien(projection, element, transmissions);
   EvolutionFlux(projection, element);
+  if (element.Bien.TypeActif == kActifDettes) RembourseDette(element);
 }
 
 void RazResultatsAgreges(XProjection& projection, RresultatPatrimonial& resultat) {

@@ -16,6 +16,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
+#include "simulations/projection/asset_classes.h"
 #include "simulations/projection/older_projection_support.h"
 #include "simulations/projection/projbud_rows.h"
 #include "simulations/projection/projection_work_area.h"
@@ -33,24 +34,9 @@ constexpr int kDecalageMontant = 20;
 constexpr int kDecalageRendementPU = 88;
 constexpr int kDetteRemboursementAnnuel = 6;  // DETTES
 
-// A category share of 100 % (risk, liquidity, asset class, horizon); 0 = none.
-struct Profil {
-  int risque, liquidite, classe, terme;
-};
-
-struct Source {
-  const char* fichier;
-  int classeTaux;  // the "CYCLEBIEN" or "CYCLEFLUX" class; 0: the record's own rate
-  Profil profil;
-};
-
-// Real estate is balanced, illiquid and long; cash safe and liquid; shares
-// dynamic; a business offensive and illiquid.
-constexpr Source kBiens[] = {
-    {"IMMOBUSA", 1, {2, 1, 2, 3}}, {"IMMORAPP", 2, {2, 1, 2, 3}}, {"FONCIER", 3, {1, 1, 6, 3}},
-    {"VALMOBIL", 4, {3, 4, 4, 2}}, {"LIQUIDIT", 5, {1, 4, 1, 1}}, {"AUTREVAL", 6, {2, 2, 3, 2}},
-    {"PRIMEUNI", 0, {1, 3, 5, 3}}, {"PARTICIP", 7, {4, 1, 7, 3}},
-};
+using Profil = ProfilActifProjection;
+using Source = ClasseActifProjection;
+constexpr const auto& kBiens = kClassesActifsProjection;
 constexpr Source kPassifs[] = {{"EMPRUNTS", -1, {0, 0, 0, 0}}, {"DETTES", -1, {0, 0, 0, 0}}};
 
 struct Enregistrement {
@@ -86,13 +72,6 @@ std::vector<Enregistrement> Enregistrements(const std::string& fichier, const st
     r.push_back(e);
   });
   return r;
-}
-
-std::array<float, 9> TauxParClasse(const std::string& dossier, const char* code) {
-  std::array<float, 9> t{};
-  for (const LigneCycle& l : LignesCycleDossier(dossier, code))
-    if (l.n1 >= 1 && l.n1 <= 8) t[static_cast<size_t>(l.n1)] = static_cast<float>(ConvertitEnReel(l.texte));
-  return t;
 }
 
 struct Remplissage {
@@ -162,7 +141,7 @@ std::string TitreDetenteur(const std::string& foyer, char detenteur) {
 int ChargeBiens(const std::string& dossier) {
   Remplissage r = CommenceZone(dossier);
   const std::string foyer = CopyFrom(AjusteLongueur(dossier, 9), 1, 8);
-  const std::array<float, 9> taux = TauxParClasse(dossier, kLigneProjectionTauxBiens);
+  const std::array<float, 9> taux = TauxParClasseProjection(dossier, kLigneProjectionTauxBiens);
   struct Ligne {
     Enregistrement e;
     float taux;
@@ -231,21 +210,13 @@ void ChargeZoneProjectionBudget(const std::string& dossier) {
     ParametresProjection->DateRetraiteProjConjoint =
         FormateEntier(ConvertitEnEntier(CopyFrom(naissance, 1, 4)) + age, 4) + CopyFrom(naissance, 5, 4);
   }
-  const std::array<float, 9> taux = TauxParClasse(dossier, kLigneProjectionTauxFlux);
-  // The kind of flow of an income: a profession's (salaries, profits), a
-  // let property's, capital's, or any other.
-  const auto classeRevenu = [](const std::string& rubrique) {
-    if (rubrique == "40001" || rubrique == "40014" || rubrique == "40015" || rubrique == "40016")
-      return 1;
-    if (rubrique == "40003") return 2;
-    if (rubrique == "40005") return 4;
-    return 5;
-  };
+  const std::array<float, 9> taux = TauxParClasseProjection(dossier, kLigneProjectionTauxFlux);
   const std::vector<Enregistrement> revenus = Enregistrements("REVENUS", foyer);
   if (!revenus.empty()) {
     r.Intitule("Revenus", "");
     for (const Enregistrement& e : revenus)
-      r.Actif(e, taux[static_cast<size_t>(classeRevenu(CopyFrom(e.cle, 10, 5)))], {0, 0, 0, 0});
+      r.Actif(e, taux[static_cast<size_t>(ClasseFluxProjection("REVENUS", CopyFrom(e.cle, 10, 5)))],
+              {0, 0, 0, 0});
   }
   // The expenses, the income tax and the IFI (its amount each year the
   // simulated one): uses that cannot be done without.

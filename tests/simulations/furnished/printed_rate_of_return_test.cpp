@@ -50,13 +50,14 @@ TEST(PrintedRateOfReturn, EachStudysRateCompoundsItsPrintedFlowsToItsValueAtTerm
     bool revalorise;    // the value compounded one more year by the rate of cell 2
     const char* taux;
   };
-  // BERNARD's professional letting: 22 years to a value of 404 057, its
-  // profits bearing a trader's contributions from 2018: 8.07 %. The
+  // BERNARD's non-professional letting: 22 years to a value of 404 057, its
+  // profits bearing the income tax and the levies on capital income from
+  // 2018: 8.56 %. The
   // Censi-Bouvard study of Annecy: 13 years to 247 902 x 1.01 (its value
   // grows 1 % a year to the year after the last): 8.31 % (was 8.30). The
   // oldest rental study: 6 years to 100 000: 34.73 % (was 34.77).
   const Cas cas[] = {
-      {"furnished/golden/lmp_bernard.txt", "IWSIMLMPTRES", 22, "IWSIMLMPBILA", false, "8.07"},
+      {"furnished/golden/lmp_bernard.txt", "IWSIMLMPTRES", 22, "IWSIMLMPBILA", false, "8.56"},
       {"furnished/golden/censi_bouvard_annecy.txt", "IWSIMNLMPTRE", 13, "IWSIMNLMPBIL", true,
        "8.31"},
       {"realestate/golden/oldest_study.txt", "IWVELMIRTRES", 6, "IWVELMIRBILA", false, "34.73"},

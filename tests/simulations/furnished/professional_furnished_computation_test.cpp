@@ -394,5 +394,43 @@ TEST(FiscaliteAnnuelleLMPSansDossier, TheEnginesGivenAreAllTheTaxAsks) {
   EXPECT_FALSE(BaseHFOuverte());
 }
 
+
+// CGI art. 155 IV: professional when the yearly receipts exceed 23 000 euros
+// and the household's other income from work; the study says so only when
+// its kind says otherwise.
+TEST(ConditionsLMP, TheKindIsSaidWhenTheReceiptsContradictIt) {
+  struct Cas {
+    const char* nom;
+    const char* lettre;
+    int annee;
+    double recettes, autres;
+    const char* attendu;  // a part of the sentence; "" for none
+  };
+  const Cas cas[] = {
+      {"professional below the other income", "A", 2016, 26000, 120000,
+       "Les recettes annuelles de la location (26 000 \x80) n'exc\xE8" "dent pas les autres revenus "
+       "d'activit\xE9 du foyer (120 000 \x80) : la location rel\xE8ve du r\xE9gime du loueur en "
+       "meubl\xE9 non professionnel (article 155 IV du CGI)."},
+      {"professional at the threshold", "A", 2016, 23000, 0,
+       "(23 000 \x80) n'exc\xE8" "dent pas 23 000 \x80 : la location rel\xE8ve du r\xE9gime du loueur en "
+       "meubl\xE9 non professionnel"},
+      {"professional meeting both", "A", 2016, 130000, 120000, ""},
+      {"non-professional meeting both", "B", 2016, 130000, 120000,
+       "(130 000 \x80) exc\xE8" "dent 23 000 \x80 et les autres revenus d'activit\xE9 du foyer (120 000 \x80) : "
+       "la location rel\xE8ve du r\xE9gime du loueur en meubl\xE9 professionnel (article"},
+      {"non-professional below the other income", "B", 2016, 26000, 120000, ""},
+      {"before the 2009 rule", "A", 2008, 26000, 120000, ""},
+      {"no kind", "", 2016, 26000, 120000, ""},
+  };
+  for (const Cas& c : cas) {
+    const std::string phrase = PhraseConditionsLMP(c.lettre, c.annee, c.recettes, c.autres);
+    if (std::string(c.attendu).empty())
+      EXPECT_EQ(phrase, "") << c.nom;
+    else
+      EXPECT_NE(phrase.find(c.attendu), std::string::npos) << c.nom << ": " << phrase;
+    EXPECT_EQ(phrase.find(','), std::string::npos) << c.nom;  // one cell of its row
+  }
+}
+
 }  // namespace
 }  // namespace velmora

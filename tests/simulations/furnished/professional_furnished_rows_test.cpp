@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,7 @@ TEST_F(LignesLMPTest, AMissingStudyLeavesNoRowAndSaysSo) {
 TEST_F(LignesLMPTest, TheDemoStudyMatchesItsGoldenDumpEveryTimeItIsPrinted) {
   testing::ScriptedHostForTest hote("");
   ChargeEchantillon("PRODUITS");
+  ChargeEchantillon("REVENUS");
   ReinitialiseProducteurs();
   RegisterFurnishedProducers();
   const Producteur* producteur = TrouveProducteur("PrepareImpSimLMP");
@@ -217,6 +219,35 @@ TEST_F(LignesLMPTest, TheDemoStudyMatchesItsGoldenDumpEveryTimeItIsPrinted) {
   ReinitialiseProducteurs();
   testing::CompareAuGolden(
       std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/furnished/golden/lmp_bernard.txt", premiere);
+}
+
+// BERNARD's letting takes 26 000 a year against the household's 75 000 and
+// 45 000 of non-commercial profits (sample REVENUS): below them, it is
+// non-professional (CGI art. 155 IV). Stored as such it says nothing; stored
+// as a professional letting, its first page says what the law makes of it.
+TEST_F(LignesLMPTest, TheFirstPageSaysWhenTheHouseholdsIncomeContradictsTheKind) {
+  testing::ScriptedHostForTest hote("");
+  ChargeEchantillon("PRODUITS");
+  ChargeEchantillon("REVENUS");
+  struct Cas {
+    char lettre;
+    std::vector<std::string> attendu;
+  };
+  const Cas cas[] = {
+      {'B', {}},
+      {'A',
+       {"010000031,Les recettes annuelles de la location (26 000 €) n'excèdent pas les autres revenus "
+        "d'activité du foyer (120 000 €) : la location relève du régime du loueur en meublé non "
+        "professionnel (article 155 IV du CGI)."}},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", kCleBernard));
+    TamponHF("PRODUITS")[offsetof(RSimLMP, TypeEtude) + 1] = static_cast<uint8_t>(c.lettre);
+    HModifie("PRODUITS");
+    SupprimeLignesInterfa(kTravailLMP);
+    EcritParametresSimLMP(kCleBernard, kTravailLMP);
+    EXPECT_EQ(Textes(kLigneConditionsLMP), c.attendu) << c.lettre;
+  }
 }
 
 // The wizard's entry for the print code reaches the producer with the key.
@@ -237,7 +268,7 @@ TEST_F(LignesLMPTest, TheWizardsBranchOfThePrintCodePrintsTheStudy) {
   EXPECT_TRUE(ExecuteBranche(*branche, kCleBernard, "", cle, nullptr, cles, vue));
   ReinitialiseProducteurs();
   EXPECT_EQ(Textes("IWTYPIMP"), std::vector<std::string>{"IMPSIMLMP,1,O,O,O,O,O,O,O,O"});
-  EXPECT_EQ(Textes(kLigneParametresLMP)[0], "010000031,LMP meublés Lyon 3e");
+  EXPECT_EQ(Textes(kLigneParametresLMP)[0], "010000031,LMNP meublés Lyon 3e");
   EXPECT_EQ(Numeros(kLigneEmpruntLMP), std::vector<int>{2});
 }
 

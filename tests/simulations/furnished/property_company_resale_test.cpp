@@ -82,7 +82,10 @@ TEST_F(CessionSCITest, TheGainNetOfInflationDefaultsTo15PerCent) {
   EXPECT_NEAR(SimSCIComplement.TauxAbattementPS.Get(), 0.0825, 1e-6);  // 5 years of 1.65 %
 }
 
-TEST_F(CessionSCITest, TheRatesOfTheLastYearAndTheCapitalOwedTheDecemberAfter) {
+// Sold after 10 years from 2008: the year 2017 gives the rates, and the loan
+// owed with them is that of December 2017, the close of the year whose book
+// value and cash the sale takes, not 2018's.
+TEST_F(CessionSCITest, TheRatesAndTheCapitalOwedAreThoseOfTheLastYear) {
   Etude("1", "20080101", 10);
   SimSCI.TauxRevalorisation.Set(0.05f);
   SimSCI.MontantEmprunt.Set(200000);
@@ -90,10 +93,16 @@ TEST_F(CessionSCITest, TheRatesOfTheLastYearAndTheCapitalOwedTheDecemberAfter) {
   SimSCI.DureeEmprunt.Set(240);
   SimSCI.DateEmprunt.Set("20080101");
   CalculeEcheanciersEmpruntsSCI();
-  float du = -1;
-  for (const EcheanceSCI& e : TabEcheancesEmprunt1)
-    if (e.Mois == 201812) du = e.CapitalRestant;
-  ASSERT_GT(du, 0);
+  float du = -1, apres = -1;
+  for (const EcheanceSCI& e : TabEcheancesEmprunt1) {
+    if (e.Mois == 201712) du = e.CapitalRestant;
+    if (e.Mois == 201812) apres = e.CapitalRestant;
+  }
+  ASSERT_GT(du, apres);
+  // 200 000 at 4 % over 240 months, instalments of 1 211.96 from February
+  // 2008: after the 119 to December 2017, with i = 4 % / 12,
+  // 200 000 x (1 + i)^119 - 1 211.96 x ((1 + i)^119 - 1) / i = 120 516.
+  EXPECT_NEAR(du, 120516, 1);
   CalculeCessionSCI(10);
   EXPECT_FLOAT_EQ(SimSCI.CapitalRestantDu.Get(), du);
   // Levies of 2017 (15.5 %), not of 2018 (17.2 %).

@@ -292,6 +292,23 @@ TEST_F(ProjectionBudget, LoanAnnuitiesCountWhileCapitalIsOwed) {
   for (size_t y = 1; y <= 7; ++y) EXPECT_EQ(Cellule(l, y, 7), annuites[y - 1]) << 2024 + y;
 }
 
+TEST_F(ProjectionBudget, AnInFineLoanPaysItsCapitalInTheYearOfItsTerm) {
+  Client("AB0000011", "19800101", 64);
+  Parametres("7", "2", "2");
+  // 120 000 in fine at 3 % over 240 months from 15 January 2010: 3 600 of
+  // interest a year, the capital repaid with the 240th instalment, January
+  // 2030, between the 2029 and the 2030 dates of the projection (15 June).
+  testing::AjouteEmprunt("AB000001154002001", "", "20100115");
+  CalculeProjectionBudget("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 8u);
+  EXPECT_EQ(Cellule(l, 0, 7), "3600");
+  // 2029: (3 600 + 120 000) / 3 600; nothing owed after.
+  const char* annuites[] = {"1.00000000", "1.00000000", "1.00000000", "1.00000000",
+                            "34.33333333", " ", " "};
+  for (size_t y = 1; y <= 7; ++y) EXPECT_EQ(Cellule(l, y, 7), annuites[y - 1]) << 2024 + y;
+}
+
 // A single-premium contract without yield or growth, paying 10 000 a year.
 void AjouteContratBudget(const std::string& numero, const std::string& genre, int16_t duree) {
   HRaz("PRIMEUNI");

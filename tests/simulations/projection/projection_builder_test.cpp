@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/scripted_host_support.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/conversions.h"
 #include "projection_fixture.h"
 
@@ -318,6 +320,93 @@ TEST_F(ProjectionBuilder, SavingsMovementRows) {
     ASSERT_TRUE(LitEnregistrementExact(c.fichier, "CODCLEF", c.m.Cle));
     EXPECT_EQ(TexteItemHF(c.fichier, 5), c.libelle);
     EXPECT_EQ(ReelItemHF(c.fichier, 4), c.montant);
+  }
+}
+
+// Assets whose records hold no rates or categories of their own take the
+// projection's growth rate of their class ("CYCLEBIEN" rows under the
+// projected dossier's key) and the asset projection's classification.
+TEST_F(ProjectionBuilder, AssetsWithoutRatesTakeTheirClasssRateAndCategories) {
+  AjouteClient(PersonneCopieBuilder('1', "C", "19700101", 64));
+  projection.Stockee.CodeOrigine.Set("AB0000011");
+  const std::string client = std::string(kCopieBuilder) + "1";
+  for (const auto& [classe, taux] : {std::pair{1, "2.5"}, std::pair{2, "3"}, std::pair{5, "1.5"}})
+    EcritLigneInterfa("AB0000011     ", kLigneProjectionTauxBiens, classe, 0, taux);
+  const auto bien = [&](const char* fichier, const char* rubrique, int itemTaux, float tauxPropre) {
+    HRaz(fichier);
+    EcritTexteItemHF(fichier, 1, client);
+    EcritTexteItemHF(fichier, 2, rubrique);
+    EcritTexteItemHF(fichier, 3, "001");
+    EcritTexteItemHF(fichier, 5, "Bien");
+    EcritReelItemHF(fichier, 4, 100000);
+    if (tauxPropre != 0) EcritReelItemHF(fichier, itemTaux, tauxPropre, 0);
+    HAjoute(fichier);
+  };
+  bien("IMMOBUSA", "01001", 47, 0);
+  bien("IMMORAPP", "02001", 53, 6);  // its own 6 % in year 1 stands
+  bien("LIQUIDIT", "05001", 22, 0);
+  ScriptedHostForTest hote("");
+  ConstruitElementsProjection(projection);
+  struct Cas {
+    const char* rubrique;
+    float taux1, taux20;
+    int risque, liquidite, classe, terme;
+  };
+  const Cas cas[] = {
+      {"01001", 2.5f, 2.5f, 2, 1, 2, 3},  // balanced, not liquid, real estate, long
+      {"02001", 6, 0, 2, 1, 2, 3},
+      {"05001", 1.5f, 1.5f, 1, 4, 1, 1},  // safe, very liquid, money, short
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.rubrique);
+    const RDataProjection* e = ElementDuFluxBuilder(projection, client + c.rubrique + "001");
+    ASSERT_NE(e, nullptr);
+    const ElementPatrimoine& b = e->Bien;
+    EXPECT_FLOAT_EQ(b.Taux[1], c.taux1);
+    EXPECT_FLOAT_EQ(b.Taux[20], c.taux20);
+    for (int j = 1; j <= kCategoriesProjection; ++j) {
+      EXPECT_FLOAT_EQ(b.Risque[j], j == c.risque ? 100 : 0) << j;
+      EXPECT_FLOAT_EQ(b.Liquidite[j], j == c.liquidite ? 100 : 0) << j;
+      EXPECT_FLOAT_EQ(b.ClasseActif[j], j == c.classe ? 100 : 0) << j;
+      EXPECT_FLOAT_EQ(b.Placement[j], j == c.terme ? 100 : 0) << j;
+    }
+  }
+}
+
+// Flow rows without rates of their own grow by their flow class's rate
+// ("CYCLEFLUX"): a salary by the professions' class 1, a rent by the let
+// properties' class 2, an expense by class 6; a tax by none.
+TEST_F(ProjectionBuilder, FlowsWithoutRatesTakeTheirClasssRateAndUse) {
+  AjouteClient(PersonneCopieBuilder('1', "C", "19700101", 64));
+  projection.Stockee.CodeOrigine.Set("AB0000011");
+  const std::string client = std::string(kCopieBuilder) + "1";
+  for (const auto& [classe, taux] : {std::pair{1, "2"}, std::pair{2, "2.5"}, std::pair{6, "1.75"}})
+    EcritLigneInterfa("AB0000011     ", kLigneProjectionTauxFlux, classe, 0, taux);
+  AjouteFluxCopieBuilder("REVENUS", client, "40001", "001", 30000);
+  AjouteFluxCopieBuilder("REVENUS", client, "40003", "001", 6000);
+  AjouteFluxCopieBuilder("DEPENSES", client, "50001", "001", 12000);
+  AjouteFluxCopieBuilder("IMPOTS", client, "51003", "001", 500);
+  ScriptedHostForTest hote("");
+  ConstruitElementsProjection(projection);
+  struct Cas {
+    const char* rubrique;
+    float taux;
+  };
+  for (const Cas& c : {Cas{"40001", 2}, Cas{"40003", 2.5f}, Cas{"50001", 1.75f}, Cas{"51003", 0}}) {
+    const RDataProjection* e = ElementDuFluxBuilder(projection, client + c.rubrique + "001");
+    ASSERT_NE(e, nullptr) << c.rubrique;
+    EXPECT_FLOAT_EQ(e->Flux[1].Taux[1], c.taux) << c.rubrique;
+    EXPECT_FLOAT_EQ(e->Flux[1].Taux[20], c.taux) << c.rubrique;
+  }
+  // The expense, whose row says no use, is an indispensable one (use 2),
+  // as the budget projection classes it; an income has no use.
+  const RDataProjection* depense = ElementDuFluxBuilder(projection, client + "50001001");
+  const RDataProjection* salaire = ElementDuFluxBuilder(projection, client + "40001001");
+  ASSERT_NE(depense, nullptr);
+  ASSERT_NE(salaire, nullptr);
+  for (int j = 1; j <= kCategoriesProjection; ++j) {
+    EXPECT_FLOAT_EQ(depense->Flux[1].Repartition[j], j == 2 ? 100 : 0) << j;
+    EXPECT_FLOAT_EQ(salaire->Flux[1].Repartition[j], 0) << j;
   }
 }
 

@@ -59,6 +59,37 @@ TEST_F(MoteurProjection, ValueGrowsByThePreviousYearsRateAndRestartsFromAGivenVa
   }
 }
 
+TEST_F(MoteurProjection, ADebtFallsByItsRepaymentsWhichStopOnceItIsRepaid) {
+  struct Cas {
+    const char* nom;
+    float dette, remboursement;
+    std::vector<float> soldes, paiements;  // years 1, 2, ...
+  };
+  const Cas cas[] = {
+      // 9 600 at 4 800 a year: repaid in 2025 and 2026, nothing after.
+      {"two whole years", 9600, 4800, {4800, 0, 0, 0}, {4800, 4800, 0, 0}},
+      // 10 000 at 4 000: the third year pays the 2 000 left.
+      {"a short last year", 10000, 4000, {6000, 2000, 0, 0}, {4000, 4000, 2000, 0}},
+      // No repayment entered: the debt stays whole.
+      {"no repayment", 5000, 0, {5000, 5000, 5000, 5000}, {0, 0, 0, 0}},
+  };
+  for (const Cas& c : cas) {
+    auto e = Actif(kActifDettes, 8, "50002", c.dette);
+    ElementFlux& f = e->Flux[1];
+    f.Cle = e->Bien.Cle;
+    f.Nature = kNatureDette;
+    f.Categorie = kCategorieRemboursement;
+    f.Montant = c.remboursement;
+    Evolue(e);
+    for (size_t i = 0; i < c.soldes.size(); ++i) {
+      const int annee = static_cast<int>(i) + 1;
+      EXPECT_FLOAT_EQ(e->Bien.Resultats[annee].Valeur1, c.soldes[i]) << c.nom << " year " << annee;
+      EXPECT_FLOAT_EQ(e->Bien.Resultats[annee].Valeur2, c.soldes[i]) << c.nom << " year " << annee;
+      EXPECT_FLOAT_EQ(f.Resultats[annee].Valeur1, c.paiements[i]) << c.nom << " year " << annee;
+    }
+  }
+}
+
 TEST_F(MoteurProjection, AWithdrawalLargerThanTheLiquidityIsCutToItsValue) {
   auto e = Actif(kActifLiquidit, 4, "05001", 30000);
   ElementFlux& retrait = Flux(*e, 5, kNatureRevenu, kCategorieAutreRevenu, "40010", 0);
@@ -356,11 +387,12 @@ TEST_F(MoteurProjection, AggregationAddsEveryElementIntoItsSeries) {
       AgregeElementParIndex(projection, i, r);
     auto s = [&r](int serie) { return r.Series[serie][1]; };
     EXPECT_FLOAT_EQ(s(kSerieTotalActif), 251000);
-    EXPECT_FLOAT_EQ(s(kSerieTotalPassif), 30000);
-    EXPECT_FLOAT_EQ(s(kSerieSoldeNet), 221000);
+    // The debt of 30 000 less its first year's repayment of 6 000.
+    EXPECT_FLOAT_EQ(s(kSerieTotalPassif), 24000);
+    EXPECT_FLOAT_EQ(s(kSerieSoldeNet), 227000);
     EXPECT_FLOAT_EQ(s(kSerieValeurParClasse + 0), 200000);
     EXPECT_FLOAT_EQ(s(kSerieValeurParClasse + 3), 51000);
-    EXPECT_FLOAT_EQ(s(kSerieValeurParClasse + 8), 30000);
+    EXPECT_FLOAT_EQ(s(kSerieValeurParClasse + 8), 24000);
     EXPECT_FLOAT_EQ(s(kSerieRepartitionRisque + 1), 200000);
     EXPECT_FLOAT_EQ(s(kSerieRepartitionRisque + 2), 30600);
     EXPECT_FLOAT_EQ(s(kSerieRepartitionRisque + 3), 20400);

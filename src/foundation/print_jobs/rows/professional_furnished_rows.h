@@ -10,6 +10,9 @@ inline constexpr const char* kCodeImpressionLMP = "IMPSIMLMP";
 
 // Parameters of the study: number 1 is the parameter's rank.
 inline constexpr const char* kLigneParametresLMP = "IWSIMLMPPARA";
+// The sentence the first page prints when the study's kind contradicts the
+// conditions of professional letting (number 1).
+inline constexpr const char* kLigneConditionsLMP = "IWSIMLMPCOND";
 // Rents and charges per study year.
 inline constexpr const char* kLigneFluxLMP = "IWSIMLMPFLUX";
 // The household's yearly tax figures typed in the study.

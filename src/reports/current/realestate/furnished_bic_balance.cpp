@@ -116,16 +116,23 @@ void CorpsEtudeBIC::ImprimeBilan() {
   // to the next page, under the chapter's title, rather than into the
   // footer.
   const auto bloc = [&](int lignes) { r_.SautAvantBloc(s, static_cast<float>(lignes * r_.Canevas->LineHeight())); };
-  bloc(8);
-  s.AppliqueStyle("TITRE GRAPHE");
-  s.EcritTexte("Hypothèse 1 - Conservation du bien au terme de l'étude.", 0, "", 0);
-  s.AppliqueStyle("TEXTE2");
-  s.EcritTexte(texte(1, 1), 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
-  s.EcritTexte(texte(2, 3), 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
+  // The value sentence with a revaluation keeps its own comma after the rate.
+  std::string valeur = texte(1, 1);
+  if (valeur.size() > 1 && valeur.compare(valeur.size() - 1, 1, "%") == 0) valeur = texte(1, 2);
+  const std::string enrichissement = texte(2, 3);
+  // Kept, a property the study gives no value at term tells nothing.
+  if (!SupprimeBlancs(valeur, 3).empty() || !SupprimeBlancs(enrichissement, 3).empty()) {
+    bloc(8);
+    s.AppliqueStyle("TITRE GRAPHE");
+    s.EcritTexte("Hypothèse 1 - Conservation du bien au terme de l'étude.", 0, "", 0);
+    s.AppliqueStyle("TEXTE2");
+    s.EcritTexte(valeur, 0, "", 0);
+    NouvelleLigne();
+    NouvelleLigne();
+    s.EcritTexte(enrichissement, 0, "", 0);
+    NouvelleLigne();
+    NouvelleLigne();
+  }
   bloc(4);
   s.AppliqueStyle("TITRE GRAPHE");
   s.EcritTexte("Hypothèse 2 - Cession du bien au terme de l'étude.", 0, "", 0);

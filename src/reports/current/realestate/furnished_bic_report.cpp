@@ -1,5 +1,7 @@
 #include "reports/current/realestate/furnished_bic_report.h"
 
+#include <cmath>
+
 #include "document/style/editions.h"
 #include "foundation/print_jobs/rows/furnished_rows.h"
 #include "foundation/text/conversions.h"
@@ -113,9 +115,13 @@ void CorpsEtudeBIC::ImprimeParametres() {
   ImprimeFinancement(s);
   MentionFinChapitre(&r_, 275);
 
-  PageParametres(s, kTitreParametres);
-  ImprimeBICAnterieurs(s);
-  if (v_.finPageDeficits) MentionFinChapitre(&r_, 275);
+  // A household that lets nothing else has no earlier results: no page of
+  // headings over empty rows.
+  if (AvecBICAnterieurs()) {
+    PageParametres(s, kTitreParametres);
+    ImprimeBICAnterieurs(s);
+    if (v_.finPageDeficits) MentionFinChapitre(&r_, 275);
+  }
 
   PageParametres(s, kTitreParametres);
   ImprimeFiscaliteActuelle(s);
@@ -233,9 +239,20 @@ void CorpsEtudeBIC::ImprimeFluxPrevisionnels(Tsimpression& s) {
   E::NoteMontants(s, 120);
 }
 
+bool CorpsEtudeBIC::AvecMontants(const std::string& code) const {
+  for (const ChampsOptions& c : LitFamille(code))
+    for (size_t k = 1; k < c.size(); ++k)
+      if (std::nearbyint(E::ReelCellule(c[k])) != 0) return true;
+  return false;
+}
+
+bool CorpsEtudeBIC::AvecBICAnterieurs() const {
+  return AvecMontants(kLigneDeficitsBICNBIC) || AvecMontants(kLigneActiviteBICNBIC);
+}
+
 void CorpsEtudeBIC::ImprimeBICAnterieurs(Tsimpression& s) {
   const std::vector<ChampsOptions> deficits = LitFamille(kLigneDeficitsBICNBIC);
-  if (!deficits.empty()) {
+  if (AvecMontants(kLigneDeficitsBICNBIC)) {
     s.AppliqueStyle("TITRE GRAPHE");
     NouvelleLigne();
     s.EcritTexte("Déficits d'exploitation non imputés", 0, "", 0);
@@ -253,7 +270,7 @@ void CorpsEtudeBIC::ImprimeBICAnterieurs(Tsimpression& s) {
     E::NoteMontants(s, 45);
   }
   const std::vector<ChampsOptions> existants = LitFamille(kLigneActiviteBICNBIC);
-  if (!existants.empty()) {
+  if (AvecMontants(kLigneActiviteBICNBIC)) {
     s.AppliqueStyle("TITRE GRAPHE");
     NouvelleLigne();
     s.EcritTexte("BIC Existants", 0, "", 0);

@@ -106,6 +106,9 @@ void CorpsEtudeBIC::ImprimeEconomieImpot() {
     const TableauAnnuelBIC t{kLargeursEconomie, 1, 9};
     std::vector<std::string> totaux = {""};
     for (double x : RangeesAnnuelles(s, lignes, t)) totaux.push_back(FormateMontant(x));
+    // The household's taxable income is a level each year, not a flow of the
+    // investment: its column has no total.
+    totaux[1] = " ";
     for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + t.largeurs, {" "});
     AjouteRangee(s, "FMG/" + t.largeurs, totaux);
     AjouteRangee(s, "FBG/" + t.largeurs, {" "});

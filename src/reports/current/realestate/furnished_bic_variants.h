@@ -120,6 +120,9 @@ class CorpsEtudeBIC {
   void ImprimeEcheancierVersements(Tsimpression& s);
   void ImprimeFluxPrevisionnels(Tsimpression& s);
   void ImprimeFinancement(Tsimpression& s);
+  // Whether a family of yearly rows holds an amount other than 0.
+  bool AvecMontants(const std::string& code) const;
+  bool AvecBICAnterieurs() const;
   void ImprimeBICAnterieurs(Tsimpression& s);
   void ImprimeFiscaliteActuelle(Tsimpression& s);
   void ImprimeResumeTresorerie(Tsimpression& s, double immobilisee);

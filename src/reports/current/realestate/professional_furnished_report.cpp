@@ -67,6 +67,13 @@ void Timp_SimLmp_V2::ImprimeParametres() {
   NouvelleLigne();
   NouvelleLigne();
   ImprimeTableParametres(s);
+  // A kind the study's own figures contradict is said at once.
+  const std::string conditions = LitLigne(kLigneConditionsLMP, 1)[1];
+  if (!SupprimeBlancs(conditions, 3).empty()) {
+    s.EcritTexte(TexteCellule(conditions), 0, "", 0);
+    NouvelleLigne();
+    NouvelleLigne();
+  }
   const int debut = AnneeDebut(true);
   ImprimeFluxPrevisionnels(s, debut);
   ImprimeEmprunts(s);

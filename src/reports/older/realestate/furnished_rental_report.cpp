@@ -59,6 +59,13 @@ void Timp_SimLmp::ImprimeParametres() {
   NouvelleLigne();
   NouvelleLigne();
   ImprimeTableEtude(s);
+  // A kind the study's own figures contradict is said at once.
+  const std::string conditions = LigneEtude(kLigneConditionsLMP, 1)[1];
+  if (!SupprimeBlancs(conditions, 3).empty()) {
+    s.EcritTexte(conditions, 0, "", 0);
+    NouvelleLigne();
+    NouvelleLigne();
+  }
   int bande = 0;
   ImprimeFluxAnciens(s, kFluxMeuble, premiereAnnee_, bande);
   ImprimeEmpruntsAnciens(*this, s, kEmpruntsMeuble, bande);

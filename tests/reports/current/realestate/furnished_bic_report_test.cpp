@@ -122,12 +122,13 @@ TEST_F(FurnishedBicReport, TheChaptersPrintInTheDividersOrderWithTheirOutlineNum
       sections.push_back(s.substr(s.rfind(';') + 1));
   EXPECT_EQ(sections, (Lignes{"1", "2", "3", "4", "5", "6", "7"}));
   // The divider, the parameters' pages (the bases and their flows on two,
-  // the loan, the earlier BIC, the current taxation), the three landscape
-  // chapters on two pages each, the balance with its chart on two, the
-  // comparison.
+  // the loan, the current taxation: no earlier BIC, the household letting
+  // nothing else), the three landscape chapters on two pages each, the
+  // balance with its chart on one (the study gives no value at term: nothing
+  // said of keeping the property), the comparison.
   const std::vector<bool> paysages = Paysages();
-  ASSERT_EQ(paysages.size(), 15u);
-  for (size_t i = 0; i < paysages.size(); ++i) EXPECT_EQ(paysages[i], i >= 6 && i <= 11) << "page " << i + 1;
+  ASSERT_EQ(paysages.size(), 13u);
+  for (size_t i = 0; i < paysages.size(); ++i) EXPECT_EQ(paysages[i], i >= 5 && i <= 10) << "page " << i + 1;
 }
 
 TEST_F(FurnishedBicReport, TheParameterLinesFollowTheirRows) {
@@ -219,8 +220,8 @@ TEST_F(FurnishedBicReport, EachLoanAfterTheFirstOpensAContinuedPage) {
   extra.insert(extra.end(), troisieme.begin(), troisieme.end());
   Lance(kParametres, extra, {"IWSIMNBICEMP", "IWSIMNBICDBL"});
   const std::vector<std::string> pages = TextesPages();
-  // Divider, bases, loan 1, loan 3, earlier BIC, current taxation.
-  ASSERT_EQ(pages.size(), 7u);
+  // Divider, bases, loan 1, loan 3, current taxation (no earlier BIC).
+  ASSERT_EQ(pages.size(), 6u);
   EXPECT_NE(pages[3].find("Financement"), std::string::npos);
   EXPECT_NE(pages[4].find("(suite)"), std::string::npos);
   EXPECT_NE(pages[4].find("Financement"), std::string::npos);
@@ -325,6 +326,33 @@ TEST_F(FurnishedBicReport, TheRateSaysWhatItCompoundsBesidesTheCashFlows) {
   }
 }
 
+// Keeping the property: the value at term said whole, its revaluation's
+// comma with it; a study that gives no value says nothing of keeping it.
+TEST_F(FurnishedBicReport, KeepingThePropertySaysTheValueTheStudyAssumes) {
+  struct Cas {
+    const char* valeur;  // row 1, as the producer writes it
+    const char* attendu;  // "" for no paragraph at all
+  };
+  const Cas cas[] = {
+      {"En tenant compte d'une revalorisation annuelle de 1 %, le bien possédé est évalué au terme de "
+       "l'étude à 247 902 euros.",
+       "En tenant compte d'une revalorisation annuelle de 1 %, le bien possédé est évalué au terme de "
+       "l'étude à 247 902 euros."},
+      {"Au terme de l'étude vous posséderez un bien évalué à 202 000 euros.",
+       "Au terme de l'étude vous posséderez un bien évalué à 202 000 euros."},
+      {"", ""},
+  };
+  for (const Cas& c : cas) {
+    Lance(Seul(7), {"IWSIMLMPBILR|1||Loyers perçus,1000", "IWSIMLMPBILD|1||Charges,100",
+                    std::string("IWSIMLMPBILA|1||") + c.valeur, "IWSIMLMPBIL2|1||0"},
+          {"IWSIMLMPBILR", "IWSIMLMPBILD", "IWSIMLMPBILA", "IWSIMLMPBIL2"});
+    EXPECT_EQ(Contient("Hypothèse 1 - Conservation du bien au terme de l'étude."), *c.attendu != 0)
+        << c.valeur;
+    if (*c.attendu) EXPECT_TRUE(Contient(c.attendu)) << c.valeur;
+    EXPECT_FALSE(Contient("évalué à  euros")) << c.valeur;
+  }
+}
+
 TEST_F(FurnishedBicReport, EveryReceiptAndExpensePrintsAndEightAreCharted) {
   Lignes extra;
   for (int i = 1; i <= 35; ++i) extra.push_back("IWSIMLMPBILD|" + std::to_string(i) + "||Dépense " + std::to_string(i) + ",100");
@@ -358,12 +386,14 @@ TEST_F(FurnishedBicReport, ALongTableGoesOnOnALandscapePage) {
 }
 
 TEST_F(FurnishedBicReport, DecimalCellsAreSummedAsReals) {
-  Lance(Seul(4), {"IWSIMNBICRES|1||010000011,0.4,0,0,0,0,0,0,0,0", "IWSIMNBICRES|2||010000011,0.4,0,0,0,0,0,0,0,0",
-                  "IWSIMNBICRES|3||010000011,0.4,0,0,0,0,0,0,0,0"},
+  Lance(Seul(4), {"IWSIMNBICRES|1||010000011,0.4,0.4,0,0,0,0,0,0,0", "IWSIMNBICRES|2||010000011,0.4,0.4,0,0,0,0,0,0,0",
+                  "IWSIMNBICRES|3||010000011,0.4,0.4,0,0,0,0,0,0,0"},
         {"IWSIMNBICRES"});
   const auto totaux = Cellules("FMG/24,");
   ASSERT_EQ(totaux.size(), 1u);
-  EXPECT_EQ(totaux[0][1], "1");
+  // The household's current taxable income is a level each year: no total.
+  EXPECT_EQ(totaux[0][1], " ");
+  EXPECT_EQ(totaux[0][2], "1");
 }
 
 TEST_F(FurnishedBicReport, TheComparisonSaysItsContractAndItsRates) {

@@ -104,8 +104,8 @@ TEST_F(ProfessionalFurnishedReport, TheCompletionDateMovesTheParametersTablesBut
 TEST_F(ProfessionalFurnishedReport, TheParametersTableShowsEachValueInItsForm) {
   LanceLMP("IMPSIMLMP,1,N,O,N,N,N,N,N,N");
   const Rangees attendu = {
-      {"Désignation de l'étude", ":", " LMP meublés Lyon 3e"},
-      {"Type de simulation", ":", " Loueur Meublé Professionnel"},
+      {"Désignation de l'étude", ":", " LMNP meublés Lyon 3e"},
+      {"Type de simulation", ":", " Loueur Meublé Non Professionnel"},
       {"Durée de l'étude", ":", " 20 ans"},
       {"Date d'acquisition", ":", "01-01-2016"},
       {"Date d'achèvement des travaux", ":", "01-01-2016"},
@@ -213,13 +213,11 @@ TEST_F(ProfessionalFurnishedReport, TheTaxationShowsPartsAndRatesAsRates) {
   ASSERT_EQ(total.size(), 1u);
   EXPECT_EQ(total[0][1], "");
   EXPECT_EQ(total[0][3], "");
-  // -1 200 and the demo's 2018 to 2036: tax and self-employed contributions,
-  // 122 475 as its rows print them. From 2025 the contributions stand on the
-  // single base: 2025's profit of 11 220 bears 3 176 (B = 0.74 x (11 220 +
-  // 3 058.18) = 10 565.85; sickness 0.1825 % 19.28, daily allowances 0.5 %
-  // of 40 % of 47 100 94.20, pension 18.47 % 1 951.51, RCI 8.1 % 855.83,
-  // invalidity 1.3 % 137.36, training 117.75) instead of 3 202.
-  EXPECT_EQ(total[0][12], "-123 675");
+  // -1 200 and the demo's 2018 to 2036, a non-professional letting: the
+  // income tax at 30 % and the levies on capital income, 17.2 % to the 2024
+  // incomes and 18.6 % from 2025's (2018: 3 732.90 x 47.2 % = 1 762; 2031 to
+  // 2036: 14 000 x 48.6 % = 6 804), 100 920 as its rows print them.
+  EXPECT_EQ(total[0][12], "-102 120");
   ASSERT_FALSE(trace.rangees.empty());
   EXPECT_EQ(trace.rangees[trace.rangees.size() - 1].descripteur, "FBG");
   EXPECT_TRUE(PagesContiennent("Remarques : "));
@@ -273,12 +271,14 @@ TEST_F(ProfessionalFurnishedReport, BalanceChartsByWhoPaysForTheOperation) {
 
 TEST_F(ProfessionalFurnishedReport, ResultSentencesOfTheDemoStudy) {
   LanceLMP("IMPSIMLMP,1,N,N,N,N,N,O,N,N");
-  // The profits from 2018 bear a trader's contributions (from 2025 on the
-  // single base: 93 more over the study): a cost of 23 351.
-  EXPECT_TRUE(Contient("Le coût de l'opération sur la période s'élève à 23 351 €."));
+  // The profits from 2018 bear the income tax and the levies on capital
+  // income, 100 920 in all: 572 000 of rents against 100 920 + 88 000 of
+  // charges + 250 000 + 52 874 of interest + 82 000 of own funds, a cost of
+  // 1 794.
+  EXPECT_TRUE(Contient("Le coût de l'opération sur la période s'élève à 1 794 €."));
   EXPECT_TRUE(Contient("Cependant, en tenant compte d'une revalorisation annuelle de 1,50 % , le bien"));
   EXPECT_TRUE(Contient("404 057 €."));
-  EXPECT_TRUE(Contient("Le taux de rendement interne est de : 8,07 %."));
+  EXPECT_TRUE(Contient("Le taux de rendement interne est de : 8,56 %."));
   LanceLMP("IMPSIMLMP,1,N,N,N,N,N,O,N,N", {"IWSIMLMPBILA|00001||419,404057,1.5,8.59"});
   EXPECT_TRUE(Contient("Le gain de l'opération sur la période s'élève à 419 €."));
   EXPECT_TRUE(Contient("De plus, en tenant compte d'une revalorisation annuelle de 1,50 % , le bien"));

@@ -83,12 +83,13 @@ TEST_F(OlderFurnishedLetting, TheDemoStudyThroughTheWizard) {
             "Timp_SimnBIC");
   testing::CompareAvecGolden("tests/reports/older/cover_savings/golden/furnished_letting.pages.txt", Pages());
   EcritPdf("older_cover_savings_furnished_letting");
-  // The divider and the parameters portrait, then the three landscape
-  // chapters, then the balance portrait again.
+  // The divider and the parameters portrait (no earlier BIC: the household
+  // lets nothing else), then the three landscape chapters, then the balance
+  // portrait again.
   const std::vector<bool> paysages = Paysages();
   size_t premier = 0;
   while (premier < paysages.size() && !paysages[premier]) ++premier;
-  ASSERT_GE(premier, 5u);
+  ASSERT_GE(premier, 4u);
   ASSERT_LT(premier, paysages.size());
   EXPECT_GE(std::count(paysages.begin(), paysages.end(), true), 3);
   EXPECT_FALSE(paysages.back());
@@ -122,13 +123,23 @@ TEST_F(OlderFurnishedLetting, TheDividerAndTheOutlineFollowTheFlags) {
   }
 }
 
-TEST_F(OlderFurnishedLetting, TheParametersChapterAlwaysTakesFourPages) {
-  Lance(AncBicSeul(4), {},
-        {"IWSIMNBICEMP", "IWSIMNBICDBL", "IWSIMLMPBIC1", "IWSIMLMPBIC2", "IWSIMBICFISC", "IWSIMNLMPFLU"});
-  EXPECT_EQ(Paysages(), (std::vector<bool>{false, false, false, false}));
-  EXPECT_EQ(signets, (AncBicLignes{"IMP_Simulation immobilière", "Paramètres de l'étude;IMPSIMNBIC;2",
-                                   "Paramètres de l'étude;IMPSIMNBIC;2", "Paramètres de l'étude;IMPSIMNBIC;2",
-                                   "Paramètres de l'étude;IMPSIMNBIC;2"}));
+// The bases, the loan, the earlier BIC and the current taxation each on a
+// page; the earlier BIC's only when a row holds an amount (the demo's
+// household lets nothing else: its rows are all 0).
+TEST_F(OlderFurnishedLetting, TheParametersChapterTakesTheEarlierBICPageOnlyWithAnAmount) {
+  struct Cas {
+    AncBicLignes extra;
+    size_t pages;
+  };
+  const Cas cas[] = {{{}, 3}, {{"IWSIMLMPBIC2|00001||2025,1000,0,0,0"}, 4}};
+  for (const Cas& c : cas) {
+    Lance(AncBicSeul(4), c.extra,
+          {"IWSIMNBICEMP", "IWSIMNBICDBL", "IWSIMLMPBIC1", "IWSIMLMPBIC2", "IWSIMBICFISC", "IWSIMNLMPFLU"});
+    EXPECT_EQ(Paysages(), std::vector<bool>(c.pages, false)) << c.pages;
+    AncBicLignes attendu = {"IMP_Simulation immobilière"};
+    for (size_t p = 0; p < c.pages; ++p) attendu.push_back("Paramètres de l'étude;IMPSIMNBIC;2");
+    EXPECT_EQ(signets, attendu) << c.pages;
+  }
 }
 
 // A landscape chapter that comes first opens the document's first page; one
@@ -259,10 +270,11 @@ TEST_F(OlderFurnishedLetting, TheYearlyTablesCountFromTheAcquisitionYear) {
     EXPECT_EQ(economie[0][0], std::to_string(c.premiere));
     EXPECT_EQ(resultat[1][0], std::to_string(c.premiere + 1));
     EXPECT_EQ(tresorerie[2][0], std::to_string(c.premiere + 2));
-    // 21 values of 1.25 total 26.25, shown 26.
+    // 21 values of 1.25 total 26.25, shown 26; the household's current
+    // taxable income, a level each year, has no total.
     const auto totauxEconomie = Cellules(std::string("FMG/") + kAncBicEconomie);
     ASSERT_EQ(totauxEconomie.size(), 1u);
-    EXPECT_EQ(totauxEconomie[0][1], "26");
+    EXPECT_EQ(totauxEconomie[0][1], " ");
     EXPECT_EQ(totauxEconomie[0][3], "26");
     // Data column 11 (the operation's yearly result) has no total.
     const auto totauxResultat = Cellules(std::string("FMG/") + kAncBicResultat);

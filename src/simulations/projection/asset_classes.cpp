@@ -1,0 +1,30 @@
+#include "simulations/projection/asset_classes.h"
+
+#include "foundation/text/conversions.h"
+#include "simulations/projection/older_projection_support.h"
+
+namespace velmora {
+
+const ClasseActifProjection* ClasseActifProjectionFichier(const std::string& fichier) {
+  for (const ClasseActifProjection& c : kClassesActifsProjection)
+    if (fichier == c.fichier) return &c;
+  return nullptr;
+}
+
+int ClasseFluxProjection(const std::string& fichier, const std::string& rubrique) {
+  if (fichier == "DEPENSES") return rubrique.compare(0, 2, "50") == 0 ? 6 : 0;
+  if (fichier != "REVENUS") return 0;
+  if (rubrique == "40001" || rubrique == "40014" || rubrique == "40015" || rubrique == "40016") return 1;
+  if (rubrique == "40003") return 2;
+  if (rubrique == "40005") return 4;
+  return 5;
+}
+
+std::array<float, 9> TauxParClasseProjection(const std::string& dossier, const char* code) {
+  std::array<float, 9> t{};
+  for (const LigneCycle& l : LignesCycleDossier(dossier, code))
+    if (l.n1 >= 1 && l.n1 <= 8) t[static_cast<size_t>(l.n1)] = static_cast<float>(ConvertitEnReel(l.texte));
+  return t;
+}
+
+}  // namespace velmora
