@@ -203,6 +203,14 @@ double InteretsAnneeEnCours(const BienVendu& b) {
   return c;
 }
 
+// A let property's charges count without its loans' interest of the year,
+// which the study pays through the loans.
+void ChargesHorsEmprunts(BienVendu& b) {
+  if (!b.emprunts) return;
+  b.taxeFonciere = ChargesHorsEmpruntsBien(
+      b.taxeFonciere, b.cle, ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4)));
+}
+
 // The household's income tax of the work year less the same without the
 // rent of the months before the sale.
 double ImpotLoyerAvantVente(const BienVendu& b) {
@@ -362,7 +370,8 @@ void ProduitPlusValue(const DescriptionVente& d, const std::string& cleBien,
   AfficheLignesAttente("PATIENTEZ S.V.P.", d.titreAttente, "PARAMETRES D'ETUDE");
   const bool trouve = bien.size() == 17 && LitEnregistrementExact(d.fichier, "CODCLEF", bien);
   if (trouve) {
-    const BienVendu b = LitBienVendu(d, bien);
+    BienVendu b = LitBienVendu(d, bien);
+    if (d.rapport) ChargesHorsEmprunts(b);
     const PlusValueRevente pv = PlusValueDuBien(b);
     const double impot = pv.Total();
     const auto general = [&](int n, const std::string& t) {
