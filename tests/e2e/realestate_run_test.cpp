@@ -147,10 +147,11 @@ const std::vector<const char*> kCessionAppartement = {
 // Sale of the Annecy home (CESSIMMO 002): 520 000 - 380 000 - 28 500 (7.5 %
 // flat) - 57 000 (15 % flat for works) = 54 500; 12 years: 42 % off, 31 610 x
 // 19 % = 6 005.90; 11.55 % off, 48 205.25 x 17.2 % = 8 291.30; 14 297.20 in
-// all, 505 703 to place. Contract: 505 702 x 0.99 = 500 645 once the fees
-// are paid, then 3 % a year: 500 645 x 1.03^9 = 653 228.
+// all, 505 702.80 to place, the amount placed too. Contract: 505 702.80 x
+// 0.99 = 500 646 once the fees are paid, then 3 % a year: 500 645.77 x 1.03^9
+// = 653 229.
 const std::vector<const char*> kCessionAnnecy = {"54 500", "31 610", "14 297", "505 703",
-                                                 "500 645", "653 228"};
+                                                 "505 703", "500 646", "653 229"};
 // The flat sold with a plan (CESSIMMO 003): the same 30 000 and 9 151.44;
 // no charges stored, 70 000 owed: Cumul 79 151.44, 440 848.56 left; 300 000
 // + 100 000 placed = 400 000, 40 849 left.

@@ -431,8 +431,11 @@ void ProduitPlusValue(const DescriptionVente& d, const std::string& cleBien,
     for (int i = 1; i <= borne.duree && i <= static_cast<int>(TabComparatifVente.size()); ++i) {
       const LigneEvolutionCession& l = TabComparatifVente[static_cast<size_t>(i - 1)];
       std::vector<double> cellules;
+      // A year's row adds up its own columns: the property's value of the
+      // year, its rent net of tax and the rents saved before it.
       if (d.rapport)
-        cellules = {l.placement, l.valeurBien, l.fluxNet, l.cumulFlux, l.total, l.inflation};
+        cellules = {l.placement, l.valeurBien, l.fluxNet, l.cumulFlux,
+                    l.valeurBien + l.fluxNet + l.cumulFlux, l.inflation};
       else
         cellules = {l.placement, l.total, l.inflation};
       std::string texte = FormateEntier(annee + i - 1, 4);

@@ -280,6 +280,20 @@ TEST_F(PropertyGainRowsTest, RentedFlatRowsGolden) {
   // paid; the income 10 309.60 bears 30 % of income tax and 17.2 % of levies
   // (4 866.13): 14 688 - 2 978.40 - 1 400 - 4 866.13 = 5 443 net.
   EXPECT_NE(Ligne("IWPVTAB", 2).find(",530400,5443,"), std::string::npos) << Ligne("IWPVTAB", 2);
+  // Each row's "property + rent + rents saved" adds its own cells: 2026,
+  // 530 400 + 5 443.47 + 2 661.12 = 538 505 (the cells are rounded).
+  for (int i = 1; i <= 3; ++i) {
+    const std::string t = Ligne("IWPVTAB", i);
+    std::vector<double> c;
+    for (size_t debut = 0, fin; debut <= t.size(); debut = fin + 1) {
+      fin = t.find(',', debut);
+      if (fin == std::string::npos) fin = t.size();
+      c.push_back(ConvertitEnReel(t.substr(debut, fin - debut)));
+    }
+    ASSERT_EQ(c.size(), 7u) << t;
+    EXPECT_NEAR(c[5], c[2] + c[3] + c[4], 1) << t;
+  }
+  EXPECT_NE(Ligne("IWPVTAB", 2).find(",538505,"), std::string::npos) << Ligne("IWPVTAB", 2);
   EXPECT_EQ(Ligne("IWPVSIMUL", 4), "3.00, ");
   EXPECT_EQ(Ligne("IWPVGENE", 7),
             "L'évolution annuelle du bien est de  2 % , mais compte tenu de l'inflation, "
