@@ -132,7 +132,8 @@ const std::vector<const char*> kCensiAnnecy = {"2 689", "24 201", "64 000", "8,3
 // Sale of the let flat (CESSIMMO 001, its gain tax as its engine works it
 // from the stored inputs): the flat as IMMORAPP holds it, common property
 // ("Commun"), bought 1 March 2015 for 400 000, its charges 4 320 less the
-// loan's 1 400 of interest = 2 920, its loan still owed ("Oui"). Fees 30 000
+// loan's 1 400 of interest = 2 920, its loan still owed ("Oui"), its taxable
+// rental income 14 400 - 4 320 = 10 080 (form 2042's 4BA). Fees 30 000
 // (7.5 % of 400 000 is no more), works the flat 15 % = 60 000 after five
 // years: 520 000 - 490 000 = 30 000; 9 full years: 24 % off, 22 800 x 19 % =
 // 4 332; 6.6 % off, 28 020 x 17.2 % = 4 819.44; no surtax (each spouse's
@@ -142,8 +143,9 @@ const std::vector<const char*> kCensiAnnecy = {"2 689", "24 201", "64 000", "8,3
 // 14 400 - 2 920 - 1 400 of instalments - 10 080 taxed at the marginal 30 %
 // and 17.2 % of levies (4 757.76) = 5 322 the first year.
 const std::vector<const char*> kCessionAppartement = {
-    "Commun", "400 000", "01/03/2015", "2 920", "Oui", "60 000", "30 000", "4 332", "9 151",
-    "4 819", "70 000", "82 071", "437 929", "437 929", "446 556", "5 322"};
+    "Commun", "400 000", "01/03/2015", "2 920",   "Oui",     "10 080",  "60 000", "30 000",
+    "4 332",  "9 151",   "4 819",      "70 000", "82 071", "437 929", "437 929", "446 556",
+    "5 322"};
 // Sale of the Annecy home (CESSIMMO 002): 520 000 - 380 000 - 28 500 (7.5 %
 // flat) - 57 000 (15 % flat for works) = 54 500; 12 years: 42 % off, 31 610 x
 // 19 % = 6 005.90; 11.55 % off, 48 205.25 x 17.2 % = 8 291.30; 14 297.20 in
