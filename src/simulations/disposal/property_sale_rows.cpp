@@ -416,8 +416,8 @@ TableauEvolutionCession EvolutionLoueCEImm3(const RSimCessImmo& s, int duree) {
     h.echeances.push_back(r == 0 ? emprunts.A(date).annuites : fin.annuites);
     h.interetsCumules.push_back(fin.interets);
   }
-  // The household's tax (its 8 characters): a property held by both has the
-  // holder "3", under which no return is computed.
+  // The household's tax, asked by its dossier (8 characters) as the gain
+  // study asks it: a property held by both carries the holder digit "3".
   const std::string client = CopyFrom(s.CodClef.Get(), 1, 8);
   h.impotLoyer = [&](double revenu, int an) { return ImpotLoyer(client, revenu, an); };
   return CalculeEvolutionBienLoueCEImm3(h);
