@@ -169,9 +169,11 @@ const std::vector<const char*> kCessionPlan = {"Commun", "30 000", "4 332", "9 1
 // 1.02 x 70 000 = 71 400; its charges 4 320 less the loan's 1 400 of
 // interest = 2 920; 520 000 - 71 400 - 2 920 - 9 151.44 = 436 528.56 to
 // reinvest, 436 528.56 x 0.99 = 432 163 placed. Rent net of tax: 14 400 -
-// 2 920 - 1 400 - 10 080 x (30 % + 17.2 %) = 5 322 a year.
+// 2 920 - 1 400 - 10 080 x (30 % + 17.2 %) = 5 322 a year; the flat in 2025
+// with it: 520 000 + 5 322 = 525 322.
 const std::vector<const char*> kGainVilleurbanne = {
-    "30 000", "9 151", "-71 400", "-2 920", "-9 151", "436 529", "436 529", "432 163", "5 322"};
+    "30 000",  "9 151",   "-71 400", "-2 920", "-9 151",
+    "436 529", "436 529", "432 163", "5 322",  "525 322"};
 // The household's loans on 1 January 2025: the residence's zero-rate loan,
 // 916.67 a month, 110 000 owed; the flat's in-fine 70 000 at 2 %: 70 000 x
 // 2 % / 12 = 116.67 of interest a month; totals 117, 916.67 + 116.67 =
