@@ -133,40 +133,62 @@ const std::vector<const char*> kCensiAnnecy = {
     "2 689", "24 201", "64 000",
     "revalorisation annuelle de 1 %, le bien poss\xC3\xA9" "d\xC3\xA9 est \xC3\xA9valu\xC3\xA9 au terme de l'\xC3\xA9tude \xC3\xA0 247 902 euros.",
     "8,35%", "20 000 \xE2\x82\xAC en 2020", "87 254 \xE2\x82\xAC en 2032"};
-// Sale of the let flat (CESSIMMO 001, stored gain tax): 520 000 - 300 000 -
-// 21 000 of fees = 199 000; 13 years held: 6 % x 8 = 48 % off for the income
-// tax, 103 480 x 19 % = 19 661; 1.65 % x 8 = 13.2 % off for the levies,
-// 172 732 x 17.2 % = 29 710; surtax 3 % x 103 480 - (110 000 - 103 480) / 10
-// = 2 452; 51 824 in all (19 661.2 + 29 709.9 + 2 452.4), 520 000 - 51 823.5
-// = 468 177 to place. Contract: 468 176 x 0.99 x 1.03 = 477 399 after a year.
-const std::vector<const char*> kCessionAppartement = {"199 000", "51 824", "468 177", "477 399"};
+// Sale of the let flat (CESSIMMO 001, its gain tax as its engine works it
+// from the stored inputs): the flat as IMMORAPP holds it, common property
+// ("Commun"), bought 1 March 2015 for 400 000, its charges 4 320 less the
+// loan's 1 400 of interest = 2 920, its loan still owed ("Oui"), its taxable
+// rental income 14 400 - 4 320 = 10 080 (form 2042's 4BA). Fees 30 000
+// (7.5 % of 400 000 is no more), works the flat 15 % = 60 000 after five
+// years: 520 000 - 490 000 = 30 000; 9 full years: 24 % off, 22 800 x 19 % =
+// 4 332; 6.6 % off, 28 020 x 17.2 % = 4 819.44; no surtax (each spouse's
+// half of 22 800 is under 50 000): 9 151.44. Cumul 9 151.44 + 2 920 of
+// charges + 70 000 owed = 82 071.44; 520 000 - 82 071.44 = 437 928.56 to
+// place: 437 928.56 x 0.99 x 1.03 = 446 556 after a year. Keeping the flat:
+// 14 400 - 2 920 - 1 400 of instalments - 10 080 taxed at the marginal 30 %
+// and 17.2 % of levies (4 757.76) = 5 322 the first year.
+const std::vector<const char*> kCessionAppartement = {
+    "Commun", "400 000", "01/03/2015", "2 920",   "Oui",     "10 080",  "60 000", "30 000",
+    "4 332",  "9 151",   "4 819",      "70 000", "82 071", "437 929", "437 929", "446 556",
+    "5 322"};
 // Sale of the Annecy home (CESSIMMO 002): 520 000 - 380 000 - 28 500 (7.5 %
 // flat) - 57 000 (15 % flat for works) = 54 500; 12 years: 42 % off, 31 610 x
 // 19 % = 6 005.90; 11.55 % off, 48 205.25 x 17.2 % = 8 291.30; 14 297.20 in
-// all, 505 703 to place. Contract: 505 702 x 0.99 = 500 645 once the fees
-// are paid, then 3 % a year: 500 645 x 1.03^9 = 653 228.
+// all, 505 702.80 to place, the amount placed too. Contract: 505 702.80 x
+// 0.99 = 500 646 once the fees are paid, then 3 % a year: 500 645.77 x 1.03^9
+// = 653 229.
 const std::vector<const char*> kCessionAnnecy = {"54 500", "31 610", "14 297", "505 703",
-                                                 "500 645", "653 228"};
-// The flat sold with a plan (CESSIMMO 003): the same 199 000 and 51 824;
-// 300 000 + 100 000 placed = 400 000, 468 176.5 - 400 000 = 68 177 left.
-const std::vector<const char*> kCessionPlan = {"199 000", "51 824", "300 000", "100 000",
-                                               "400 000", "68 177"};
+                                                 "505 703", "500 646", "653 229"};
+// The flat sold with a plan (CESSIMMO 003): the same 30 000 and 9 151.44;
+// no charges stored, 70 000 owed: Cumul 79 151.44, 440 848.56 left; 300 000
+// + 100 000 placed = 400 000, 40 849 left.
+const std::vector<const char*> kCessionPlan = {"Commun", "30 000", "4 332", "9 151", "4 819",
+                                               "70 000", "79 151", "440 849", "300 000",
+                                               "100 000", "400 000", "40 849"};
 // The Annecy home's gain (IMPPLUVAIM): the same 54 500 and 14 297, 505 703 to
 // reinvest; the euro contract yields 3 % less 17.2 % of levies: 2.484 %.
 // The let flat's (IMPPLUVAIR): bought 1 March 2015, 9 full years on 1
 // January 2025; 520 000 - 400 000 - 30 000 of fees - 60 000 (15 % for works,
 // held over 5 years) = 30 000; 24 % off, 22 800 x 19 % = 4 332; 6.6 % off,
-// 28 020 x 17.2 % = 4 819.44; 9 151 in all; 520 000 - 4 320 of property
-// tax - 9 151.44 = 506 529 to reinvest.
-const std::vector<const char*> kGainVilleurbanne = {"30 000", "9 151", "4 320", "506 529"};
+// 28 020 x 17.2 % = 4 819.44; 9 151 in all. Its in-fine loan repaid early:
+// 1.02 x 70 000 = 71 400; its charges 4 320 less the loan's 1 400 of
+// interest = 2 920; 520 000 - 71 400 - 2 920 - 9 151.44 = 436 528.56 to
+// reinvest, 436 528.56 x 0.99 = 432 163 placed. Rent net of tax: 14 400 -
+// 2 920 - 1 400 - 10 080 x (30 % + 17.2 %) = 5 322 a year; the flat in 2025
+// with it: 520 000 + 5 322 = 525 322.
+const std::vector<const char*> kGainVilleurbanne = {
+    "30 000",  "9 151",   "-71 400", "-2 920", "-9 151",
+    "436 529", "436 529", "432 163", "5 322",  "525 322"};
 // The household's loans on 1 January 2025: the residence's zero-rate loan,
 // 916.67 a month, 110 000 owed; the flat's in-fine 70 000 at 2 %: 70 000 x
 // 2 % / 12 = 116.67 of interest a month; totals 117, 916.67 + 116.67 =
 // 1 034 and 180 000.
 const std::vector<const char*> kEmprunts = {"110 000", "70 000", "117", "1 034", "180 000"};
-// The flat's schedule: 70 000 in fine over 180 months from 2020, 117 of
-// interest each month, 70 000 owed to the end.
-const std::vector<const char*> kEcheancier = {"70 000", "180 mois", "117", "70 000"};
+// The flat's schedule: 70 000 in fine over 180 months from 2020, its stored
+// instalment 116.67 ("117 euros"), 117 of interest each month, the 70 000
+// repaid with the last instalment (70 117); the total adds the exact rows:
+// 70 000 x 2 % x 15 = 21 000 of interest, 70 000 of capital, 91 000 paid.
+const std::vector<const char*> kEcheancier = {"70 000", "180 mois", "117 euros", "117",
+                                              "70 117", "TOTAL", "21 000", "70 000", "91 000"};
 // DURAND's SCI: 500 000 at 3.6 % over 240 months; the sale at term, the
 // close of 2044: book value 240 000 - 2 400 - 19 x 4 800 + 360 000 - 9 000
 // - 19 x 18 000 = 155 400, the cash kept to 2044 12 019 and the loan owed

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "calc/dossier/client_helpers.h"
 #include "calc/finance/loan_schedule.h"
 #include "calc/record_access.h"
 #include "calc/social/savings_tax_rates.h"
@@ -169,11 +170,14 @@ bool EcritBienCEImm3(const std::string& cle, const RSimCessImmo& s, bool& emprun
   const double valeurAcquisition = ReelItemHF(f, d.valeurAcquisition);
   const double valeur = ReelItemHF(f, d.valeur);
   const double taxeHabitation = ReelItemHF(f, d.taxeHabitation);
-  const double taxeFonciere = ReelItemHF(f, d.taxeFonciere);
+  double taxeFonciere = ReelItemHF(f, d.taxeFonciere);
   const std::string dateConstruction = usage ? "" : texte(ir::DateConstruction);
   const double revenuFiscal = usage ? 0 : ReelItemHF(f, ir::RevenuFoncierFiscal);
   const double revenuBudgetaire = usage ? 0 : ReelItemHF(f, ir::Loyer);
   emprunts = emprunt == "O";
+  if (!usage && emprunts)
+    taxeFonciere = ChargesHorsEmpruntsBien(
+        taxeFonciere, bien, ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4)));
 
   std::string designation, nom, prenom;
   {
@@ -184,6 +188,9 @@ bool EcritBienCEImm3(const std::string& cle, const RSimCessImmo& s, bool& emprun
       prenom = Sans(TexteItemHF("CLIENT", icl::Prenom));
     }
   }
+  // What both partners hold has no one person's designation: the household
+  // record carries the first person's.
+  if (CopyFrom(client, 9, 1) == "3") designation = LibelleDetentionCommune(client);
   const auto cellule = [](const std::string& t) { return TexteCelluleInterfa(t); };
   LignesNumerotees l(cle, kLigneBienCession, s.Sequence.Get());
   l.Parametre("Rubrique", cellule(LibelleRubriqueBien(rubrique)));
@@ -346,6 +353,15 @@ HypothesesCession Hypotheses(const RSimCessImmo& s, int annee, int duree) {
 
 }  // namespace
 
+double ChargesHorsEmpruntsBien(double charges, const std::string& cleBien, int annee) {
+  const SavedBuffer garde("EMPRUNTS", "CODCLEF");
+  const EmpruntsDuBien emprunts(cleBien);
+  // A year's instalments: those due from 1 January to 31 December.
+  const double interets = emprunts.A(FormateEntier(annee, 4) + "1231").interets -
+                          emprunts.A(FormateEntier(annee - 1, 4) + "1231").interets;
+  return std::max(0.0, charges - interets);
+}
+
 TableauEvolutionCession EvolutionUsageCEImm3(const RSimCessImmo& s, int duree) {
   const std::string date = DonneDateDuJour(0);
   const int annee = ConvertitEnEntier(CopyFrom(date, 1, 4));
@@ -392,13 +408,17 @@ TableauEvolutionCession EvolutionLoueCEImm3(const RSimCessImmo& s, int duree) {
   h.fractionAnnee = (12 - ConvertitEnEntier(CopyFrom(date, 5, 2)) + 1) / 12.0;
   h.annee = annee;
   EmpruntsDuBien emprunts(s.CodClef.Get());
-  h.interetsDebutAnnee = emprunts.A(FormateEntier(annee, 1) + "0101").interets;
+  // Paid before the year: to 31 December before it, so that an instalment
+  // due on 1 January is the year's, as each later year's twelve are.
+  h.interetsDebutAnnee = emprunts.A(FormateEntier(annee - 1, 1) + "1231").interets;
   for (int r = 0; r <= duree; ++r) {
     const auto fin = emprunts.A(FormateEntier(annee + r, 1) + "1231");
     h.echeances.push_back(r == 0 ? emprunts.A(date).annuites : fin.annuites);
     h.interetsCumules.push_back(fin.interets);
   }
-  const std::string client = CopyFrom(s.CodClef.Get(), 1, 9);
+  // The household's tax, asked by its dossier (8 characters) as the gain
+  // study asks it: a property held by both carries the holder digit "3".
+  const std::string client = CopyFrom(s.CodClef.Get(), 1, 8);
   h.impotLoyer = [&](double revenu, int an) { return ImpotLoyer(client, revenu, an); };
   return CalculeEvolutionBienLoueCEImm3(h);
 }

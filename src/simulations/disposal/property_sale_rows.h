@@ -15,6 +15,11 @@ namespace velmora {
 TableauEvolutionCession EvolutionUsageCEImm3(const RSimCessImmo& s, int duree);
 TableauEvolutionCession EvolutionLoueCEImm3(const RSimCessImmo& s, int duree);
 
+// A let property's yearly charges as its income return counts them, less
+// the interest and insurance its loans cost in the year `annee`: what the
+// property costs of itself, the loans being paid through their schedule.
+double ChargesHorsEmpruntsBien(double charges, const std::string& cleBien, int annee);
+
 void PrepareImpCEImm3(const std::string& cleSimulation, const std::string& cleImpression);
 
 }  // namespace velmora

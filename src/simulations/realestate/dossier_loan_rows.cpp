@@ -174,6 +174,7 @@ void EcritEvolution1(const std::string& cle, const std::string& job, VarianteEcr
   const int k = EcheancesParAn(TexteEmprunt(e::TypeRemb));
   const int duree = EntierEmprunt(e::Duree);
   const int n = v.liste ? duree : NombreLignesEcheancier(true);
+  const bool inFine = TexteEmprunt(e::Rubrique) == "54002";
   PeriodeEcheance periode(TexteEmprunt(e::DateDebut), k);
   double interetsAnnee = 0;
   int pourcent = -1;
@@ -187,9 +188,20 @@ void EcritEvolution1(const std::string& cle, const std::string& job, VarianteEcr
     LigneAmortissement l = (*TableauAmortissement)[static_cast<size_t>(p)];
     for (float* x : {&l.Interets, &l.Capital, &l.Echeance, &l.CapitalRestant, &l.Assurance})
       if (*x < 0) *x = 0;
+    double capital = l.Capital, echeance = l.Echeance, restant = l.CapitalRestant;
+    // In fine, the whole capital is repaid with the last instalment and none
+    // before it: the schedule ends with nothing owed.
+    if (inFine) {
+      const bool terme = p == n;
+      capital = terme ? restant : 0;
+      if (terme) {
+        echeance += restant;
+        restant = 0;
+      }
+    }
     if (v.liste) {
-      huit += periode.Texte() + "," + EntierLigne(l.Interets) + "," + EntierLigne(l.Capital) + "," +
-              EntierLigne(l.CapitalRestant) + ",";
+      huit += periode.Texte() + "," + EntierLigne(l.Interets) + "," + EntierLigne(capital) + "," +
+              EntierLigne(restant) + ",";
       if (p % 8 == 0 || p == n) {
         EcritLigneInterfa(job, "IWEVOLEMPRU1", p, 0, huit);
         huit.clear();
@@ -199,10 +211,13 @@ void EcritEvolution1(const std::string& cle, const std::string& job, VarianteEcr
     }
     interetsAnnee += l.Interets;
     const std::string marque = k > 1 && periode.mois == 12 ? "O*" : "";
+    // Four decimals kept: the report's totals add the exact amounts (cents
+    // would drift, 180 x 116.67 is 21 000.60), its cells show them rounded.
+    const auto exact = [](double x) { return FormateReel(1, 4, x); };
     EcritLigneInterfa(job, "IWEVOLEMPRU1", p, 0,
-                      periode.Texte() + "," + EntierLigne(l.Interets) + "," + EntierLigne(l.Capital) + "," +
-                          FormateReel(1, 2, l.Assurance) + "," + EntierLigne(l.Echeance) + "," +
-                          marque + EntierLigne(interetsAnnee) + "," + EntierLigne(l.CapitalRestant) + ",");
+                      periode.Texte() + "," + exact(l.Interets) + "," + exact(capital) + "," +
+                          exact(l.Assurance) + "," + exact(echeance) + "," + marque +
+                          exact(interetsAnnee) + "," + exact(restant) + ",");
     if (periode.Avance() || k == 1) interetsAnnee = 0;
   }
   LibereTableauAmortissement();

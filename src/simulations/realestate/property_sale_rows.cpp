@@ -203,6 +203,14 @@ double InteretsAnneeEnCours(const BienVendu& b) {
   return c;
 }
 
+// A let property's charges count without its loans' interest of the year,
+// which the study pays through the loans.
+void ChargesHorsEmprunts(BienVendu& b) {
+  if (!b.emprunts) return;
+  b.taxeFonciere = ChargesHorsEmpruntsBien(
+      b.taxeFonciere, b.cle, ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4)));
+}
+
 // The household's income tax of the work year less the same without the
 // rent of the months before the sale.
 double ImpotLoyerAvantVente(const BienVendu& b) {
@@ -362,7 +370,8 @@ void ProduitPlusValue(const DescriptionVente& d, const std::string& cleBien,
   AfficheLignesAttente("PATIENTEZ S.V.P.", d.titreAttente, "PARAMETRES D'ETUDE");
   const bool trouve = bien.size() == 17 && LitEnregistrementExact(d.fichier, "CODCLEF", bien);
   if (trouve) {
-    const BienVendu b = LitBienVendu(d, bien);
+    BienVendu b = LitBienVendu(d, bien);
+    if (d.rapport) ChargesHorsEmprunts(b);
     const PlusValueRevente pv = PlusValueDuBien(b);
     const double impot = pv.Total();
     const auto general = [&](int n, const std::string& t) {
@@ -422,8 +431,11 @@ void ProduitPlusValue(const DescriptionVente& d, const std::string& cleBien,
     for (int i = 1; i <= borne.duree && i <= static_cast<int>(TabComparatifVente.size()); ++i) {
       const LigneEvolutionCession& l = TabComparatifVente[static_cast<size_t>(i - 1)];
       std::vector<double> cellules;
+      // A year's row adds up its own columns: the property's value of the
+      // year, its rent net of tax and the rents saved before it.
       if (d.rapport)
-        cellules = {l.placement, l.valeurBien, l.fluxNet, l.cumulFlux, l.total, l.inflation};
+        cellules = {l.placement, l.valeurBien, l.fluxNet, l.cumulFlux,
+                    l.valeurBien + l.fluxNet + l.cumulFlux, l.inflation};
       else
         cellules = {l.placement, l.total, l.inflation};
       std::string texte = FormateEntier(annee + i - 1, 4);

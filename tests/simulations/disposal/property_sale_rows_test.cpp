@@ -407,5 +407,46 @@ TEST_F(PropertySaleRowsTest, OwnUseLoanCostsOnlyWhenThePropertySaysSo) {
                 k == 0 ? 13310.4 * 11 / 12 : 13310.4, 1) << k;
 }
 
+// The flat held by both spouses, its in-fine loan still owed: the owner is
+// the couple's common property, not the first spouse's designation; its
+// charges, 4 320 as its income return counts them, hold the loan's 70 000 x
+// 2 % = 1 400 of interest of the year, which the study shows apart: 2 920.
+TEST_F(PropertySaleRowsTest, ACommonLetPropertyIsHeldInCommonAndItsLoanShowsApart) {
+  SituationCouple = 1;
+  Charge("IMMORAPP", R"(record
+  1 = 010000013
+  2 = 02001
+  3 = 001
+  4 = 520000
+  5 = Appartement loue
+  6 = 14400
+  15 = 4320
+  22 = O
+)");
+  Charge("EMPRUNTS", R"(record
+  1 = 010000013
+  2 = 54002
+  3 = 001
+  9 = 20200101
+  13 = 70000
+  15 = 2
+  16 = 15
+  17 = 32001
+  18 = IMMORAPP
+  19 = 01000001302001001
+)");
+  Imprime(Avec("  @133 = text(17): 01000001302001001\n"));
+  const auto valeur = [&](const std::string& libelle) {
+    for (const std::string& l : Lignes(kCleJob, "IWCEIMDB")) {
+      const std::vector<std::string> c = Cellules(l);
+      if (c.size() > 2 && c[1] == libelle) return c[2];
+    }
+    return std::string("<none>");
+  };
+  EXPECT_EQ(valeur("Propriétaire"), "Commun");
+  EXPECT_EQ(valeur("Taxe foncière"), "2920");
+  EXPECT_EQ(valeur("Emprunt en cours"), "O");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -126,13 +126,17 @@ TEST_F(LoanRowsTest, ZeroRateLoanWritesTwentyYearsOfMonths) {
   ProduitImpEmpr(testing::kPretResidence, "", kJob);
   const auto lignes = Textes("IWEVOLEMPRU1");
   ASSERT_EQ(lignes.size(), 240u);
-  EXPECT_EQ(lignes.front(), "02-2015,0,917,0.00,917,0,219083,");
-  EXPECT_EQ(Cellules(lignes[119])[6], "110000");
+  // 220 000 / 240 = 916.67 a month; the block keeps singles.
+  const auto premiere = Cellules(lignes.front());
+  EXPECT_EQ(premiere[0], "02-2015");
+  EXPECT_NEAR(ConvertitEnReel(premiere[2]), 220000.0 / 240, 1e-4);
+  EXPECT_NEAR(ConvertitEnReel(premiere[6]), 220000 - 220000.0 / 240, 0.01);
+  EXPECT_NEAR(ConvertitEnReel(Cellules(lignes[119])[6]), 110000, 0.01);
   EXPECT_EQ(Cellules(lignes.back())[0], "01-2035");
   int decembres = 0;
   for (const std::string& l : lignes) {
     const auto c = Cellules(l);
-    EXPECT_EQ(c[2], "917") << l;
+    EXPECT_EQ(c[2], "916.6667") << l;
     const bool decembre = c[0].substr(0, 2) == "12";
     EXPECT_EQ(c[5].rfind("O*", 0) == 0, decembre) << l;
     decembres += decembre;
@@ -141,6 +145,40 @@ TEST_F(LoanRowsTest, ZeroRateLoanWritesTwentyYearsOfMonths) {
   // The stored record keeps its years: the conversion was for the print.
   ASSERT_TRUE(LitEnregistrementExact("EMPRUNTS", "CODCLEF", testing::kPretResidence));
   EXPECT_EQ(ItemInt16("EMPRUNTS", 16), 20);
+}
+
+// MARTIN's flat loan, 70 000 in fine at 2 % over 15 years from 1 January
+// 2020: 70 000 x 2 % / 12 = 116.67 of interest each month, nothing repaid
+// before the last instalment, 01-2035, which repays the 70 000 and leaves
+// nothing owed. Its instalment stored with it: 116.67, shown to the euro.
+TEST_F(LoanRowsTest, InFineLoanRepaysItsCapitalWithTheLastInstalment) {
+  ChargeEchantillon("EMPRUNTS");
+  ProduitImpEmpr(testing::kPretAppartement, "", kJob);
+  const auto lignes = Textes("IWEVOLEMPRU1");
+  ASSERT_EQ(lignes.size(), 180u);
+  const double interet = 70000 * 0.02 / 12;
+  double interets = 0, capital = 0, echeances = 0;
+  for (size_t i = 0; i < lignes.size(); ++i) {
+    const auto c = Cellules(lignes[i]);
+    const bool terme = i + 1 == lignes.size();
+    EXPECT_NEAR(ConvertitEnReel(c[1]), interet, 1e-3) << lignes[i];
+    EXPECT_NEAR(ConvertitEnReel(c[2]), terme ? 70000 : 0, 1e-3) << lignes[i];
+    EXPECT_NEAR(ConvertitEnReel(c[4]), interet + (terme ? 70000 : 0), 1e-3) << lignes[i];
+    EXPECT_NEAR(ConvertitEnReel(c[6]), terme ? 0 : 70000, 1e-3) << lignes[i];
+    interets += ConvertitEnReel(c[1]);
+    capital += ConvertitEnReel(c[2]);
+    echeances += ConvertitEnReel(c[4]);
+  }
+  EXPECT_EQ(Cellules(lignes.back())[0], "01-2035");
+  // What the schedule's total adds: 70 000 x 2 % x 15 = 21 000 of interest
+  // to the euro (cells rounded to the cent would add 21 000.60), 70 000 of
+  // capital, 91 000 paid.
+  EXPECT_NEAR(interets, 21000, 0.05);
+  EXPECT_NEAR(capital, 70000, 1e-6);
+  EXPECT_NEAR(echeances, 91000, 0.05);
+  const auto p = Cellules(Textes("IWPARAMEMPR1").at(0));
+  EXPECT_EQ(p[7], "117");
+  EXPECT_EQ(p[11], "I");
 }
 
 TEST_F(LoanRowsTest, PeriodRowsFollowTheCalendarAndTheDeferral) {
@@ -190,11 +228,11 @@ TEST_F(LoanRowsTest, DecemberCarriesTheYearsInterestAndJanuaryStartsAgain) {
   // The running interest is summed before rounding: within a unit of the
   // sum of the rounded cells.
   EXPECT_NEAR(ConvertitEnReel(decembre[5].substr(2)), annee, 6);
-  EXPECT_EQ(Cellules(lignes[0])[1], "60");
+  EXPECT_EQ(Cellules(lignes[0])[1], "60.0000");
   const auto janvier = Cellules(lignes[11]);
   EXPECT_EQ(janvier[0], "01-2025");
   EXPECT_EQ(janvier[5], janvier[1]);  // a new year: its own interest only
-  EXPECT_EQ(janvier[6], "0");
+  EXPECT_EQ(janvier[6], "0.0000");
   // A yearly loan never marks a row.
   Charge(Pret("010000011", "54001", "002",
               "  9 = 20240101\n  13 = 10000\n  15 = 5\n  16 = 5\n  17 = 32003\n  26 = 1\n"));

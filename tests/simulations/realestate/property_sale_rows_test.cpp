@@ -261,13 +261,39 @@ TEST_F(PropertyGainRowsTest, RentedFlatRowsGolden) {
   testing::CompareAuGolden(Golden("property_sale_rented_flat.txt"), Dump());
   EXPECT_EQ(Ligne("IWTYPIMP", 0), "IMPPLUVAIR,1,1");
   // 10 full years: gain 520 000 - 400 000 - 30 000 - 60 000 = 30 000; 19 %
-  // of 21 000 and 17.2 % of 27 525: 8 724. The rent of January to June:
-  // 6 x (90 % x 14 400 - 4 320) / 12 - 700 of interest = 3 620, taxed at
-  // the household's 30 %.
+  // of 21 000 and 17.2 % of 27 525: 8 724. The flat's charges, 4 320 as its
+  // income return counts them, hold the loan's 70 000 x 2 % = 1 400 of
+  // interest of the year, which the loan's own lines pay: 2 920 are the
+  // flat's. The rent of January to June: 6 x (90 % x 14 400 - 2 920) / 12 -
+  // 700 of interest = 4 320, taxed at the household's 30 %: 1 296.
+  EXPECT_EQ(Ligne("IWPVCALCUL", 3), "2920");
   EXPECT_EQ(Ligne("IWPVCALCUL", 4), "8724");
-  EXPECT_EQ(Ligne("IWPVCALCUL", 5), "1086");
-  // 520 000 - 8 724.30 - 4 320 - 71 400 - 1 086.
-  EXPECT_EQ(Ligne("IWPVSIMUL", 3), "434470");
+  EXPECT_EQ(Ligne("IWPVCALCUL", 5), "1296");
+  // 520 000 - 8 724.30 - 2 920 - 71 400 (1.02 x 70 000) - 1 296.
+  EXPECT_EQ(Ligne("IWPVSIMUL", 3), "435660");
+  // The rent less the flat's charges: 14 400 - 2 920.
+  EXPECT_EQ(Ligne("IWPVSIMUL", 7), "11480");
+  // 2025 from July: 14 400 - 2 920 - 1 400 of the year's twelve instalments
+  // = 10 080, less 30 % and 17.2 % (4 757.76), for half a year: 2 661.
+  EXPECT_NE(Ligne("IWPVTAB", 1).find(",520000,2661,0,"), std::string::npos) << Ligne("IWPVTAB", 1);
+  // 2026: rent and charges up 2 %, 14 688 and 2 978.40; 1 400 of interest
+  // paid; the income 10 309.60 bears 30 % of income tax and 17.2 % of levies
+  // (4 866.13): 14 688 - 2 978.40 - 1 400 - 4 866.13 = 5 443 net.
+  EXPECT_NE(Ligne("IWPVTAB", 2).find(",530400,5443,"), std::string::npos) << Ligne("IWPVTAB", 2);
+  // Each row's "property + rent + rents saved" adds its own cells: 2026,
+  // 530 400 + 5 443.47 + 2 661.12 = 538 505 (the cells are rounded).
+  for (int i = 1; i <= 3; ++i) {
+    const std::string t = Ligne("IWPVTAB", i);
+    std::vector<double> c;
+    for (size_t debut = 0, fin; debut <= t.size(); debut = fin + 1) {
+      fin = t.find(',', debut);
+      if (fin == std::string::npos) fin = t.size();
+      c.push_back(ConvertitEnReel(t.substr(debut, fin - debut)));
+    }
+    ASSERT_EQ(c.size(), 7u) << t;
+    EXPECT_NEAR(c[5], c[2] + c[3] + c[4], 1) << t;
+  }
+  EXPECT_NE(Ligne("IWPVTAB", 2).find(",538505,"), std::string::npos) << Ligne("IWPVTAB", 2);
   EXPECT_EQ(Ligne("IWPVSIMUL", 4), "3.00, ");
   EXPECT_EQ(Ligne("IWPVGENE", 7),
             "L'évolution annuelle du bien est de  2 % , mais compte tenu de l'inflation, "

@@ -162,7 +162,10 @@ void AmortissementEmprunt::CadreParametres(Tsimpression& s, const ChampsOptions&
 
 void AmortissementEmprunt::Echeancier(Tsimpression& s, const ChampsOptions& p) {
   const bool bandes = !v_.bandesTalmoSeulement || EstEditionTalmo();
-  const bool sept = amortissement_emprunt::Trim(p[11]) == "A";
+  // An in-fine loan repays its capital at term: it needs the amortisation
+  // and repayment columns as much as an amortising one.
+  const std::string genre = amortissement_emprunt::Trim(p[11]);
+  const bool sept = genre == "A" || genre == "I";
   const std::string mot = amortissement_emprunt::MotPeriode(
       amortissement_emprunt::Trim(p[10]), " Annuels", " Trimestriels", " Mensuels");
   const std::string w = sept ? "20,20,25,25,20,20,20/c,d,d,d,d,d,d" : "20,20,20,20,20/c,d,d,d,d";
@@ -201,7 +204,7 @@ void AmortissementEmprunt::Echeancier(Tsimpression& s, const ChampsOptions& p) {
       AjouteRangee(
           s, descripteur,
           {amortissement_emprunt::Trim(e[0]), FormateMontantTexte(e[1], false),
-           amortissement_emprunt::Trim(e[2]), FormatePourcentageTexte(e[3], false, 2),
+           FormateMontantTexte(e[2], false), FormatePourcentageTexte(e[3], false, 2),
            FormateMontantTexte(e[4], false), interetsPayes, FormateMontantTexte(e[6], false)});
       totaux[0] += reel(e[1]);
       totaux[1] += reel(e[2]);

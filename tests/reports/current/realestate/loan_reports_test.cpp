@@ -157,8 +157,12 @@ TEST_F(LoanReports, ScheduleColumnsFollowTheLoanKind) {
   const Cas cas[] = {
       {"A", 7, {"12-2024", "405", "446", "12,50", "851", "--> 811", "149 109"},
        {"TOTAL", "811", "891", "25", "1 702", "", ""}},
-      // Five columns: interest, insurance (whole), instalment, capital due.
-      {"I", 5, {"12-2024", "405", "13", "851", "149 109"}, {"TOTAL", "811", "25", "", ""}},
+      // In fine: the capital is repaid at term, so the same seven columns.
+      {"I", 7, {"12-2024", "405", "446", "12,50", "851", "--> 811", "149 109"},
+       {"TOTAL", "811", "891", "25", "1 702", "", ""}},
+      // A loan entered by hand has no kind cell (its deferral comes there):
+      // five columns, interest, insurance (whole), instalment, capital due.
+      {"0", 5, {"12-2024", "405", "13", "851", "149 109"}, {"TOTAL", "811", "25", "", ""}},
   };
   for (const Cas& c : cas) {
     Recommence();
@@ -172,6 +176,25 @@ TEST_F(LoanReports, ScheduleColumnsFollowTheLoanKind) {
     EXPECT_EQ(Cellules("FMG").at(0), c.total) << c.genre;
     EXPECT_EQ(Titre(), "Emprunt Emprunt résidence principale ; Achat appartement ;DIVUVA");
   }
+}
+
+// An in-fine loan of 70 000 at 2 %: 116.67 of interest a month, the capital
+// repaid with the last instalment. The rows keep four decimals, so the total
+// is that of the exact amounts: 3 x 116.6667 = 350, where the rounded cells
+// would add 351.
+TEST_F(LoanReports, InFineScheduleShowsTheCapitalRepaidAtTermAndExactTotals) {
+  Charge(testing::kFoyerDupont);
+  const std::string p = "DU0000011,Emprunt Emprunt immobilier locatif,Mensuel,70000,20200101,3,"
+                        "2.000,117,Non assuré,Prêt appartement loué,M,I,0,0,";
+  Charge("rows\n  IWTYPIMP 0 0 | IMPEMPR1,1,N,O\n  IWPARAMEMPR1 0 0 | " + p +
+         "\n  IWEVOLEMPRU1 1 0 | 02-2020,116.6667,0.0000,0.0000,116.6667,116.6667,70000.0000,"
+         "\n  IWEVOLEMPRU1 2 0 | 03-2020,116.6667,0.0000,0.0000,116.6667,233.3333,70000.0000,"
+         "\n  IWEVOLEMPRU1 3 0 | 04-2020,116.6667,70000.0000,0.0000,70116.6667,350.0000,0.0000,\n");
+  Imprime<Timp_AmortiEmp_V2>("IMPEMPR1");
+  EXPECT_EQ(Cellules("L1").at(1),
+            (std::vector<std::string>{"04-2020", "117", "70 000", "", "70 117", "350", ""}));
+  EXPECT_EQ(Cellules("FMG").at(0),
+            (std::vector<std::string>{"TOTAL", "350", "70 000", "", "70 350", "", ""}));
 }
 
 TEST_F(LoanReports, ScheduleBoxDatesAndReleases) {

@@ -104,11 +104,15 @@ TEST_F(PropertyGainReports, RentedFlatEveryChapterFromTheProducersRows) {
   const std::vector<std::vector<std::string>> attendu = {
       {"Valeur de cession", ":", "520 000 €"},
       {"Solde d'emprunt(s)", ":", "-71 400 €"},
-      {"Taxes foncières / habitation", ":", "-4 320 €"},
+      // The flat's 4 320 of charges less its loan's 1 400 of interest of the
+      // year, which the loan's line pays.
+      {"Taxes foncières / habitation", ":", "-2 920 €"},
       {"Impôts sur plus-value réalisée", ":", "-8 724 €"},
-      {"Impôts généré par le loyer", ":", "1 086 €"},
+      // 6 x (90 % x 14 400 - 2 920) / 12 - 700 = 4 320 at 30 %.
+      {"Impôts généré par le loyer", ":", "1 296 €"},
       {"", "", "___________"},
-      {"Montant net à réinvestir", ":", "434 470 €"},
+      // 520 000 - 71 400 - 2 920 - 8 724 - 1 296.
+      {"Montant net à réinvestir", ":", "435 660 €"},
   };
   EXPECT_EQ(TableNette(), attendu);
   // Three years of seven columns, and the yield the rents were placed at.

@@ -644,10 +644,11 @@ TEST_F(OlderRealEstateReports, SchedulePeriodsAndYearEnds) {
   EXPECT_EQ(
       Cellules("FMG/" + w),
       (std::vector<std::vector<std::string>>{{"TOTAL", "811", "891", "25", "1 702", "", ""}}));
-  // A loan repaid at term: five columns.
+  // A loan repaid at term: the same seven columns, where its capital shows.
   Lance("IMPEMPR1", EcheancierImmo("M", "I"), "IMPEMPR1,1,N,N");
-  EXPECT_EQ(Cellules("FMG/20,20,20,20,20/c,d,d,d,d"),
-            (std::vector<std::vector<std::string>>{{"TOTAL", "811", "25", "", ""}}));
+  EXPECT_EQ(
+      Cellules("FMG/" + w),
+      (std::vector<std::vector<std::string>>{{"TOTAL", "811", "891", "25", "1 702", "", ""}}));
 }
 
 // A designation from the loan's rows stays one field of the title and of the
