@@ -16,6 +16,7 @@
 #include "shell/dossiers/dossier_deletion.h"
 #include "shell/menu/modules.h"
 #include "simulations/business/register.h"
+#include "simulations/business/succession_contributions.h"
 #include "simulations/disposal/business_buildings_tab.h"
 #include "simulations/disposal/register.h"
 #include "simulations/furnished/register.h"
@@ -68,6 +69,8 @@ void RegisterAll() {
   RegisterTaxShieldProducers();
   // At a death, the buildings on a business's balance sheet: its stored list.
   FixeLecteurBiensEntreprise(BiensImmobiliersEntrepriseStockes);
+  // A business profit at a death bears the self-employed contributions.
+  FixeCotisationsIndependant(CotisationsIndependantAnnee);
   // The product studies' household tax: the income-tax engine.
   InstalleImpotFoyer(&ImpotFoyerMoteurImpot());
   // Wealth projection: its producer, and the dossier copy it works on.

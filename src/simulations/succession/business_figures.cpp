@@ -22,7 +22,6 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
-#include "simulations/business/social_charges.h"
 #include "simulations/succession/estate_table.h"
 #include "simulations/succession/work_areas.h"
 
@@ -89,32 +88,10 @@ double ImpotMenage(const std::string& menage, double revenu) {
   return CalculImpotInstalle() ? CalculImpotInstalle()(menage, revenu) : ImpotMenageCalcule(menage, revenu);
 }
 
-// The self-employed scheme of the work year on the profit: a craftsman's
-// (profession family "08") or a trader's, which rise alike with the profit.
-CotisationsAnnee CotisationsIndependantCalculees(const std::string& personne, double benefice) {
-  std::string profession = "COMMER";
-  {
-    const SavedBuffer garde("CLIENT", "CODCLI");
-    if (LitEnregistrementExact("CLIENT", "CODCLI", personne) &&
-        CopyFrom(TexteItemHF("CLIENT", items::client::Statut), 1, 2) == "08")
-      profession = "ARTISA";
-  }
-  RChargesSociales r{};
-  r.CodeDossier.Set(CopyFrom(personne, 1, 9));
-  r.CodeProfession.Set(profession);
-  r.Annee.Set(static_cast<int16_t>(std::atoi(CopyFrom(DonneDateDuJour(0), 1, 4).c_str())));
-  r.IndicateurSociete.Set("N");
-  r.RevenuN1.Set(static_cast<float>(benefice));
-  r.RevenuN2.Set(static_cast<float>(benefice));
-  CotisationsAnnee c;
-  c.deductibles = CalculeChargesSociales(r) + r.MontantCSGDeductible.Get();
-  c.total = c.deductibles + r.MontantCSGNonDeductible.Get() + r.MontantCRDS.Get();
-  return c;
-}
-
 CotisationsAnnee CotisationsIndependantSur(const std::string& personne, double benefice) {
-  return CotisationsInstallees() ? CotisationsInstallees()(personne, benefice)
-                                 : CotisationsIndependantCalculees(personne, benefice);
+  // Without the program's computation installed (a test of the engine
+  // alone), no contributions.
+  return CotisationsInstallees() ? CotisationsInstallees()(personne, benefice) : CotisationsAnnee{};
 }
 
 }  // namespace

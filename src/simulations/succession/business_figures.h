@@ -83,7 +83,8 @@ struct CotisationsAnnee {
   double deductibles = 0;
 };
 using CotisationsIndependant = std::function<CotisationsAnnee(const std::string& personne, double benefice)>;
-// Empty (the default): the program's computation of the contributions.
+// The program installs its contributions engine (CotisationsIndependantAnnee);
+// empty, none are counted.
 void FixeCotisationsIndependant(CotisationsIndependant calcul);
 
 // Starts a run of the succession computation: the messages said once per

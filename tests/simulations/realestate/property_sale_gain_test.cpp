@@ -1,4 +1,4 @@
-#include "simulations/disposal/property_sale_gain.h"
+#include "simulations/realestate/property_sale_gain.h"
 
 #include <gtest/gtest.h>
 
