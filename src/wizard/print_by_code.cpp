@@ -55,6 +55,13 @@ class ChoixSyntheseParDefaut {
   bool change_ = false;
 };
 
+// What the SCI syntheses ask for when their keys do not name it.
+std::string SimulationsSCIAttendues(const std::string& code) {
+  return code == "IMPSYNSCI"
+             ? "Indiquez de une à quatre simulations SCI enregistrées, séparées par des virgules."
+             : "Indiquez deux simulations SCI enregistrées, séparées par une virgule.";
+}
+
 // What a key typed in the window names that no print could show: the
 // refusal's text, or "" when the key names a dossier or a stored study (of
 // the SCI acquisition study's kind, for the SCI syntheses). A print of a key
@@ -118,6 +125,7 @@ void ImprimeEtudeParCode() {
     const bool sci = code == "IMPSIMSCI" || code == "IMPSYNSCI" || code == "IMPSYNCOMP";
     std::string refus = CleSansEtude(code, cle, sci);
     if (refus.empty() && sci) refus = CleSansEtude(code, cle2, sci);
+    if (!refus.empty() && code != "IMPSIMSCI" && sci) refus = SimulationsSCIAttendues(code);
     if (!refus.empty()) {
       EnvoieCommandeWD("ERREUR," + refus);
       RecordFailedOutput("of the print " + code + " (" + refus + ")");
@@ -168,9 +176,7 @@ void ImprimeEtudeParCode() {
       }
     }
     if (appel.cleRendue.empty()) {
-      EnvoieCommandeWD(code == "IMPSYNSCI"
-                           ? "ERREUR,Indiquez de une à quatre simulations SCI enregistrées, séparées par des virgules."
-                           : "ERREUR,Indiquez deux simulations SCI enregistrées, séparées par une virgule.");
+      EnvoieCommandeWD("ERREUR," + SimulationsSCIAttendues(code));
       RecordFailedOutput("of the print " + code + " (no stored study named)");
       return;
     }

@@ -167,12 +167,16 @@ TEST_F(PrintByCode, AKeyNamingNoStudyOfTheKindAskedPrintsNothingAndFails) {
       {"IMPNOTES", "NEWPER          010000011009",
        "ERREUR,Aucune \xE9tude enregistr\xE9" "e ne porte la cl\xE9 NEWPER          010000011009 : "
        "l'impression IMPNOTES n'est pas faite."},
-      {"IMPSYNSCI", "SIMCES00        010000021001",
+      {"IMPSIMSCI", "SIMCES00        010000021001",
        "ERREUR,La cl\xE9 SIMCES00        010000021001 ne d\xE9signe pas une simulation SCI "
-       "enregistr\xE9" "e : l'impression IMPSYNSCI n'est pas faite."},
-      {"IMPSYNSCI", "SIMSCI00        010000021001,SIMSCI00        010000021007",
-       "ERREUR,Aucune \xE9tude enregistr\xE9" "e ne porte la cl\xE9 SIMSCI00        010000021007 : "
-       "l'impression IMPSYNSCI n'est pas faite."},
+       "enregistr\xE9" "e : l'impression IMPSIMSCI n'est pas faite."},
+      // The syntheses say what they ask for, as when too few keys are given.
+      {"IMPSYNSCI", "SIMCES00        010000021001",
+       "ERREUR,Indiquez de une \xE0 quatre simulations SCI enregistr\xE9" "es, s\xE9par\xE9" "es "
+       "par des virgules."},
+      {"IMPSYNCOMP", "SIMSCI00        010000021001,SIMSCI00        010000021007",
+       "ERREUR,Indiquez deux simulations SCI enregistr\xE9" "es, s\xE9par\xE9" "es par une "
+       "virgule."},
   };
   bool synthese = false;
   EnregistreProducteur("EcritSyntheseSimSCI", [&synthese](AppelProducteur&) { synthese = true; });
