@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,6 +15,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "platform/text_encoding.h"
 
@@ -267,6 +269,8 @@ bool IsExecutableFile(const std::string& nativePath) {
 }
 
 bool FolderAcceptsNewFiles(const std::string& nativeFolder) {
+  // A folder the tests make read-only refuses the probe as it refuses outputs.
+  if (FaultOnCreation() != 0) return false;
   std::string probe = nativeFolder;
   if (probe.empty() || probe.back() != '/') probe += '/';
   probe += ".velmora-probe-XXXXXX";
