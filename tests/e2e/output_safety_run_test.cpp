@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/scratch_folder.h"
@@ -211,6 +213,74 @@ TEST(OutputSafetyRun, TwoRunsPrintingOneDossierAtOnceEachGetTheWholeStudy) {
       };
       EXPECT_EQ(compte(texte), compte(texteSeul)) << nom << ": " << titre;
     }
+  }
+}
+
+// A print of the demo household and an import of an archive replacing that
+// household, started together at several offsets: each round's study is the
+// whole study a lone run prints, or none is saved (the earlier one kept and
+// the run failing); never a study of half a household saved over it.
+TEST(OutputSafetyRun, APrintRacingAnImportOfItsHouseholdIsWholeOrNotSaved) {
+  ScratchFolder work;
+  testing::InstalleEchantillon(work.path());
+  ASSERT_EQ(Lance("/bin/sh", {"-c", Commande(work, Scenario(work, "seul", true),
+                                             work / "seul.txt")}),
+            0);
+  const int pages = testing::PdfPageCount(work / "seul.pdf");
+  ASSERT_GT(pages, 60);
+  auto sansAvis = [&](const std::string& nom, std::string texte) {
+    texte = std::regex_replace(texte, std::regex("window AFFRGPD[^\n]*\n[^\n]*\n"), "");
+    work.Write("scenarios/" + nom + ".txt", texte);
+    return work / ("scenarios/" + nom + ".txt");
+  };
+  ASSERT_EQ(Lance("/bin/sh", {"-c", Commande(work, sansAvis("export", ScratchFolder::Read(
+                                                                          work / "scenarios/export-martin.txt")),
+                                             work / "export.txt")}),
+            0);
+  ASSERT_TRUE(EstFichierOrdinaire(work / "martin.zxt"));
+  // The import alone: the archive chosen, the household replaced, then out.
+  const std::string import = sansAvis(
+      "import", "window MENUIM\n  key A09\nfile ../martin.zxt\nyes\nwindow MENUIM\n  key ESC\nyes\n");
+  const std::string impression = sansAvis(
+      "etude", testing::AccepteRemplacementPdf(
+                   std::regex_replace(ScratchFolder::Read(work / "scenarios/demo.txt"),
+                                      std::regex("etude_patrimoniale"), "etude"),
+                   "../etude.pdf"));
+  fs::copy(work / "BASE", work / "BASE.avant", fs::copy_options::recursive);
+  for (const int retard : {0, 150, 300, 500, 800}) {
+    SCOPED_TRACE(retard);
+    fs::remove_all(work / "BASE");
+    fs::copy(work / "BASE.avant", work / "BASE", fs::copy_options::recursive);
+    work.Write("etude.pdf", "the earlier study");
+    work.Write("etude.doc", "the earlier Word file");
+    std::string erreur;
+    const int print = StartProcess("/bin/sh", {"-c", Commande(work, impression, work / "etude.txt")},
+                                   &erreur);
+    ASSERT_GT(print, 0) << erreur;
+    std::this_thread::sleep_for(std::chrono::milliseconds(retard));
+    // Starting the import reaps a print already over: its status is taken first.
+    int statutPrint = -1, statutImport = -1;
+    const ProcessWait imprime = WaitForProcess(print, 0, &statutPrint);
+    const int importation =
+        StartProcess("/bin/sh", {"-c", Commande(work, import, work / "import.txt")}, &erreur);
+    ASSERT_GT(importation, 0) << erreur;
+    if (imprime == ProcessWait::Running)
+      ASSERT_EQ(WaitForProcess(print, 300000, &statutPrint), ProcessWait::Ended);
+    ASSERT_EQ(WaitForProcess(importation, 300000, &statutImport), ProcessWait::Ended);
+    EXPECT_EQ(statutImport, 0) << ScratchFolder::Read(work / "import.txt");
+    // Each file is the earlier one, kept, or the whole new one; a file kept
+    // fails the run.
+    const bool pdfGarde = ScratchFolder::Read(work / "etude.pdf") == "the earlier study";
+    const std::string doc = ScratchFolder::Read(work / "etude.doc");
+    const bool docGarde = doc == "the earlier Word file";
+    const std::string transcripts =
+        ScratchFolder::Read(work / "etude.txt") + ScratchFolder::Read(work / "import.txt");
+    if (!pdfGarde) EXPECT_EQ(testing::PdfPageCount(work / "etude.pdf"), pages) << transcripts;
+    if (!docGarde)
+      EXPECT_TRUE(doc.rfind("{\\rtf", 0) == 0 && doc.find_last_not_of("\r\n") != std::string::npos &&
+                  doc[doc.find_last_not_of("\r\n")] == '}')
+          << doc.size() << " bytes";
+    EXPECT_EQ(statutPrint == 0, !pdfGarde && !docGarde) << transcripts;
   }
 }
 
