@@ -174,16 +174,23 @@ TEST(OutputSafetyRun, ALockTakenMidPrintLeavesTheEarlierStudyAndFails) {
   }
 }
 
-// Two runs print the same dossier at the same moment: each study is the
-// whole study a lone run prints, no chapter lost or repeated.
-TEST(OutputSafetyRun, TwoRunsPrintingOneDossierAtOnceEachGetTheWholeStudy) {
-  ScratchFolder work;
+// A fresh installation where a lone run printed the demo study (seul.pdf,
+// its pages in `pages`), the data-protection notice accepted.
+void InstalleAvecEtudeSeule(const ScratchFolder& work, int& pages) {
   testing::InstalleEchantillon(work.path());
   ASSERT_EQ(Lance("/bin/sh", {"-c", Commande(work, Scenario(work, "seul", true),
                                              work / "seul.txt")}),
             0);
-  const int pages = testing::PdfPageCount(work / "seul.pdf");
+  pages = testing::PdfPageCount(work / "seul.pdf");
   ASSERT_GT(pages, 60);
+}
+
+// Two runs print the same dossier at the same moment: each study is the
+// whole study a lone run prints, no chapter lost or repeated.
+TEST(OutputSafetyRun, TwoRunsPrintingOneDossierAtOnceEachGetTheWholeStudy) {
+  ScratchFolder work;
+  int pages = 0;
+  ASSERT_NO_FATAL_FAILURE(InstalleAvecEtudeSeule(work, pages));
   const std::string texteSeul = testing::RunCommand("pdftotext '" + (work / "seul.pdf") + "' -");
 
   std::vector<int> pids;
@@ -222,12 +229,8 @@ TEST(OutputSafetyRun, TwoRunsPrintingOneDossierAtOnceEachGetTheWholeStudy) {
 // the run failing); never a study of half a household saved over it.
 TEST(OutputSafetyRun, APrintRacingAnImportOfItsHouseholdIsWholeOrNotSaved) {
   ScratchFolder work;
-  testing::InstalleEchantillon(work.path());
-  ASSERT_EQ(Lance("/bin/sh", {"-c", Commande(work, Scenario(work, "seul", true),
-                                             work / "seul.txt")}),
-            0);
-  const int pages = testing::PdfPageCount(work / "seul.pdf");
-  ASSERT_GT(pages, 60);
+  int pages = 0;
+  ASSERT_NO_FATAL_FAILURE(InstalleAvecEtudeSeule(work, pages));
   auto sansAvis = [&](const std::string& nom, std::string texte) {
     texte = std::regex_replace(texte, std::regex("window AFFRGPD[^\n]*\n[^\n]*\n"), "");
     work.Write("scenarios/" + nom + ".txt", texte);
