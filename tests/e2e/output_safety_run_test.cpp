@@ -174,6 +174,42 @@ TEST(OutputSafetyRun, ALockTakenMidPrintLeavesTheEarlierStudyAndFails) {
   }
 }
 
+// The archive export asked for a name that is a named pipe, or a name
+// holding a carriage return whose shorter name is a file of the user's:
+// refused with its reason, the run failing, the pipe and the file untouched.
+TEST(OutputSafetyRun, AnExportNeverReplacesAPipeNorAShorterName) {
+  struct Cas {
+    const char* nom;      // as the file chooser answers it
+    const char* raison;   // UTF-8, as the transcript has it
+  };
+  const Cas cas[] = {
+      {"../tube.zxt", "p\xC3\xA9riph\xC3\xA9rique"},
+      {"../notes\r.zxt", "caract\xC3\xA8re de contr\xC3\xB4le"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ScratchFolder work;
+    testing::InstalleEchantillon(work.path());
+    ASSERT_EQ(mkfifo((work / "tube.zxt").c_str(), 0600), 0);
+    work.Write("notes", "the user's notes");
+    std::string scenario = ScratchFolder::Read(work / "scenarios/export-martin.txt");
+    // The refusal, then the list of the export's messages, closed.
+    scenario = std::regex_replace(scenario, std::regex("file \\.\\./martin\\.zxt"),
+                                  std::string("file \"") + c.nom + "\"\nwindow MESSERR\n  key RET");
+    work.Write("scenarios/export.txt", scenario);
+    EXPECT_EQ(Lance("/bin/sh", {"-c", Commande(work, work / "scenarios/export.txt",
+                                               work / "export.txt")}),
+              1);
+    const std::string transcript = ScratchFolder::Read(work / "export.txt");
+    EXPECT_NE(transcript.find(c.raison), std::string::npos) << transcript;
+    struct stat st;
+    ASSERT_EQ(lstat((work / "tube.zxt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(ScratchFolder::Read(work / "notes"), "the user's notes");
+    EXPECT_FALSE(fs::exists(work / "martin.zxt"));
+  }
+}
+
 // A fresh installation where a lone run printed the demo study (seul.pdf,
 // its pages in `pages`), the data-protection notice accepted.
 void InstalleAvecEtudeSeule(const ScratchFolder& work, int& pages) {
