@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,6 +15,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "platform/text_encoding.h"
 
@@ -146,23 +148,40 @@ std::FILE* OpenStreamNoFollow(const std::string& nativePath, const char* mode) {
 
 namespace {
 constexpr const char* kInUseMark = "velmora.run";
+constexpr const char* kPendingSuffix = ".new";
 int heldMark = -1;
+int heldFolder = -1;
 }  // namespace
 
 bool MarkFolderInUse(const std::string& nativeFolder) {
+  // The folder itself is locked before its mark is begun: a mark begun and
+  // never finished (the run killed in between) is then known for a dead
+  // run's by the folder's free lock.
+  const int folderFd = open(nativeFolder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folderFd < 0) return false;
+  if (flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
+    close(folderFd);
+    return false;
+  }
   // The mark appears under its final name already locked, so that no other
   // run can take it for the mark of a dead one.
   const std::string mark = nativeFolder + "/" + kInUseMark;
-  const std::string pending = mark + ".new";
+  const std::string pending = mark + kPendingSuffix;
   const int fd = OpenNoFollow(pending, O_RDWR | O_CREAT | O_EXCL);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    close(folderFd);
+    return false;
+  }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0 || rename(pending.c_str(), mark.c_str()) != 0) {
     unlink(pending.c_str());
     close(fd);
+    close(folderFd);
     return false;
   }
   if (heldMark >= 0) close(heldMark);
+  if (heldFolder >= 0) close(heldFolder);
   heldMark = fd;
+  heldFolder = folderFd;
   return true;
 }
 
@@ -179,9 +198,18 @@ int RemoveAbandonedFolders(const std::string& nativeBase,
     if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
       continue;
     const int fd = OpenNoFollow(folder + "/" + kInUseMark, O_RDONLY);
-    if (fd < 0) continue;
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) abandoned.push_back(folder);
-    close(fd);
+    if (fd >= 0) {
+      if (flock(fd, LOCK_EX | LOCK_NB) == 0) abandoned.push_back(folder);
+      close(fd);
+      continue;
+    }
+    // Killed while its mark was being made: the mark's first step is there
+    // and nobody holds the folder any more.
+    if (!IsRegularFileNoFollow(folder + "/" + kInUseMark + kPendingSuffix)) continue;
+    const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folderFd < 0) continue;
+    if (flock(folderFd, LOCK_EX | LOCK_NB) == 0) abandoned.push_back(folder);
+    close(folderFd);
   }
   closedir(d);
   int removed = 0;
@@ -241,6 +269,8 @@ bool IsExecutableFile(const std::string& nativePath) {
 }
 
 bool FolderAcceptsNewFiles(const std::string& nativeFolder) {
+  // A folder the tests make read-only refuses the probe as it refuses outputs.
+  if (FaultOnCreation() != 0) return false;
   std::string probe = nativeFolder;
   if (probe.empty() || probe.back() != '/') probe += '/';
   probe += ".velmora-probe-XXXXXX";

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -121,6 +122,14 @@ std::string WriteFailureCause(int error) {
     case EISDIR:
       cause = "un dossier porte déjà ce nom";
       break;
+    case kNameIsSystemObject:
+      cause = "ce nom désigne un périphérique ou un fichier du système, pas un fichier de votre "
+              "dossier : choisissez un autre nom";
+      break;
+    case kNameHasControlCharacter:
+      cause = "son nom contient un caractère de contrôle (retour à la ligne, tabulation...) : "
+              "choisissez un autre nom";
+      break;
     case EILSEQ:
       cause = "son nom contient « ? » ou un caractère que le logiciel ne sait pas écrire : "
               "choisissez un autre nom";
@@ -137,6 +146,34 @@ std::string OutputFailureMessage(const std::string& nativePath, int error) {
   const std::string name = nativePath.empty() ? std::string("(sans nom)") : nativePath;
   return "Le fichier \"" + Utf8ToCp1252(name) + "\" n'a pas pu être enregistré (" + cause +
          "). Le fichier précédent, s'il existait, est conservé.";
+}
+
+int OutputNameRefusal(const std::string& nativePath) {
+  for (const char c : nativePath) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    // Cut at such a character, the name would be another file's.
+    if (u < 0x20 || u == 0x7F) return kNameHasControlCharacter;
+  }
+  const std::string name = Name(nativePath);
+  if (name.empty() || name == "." || name == "..") return EISDIR;
+  // A character the program's text cannot hold arrives here as '?', which
+  // no Windows name may contain either: the user chose another name than
+  // the one that would be written, so nothing is.
+  if (name.find('?') != std::string::npos) return EILSEQ;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path full(nativePath);
+  if (full.is_relative()) full = fs::current_path(ec) / full;
+  // Through any link on the way: a folder that leads into the system's own
+  // is the system's.
+  const fs::path folder = fs::weakly_canonical(full.parent_path(), ec);
+  const std::string where = (ec ? full.parent_path().lexically_normal() : folder).string() + "/";
+  for (const char* system : {"/dev/", "/proc/", "/sys/"})
+    if (where.rfind(system, 0) == 0) return kNameIsSystemObject;
+  const fs::file_status there = fs::symlink_status(full, ec);
+  if (!ec && fs::exists(there) && !fs::is_regular_file(there) && !fs::is_symlink(there))
+    return fs::is_directory(there) ? EISDIR : kNameIsSystemObject;
+  return 0;
 }
 
 OutputFile::OutputFile(std::string nativePath, int permissions)
@@ -165,12 +202,8 @@ const std::string& OutputFile::HandOverByName() {
 
 bool OutputFile::Open() {
   if (fd_ >= 0 || !temporary_.empty()) return true;
+  if (const int refusal = OutputNameRefusal(path_)) return Fail(refusal);
   const std::string name = Name(path_);
-  if (name.empty() || name == "." || name == "..") return Fail(EISDIR);
-  // A character the program's text cannot hold arrives here as '?', which
-  // no Windows name may contain either: the user chose another name than
-  // the one that would be written, so nothing is.
-  if (name.find('?') != std::string::npos) return Fail(EILSEQ);
   if (const int e = FaultOnCreation()) return Fail(e);
   // Hidden and beside the final name, so that the rename stays in one file
   // system; mkostemp creates it exclusively, which never follows a link.

@@ -64,6 +64,16 @@ bool WriteOutputFile(const std::string& nativePath, std::string_view bytes,
 // cannot be read whole or the output refused them.
 bool CopyIntoOutput(const std::string& nativeSource, OutputFile& out);
 
+// Names refused before anything is written, reported in place of a system
+// error number.
+constexpr int kNameIsSystemObject = -1001;    // a device, pipe, socket, /dev, /proc, /sys
+constexpr int kNameHasControlCharacter = -1002;
+
+// The one rule every output name a user or a scenario gives passes: 0 when
+// the name may receive a file, else one of the refusals above (or EISDIR,
+// EILSEQ). A link at the name is allowed: the new file replaces the link.
+int OutputNameRefusal(const std::string& nativePath);
+
 // Why the system refused a write, in French (Windows-1252).
 std::string WriteFailureCause(int error);
 

@@ -8,9 +8,11 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/incomplete_print.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/record_images.h"
 #include "foundation/database/stored_values.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
+#include "foundation/screens/entry_checks.h"
 #include "foundation/settings/startup_defaults.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -53,6 +55,48 @@ class ChoixSyntheseParDefaut {
   bool change_ = false;
 };
 
+// What the SCI syntheses ask for when their keys do not name it.
+std::string SimulationsSCIAttendues(const std::string& code) {
+  return code == "IMPSYNSCI"
+             ? "Indiquez de une à quatre simulations SCI enregistrées, séparées par des virgules."
+             : "Indiquez deux simulations SCI enregistrées, séparées par une virgule.";
+}
+
+// What a key typed in the window names that no print could show: the
+// refusal's text, or "" when the key names a dossier or a stored study (of
+// the SCI acquisition study's kind, for the SCI syntheses). A print of a key
+// naming nothing would lay out zeros under the open dossier's names.
+std::string CleSansEtude(const std::string& code, const std::string& cles, bool sci) {
+  size_t debut = 0;
+  while (debut <= cles.size()) {
+    const size_t virgule = std::min(cles.find(',', debut), cles.size());
+    std::string cle = cles.substr(debut, virgule - debut);
+    debut = virgule + 1;
+    while (!cle.empty() && cle.back() == ' ') cle.pop_back();
+    cle.erase(0, std::min(cle.size(), cle.find_first_not_of(' ')));
+    if (cle.empty()) continue;
+    const bool etude = cle.find_first_not_of("0123456789") != std::string::npos;
+    if (!etude) {
+      if (!ExisteEnregistrement("CLIENT", "CODCLI", CopyFrom(cle, 1, 9)))
+        return "Aucun dossier ne porte le code " + cle + " : l'impression " + code +
+               " n'est pas faite.";
+      if (sci) return "La clé " + cle + " ne désigne pas une simulation SCI enregistrée : l'impression " +
+                      code + " n'est pas faite.";
+      continue;
+    }
+    // The partial surrenders keep their studies in a file of their own.
+    if (code == "IMPRACH") continue;
+    std::vector<uint8_t> image;
+    if (!LitImageExacte("PRODUITS", "CLEFPROD", CopyFrom(cle, 1, 28), image))
+      return "Aucune étude enregistrée ne porte la clé " + cle + " : l'impression " + code +
+             " n'est pas faite.";
+    if (sci && CopyFrom(cle, 1, 6) != "SIMSCI")
+      return "La clé " + cle + " ne désigne pas une simulation SCI enregistrée : l'impression " +
+             code + " n'est pas faite.";
+  }
+  return {};
+}
+
 }  // namespace
 
 void ImprimeEtudeParCode() {
@@ -77,15 +121,30 @@ void ImprimeEtudeParCode() {
     c->erase(0, std::min(c->size(), c->find_first_not_of(' ')));
   }
   if (cle.empty()) cle = CodeDossierCourant;
+  {
+    const bool sci = code == "IMPSIMSCI" || code == "IMPSYNSCI" || code == "IMPSYNCOMP";
+    std::string refus = CleSansEtude(code, cle, sci);
+    if (refus.empty() && sci) refus = CleSansEtude(code, cle2, sci);
+    if (!refus.empty() && code != "IMPSIMSCI" && sci) refus = SimulationsSCIAttendues(code);
+    if (!refus.empty()) {
+      EnvoieCommandeWD("ERREUR," + refus);
+      RecordFailedOutput("of the print " + code + " (" + refus + ")");
+      return;
+    }
+  }
   // The deferred payment prints what its window shows: the window is filled
   // in first and stays open while the wizard reads it.
   const bool paiementDiffere = code == "IMPPDIFF";
   if (paiementDiffere) {
     EnvoieCommandeWD("OUVRE,SAIPAYDIF.WDW");
-    EnvoieCommandeWD("ECRAN,SAISIE");
-    if (CopyFrom(ReponseWD, 1, 3) != "TF0") {
-      EnvoieCommandeWD("FERME");
-      return;
+    // Nothing is printed of a value out of its bounds: the entry goes on.
+    for (;;) {
+      EnvoieCommandeWD("ECRAN,SAISIE");
+      if (CopyFrom(ReponseWD, 1, 3) != "TF0") {
+        EnvoieCommandeWD("FERME");
+        return;
+      }
+      if (ControleSaisiePaiementDiffere()) break;
     }
   }
   const std::string cleImpression = CalculeCleImpression("");
@@ -117,9 +176,7 @@ void ImprimeEtudeParCode() {
       }
     }
     if (appel.cleRendue.empty()) {
-      EnvoieCommandeWD(code == "IMPSYNSCI"
-                           ? "ERREUR,Indiquez de une à quatre simulations SCI enregistrées, séparées par des virgules."
-                           : "ERREUR,Indiquez deux simulations SCI enregistrées, séparées par une virgule.");
+      EnvoieCommandeWD("ERREUR," + SimulationsSCIAttendues(code));
       RecordFailedOutput("of the print " + code + " (no stored study named)");
       return;
     }

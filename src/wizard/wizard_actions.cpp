@@ -1,9 +1,11 @@
 // The wizard's actions: preview, printing and the clean-up of print rows.
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "document/base/print_constants.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/dossier_lock.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
@@ -46,6 +48,20 @@ std::string ReglagesMiseEnPage() {
 }  // namespace
 
 void TForm1::ExecuteAction(const std::string& nomDonne) {
+  // An import replacing the dossier waits for the action, and the action for
+  // the import: a study is made of the whole household before or after it.
+  std::optional<CalculExclusifDossier> dossierTenu;
+  if (DossierPresent) {
+    dossierTenu.emplace(DossierOuvert, "Un autre poste importe ou calcule ce dossier en ce moment : "
+                                       "l'impression reprendra dès qu'il aura fini.");
+    if (!ExisteEnregistrement("CLIENT", "CODCLI", DossierOuvert)) {
+      Message(MessageKind::Error, "Le dossier " + DossierOuvert + " a été remplacé ou supprimé par "
+                                  "un autre poste : l'étude n'est ni préparée ni enregistrée.");
+      MarqueImpressionIncomplete("l'étude du dossier " + DossierOuvert);
+      RecordFailedOutput("of the dossier " + DossierOuvert + " (replaced or deleted meanwhile)");
+      return;
+    }
+  }
   ActionEnCours = true;
   FixeDevise((*this)["RBT_euros"].checked ? "Euros" : "Francs");
   const std::string nom = MetEnMajuscules(nomDonne);

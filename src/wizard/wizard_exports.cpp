@@ -281,6 +281,15 @@ void TForm1::EnregistreWord(const std::string& action) {
                  "Documents Word|*.doc|Tous les fichiers|*.*"},
                 &fichier))
     return;
+  // Asked as for the PDF: a study on disk is replaced only when the adviser
+  // says so (the name as the export completes it).
+  std::string nomWord = fichier;
+  if (VerifieNomExportWord(nomWord, false).empty()) {
+    const std::string natif = NativePath(NomCompletExport(nomWord));
+    if (RegularFileExists(natif) &&
+        !Question("Le fichier " + natif + " existe déjà. Voulez-vous le remplacer ?"))
+      return;
+  }
   (*this)["EDT_WORD"].caption = fichier;
   ExecuteAction(action);
   selectionmenu("sbn_etape2");

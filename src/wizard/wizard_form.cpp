@@ -78,6 +78,8 @@ TForm1::TForm1() : FormModel("Form1", "Impression") {
   OnError = [this](const std::string& m) { Event1Exception(m); };
   OnKey = [this](int k) { return Event1ShortCut(k); };
   FormCreate();
+  DossierOuvert = CopyFrom(SupprimeBlancs(CodeDossierCourant, 3), 1, 9);
+  DossierPresent = !DossierOuvert.empty() && ExisteEnregistrement("CLIENT", "CODCLI", DossierOuvert);
 }
 
 TForm1::~TForm1() {

@@ -216,6 +216,10 @@ class TForm1 : public FormModel {
   std::vector<std::string> Correspondants;
   std::string ErreurMail;
   bool ActionEnCours = false;
+  // The open dossier as the wizard found it: a dossier in the store then and
+  // gone at an action was replaced or deleted by another run meanwhile.
+  std::string DossierOuvert;
+  bool DossierPresent = false;
   std::string CadreAideCourant;
   int LargeurEcran = 1280;
   std::string CadreAide;           // name of the frame shown ("" none)

@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/scratch_folder.h"
@@ -172,16 +174,59 @@ TEST(OutputSafetyRun, ALockTakenMidPrintLeavesTheEarlierStudyAndFails) {
   }
 }
 
-// Two runs print the same dossier at the same moment: each study is the
-// whole study a lone run prints, no chapter lost or repeated.
-TEST(OutputSafetyRun, TwoRunsPrintingOneDossierAtOnceEachGetTheWholeStudy) {
-  ScratchFolder work;
+// The archive export asked for a name that is a named pipe, or a name
+// holding a carriage return whose shorter name is a file of the user's:
+// refused with its reason, the run failing, the pipe and the file untouched.
+TEST(OutputSafetyRun, AnExportNeverReplacesAPipeNorAShorterName) {
+  struct Cas {
+    const char* nom;      // as the file chooser answers it
+    const char* raison;   // UTF-8, as the transcript has it
+  };
+  const Cas cas[] = {
+      {"../tube.zxt", "p\xC3\xA9riph\xC3\xA9rique"},
+      {"../notes\r.zxt", "caract\xC3\xA8re de contr\xC3\xB4le"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ScratchFolder work;
+    testing::InstalleEchantillon(work.path());
+    ASSERT_EQ(mkfifo((work / "tube.zxt").c_str(), 0600), 0);
+    work.Write("notes", "the user's notes");
+    std::string scenario = ScratchFolder::Read(work / "scenarios/export-martin.txt");
+    // The refusal, then the list of the export's messages, closed.
+    scenario = std::regex_replace(scenario, std::regex("file \\.\\./martin\\.zxt"),
+                                  std::string("file \"") + c.nom + "\"\nwindow MESSERR\n  key RET");
+    work.Write("scenarios/export.txt", scenario);
+    EXPECT_EQ(Lance("/bin/sh", {"-c", Commande(work, work / "scenarios/export.txt",
+                                               work / "export.txt")}),
+              1);
+    const std::string transcript = ScratchFolder::Read(work / "export.txt");
+    EXPECT_NE(transcript.find(c.raison), std::string::npos) << transcript;
+    struct stat st;
+    ASSERT_EQ(lstat((work / "tube.zxt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(ScratchFolder::Read(work / "notes"), "the user's notes");
+    EXPECT_FALSE(fs::exists(work / "martin.zxt"));
+  }
+}
+
+// A fresh installation where a lone run printed the demo study (seul.pdf,
+// its pages in `pages`), the data-protection notice accepted.
+void InstalleAvecEtudeSeule(const ScratchFolder& work, int& pages) {
   testing::InstalleEchantillon(work.path());
   ASSERT_EQ(Lance("/bin/sh", {"-c", Commande(work, Scenario(work, "seul", true),
                                              work / "seul.txt")}),
             0);
-  const int pages = testing::PdfPageCount(work / "seul.pdf");
+  pages = testing::PdfPageCount(work / "seul.pdf");
   ASSERT_GT(pages, 60);
+}
+
+// Two runs print the same dossier at the same moment: each study is the
+// whole study a lone run prints, no chapter lost or repeated.
+TEST(OutputSafetyRun, TwoRunsPrintingOneDossierAtOnceEachGetTheWholeStudy) {
+  ScratchFolder work;
+  int pages = 0;
+  ASSERT_NO_FATAL_FAILURE(InstalleAvecEtudeSeule(work, pages));
   const std::string texteSeul = testing::RunCommand("pdftotext '" + (work / "seul.pdf") + "' -");
 
   std::vector<int> pids;
@@ -211,6 +256,70 @@ TEST(OutputSafetyRun, TwoRunsPrintingOneDossierAtOnceEachGetTheWholeStudy) {
       };
       EXPECT_EQ(compte(texte), compte(texteSeul)) << nom << ": " << titre;
     }
+  }
+}
+
+// A print of the demo household and an import of an archive replacing that
+// household, started together at several offsets: each round's study is the
+// whole study a lone run prints, or none is saved (the earlier one kept and
+// the run failing); never a study of half a household saved over it.
+TEST(OutputSafetyRun, APrintRacingAnImportOfItsHouseholdIsWholeOrNotSaved) {
+  ScratchFolder work;
+  int pages = 0;
+  ASSERT_NO_FATAL_FAILURE(InstalleAvecEtudeSeule(work, pages));
+  auto sansAvis = [&](const std::string& nom, std::string texte) {
+    texte = std::regex_replace(texte, std::regex("window AFFRGPD[^\n]*\n[^\n]*\n"), "");
+    work.Write("scenarios/" + nom + ".txt", texte);
+    return work / ("scenarios/" + nom + ".txt");
+  };
+  ASSERT_EQ(Lance("/bin/sh", {"-c", Commande(work, sansAvis("export", ScratchFolder::Read(
+                                                                          work / "scenarios/export-martin.txt")),
+                                             work / "export.txt")}),
+            0);
+  ASSERT_TRUE(EstFichierOrdinaire(work / "martin.zxt"));
+  // The import alone: the archive chosen, the household replaced, then out.
+  const std::string import = sansAvis(
+      "import", "window MENUIM\n  key A09\nfile ../martin.zxt\nyes\nwindow MENUIM\n  key ESC\nyes\n");
+  const std::string impression = sansAvis(
+      "etude", testing::AccepteRemplacementPdf(
+                   std::regex_replace(ScratchFolder::Read(work / "scenarios/demo.txt"),
+                                      std::regex("etude_patrimoniale"), "etude"),
+                   "../etude.pdf"));
+  fs::copy(work / "BASE", work / "BASE.avant", fs::copy_options::recursive);
+  for (const int retard : {0, 150, 300, 500, 800}) {
+    SCOPED_TRACE(retard);
+    fs::remove_all(work / "BASE");
+    fs::copy(work / "BASE.avant", work / "BASE", fs::copy_options::recursive);
+    work.Write("etude.pdf", "the earlier study");
+    work.Write("etude.doc", "the earlier Word file");
+    std::string erreur;
+    const int print = StartProcess("/bin/sh", {"-c", Commande(work, impression, work / "etude.txt")},
+                                   &erreur);
+    ASSERT_GT(print, 0) << erreur;
+    std::this_thread::sleep_for(std::chrono::milliseconds(retard));
+    // Starting the import reaps a print already over: its status is taken first.
+    int statutPrint = -1, statutImport = -1;
+    const ProcessWait imprime = WaitForProcess(print, 0, &statutPrint);
+    const int importation =
+        StartProcess("/bin/sh", {"-c", Commande(work, import, work / "import.txt")}, &erreur);
+    ASSERT_GT(importation, 0) << erreur;
+    if (imprime == ProcessWait::Running)
+      ASSERT_EQ(WaitForProcess(print, 300000, &statutPrint), ProcessWait::Ended);
+    ASSERT_EQ(WaitForProcess(importation, 300000, &statutImport), ProcessWait::Ended);
+    EXPECT_EQ(statutImport, 0) << ScratchFolder::Read(work / "import.txt");
+    // Each file is the earlier one, kept, or the whole new one; a file kept
+    // fails the run.
+    const bool pdfGarde = ScratchFolder::Read(work / "etude.pdf") == "the earlier study";
+    const std::string doc = ScratchFolder::Read(work / "etude.doc");
+    const bool docGarde = doc == "the earlier Word file";
+    const std::string transcripts =
+        ScratchFolder::Read(work / "etude.txt") + ScratchFolder::Read(work / "import.txt");
+    if (!pdfGarde) EXPECT_EQ(testing::PdfPageCount(work / "etude.pdf"), pages) << transcripts;
+    if (!docGarde)
+      EXPECT_TRUE(doc.rfind("{\\rtf", 0) == 0 && doc.find_last_not_of("\r\n") != std::string::npos &&
+                  doc[doc.find_last_not_of("\r\n")] == '}')
+          << doc.size() << " bytes";
+    EXPECT_EQ(statutPrint == 0, !pdfGarde && !docGarde) << transcripts;
   }
 }
 

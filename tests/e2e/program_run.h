@@ -59,6 +59,10 @@ inline std::string AccepteRemplacementPdf(std::string scenario, const std::strin
   const size_t clic = scenario.find("click EncartaButton", champ);
   if (champ == std::string::npos || clic == std::string::npos) return scenario;
   scenario.insert(scenario.find('\n', clic) + 1, "yes\n");
+  // The Word file of the same name, when the scenario saves one, is asked for too.
+  const std::string word = "file " + nom.substr(0, nom.rfind('.')) + ".doc";
+  const size_t fichier = scenario.find(word, clic);
+  if (fichier != std::string::npos) scenario.insert(scenario.find('\n', fichier) + 1, "yes\n");
   return scenario;
 }
 

@@ -189,8 +189,8 @@ TEST(StoredStudyValuesRun, ASciSynthesisNamingAStudyWithAnImpossibleValueIsRefus
     EXPECT_NE(e.path().extension(), ".pdf") << e.path();
 }
 
-// A study's code with a key that names no stored study: the print holds
-// nothing, the earlier file is kept and the run's status is 1.
+// A study's code with a key that names no stored study: refused before the
+// wizard opens, the earlier file kept and the run's status 1.
 TEST(StoredStudyValuesRun, AStudyPrintedByItsCodeUnderAKeyOfNoStudyKeepsTheEarlierFile) {
   const struct {
     const char* code;
@@ -209,10 +209,15 @@ TEST(StoredStudyValuesRun, AStudyPrintedByItsCodeUnderAKeyOfNoStudyKeepsTheEarli
     ScratchFolder install;
     testing::InstalleEchantillon(install.path());
     install.Write("etude.pdf", "the earlier study");
-    install.Write("scenarios/vide.txt", ScenarioParCode(c.nom, c.dossier, c.code, c.cle));
+    std::string scenario = ScenarioParCode(c.nom, c.dossier, c.code, c.cle);
+    scenario = scenario.substr(0, scenario.find("form Impression")) + "window MENUIM\n  key ESC\nyes\n";
+    install.Write("scenarios/vide.txt", scenario);
     EXPECT_EQ(testing::LanceScenario(install.path(), "vide.txt"), 1);
     const std::string t = ScratchFolder::Read(install / "transcript.txt");
-    EXPECT_NE(t.find("etude.pdf n'est pas enregistr\xC3\xA9"), std::string::npos) << t;
+    EXPECT_NE(t.find(std::string("> ERREUR,Aucune \xC3\xA9tude enregistr\xC3\xA9" "e ne porte la cl\xC3\xA9 ") +
+                     c.cle + " : l'impression " + c.code + " n'est pas faite."),
+              std::string::npos)
+        << t;
     EXPECT_EQ(ScratchFolder::Read(install / "etude.pdf"), "the earlier study");
   }
 }

@@ -218,6 +218,24 @@ TEST(AbandonedFolders, OnlyThoseNoRunningProcessHoldsAreRemoved) {
   EXPECT_EQ(RemoveAbandonedFolders(dir.path(), NamedLikeAWorkFolder), 0);
 }
 
+// A run killed after its mark was begun and before it was in place leaves
+// only the mark's first step: the folder goes too, unless a live run holds it.
+TEST(AbandonedFolders, AMarkNeverFinishedIsADeadRunsOnlyWhenNobodyHoldsTheFolder) {
+  ScratchFolder dir;
+  const std::string killed = dir / "run-halfmarked";
+  CreateFolders(killed);
+  dir.Write("run-halfmarked/velmora.run.new", "");
+  const std::string alive = dir / "run-marking";
+  CreateFolders(alive);
+  ASSERT_TRUE(MarkFolderInUse(alive));
+  // As if this live run had only begun its mark.
+  ASSERT_EQ(rename((alive + "/velmora.run").c_str(), (alive + "/velmora.run.new").c_str()), 0);
+
+  EXPECT_EQ(RemoveAbandonedFolders(dir.path(), NamedLikeAWorkFolder), 1);
+  EXPECT_FALSE(PathExists(killed));
+  EXPECT_TRUE(FolderExists(alive));
+}
+
 // A picture cache trusts the version: a rewrite of the same size within the
 // same second, or another file renamed over the first with its size and
 // time, must still read as another version.

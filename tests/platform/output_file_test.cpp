@@ -93,6 +93,41 @@ TEST(OutputFile, RefusesNamesThatCannotHoldTheOutput) {
   EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"dossier.pdf"});
 }
 
+// A device, a pipe or a name of the system's folders is never replaced by
+// an output, whatever way the name leads there; a name holding a control
+// character is refused whole, never cut to a shorter name that exists.
+TEST(OutputFile, NeverReplacesADeviceAPipeOrAShorterName) {
+  ScratchFolder dir;
+  const std::string pipe = dir / "tube.zxt";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev", (dir / "peripheriques").c_str()), 0);
+  const std::string notes = dir.Write("notes", "the user's notes");
+  struct Cas {
+    std::string chemin;
+    const char* cause;
+  };
+  const Cas cas[] = {
+      {pipe, "périphérique"},
+      {dir / "peripheriques/velmora-absent.zxt", "périphérique"},
+      {"/proc/velmora-absent.zxt", "périphérique"},
+      {dir / "notes\r.zxt", "caractère de contrôle"},
+      {dir / "notes\n", "caractère de contrôle"},
+      {dir / "no\ttes", "caractère de contrôle"},
+  };
+  for (const Cas& c : cas) {
+    std::string message;
+    EXPECT_FALSE(WriteOutputFile(c.chemin, "archive", &message)) << c.chemin;
+    EXPECT_NE(message.find(c.cause), std::string::npos) << message;
+    EXPECT_NE(OutputNameRefusal(c.chemin), 0) << c.chemin;
+  }
+  struct stat st;
+  ASSERT_EQ(lstat(pipe.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(ScratchFolder::Read(notes), "the user's notes");
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"notes", "peripheriques", "tube.zxt"}));
+  EXPECT_EQ(OutputNameRefusal(dir / "etude.pdf"), 0);
+}
+
 TEST(OutputFile, ReplacesALinkPlantedAtTheNameWithoutReachingItsTarget) {
   ScratchFolder dir;
   const std::string victime = dir.Write("victim", "keep");

@@ -32,7 +32,13 @@ void EnsureOffscreenApplication() {
                       << R"("width": )" << kScreenWidth << R"(, "height": )" << kScreenHeight
                       << R"(, "logicalDpi": 96, "dpr": 1}]})";
   std::filesystem::rename(copy, config, ec);
-  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
+  // Under a real X server with a window manager (the desktop's own run of the
+  // tests), the windows are real ones.
+  const char* x11 = std::getenv("VELMORA_TEST_X11");
+  if (x11 != nullptr && *x11 != '\0' && std::getenv("DISPLAY") != nullptr)
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+  else
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
   static int argc = 1;
   static char name[] = "platform_qt_tests";
   static char* argv[] = {name, nullptr};

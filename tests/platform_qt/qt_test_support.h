@@ -9,7 +9,8 @@ class QWidget;
 
 namespace velmora::testing {
 
-// Starts the one application of the test program on the offscreen platform.
+// Starts the one application of the test program on the offscreen platform,
+// or on the X server of DISPLAY when VELMORA_TEST_X11 is set.
 void EnsureOffscreenApplication();
 
 // Saves the widget as a PNG under the test output folder; returns the path

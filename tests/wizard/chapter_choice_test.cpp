@@ -452,6 +452,10 @@ TEST_F(ChapterChoice, AStudyPrintsFromItsCodeAndKeys) {
     EXPECT_EQ(hote.Commands(), std::vector<std::string>{"ERREUR,Aucun dossier n'est ouvert."});
   }
   Menage("M");
+  // The dossier and the studies the keys name.
+  Charge("CLIENT", "record\n  1 = 01\n  2 = 000005\n  3 = 1\n");
+  Charge("PRODUITS", "record\n  1 = SIMBICV1\n  3 = 010000051\n  4 = 001\n"
+                     "record\n  1 = SIM_BIC\n  3 = 010000051\n  4 = 002\n");
   CodeDossierCourant = "010000051";
   std::vector<std::string> appels;
   EnregistreProducteur("PrepareImpBicS", [&](AppelProducteur& a) {

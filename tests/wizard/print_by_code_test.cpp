@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/scripted_host_support.h"
+#include "foundation/database/fixtures.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
@@ -27,6 +28,17 @@ class PrintByCode : public WizardTest {
       cles.push_back(a.cle);
       assistantPendant = AssistantImpressionOuvert;
     });
+    // The dossiers and stored studies the keys typed below name.
+    std::string erreur;
+    ASSERT_TRUE(ChargeFixture("CLIENT",
+                              "record\n  1 = 01\n  2 = 000001\n  3 = 1\n"
+                              "record\n  1 = 01\n  2 = 000002\n  3 = 1\n"
+                              "record\n  1 = 01\n  2 = 000005\n  3 = 1\n", &erreur)) << erreur;
+    ASSERT_TRUE(ChargeFixture("PRODUITS",
+                              "record\n  1 = NEWPER\n  3 = 010000011\n  4 = 001\n"
+                              "record\n  1 = SIMSCI00\n  3 = 010000021\n  4 = 001\n"
+                              "record\n  1 = SIMCES00\n  3 = 010000021\n  4 = 001\n", &erreur))
+        << erreur;
   }
   std::vector<std::string> cles;
   int assistantPendant = -1;
@@ -134,6 +146,50 @@ TEST_F(PrintByCode, ASciSynthesisNotWrittenWholePrintsNothingAndFails) {
       continue;
     }
     EXPECT_EQ(hote.Commands().back(), c.message);
+    EXPECT_FALSE(FailedOutputs().empty());
+    EXPECT_EQ(AssistantImpressionOuvert, 0);
+  }
+  ForgetFailedOutputs();
+}
+
+// A key that names no dossier, no stored study, or (for the SCI prints) a
+// study of another kind is refused before anything prints: a print of it
+// laid out zeros under the open dossier's names. The run's status says so.
+TEST_F(PrintByCode, AKeyNamingNoStudyOfTheKindAskedPrintsNothingAndFails) {
+  struct Cas {
+    const char* code;
+    const char* cle;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"IMPNOTES", "019999991",
+       "ERREUR,Aucun dossier ne porte le code 019999991 : l'impression IMPNOTES n'est pas faite."},
+      {"IMPNOTES", "NEWPER          010000011009",
+       "ERREUR,Aucune \xE9tude enregistr\xE9" "e ne porte la cl\xE9 NEWPER          010000011009 : "
+       "l'impression IMPNOTES n'est pas faite."},
+      {"IMPSIMSCI", "SIMCES00        010000021001",
+       "ERREUR,La cl\xE9 SIMCES00        010000021001 ne d\xE9signe pas une simulation SCI "
+       "enregistr\xE9" "e : l'impression IMPSIMSCI n'est pas faite."},
+      // The syntheses say what they ask for, as when too few keys are given.
+      {"IMPSYNSCI", "SIMCES00        010000021001",
+       "ERREUR,Indiquez de une \xE0 quatre simulations SCI enregistr\xE9" "es, s\xE9par\xE9" "es "
+       "par des virgules."},
+      {"IMPSYNCOMP", "SIMSCI00        010000021001,SIMSCI00        010000021007",
+       "ERREUR,Indiquez deux simulations SCI enregistr\xE9" "es, s\xE9par\xE9" "es par une "
+       "virgule."},
+  };
+  bool synthese = false;
+  EnregistreProducteur("EcritSyntheseSimSCI", [&synthese](AppelProducteur&) { synthese = true; });
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.cle);
+    cles.clear();
+    ForgetFailedOutputs();
+    ScriptedHostForTest hote(std::string("window IMPCODE\n  set CODE = ") + c.code +
+                             "\n  set CLE = \"" + c.cle + "\"\n  key TF0\n");
+    ImprimeEtudeParCode();
+    EXPECT_EQ(hote.Commands().back(), c.message);
+    EXPECT_TRUE(cles.empty());
+    EXPECT_FALSE(synthese);
     EXPECT_FALSE(FailedOutputs().empty());
     EXPECT_EQ(AssistantImpressionOuvert, 0);
   }

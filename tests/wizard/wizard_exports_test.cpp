@@ -68,5 +68,26 @@ TEST_F(WizardExports, WordStepSavesTheRtfUnderADocName) {
   EXPECT_TRUE(message);
 }
 
+// A Word file already on disk is replaced only when the adviser says so, as
+// the PDF is; the name is the one the export completes (".doc" added).
+TEST_F(WizardExports, WordStepAsksBeforeReplacingAFileOnDisk) {
+  for (const bool remplace : {false, true}) {
+    SCOPED_TRACE(remplace);
+    LigneOptions(kJobExports, "IMPVELMOR,1,O");
+    const std::string cible = installation.path() + "/rapport";
+    installation.Write("rapport.doc", "the earlier study");
+    ScriptedHostForTest hote(std::string("form Impression\n  click sb_word\n  click BitBtn1\n") +
+                             "file " + cible + "\n" + (remplace ? "yes\n" : "no\n") +
+                             "form Impression\n  click SBN_quitter\n");
+    TForm1 f;
+    FormeImpression = &f;
+    f.LanceImpression("IMPVELMOR", "", kJobExports, "", nullptr);
+    EXPECT_TRUE(hote.scenario().AtEnd());
+    const std::string lu = ScratchFolder::Read(cible + ".doc");
+    if (remplace) EXPECT_EQ(lu.substr(0, 5), "{\\rtf");
+    else EXPECT_EQ(lu, "the earlier study");
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -18,7 +18,7 @@ std::map<std::string, int>& Profondeurs() {
 
 }  // namespace
 
-CalculExclusifDossier::CalculExclusifDossier(const std::string& dossier)
+CalculExclusifDossier::CalculExclusifDossier(const std::string& dossier, const char* attente)
     : nom_("CALCUL " + CopyFrom(SupprimeBlancs(dossier, 3), 1, 8)) {
   int& profondeur = Profondeurs()[nom_];
   if (profondeur > 0) {
@@ -28,8 +28,10 @@ CalculExclusifDossier::CalculExclusifDossier(const std::string& dossier)
   }
   EtatVerrouNomme etat = PrendVerrouNomme(nom_, false);
   if (etat == EtatVerrouNomme::Ailleurs) {
-    EnvoieCommandeWD("INFO,Un autre poste calcule ce dossier en ce moment : le calcul reprendra "
-                     "dès qu'il aura fini.");
+    EnvoieCommandeWD(std::string("INFO,") +
+                     (attente != nullptr ? attente
+                                         : "Un autre poste calcule ce dossier en ce moment : le "
+                                           "calcul reprendra dès qu'il aura fini."));
     etat = PrendVerrouNomme(nom_, true);
   }
   // Without a lock file (a store that cannot lock) the computation runs as a

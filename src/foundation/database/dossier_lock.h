@@ -24,7 +24,9 @@ int64_t IdVerrouNomme(std::string_view nom);
 // this process share the first's lock.
 class CalculExclusifDossier {
  public:
-  explicit CalculExclusifDossier(const std::string& dossier);
+  // attente: what the adviser is told while another process holds it (the
+  // "INFO," box's text; a computation's by default).
+  explicit CalculExclusifDossier(const std::string& dossier, const char* attente = nullptr);
   ~CalculExclusifDossier();
   CalculExclusifDossier(const CalculExclusifDossier&) = delete;
   CalculExclusifDossier& operator=(const CalculExclusifDossier&) = delete;

@@ -17,11 +17,21 @@ std::string CommandeChoixRepertoireHote(const std::string& dossier, const std::s
          ArgumentProcedureHote(dossier) + "," + ArgumentProcedureHote(titre) + ")";
 }
 
+std::string ValeurChoisieEntiere(const std::string& variable) {
+  std::string choisi;
+  RecupereChamp(variable, 0, choisi);
+  // The exchange record's text stops at a carriage return and at its
+  // length: the whole name comes with the long text, so that a name holding
+  // a control character is refused instead of naming a shorter file.
+  const std::string& entier = TexteLongRetourWD;
+  if (!choisi.empty() && entier.size() > choisi.size() && entier.compare(0, choisi.size(), choisi) == 0)
+    return entier;
+  return choisi;
+}
+
 std::string ChoisitRepertoireHote(const std::string& dossier, const std::string& titre) {
   EnvoieCommandeWD(CommandeChoixRepertoireHote(dossier, titre));
-  std::string choisi;
-  RecupereChamp("DossierSelectionne", 0, choisi);
-  return choisi;
+  return ValeurChoisieEntiere("DossierSelectionne");
 }
 
 bool RepertoireAvecCaractereControle(std::string_view dossier) {

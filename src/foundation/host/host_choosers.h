@@ -17,6 +17,10 @@ std::string CommandeChoixRepertoireHote(const std::string& dossier, const std::s
 // "DossierSelectionne"), empty when none.
 std::string ChoisitRepertoireHote(const std::string& dossier, const std::string& titre);
 
+// What a chooser left in the host variable, whole (past a carriage return
+// or the exchange record's length).
+std::string ValeurChoisieEntiere(const std::string& variable);
+
 // Whether a folder name holds a control character (CR, LF, tab...), which
 // no folder chosen or kept in the settings may.
 bool RepertoireAvecCaractereControle(std::string_view dossier);

@@ -1,6 +1,7 @@
 #include "foundation/screens/entry_checks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -122,6 +123,83 @@ bool ControleChampDate(std::string_view champ) {
   Controle controle;
   ControleDate(controle, champ, 188001);
   return controle.Conclut();
+}
+
+namespace {
+
+// A number as a window shows one ("2 597,00", "0.7"); "abc", "NaN" or a
+// blank-only text is none.
+bool LitNombre(const std::string& texte, long double& valeur) {
+  const std::string t = SupprimeBlancs(texte, 3);
+  valeur = ConvertitEnReel(t);
+  if (valeur != 0) return std::isfinite(valeur);
+  return !t.empty() && t.find_first_not_of("+-0., ") == std::string::npos &&
+         t.find_first_of("0") != std::string::npos;
+}
+
+// JJ/MM/AAAA or AAAAMMJJ, a day of the calendar between 1900 and 2100.
+bool DateAffichee(const std::string& texte) {
+  const std::string t = SupprimeBlancs(texte, 3);
+  std::string aaaammjj = t;
+  if (t.size() == 10 && t[2] == '/' && t[5] == '/')
+    aaaammjj = t.substr(6, 4) + t.substr(3, 2) + t.substr(0, 2);
+  if (aaaammjj.size() != 8) return false;
+  if (aaaammjj.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int annee = ConvertitEnEntier(aaaammjj.substr(0, 4));
+  return VerifieDate(aaaammjj) && annee >= 1900 && annee <= 2100;
+}
+
+}  // namespace
+
+bool ControleSaisiePaiementDiffere() {
+  constexpr long double kMontantMaximal = 999999999.0L;
+  constexpr int kEcheances = 25;
+  enum class Genre { Montant, Taux, Date };
+  struct Zone {
+    std::string champ;
+    std::string libelle;
+    Genre genre;
+  };
+  std::vector<Zone> zones = {{"DROITS", "Droits de donation", Genre::Montant},
+                             {"DATEDON", "Date de la donation", Genre::Date},
+                             {"MONTANT1", "Montant de la donation", Genre::Montant},
+                             {"TOTALCAL", "Total de l'échéancier", Genre::Montant},
+                             {"TAUXINT", "Taux d'intérêt", Genre::Taux}};
+  for (int i = 1; i <= kEcheances; ++i) {
+    const std::string n = "," + FormateEntier(i, 1);
+    const std::string e = " (échéance " + FormateEntier(i, 1) + ")";
+    zones.push_back({"DATE" + n, "Date" + e, Genre::Date});
+    zones.push_back({"CAPREST" + n, "Capital restant dû" + e, Genre::Montant});
+    zones.push_back({"AREMBOURSER" + n, "Montant remboursé" + e, Genre::Montant});
+    zones.push_back({"TXAN" + n, "Intérêts annuels" + e, Genre::Montant});
+    zones.push_back({"TXSEM" + n, "Intérêts semestriels" + e, Genre::Montant});
+    zones.push_back({"TOTALDU" + n, "Total dû" + e, Genre::Montant});
+  }
+  for (const Zone& z : zones) {
+    const std::string texte = Champ(z.champ);
+    // A field left empty (the rows after the last instalment) prints empty.
+    if (EstVide(texte)) continue;
+    std::string refus;
+    long double x = 0;
+    switch (z.genre) {
+      case Genre::Date:
+        if (!DateAffichee(texte)) refus = "La date « " + z.libelle + " » n'est pas une date valable.";
+        break;
+      case Genre::Taux:
+        if (!LitNombre(texte, x) || x < 0 || x > 100)
+          refus = "Le taux « " + z.libelle + " » doit être compris entre 0 et 100 %.";
+        break;
+      case Genre::Montant:
+        if (!LitNombre(texte, x) || x < 0 || x > kMontantMaximal)
+          refus = "Le montant « " + z.libelle + " » doit être compris entre 0 et 999 999 999 €.";
+        break;
+    }
+    if (refus.empty()) continue;
+    EnvoieCommandeWD("ERREUR," + refus);
+    EnvoieCommandeWD("ECRAN,PREMIER," + z.champ);
+    return false;
+  }
+  return true;
 }
 
 bool ControleTypeAcquisitionImmoUsage(std::string_view cle) {

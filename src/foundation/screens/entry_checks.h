@@ -19,6 +19,9 @@ bool ControleTypeAcquisitionParticipation(std::string_view cle);
 bool ControleSaisieEmprunt(std::string_view cle);
 bool ControleSaisieDonationRecue(std::string_view cle);
 bool ControleSaisieSociete(std::string_view cle, bool sansNombreTitres);
+// The deferred-payment window: every amount, rate and date it shows within
+// its bounds (the message names the first field out of them).
+bool ControleSaisiePaiementDiffere();
 // mode 0 before opening a dossier, 1 before deleting it.
 bool AccesDossierAutorise(std::string_view code, int mode);
 

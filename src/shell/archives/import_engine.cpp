@@ -9,6 +9,7 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/dossier_lock.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/societe.h"
 #include "foundation/database/key_rules.h"
@@ -657,6 +658,14 @@ int ImporteDossier(std::string_view sourceVue, std::string_view codeVue, int mod
     return n;
   }();
   bool ok = resultat == 0;
+  // A print of the household replaced reads it while it computes its
+  // chapters: the replacement waits for it, so that the print sees the old
+  // household whole or the new one, never half of each.
+  std::optional<CalculExclusifDossier> impressionFinie;
+  if (ok && !EstVide(remplace))
+    impressionFinie.emplace(std::string(remplace),
+                            "Un autre poste imprime ou calcule ce dossier en ce moment : "
+                            "l'importation reprendra dès qu'il aura fini.");
   if (ok) {
     // The numbers drawn for the archive's dossiers and companies are given
     // back with everything else when the import does not go through.

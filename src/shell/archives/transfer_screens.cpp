@@ -264,6 +264,12 @@ bool ExporteDossiers(std::string_view targetVue, std::string& code, int mode) {
       } else if (!FolderExists(NativePath(choisi))) {
         EnvoieCommandeWD("ERREUR,Le répertoire de sauvegarde " + TexteSurPourCommande(choisi) +
                          " n'existe pas ou n'est pas accessible : le dossier n'est pas exporté.");
+        RecordFailedOutput(NativePath(choisi));
+        ok = false;
+      } else if (!FolderAcceptsNewFiles(NativePath(choisi))) {
+        EnvoieCommandeWD("ERREUR,Le répertoire de sauvegarde " + TexteSurPourCommande(choisi) +
+                         " est protégé en écriture : le dossier n'est pas exporté.");
+        RecordFailedOutput(NativePath(choisi));
         ok = false;
       }
       repertoireChoisi = true;

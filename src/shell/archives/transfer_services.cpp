@@ -34,8 +34,7 @@ std::vector<std::string> ChoisitFichiersHote(const std::string& dossier, const s
                    ")");
   std::vector<std::string> fichiers;
   for (int i = 1; i <= (plusieurs ? 256 : 1); ++i) {
-    std::string f;
-    RecupereChamp("FichierSelectionne," + std::to_string(i), 0, f);
+    const std::string f = ValeurChoisieEntiere("FichierSelectionne," + std::to_string(i));
     if (f.empty()) break;
     fichiers.push_back(f);
   }

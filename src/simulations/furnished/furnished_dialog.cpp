@@ -334,6 +334,15 @@ void SaisitSimNBIC(const std::string& cle, const std::string& mode, std::string&
       if (r.empty()) r = "ESC";
       bool fin = r == "ESC" || r == "RET";
       if (r == "TF1") AfficheAide("Loueur en meublé professionnel et non professionnel;");
+      // Every answer that reads the window into the study is refused on terms
+      // no study can have, before anything is computed or stored.
+      if (Parmi(r, {"UPD", "EMP", "BT1", "BT2", "BT3", "BT4", "BT5", "FIS", "BT6", "BT7", "BT8",
+                    "BT9", "BTA", "PEX", "RET"})) {
+        if (const std::string refus = TermesRefuses(); !refus.empty()) {
+          EnvoieCommandeWD(refus);
+          continue;
+        }
+      }
       if (Parmi(r, {"UPD", "EMP", "BT1", "BT2", "BT3", "BT4", "BT5", "FIS"})) {
         EnregistreSimNBIC(cle, "");
         AfficheSimNBIC(cle);
@@ -357,12 +366,6 @@ void SaisitSimNBIC(const std::string& cle, const std::string& mode, std::string&
         const int n = EmpruntChoisi();
         AfficheContratAdossement(n);
         AfficheCompteAdossement(n);
-      }
-      if (r == "RET") {
-        if (const std::string refus = TermesRefuses(); !refus.empty()) {
-          EnvoieCommandeWD(refus);
-          continue;
-        }
       }
       const RSimNLMP& e = SimNLMP;
       const double marge = static_cast<double>(e.ValeurImmeuble.Get()) + e.ValeurTerrain.Get() +

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/host/host_bridge.h"
+#include "foundation/screens/entry_checks.h"
 #include "foundation/text/positions.h"
 #include "simulations/products/producers.h"
 
@@ -14,7 +15,7 @@ void SaisitPaiementDiffere() {
     EnvoieCommandeWD("ECRAN,SAISIE");
     const std::string reponse = CopyFrom(ReponseWD, 1, 3);
     if (reponse == "ESC") break;
-    if (reponse == "TF0") ImprimePaiementDiffere("");
+    if (reponse == "TF0" && ControleSaisiePaiementDiffere()) ImprimePaiementDiffere("");
   }
   EnvoieCommandeWD("FERME");
 }

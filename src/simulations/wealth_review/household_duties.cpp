@@ -4,6 +4,7 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/dossier_lock.h"
 #include "foundation/database/items/clipart.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
@@ -53,6 +54,10 @@ std::optional<DroitsRetenus> gDroitsRetenus;
 int gCalculsDroitsMenage = 0;
 
 DroitsMenage CalculeDeces(const std::string& codeDossier, bool& complet) {
+  // Every death of the household and the amounts read back are one
+  // computation: another run's deaths of the same household never come
+  // between two of them, nor between the last one and the reading.
+  const CalculExclusifDossier exclusif(codeDossier);
   DroitsMenage d;
   complet = false;
   const int personnes = MenageEnCouple() ? 2 : 1;

@@ -67,23 +67,11 @@ void SignaleSortieVide(const std::string& cheminNatif, const std::string& nomMon
 }
 
 bool NomDeFichierPermis(const std::string& cheminNatif, const std::string& nomMontre) {
-  const std::string complet = Normalise(cheminNatif);
-  bool refuse = false;
-  for (const char* systeme : {"/dev/", "/proc/", "/sys/"})
-    if (complet.rfind(systeme, 0) == 0) refuse = true;
-  std::error_code ec;
-  const auto etat = std::filesystem::symlink_status(complet, ec);
-  // A link planted at the name is replaced by the new file; anything else
-  // that is there and no file is refused.
-  if (!ec && std::filesystem::exists(etat) && !std::filesystem::is_regular_file(etat) &&
-      !std::filesystem::is_symlink(etat))
-    refuse = true;
-  if (!refuse) return true;
+  const int refus = OutputNameRefusal(Normalise(cheminNatif));
+  if (refus != kNameIsSystemObject && refus != kNameHasControlCharacter) return true;
   RecordFailedOutput(cheminNatif);
-  MessageAssistant(GenreMessage::Erreur,
-                   "Le fichier " + nomMontre + " n'est pas enregistré : ce nom désigne un "
-                   "périphérique ou un fichier du système, pas un fichier de votre dossier. "
-                   "Choisissez un autre nom.");
+  MessageAssistant(GenreMessage::Erreur, "Le fichier " + nomMontre + " n'est pas enregistré : " +
+                                             WriteFailureCause(refus) + ".");
   return false;
 }
 

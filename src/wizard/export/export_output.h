@@ -44,7 +44,8 @@ bool ImpressionEntierePour(const std::string& cheminNatif, const std::string& no
 
 // False, after telling the user and counting the output as failed, when the
 // name is no place for a study: a device or a file of the system's own
-// folders (/dev, /proc, /sys), or something there that is not a file.
+// folders (/dev, /proc, /sys), something there that is not a file, or a
+// name holding a control character.
 bool NomDeFichierPermis(const std::string& cheminNatif, const std::string& nomMontre);
 
 // Files written by the wizard during this run; only those are opened with

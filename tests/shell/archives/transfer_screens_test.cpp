@@ -1,6 +1,7 @@
 #include "shell/archives/transfer_screens.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "foundation/settings/session.h"
 #include "platform/files.h"
 #include "platform/host/window_catalogue.h"
+#include "platform/output_file.h"
 #include "platform/settings.h"
 #include "platform/zip.h"
 #include "shell/archives/archive_fixture.h"
@@ -619,12 +621,15 @@ TEST_F(Transferts, AnExportGoesOnlyToTheFolderChosen) {
     std::string dossier;  // what the folder choice answers
     bool exporte;
     const char* erreur;  // what the adviser is told; null: nothing
+    bool protege = false;  // the folder refuses new files
   };
+  // A refusal is said with its real reason and fails the run; a cancel is no failure.
   const Cas cas[] = {
       {"validated, folder chosen", "TF0", choisi, true, nullptr},
       {"chosen, folder chosen", "RET", choisi, true, nullptr},
       {"folder choice cancelled", "RET", "", false, nullptr},
       {"folder gone", "RET", dossiers / "absent", false, "absent n'existe pas"},
+      {"read-only folder", "RET", choisi, false, "cle_usb est prot\xE9g\xE9 en \xE9" "criture", true},
   };
   std::set<std::string> racine;
   for (const auto& e : std::filesystem::directory_iterator("/")) racine.insert(e.path());
@@ -642,7 +647,11 @@ TEST_F(Transferts, AnExportGoesOnlyToTheFolderChosen) {
     };
     ScriptedHostForTest hote("window CHERCHCL\n  key TF0\n", {kChercheClient});
     CodeDossierCourant = "AB0000101";
+    ForgetFailedOutputs();
+    SetOutputFault(c.protege ? OutputFault::ReadOnly : OutputFault::None);
     LanceExportation(CodeDossierCourant, 0);
+    SetOutputFault(OutputFault::None);
+    EXPECT_EQ(FailedOutputs().empty(), c.erreur == nullptr);
     const std::vector<std::string> archives =
         MatchingEntries(choisi + "/AB", "*.ZXT");
     EXPECT_EQ(archives.size(), c.exporte ? 1u : 0u);

@@ -218,5 +218,42 @@ TEST_F(EcranNBICTest, ImpossibleTermsAreRefusedAndTheStoredStudyKept) {
   }
 }
 
+// The compute and tab buttons read the window into the study too: impossible
+// terms are refused there as on "RET", before the balance is computed and
+// shown (1e300 showed "INF") or a duration of 0 became 30.
+TEST_F(EcranNBICTest, ImpossibleTermsAreRefusedBeforeAnyComputation) {
+  const char* kDuree = "ERREUR,La dur\xE9" "e de l'\xE9tude doit \xEAtre comprise entre 1 et 30 ans.";
+  const char* kImmeuble = "ERREUR,Le montant \xAB Valeur de l'immeuble \xBB doit \xEAtre compris "
+                          "entre -9 999 999 999 et 9 999 999 999 \x80.";
+  struct Cas {
+    const char* champ;
+    const char* valeur;
+    const char* message;
+  };
+  const Cas cas[] = {{"DUREE", "0", kDuree}, {"DUREE", "-3", kDuree}, {"VALIMMO", "1e300", kImmeuble}};
+  for (const char* touche : {"BT6", "PEX", "UPD", "BT2"}) {
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::string(touche) + ": " + c.champ + " = " + c.valeur);
+      SupprimeParPrefixe("PRODUITS", "CLEFPROD", "SIMNLM");
+      Charge(Fiche("SIMNLM00", "010000011", "009",
+                   "  @95 = text(1): A\n  @97 = int16: 3\n  @99 = text(8): 20250101\n"
+                   "  @117 = single: 200000\n  @3573 = text(1): 1\n"));
+      testing::ScriptedHostForTest hote(std::string("window VELMORABIC\n set ") + c.champ + " = " +
+                                        c.valeur + "\n key " + touche +
+                                        "\nwindow VELMORABIC\n key ESC\n");
+      std::string reponse = "BT1";
+      SaisitSimNBIC(kCleEcranNBIC, "UPD", reponse);
+      std::vector<std::string> erreurs;
+      for (const std::string& l : hote.Commands()) {
+        if (l.rfind("ERREUR,", 0) == 0) erreurs.push_back(l);
+        if (l.rfind("AFFICHE,", 0) == 0) EXPECT_EQ(l.find("=INF"), std::string::npos) << l;
+      }
+      EXPECT_EQ(erreurs, std::vector<std::string>{c.message});
+      EXPECT_EQ(SimNLMP.Duree.Get(), 3);
+      EXPECT_LT(SimNLMP.ValeurImmeuble.Get(), 1e10f);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora
