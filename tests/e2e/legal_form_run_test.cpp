@@ -138,11 +138,13 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
   // of insurance and pays 1,50 % on undistributed dividends; the SARL at
   // 4,00 %, 2,00 % on dividends. The seller's contract takes 3 % of fees and
   // earns 3,5 % less 17,2 % of levies, 3,5 x 0,828 = 2,8980 % net. In 2025
-  // the practice leaves 56 425 - 3 873 of tax = 52 553 against the SELARL's
-  // 55 000 - 3 057 = 51 943 (the physiotherapist's contributions 10 643 with
-  // her family allowances and basic pension on the single base too), so the
-  // contract first covers the gap of 610: the 20 000 paid in are worth
-  // (20 000 x 0,97 - 610) x 1,02898 = 19 335 after the first year.
+  // the practice leaves 56 215.56 - 3 850 of tax (11 % of its 205 less
+  // profit than without the daily allowances' 0,30 %) = 52 365.56 against
+  // the SELARL's 55 000 - 3 057 = 51 943 (the physiotherapist's
+  // contributions 10 838 with her family allowances, basic pension and daily
+  // allowances on the single base too), so the contract first covers the
+  // gap of 423: the 20 000 paid in are worth (20 000 x 0,97 - 422.56) x
+  // 1,02898 = 19 527 after the first year.
   // The shop's 100 000 first cover the SARL's shortfall of 2025 against the
   // trade (58 704 - 57 940 = 764, the comparison table's first gap: the
   // trade's contributions on the single base of 2025 incomes leave it more):
@@ -153,7 +155,7 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
       {"Taux de l'emprunt", ":", "3,50 %"},
       {"Taux de l'assurance décès", ":", "0,30 %"},
       {"Rémunération des dividendes non distribués", ":", "1,50 %"},
-      {"2025", "55", "20 000", "3,00", "3,50", "2,8980", "610", "610", "19 335"},
+      {"2025", "55", "20 000", "3,00", "3,50", "2,8980", "423", "423", "19 527"},
       {"Taux de l'emprunt", ":", "4,00 %"},
       {"Rémunération des dividendes non distribués", ":", "2,00 %"},
       {"2025", "59", "100 000", "3,00", "3,50", "2,8980", "764", "764", "99 025"}};

@@ -62,7 +62,8 @@ TEST_F(OlderSCIAcquisitionRun, DurandsStudyPrintsInTheOlderLayout) {
   // 240 months; the SCI's first two results (losses of 857 and 5 110) and
   // its tax of 11 627 in all; its first year's cash of 3 372 and the chart;
   // the sale's book value of 155 400, the surplus of 402 405 and her net
-  // proceeds of 384 397, under the older labels.
+  // proceeds of 402 405 x (1 - 12.8 % - 18.6 %) + 102 714 = 378 764 (the
+  // surplus is investment income paid in 2044), under the older labels.
   size_t position = 0;
   for (const char* attendu :
        {"SIMULATION SCI", "SCI à l'IS - immeuble loué à la SARL",
@@ -72,7 +73,7 @@ TEST_F(OlderSCIAcquisitionRun, DurandsStudyPrintsInTheOlderLayout) {
         "-5 110", "11 627", "Évolution de la trésorerie de la SCI (IS)", "3 372", "Evolution du flux de trésorerie",
         "Résultat fiscal pour la société d'exploitation", "Trésorerie pour la société d'exploitation",
         "Cession de l'immeuble au terme", "Valeur Nette Comptable", "155 400 €", "Solde à ditribuer",
-        "402 405 €", "Produit net de cession", "384 397 €"}) {
+        "402 405 €", "Produit net de cession", "378 764 €"}) {
     const size_t trouve = texte.find(attendu, position);
     ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
     position = trouve;

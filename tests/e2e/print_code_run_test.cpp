@@ -71,15 +71,16 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 //
 // The partnership's business sold (SNC Garnier Matériaux, 1 200 000, book
 // value 400 000, 12 000 of fees): a long-term gain of 788 000, Michel's half
-// 394 000; 12.8 % of tax, 50 432, and 17.2 % of levies, 67 768: 118 200; he
-// receives his half of the price, 600 000, and bears 6 000 of the fees: left
-// to reinvest 600 000 - 118 200 - 6 000 = 475 800, a cost of
-// 118 200 + 6 000 = 124 200. A share: 1 200 000 / 1 000 = 1 200.
+// 394 000; 12.8 % of tax, 50 432, and 18.6 % of levies on a long-term
+// business gain of 2025 (CSG 10.6 %), 73 284: 123 716; he receives his half
+// of the price, 600 000, and bears 6 000 of the fees: left to reinvest
+// 600 000 - 123 716 - 6 000 = 470 284, a cost of 123 716 + 6 000 = 129 716.
+// A share: 1 200 000 / 1 000 = 1 200.
 //
 // Michel's parts sold (he does not work in the partnership: the flat rate,
 // no exemption): 600 000 - 6 000 of fees - 50 000 paid = 544 000 of gain;
-// 12.8 %, 69 632; 17.2 %, 93 568; 163 200 in all, 430 800 left, a cost of
-// 169 200.
+// 12.8 %, 69 632; 18.6 % on a gain on securities of 2025, 101 184; 170 816
+// in all, 423 184 left, a cost of 176 816.
 //
 // DURAND's share sale: 385 000 of gain (1 000 x (400 - 5 - 10)), its levies
 // 18.6 % x 385 000 = 71 610 (a gain of 2025: CSG 10.6 %) and the high-income
@@ -88,7 +89,7 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 // 400 000 - 78 225 - 5 000 = 316 775. Her budget: 95 000 of income (the
 // 85 500 of reference income before the 10 % allowance) less 19 284 of
 // income tax, 75 716 net, each grouped as the rest of the study.
-const std::vector<std::string> kSelarl = {"36 342", "90 000", "2025", "2033", "Apport du cabinet"};
+const std::vector<std::string> kSelarl = {"35 047", "90 000", "2025", "2033", "Apport du cabinet"};
 const std::vector<std::string> kSarl = {"3 644", "3 298", "170 000", "2025", "2029",
                                         "apportée"};
 // The older layout has no chart of the years.
@@ -98,9 +99,9 @@ const std::vector<std::string> kSarlAncien = {"3 644", "3 298", "170 000"};
 const std::vector<std::string> kFonds = {"1 200 000", "1 200",
                                          "La valeur d'acquisition des 500 titres cédés est de 50 000",
                                          "788 000", "394 000", "50 432",
-                                         "67 768", "118 200", "475 800", "124 200"};
-const std::vector<std::string> kParts = {"1 200 000", "544 000", "69 632", "93 568",
-                                         "163 200", "430 800", "169 200"};
+                                         "73 284", "123 716", "470 284", "129 716"};
+const std::vector<std::string> kParts = {"1 200 000", "544 000", "69 632", "101 184",
+                                         "170 816", "423 184", "176 816"};
 const std::vector<std::string> kCessions = {"78 225", "316 775", "95 000", "19 284", "75 716"};
 
 TEST_F(PrintCodeRun, EachStudyPrintsFromItsCodeInEitherLayout) {

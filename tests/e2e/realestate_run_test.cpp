@@ -126,8 +126,10 @@ const std::vector<const char*> kLmnpLyon = {"-4 200", "3 365", "5 597", "-13 162
 // 20 000 of fees paid in 2020, the other 44 000 at completion in 2021, the
 // loan's 87 254 still owed after its 144 instalments to September 2032;
 // with the yearly cash flows and the 36 000 of VAT of 2021 they compound to
-// 220 000 x 1.01^12 = 247 902 at 8.351 % (sample/README.md).
-const std::vector<const char*> kCensiAnnecy = {"2 689", "24 201", "64 000", "8,35%", "20 000 \xE2\x82\xAC en 2020",
+// 220 000 x 1.01^12 = 247 902 at 8.403 % (sample/README.md): 14 945, 15 622
+// (2021 pays the levies on 2020's result at 17.2 %, 1 290), 3 249, 3 223,
+// 3 286, 3 350, 3 475, 3 542, 3 611, 4 146, 4 307, 7 067, 91 349.
+const std::vector<const char*> kCensiAnnecy = {"2 689", "24 201", "64 000", "8,40%", "20 000 \xE2\x82\xAC en 2020",
                                                "87 254 \xE2\x82\xAC en 2032"};
 // Sale of the let flat (CESSIMMO 001, stored gain tax): 520 000 - 300 000 -
 // 21 000 of fees = 199 000; 13 years held: 6 % x 8 = 48 % off for the income
@@ -166,8 +168,9 @@ const std::vector<const char*> kEcheancier = {"70 000", "180 mois", "117", "70 0
 // DURAND's SCI: 500 000 at 3.6 % over 240 months; the sale at term: book
 // value 240 000 - 2 400 - 19 x 4 800 + 360 000 - 9 000 - 19 x 18 000 =
 // 155 400; surplus 493 100 + 12 019 - 102 714 = 402 405; net proceeds
-// 402 405 x (1 - 12.8 % - 17.2 %) + 102 714 = 384 397.
-const std::vector<const char*> kSci = {"500 000", "155 400", "402 405", "384 397"};
+// 402 405 x (1 - 12.8 % - 18.6 %) + 102 714 = 378 764 (the levies on
+// investment income paid in 2044, CSG 10.6 %).
+const std::vector<const char*> kSci = {"500 000", "155 400", "402 405", "378 764"};
 // The building leaving DURAND's company: bare ownership 800 000 / 1.05^8 =
 // 541 471.5 (the rent 40 000 / 800 000 = 5 % a year over the 8 years of
 // usufruct kept); its gain 541 471.5 - 300 000 x 67.68 % = 338 420, taxed 25 %:

@@ -51,11 +51,12 @@ struct Cas {
 //   income tax: 30 % x 17 830.63 + 17.2 % x 18 547.55 = 5 349.19 + 3 190.18
 //   = 8 539.37, her cash 36 000 - 35 106.72 - 8 539.37 = -7 646.09.
 //   The comparison's first differences: 1 604 and 7 646.
-// - at term (2044, the price paid, no rise): study 1's net proceeds 384 397
-//   (the liquidation of the SCI, sample/README.md); study 2's building sold
+// - at term (2044, the price paid, no rise): study 1's net proceeds 378 764
+//   (the liquidation of the SCI, its surplus bearing the 18.6 % of levies
+//   of investment income paid in 2044, sample/README.md); study 2's building sold
 //   600 000 with no gain left after the flat 7.5 % of costs and 15 % of
 //   works, the loan repaid by July 2045: 600 000. The balances:
-//   -102 713 + 384 397 = 281 684 and -307 568 + 600 000 = 292 432.
+//   -102 713 + 378 764 = 276 051 and -307 568 + 600 000 = 292 432.
 // The operating company, in both studies: it pays the rent and deducts it
 // at the reduced corporate-tax rate of 15 %: 2025 -18 000 + 2 700
 // = -15 300, then -36 000 + 5 400 = -30 600 a year; over the 21 years
@@ -74,8 +75,8 @@ const std::vector<std::vector<std::string>> kLignesSynthese = {
     {"-100 000", "-15 300", "-101 604", "-15 300"},
     {"-30 600", "-7 646", "-30 600"},
     {"-102 713", "-627 300", "-307 568", "-627 300"},
-    {"384 397", "600 000"},
-    {"281 684", "292 432"}};
+    {"378 764", "600 000"},
+    {"276 051", "292 432"}};
 const std::vector<std::vector<std::string>> kLignesComparaison = {
     {"1", "-100 000", "-101 604", "1 604"},
     {"2", "-7 646", "7 646"},

@@ -47,15 +47,15 @@ TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
        "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "Abattement de 300 000", "320 000", "282 190",
        "37 810", "476 019"});
 
-  // Julien's 60 000 of dividends, 42 000 after the flat tax, repay the
-  // vendor credit: 61 000 owed after the first year, 20 830 after the
-  // second.
+  // Julien's 60 000 of dividends, 42 000 after the flat tax of 2025, repay
+  // the vendor credit: 61 000 owed after the first year; those of 2026 at
+  // 31.4 %, 41 160: 21 670 after the second.
   const std::string durand = install / "reprise-familiale-ancienne.pdf";
   ASSERT_TRUE(fs::exists(durand)) << Transcript();
   EXPECT_EQ(testing::InfoPdf(durand, "Pages"), "5");
   testing::VerifieMiseEnPageEtude(durand + ".pages");
   testing::TrouveDansLOrdre(testing::RunCommand("pdftotext '" + durand + "' -"),
-                            {"42 000", "61 000", "20 830", "Réinvestissement du crédit-vendeur"});
+                            {"42 000", "61 000", "21 670", "Réinvestissement du crédit-vendeur"});
 }
 
 }  // namespace

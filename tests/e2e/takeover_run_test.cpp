@@ -46,11 +46,12 @@ TEST_F(TakeoverRun, LuciesLoanAndJuliensVendorCreditPrint) {
       {"PAR DES PERSONNES PHYSIQUES", "GARNIER Lucie", "CAPACITE D'ENDETTEMENT", "80 000",
        "24 000", "Disponible", "56 000", "300 000", "100 000",
        "Tableau d'amortissement (GARNIER Lucie)", "4 101"});
-  // Julien's 60 000 of dividends, 42 000 after the flat tax, repay the
-  // vendor credit: 61 000 owed with the interest after the first year,
-  // 20 830 after the second.
+  // Julien's 60 000 of dividends, 42 000 after the flat tax of 2025 (12.8 %
+  // + 17.2 %), repay the vendor credit: 61 000 owed with the interest after
+  // the first year; those of 2026 bear 12.8 % + 18.6 %, 41 160, so 19 840 +
+  // 1 830 = 21 670 after the second.
   testing::TrouveDansLOrdre(Verifie(install / "reprise-familiale.pdf", "6"),
-                            {"PAR LE GROUPE FAMILIAL", "42 000", "61 000", "20 830",
+                            {"PAR LE GROUPE FAMILIAL", "42 000", "61 000", "21 670",
                              "Réinvestissement du crédit-vendeur"});
 }
 

@@ -92,7 +92,8 @@ PlusValueImmeuble PlusValueEntree(const EtudeCessionEI& e, int i) {
   const RBiensImmobiliersEntreprise& b = TabBiensImmobiliersEntreprise;
   const int annees = CalculeAge(b.DateAcquisition[i].Get(), DateEtude(e), 0);
   return CalculePlusValueImmeuble(b.ValeurActuelle[i].Get(), b.ValeurNetteComptable[i].Get(),
-                                  b.Amortissement[i].Get(), annees, s.TMICedant.Get() / 100);
+                                  b.Amortissement[i].Get(), annees, s.TMICedant.Get() / 100,
+                                  CopyFrom(DateEtude(e), 1, 4));
 }
 
 // The table's entry that holds that asset key; -1 when none does.
@@ -256,11 +257,13 @@ void CalculeExonerationsEtImpotsEI(EtudeCessionEI& e, const std::string& date, c
   f.g6 = s.PVLongTermeImmeublesImposable.Get();
   f.g7 = s.MVLongTerme.Get();
   f.tmi = s.TMICedant.Get();
-  f.tauxForfaitaire = DonneTauxForfaitaireIRCourant();
-  f.csgActivite = DonneTauxCSGActiviteCourant();
-  f.crds = DonneTauxCRDSCourant();
-  f.csgPatrimoine = DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine);
-  f.solidarite = DonneTauxPrelevementSolidariteCourant();
+  // The rates of the year the gains are made.
+  const std::string annee = CopyFrom(date, 1, 4);
+  f.tauxForfaitaire = DonneTauxForfaitaireIR(annee);
+  f.csgActivite = DonneTauxCSGActivite(annee);
+  f.crds = DonneTauxCRDS(annee);
+  f.prelevementsLongTerme =
+      DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::PlusValuesProfessionnelles);
   const EvaluationExonerationEI ev = EvaluateBusinessTransferExemptions(f);
   const CandidatExonerationEI& c = ev.retenu();
   s.BaseImpotCourtTerme.Set(static_cast<float>(c.baseImpotCourtTerme));
@@ -293,7 +296,7 @@ void CalculeExonerationsEtImpotsEI(EtudeCessionEI& e, const std::string& date, c
   e.PSCourtTerme.Set(positif((f.csgActivite + f.crds) * s.BasePSCourtTerme.Get()));
   s.ImpotLongTerme.Set(positif(f.tauxForfaitaire * s.BaseImpotLongTerme.Get()));
   e.PSLongTerme.Set(
-      positif((f.csgPatrimoine + f.crds + f.solidarite) * s.BasePSLongTerme.Get()));
+      positif(f.prelevementsLongTerme * s.BasePSLongTerme.Get()));
   s.ImpotCourtTermeImmeubles.Set(0);
   s.ImpotLongTermeImmeubles.Set(0);
   double total = static_cast<double>(s.ImpotCourtTerme.Get()) + e.PSCourtTerme.Get() +
@@ -609,15 +612,17 @@ class Detail {
              r_.TauxExoPSImmobilier, s_.BasePSLongTerme.Get());
     Ligne("");
 
-    const double crds = DonneTauxCRDSCourant();
+    const std::string annee = CopyFrom(DateEtude(e_), 1, 4);
+    const double crds = DonneTauxCRDS(annee);
     Impot("Impôt sur PV à court terme = (", s_.BaseImpotCourtTerme.Get(), s_.TMICedant.Get(),
           s_.ImpotCourtTerme.Get());
     Impot("Impôt sur PV à long terme = (", s_.BaseImpotLongTerme.Get(),
-          DonneTauxForfaitaireIRCourant() * 100.0, s_.ImpotLongTerme.Get());
+          DonneTauxForfaitaireIR(annee) * 100.0, s_.ImpotLongTerme.Get());
     Impot("Prélèvements sociaux sur PV à court terme = (", s_.BasePSCourtTerme.Get(),
-          (DonneTauxCSGActiviteCourant() + crds) * 100, e_.PSCourtTerme.Get());
+          (DonneTauxCSGActivite(annee) + crds) * 100, e_.PSCourtTerme.Get());
     Impot("Prélèvements sociaux sur PV à long terme = (", s_.BasePSLongTerme.Get(),
-          (DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine) + crds + DonneTauxPrelevementSolidariteCourant()) * 100,
+          DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::PlusValuesProfessionnelles) *
+              100,
           e_.PSLongTerme.Get());
   }
 

@@ -86,13 +86,11 @@ double ImpotMenage(const std::string& menage, double revenu) {
 }  // namespace
 
 double TauxPrelevementsSociauxCourants() {
-  return DonneTauxCSGPatrimoineCourant() + DonneTauxCRDSCourant() +
-         DonneTauxPrelevementSolidariteCourant();
+  return DonneTauxPrelevementsSociauxCapital("", NatureRevenuCapital::AssuranceVie);
 }
 
 double TauxPrelevementsPlusValuesProCourants() {
-  return DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine) + DonneTauxCRDSCourant() +
-         DonneTauxPrelevementSolidariteCourant();
+  return DonneTauxPrelevementsSociauxCapital("", NatureRevenuCapital::PlusValuesProfessionnelles);
 }
 
 void FixeLecteurBiensEntreprise(LecteurBiensEntreprise lecteur) { Lecteur() = std::move(lecteur); }

@@ -80,10 +80,10 @@ std::vector<std::vector<std::string>> Cellules(const std::string& code) {
 // and 29 309 of reserves: figures of an older run). GARNIER, every year
 // under the single base of 2025 (the practice's and the manager's
 // contributions, CSG and CRDS on the income with the contributions less
-// 26 %, the fund's own schemes on the income): the practice keeps 421 685
-// (2025: 56 425 of cash, 1 008 more than with every branch on the income),
-// the manager 404 647 after the sale (no reserve: the company's cash stays
-// negative) and after the contribution, with 36 342 of reserves; no period
+// 26 %, the fund's own schemes on the income, the daily allowances' 0.30 %
+// on the same base): the practice keeps 420 643 (2025: 56 216 of cash),
+// the manager 404 639 after the sale (no reserve: the company's cash stays
+// negative) and after the contribution, with 35 047 of reserves; no period
 // of activity stored: every pension 0. Each is the figure the study's own
 // assessment prints ("IW_SimSel10A").
 TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
@@ -100,13 +100,13 @@ TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
     std::string etude;
   };
   const Cellule attendues[] = {
-      {0, "421685", vente[5]},   // the practice kept
+      {0, "420643", vente[5]},   // the practice kept
       {1, "0", ""},              // its pension
-      {2, "404647", vente[0]},   // the manager after the sale
+      {2, "404639", vente[0]},   // the manager after the sale
       {3, "0", ""},              // the sale's reserves
       {11, "0", ""},             // the pension after the sale
-      {12, "404647", apport[0]}, // the manager after the contribution
-      {13, "36342", apport[3]},  // the contribution's reserves
+      {12, "404639", apport[0]}, // the manager after the contribution
+      {13, "35047", apport[3]},  // the contribution's reserves
       {15, "0", ""},             // the pension after the contribution
   };
   for (const Cellule& c : attendues) {
@@ -147,49 +147,50 @@ TEST_F(SelarlDumps, GarnierSaleAnnexesChargeOneFigureOfContributionsAYear) {
 // beside 3 295.45 of interest and 300 of insurance. Its outflows: charges
 // 40 000 + duties 2 610 + set-up 2 000, contributions 9 460.33, interest,
 // capital, insurance, CSG 6.8 % and 2.9 % of the manager's single base
-// (55 000 + 2 000 + 9 460.33) x 0.74 = 49 180.64 (from 2025 the allowance
-// of 26 %, between 1.76 % and 130 % of the ceiling of 47 100): 3 344.28 and
-// 1 426.24, pay 55 000, Madelin 2 000: 132 269; no profit, no tax; its
-// cash 120 000 + 5 000 of working capital - 132 269 = -7 269, so nothing
+// (55 000 + 2 000 + 9 610.28) x 0.74 = 49 291.61 (from 2025 the allowance
+// of 26 %, between 1.76 % and 130 % of the ceiling of 47 100): 3 351.83 and
+// 1 429.46, pay 55 000, Madelin 2 000: 132 429; no profit, no tax; its
+// cash 120 000 + 5 000 of working capital - 132 429 = -7 429, so nothing
 // repays the vendor credit (10 000 still owed) and the shortfall weighs on
 // 2026. The manager, a physiotherapist with agreed fees on 57 000: her
-// basic pension, family allowances (none below 1.1 ceilings) on that same
-// base, 8.73 % x 47 100 + 1.87 % x 49 180.64 = 5 031.51; her fund on the
-// income, 2 312 + 3 % x (57 000 - 25 246) = 3 264.62, 211 + 0.16 % x
-// 57 000 = 302.20 and 862 of invalidity: 9 460.33 (9 652.05 with every
-// branch on 57 000).
-// Her practice kept: on 67 000 its contributions 10 642.71 (the base
-// 57 455.61: 5 186.25 of basic pension, 711.64 of family allowances, the
-// fund's 3 564.62 + 318.20 + 862; worked in the engine's tests); its CSG
-// base adds back the contributions (CSS art. L136-3) less the same
-// allowance: (70 000 earned in 2024 + 2 000 of Madelin + 10 642.71) x 0.74
-// = 61 155.61; CSG 6.8 % deductible 4 158.58, 2.4 % + 0.5 % CRDS not
-// deductible 1 773.51; result 120 000 - 45 000 - 10 642.71 - 4 158.58 -
-// 2 000 = 58 198.71, cash 58 198.71 - 1 773.51 = 56 425.
+// basic pension, family allowances (none below 1.1 ceilings) and daily
+// allowances (0.30 %) on that same base, 8.73 % x 47 100 + 1.87 % x
+// 49 291.61 = 5 033.58 and 147.87; her fund on the income, 2 312 + 3 % x
+// (57 000 - 25 246) = 3 264.62, 211 + 0.16 % x 57 000 = 302.20 and 862 of
+// invalidity: 9 610.28.
+// Her practice kept: on 67 000 its contributions 10 838.30 (the base
+// 57 600.35: 5 188.96 of basic pension, 731.73 of family allowances,
+// 172.80 of daily allowances, the fund's 3 564.62 + 318.20 + 862; worked
+// in the engine's tests); its CSG base adds back the contributions (CSS
+// art. L136-3) less the same allowance: (70 000 earned in 2024 + 2 000 of
+// Madelin + 10 838.30) x 0.74 = 61 300.35; CSG 6.8 % deductible 4 168.42,
+// 2.4 % + 0.5 % CRDS not deductible 1 777.71; result 120 000 - 45 000 -
+// 10 838.30 - 4 168.42 - 2 000 = 57 993.27, cash 57 993.27 - 1 777.71 =
+// 56 216.
 TEST_F(SelarlDumps, GarnierSaleCompanysCashRepaysTheLoan) {
   PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
   const auto tresorerie = Cellules("IW_SIMSEL6A");
   ASSERT_EQ(tresorerie.size(), 18u);
   const auto& societe2025 = tresorerie[9];
   EXPECT_EQ(societe2025[0], "2025");
-  EXPECT_EQ(societe2025[2], "132269");
+  EXPECT_EQ(societe2025[2], "132429");
   EXPECT_EQ(societe2025[4], "");  // no repayment of the vendor credit
   EXPECT_EQ(societe2025[5], "10000");
-  EXPECT_EQ(societe2025[6], "-7269");
+  EXPECT_EQ(societe2025[6], "-7429");
   const auto annexe = Cellules("IW_SIMSEL9A");
   ASSERT_GE(annexe.size(), 2u);
   EXPECT_EQ(annexe[0][14], "12832");
   EXPECT_EQ(annexe[1][14], "13289");
-  EXPECT_EQ(annexe[1][25], "7269");  // 2025's shortfall carried
+  EXPECT_EQ(annexe[1][25], "7429");  // 2025's shortfall carried
 
   const auto individuel = Cellules("IW_SIMSEL8A");
   ASSERT_FALSE(individuel.empty());
   const auto& i2025 = individuel[0];
-  EXPECT_EQ(i2025[3], "10643");
-  EXPECT_EQ(i2025[6], "4159");
-  EXPECT_EQ(i2025[9], "58199");
-  EXPECT_EQ(i2025[20], "1774");
-  EXPECT_EQ(i2025[23], "56425");
+  EXPECT_EQ(i2025[3], "10838");
+  EXPECT_EQ(i2025[6], "4168");
+  EXPECT_EQ(i2025[9], "57993");
+  EXPECT_EQ(i2025[20], "1778");
+  EXPECT_EQ(i2025[23], "56216");
 }
 
 // Each study's cumulated available income is one figure on every page that
