@@ -128,8 +128,11 @@ const std::vector<const char*> kLmnpLyon = {"-4 200", "3 365", "5 597", "-13 162
 // with the yearly cash flows and the 36 000 of VAT of 2021 they compound to
 // 220 000 x 1.01^12 = 247 902 at 8.403 % (sample/README.md): 14 945, 15 622
 // (2021 pays the levies on 2020's result at 17.2 %, 1 290), 3 249, 3 223,
-// 3 286, 3 350, 3 475, 3 542, 3 611, 4 146, 4 307, 7 067, 91 349.
-const std::vector<const char*> kCensiAnnecy = {"2 689", "24 201", "64 000", "8,40%", "20 000 \xE2\x82\xAC en 2020",
+// 3 286, 3 350, 3 475, 3 542, 3 611, 4 146, 4 307, 7 067, 91 349. Its cash
+// table adds to -40 951 over the 160 months from September 2020 to December
+// 2033: -256 a month, which the current layout says.
+const std::vector<const char*> kCensiAnnecy = {"2 689", "24 201", "-40 951", "64 000", "8,40%",
+                                               "20 000 \xE2\x82\xAC en 2020",
                                                "87 254 \xE2\x82\xAC en 2032"};
 // Sale of the let flat (CESSIMMO 001, stored gain tax): 520 000 - 300 000 -
 // 21 000 of fees = 199 000; 13 years held: 6 % x 8 = 48 % off for the income
@@ -288,6 +291,9 @@ TEST_F(RealEstateRun, EveryStudyPrintsInTheCurrentLayout) {
   // The current layout's rate net of social levies: 3 % x (1 - 17.2 %).
   EXPECT_NE(testing::RunCommand("pdftotext '" + install / "plus-value-annecy.pdf" + "' -")
                 .find("2,48 %"),
+            std::string::npos);
+  EXPECT_NE(testing::RunCommand("pdftotext '" + install / "immobilier-martin.pdf" + "' -")
+                .find("Effort d'\xC3\xA9pargne mensuel moyen : -256"),
             std::string::npos);
 }
 

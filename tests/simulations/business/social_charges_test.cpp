@@ -669,5 +669,21 @@ TEST_F(SocialChargesStore, StatementUsesTheCeilingOfItsYear) {
   EXPECT_NEAR(r.AutresContributions.Total.Get(), 109.98, 0.005);
 }
 
+// The self-employed's CSG and its deductible part are those of earned
+// income, by the statement's year: 7.5 % and 5.1 % until 2017, 9.2 % and
+// 6.8 % from 2018 (the capital incomes' 9.9 % of 2018 is not theirs).
+TEST_F(SocialChargesStore, TheCsgOfEarnedIncomeOfTheYear) {
+  const struct {
+    int annee;
+    double csg, deductible;
+  } cas[] = {{2017, 0.075, 0.051}, {2018, 0.092, 0.068}, {2025, 0.092, 0.068}};
+  for (const auto& c : cas) {
+    const ContributionContext ctx = ContexteChargesSociales(Fiche("COMMER", c.annee, 40000));
+    EXPECT_NEAR(ctx.tauxCSG, c.csg, 1e-6) << c.annee;
+    EXPECT_NEAR(ctx.tauxCSGDeductible, c.deductible, 1e-6) << c.annee;
+    EXPECT_NEAR(ctx.tauxCRDS, 0.005, 1e-6) << c.annee;
+  }
+}
+
 }  // namespace
 }  // namespace velmora
