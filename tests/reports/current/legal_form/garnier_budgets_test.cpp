@@ -95,27 +95,27 @@ TEST_F(GarnierBudgets, BicSaleStudy) {
 // whenever it falls below the practice's: never below, so the first
 // sentence. The SELARL repays its loan's capital out of its cash (12 832 in
 // 2025), which stays negative every year: the vendor credit is never repaid
-// and the manager keeps her pay less its tax (10 093 + 8 x 10 032, 90 349
-// as printed, the total rounded once: 495 000 - 90 353 = 404 647). The
-// practice's 2025 budget: 120 000 less 45 000 of charges, 10 642.71 of
-// contributions (from 2025 her family allowances and basic pension on the
+// and the manager keeps her pay less its tax (90 358 as printed, the total
+// rounded once: 495 000 - 90 361 = 404 639). The practice's 2025 budget:
+// 120 000 less 45 000 of charges, 10 838.30 of contributions (from 2025 her
+// family allowances, basic pension and 0.30 % for daily allowances on the
 // single base, her fund on the income: worked in the engine's tests),
 // 2 000 of Madelin and CSG and CRDS of 9.7 % of the single base (70 000 +
-// 2 000 + 10 642.71) x 0.74 = 61 155.61 (5 932.09): 56 425; its sums
-// 519 841 of cash, 98 155 of tax, 421 685 left (the producer's total,
+// 2 000 + 10 838.30) x 0.74 = 61 300.35 (5 946.13): 56 216; its sums
+// 518 355 of cash, 97 710 of tax, 420 643 left (the producer's total,
 // rounded once).
 TEST_F(GarnierBudgets, SelarlSaleStudy) {
   Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt", "1971");
   EXPECT_EQ(Annees(2, "55 000").size(), 9u);
-  EXPECT_EQ(Annees(2, "56 425").size(), 2u);  // the practice's budget, 2025, and its comparison
+  EXPECT_EQ(Annees(2, "56 216").size(), 2u);  // the practice's budget, 2025, and its comparison
   // The practice's sums and the producer's available total; the company's
-  // income tax added up: 10 093 + 8 x 10 032 = 90 349.
-  EXPECT_TRUE(Rangee({"", "519 841", "98 155", "421 685"}));
-  EXPECT_TRUE(Rangee({"", " 495 000", " 0", " 0", "90 349", " 404 647"}));
+  // income tax added up.
+  EXPECT_TRUE(Rangee({"", "518 355", "97 710", "420 643"}));
+  EXPECT_TRUE(Rangee({"", " 495 000", " 0", " 0", "90 358", " 404 639"}));
   ASSERT_EQ(trace.scripts.size(), 4u);
   // 2033: the contract brings the company's 44 968 up to the practice's
   // 58 115 of cash less 10 998 of tax.
-  EXPECT_EQ(Script(3, "#VALEURS=#2 ").back(), "47117");
+  EXPECT_EQ(Script(3, "#VALEURS=#2 ").back(), "47009");
   EXPECT_TRUE(Note("le revenu disponible en société est toujours au minimum égal"));
   EcritPdf("legal_form_garnier_selarl_sale_budgets");
 }

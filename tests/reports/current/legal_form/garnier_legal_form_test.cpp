@@ -174,22 +174,22 @@ std::vector<std::vector<std::string>> AnneesAnnexe(const testing::TraceEnregistr
 // The SELARL sale study's nine years from 2025: the 2025 profit with no
 // increase (none applies from the incomes of 2023) is taxable as it stands;
 // the company's first year shows its working-capital requirement. 2025:
-// charges 45 000 + contributions 10 642.71 (the physiotherapist's family
-// allowances and basic pension on the single base from 2025) + Madelin
-// 2 000 + CSG deductible 6.8 % of the single base (70 000 + 2 000 +
-// 10 642.71) x 0.74 = 61 155.61, 4 158.58: 61 801, a profit of 58 199;
-// its tax 30 % more on the 988 more of profit than the 57 211 taxed 10 329:
-// 10 625; the budget adds 2.9 % of non-deductible CSG and CRDS, 1 773.51:
-// 63 575, cash 56 425, 45 800 left after tax.
+// charges 45 000 + contributions 10 838.30 (the physiotherapist's family
+// allowances, basic pension and 0.30 % for daily allowances on the single
+// base from 2025) + Madelin 2 000 + CSG deductible 6.8 % of the single base
+// (70 000 + 2 000 + 10 838.30) x 0.74 = 61 300.35, 4 168.42: 62 007, a
+// profit of 57 993; its tax 30 % more on the 782 more of profit than the
+// 57 211 taxed 10 329: 10 563; the budget adds 2.9 % of non-deductible CSG
+// and CRDS, 1 777.71: 63 784, cash 56 216, 45 652 left after tax.
 TEST_F(GarnierLegalForm, SelarlSaleStudyAnnexes) {
   Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt");
   EXPECT_TRUE(Contient("(BNC ou BIC) - Détail des calculs"));
   EXPECT_TRUE(Contient("(SELARL ou SARL) - Détail des calculs"));
   const auto calculs = AnneesAnnexe(trace, "Annexe : BNC ou BIC", 12);
   ASSERT_EQ(calculs.size(), 9u);
-  EXPECT_EQ(calculs[0], (std::vector<std::string>{"2025", "120 000", "61 801", "58 199", "",
-                                                  "58 199", "10 625", "", "120 000", "63 575",
-                                                  "56 425", "45 800"}));
+  EXPECT_EQ(calculs[0], (std::vector<std::string>{"2025", "120 000", "62 007", "57 993", "",
+                                                  "57 993", "10 563", "", "120 000", "63 784",
+                                                  "56 216", "45 652"}));
   // The results' nine years, then the social charges' nine.
   const auto resultats = AnneesAnnexe(trace, "Annexe : SELARL ou SARL", 16);
   ASSERT_EQ(resultats.size(), 18u);

@@ -66,17 +66,17 @@ class GarnierTaxAssessment : public testing::LegalFormHarness {
 // that base is the single base (26 % lower): 2025, the shop's result
 // 58 342 against 57 266 (its contributions 19 554 on its single base, CSG
 // 4 104 against 5 522), 30 % of 1 076 more tax, 10 668 against 10 345; the
-// physiotherapist's 58 199 against 55 733 (her contributions 10 643 with
-// her family allowances and basic pension on the single base too, CSG
-// 4 159 against 5 684), 30 % of 2 466 more, 10 625 against 9 885: 52 943
-// and 98 155 over the studies. The contributions' companies no longer bear
+// physiotherapist's 57 993 (her contributions 10 838 with her family
+// allowances, basic pension and the liberal professions' 0.30 % for daily
+// allowances on the single base too, CSG 4 168): 52 943 and 97 710 over
+// the studies. The contributions' companies no longer bear
 // the tax on the clientele's or goodwill's gain spread in their results
 // (deferred instead, CGI art. 151 octies I a); their managers' lower
 // contributions and CSG raise their results (the SARL's 2025 by 1 201, 25 %
-// of it in tax): 82 928 and 96 766. The SELARL sale pays no more income
+// of it in tax): 82 928 and 96 546. The SELARL sale pays no more income
 // from reserves, its cash negative every year once its loan's capital is
-// repaid (94 526). The sale studies' savings: 373 976 against 259 648 in
-// BIC, 114 328 ahead; 443 745 against 421 685 for the SELARL, 22 060 (the
+// repaid (94 341). The sale studies' savings: 373 976 against 259 648 in
+// BIC, 114 328 ahead; 442 703 against 420 643 for the SELARL, 22 060 (the
 // contract's) ahead.
 const EtudeGarnier kEtudes[] = {
     {"Timp_Bic_V2",
@@ -94,15 +94,16 @@ const EtudeGarnier kEtudes[] = {
     {"Timp_Sel2_V2",
      "IMPSELARL2",
      "garnier_selarl_contribution.txt",
-     {"98 155", "96 766", "-1 389"},
+     {"97 710", "96 546", "-1 164"},
      "",
      ""},
-    // The company route costs 3 629 less over the study.
+    // The company route costs 3 369 less over the study (both routes pay the
+    // liberal professions' 0.30 % for daily allowances).
     {"Timp_Sel_V2",
      "IMPSELARL",
      "garnier_selarl_sale.txt",
-     {"98 155", "94 526", "-3 629"},
-     "443 745 €",
+     {"97 710", "94 341", "-3 369"},
+     "442 703 €",
      "22 060 €"},
     {"Timp_Bic", "IMPBIC", "garnier_bic_contribution.txt", {"52 943", "82 928", "29 985"}, "", ""},
     {"Timp_BicV",
@@ -114,14 +115,14 @@ const EtudeGarnier kEtudes[] = {
     {"Timp_Sel2",
      "IMPSELARL2",
      "garnier_selarl_contribution.txt",
-     {"98 155", "96 766", "-1 389"},
+     {"97 710", "96 546", "-1 164"},
      "",
      ""},
     {"Timp_Sel",
      "IMPSELARL",
      "garnier_selarl_sale.txt",
-     {"98 155", "94 526", "-3 629"},
-     "443 745 €",
+     {"97 710", "94 341", "-3 369"},
+     "442 703 €",
      "22 060 €"},
 };
 
@@ -177,7 +178,7 @@ TEST_F(GarnierTaxAssessment, ContributionStudiesToPdf) {
     const char* total;   // the tax comparison's gap
     const char* revenu;  // the company's cumulated income
   } cas[] = {{&kEtudes[0], "legal_form_garnier_bic_contribution_whole", "29 985", "189 887"},
-             {&kEtudes[2], "legal_form_garnier_selarl_contribution", "-1 389", "404 647"}};
+             {&kEtudes[2], "legal_form_garnier_selarl_contribution", "-1 164", "404 639"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pdf);
     Imprime(*c.etude);
