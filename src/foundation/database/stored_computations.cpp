@@ -1,5 +1,6 @@
 #include "foundation/database/stored_computations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -7,6 +8,8 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
+#include "foundation/print_jobs/job_writer.h"
+#include "foundation/text/dates.h"
 
 namespace velmora {
 namespace {
@@ -35,6 +38,26 @@ std::string TypeDuRecord(const std::vector<uint8_t>& octets) {
 }
 
 constexpr double kDemiCentime = 0.005;
+
+// A study is computed at its dossier's situation date, as when the adviser
+// opens the dossier; the date before is put back on every exit.
+class DateDuDossier {
+ public:
+  explicit DateDuDossier(const std::vector<uint8_t>& octets) : avant_(DateSimulation) {
+    constexpr size_t kDossier = 18;  // after the type and the sub-code
+    if (octets.size() <= kDossier + 9) return;
+    const size_t n = std::min<size_t>(octets[kDossier], 9);
+    const std::string dossier(reinterpret_cast<const char*>(octets.data() + kDossier + 1), n);
+    const std::string date = DateSituationPersonne(dossier);
+    if (!date.empty()) DateSimulation = date;
+  }
+  ~DateDuDossier() { DateSimulation = avant_; }
+  DateDuDossier(const DateDuDossier&) = delete;
+  DateDuDossier& operator=(const DateDuDossier&) = delete;
+
+ private:
+  std::string avant_;
+};
 
 }  // namespace
 
@@ -78,7 +101,10 @@ std::optional<std::vector<EcartCalcul>> EcartsEtudeStockee(const std::vector<uin
   const auto it = Recalculs().find(TypeDuRecord(octets));
   if (it == Recalculs().end() || it->second.routine == nullptr) return std::nullopt;
   std::vector<uint8_t> copie = octets;
-  if (!it->second.routine(copie)) return std::nullopt;
+  {
+    const DateDuDossier date(octets);
+    if (!it->second.routine(copie)) return std::nullopt;
+  }
   std::vector<EcartCalcul> ecarts;
   for (const ChampCalcule& c : it->second.champs) {
     const double stocke = ValeurChampCalcule(octets, c);

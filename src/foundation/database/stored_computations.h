@@ -43,10 +43,11 @@ struct EcartCalcul {
   double calcule = 0;
 };
 
-// Recomputes a copy of the stored record (its type read from its bytes) and
-// lists the fields that differ by more than half a cent; nullopt when its
-// kind has no routine or the routine refuses the study. `recalcule`, when
-// given, receives the recomputed record.
+// Recomputes a copy of the stored record (its type read from its bytes), at
+// its dossier's situation date when the dossier has one, and lists the
+// fields that differ by more than half a cent; nullopt when its kind has no
+// routine or the routine refuses the study. `recalcule`, when given,
+// receives the recomputed record.
 std::optional<std::vector<EcartCalcul>> EcartsEtudeStockee(const std::vector<uint8_t>& octets,
                                                            std::vector<uint8_t>* recalcule = nullptr);
 

@@ -34,6 +34,7 @@ void RegisterDisposalProducers() {
   EnregistreValeursEtudesCession();
   EnregistreValeursEtudesEntrepriseIndividuelle();
   EnregistreRecalculsCessionAssocie();
+  EnregistreRecalculsEntrepriseIndividuelle();
   VELMORA_PRODUCTEURS_CESSIONS(VELMORA_ENREGISTRE_PRODUCTEUR)
 }
 

@@ -1,5 +1,6 @@
 #include "simulations/disposal/sole_proprietorship_sale_rows.h"
 
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "foundation/database/items/particip.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
+#include "foundation/database/stored_computations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/sole_proprietorship_rows.h"
@@ -713,6 +715,39 @@ void ChargeSimulationCessionEI(const std::string& cleSimulation) {
     CleVenteChargee = CopyFrom(cleSimulation, 1, kLongueurCleSimulation);
   ChargeEnregistrement(CleDetail(cleSimulation), &RSimCessionEIDetail, sizeof RSimCessionEIDetail);
   if (!CleVenteChargee.empty()) CalculeVente();
+}
+
+bool RecalculeVenteEI(std::vector<uint8_t>& octets) {
+  if (octets.size() < sizeof RSimCessionEI) return false;
+  const RSimCessionEIOnereuse avant = RSimCessionEI;
+  std::memcpy(&RSimCessionEI, octets.data(), sizeof RSimCessionEI);
+  const bool vente = !DispositionDonationEI();
+  if (vente) {
+    lignes_cession_ei::CalculeVente();
+    std::memcpy(octets.data(), &RSimCessionEI, sizeof RSimCessionEI);
+  }
+  RSimCessionEI = avant;
+  return vente;
+}
+
+void EnregistreRecalculsEntrepriseIndividuelle() {
+  using E = EnteteCessionEI;
+  using R = RSimCessionEIOnereuse;
+  EnregistreRecalculEtude(
+      "SIMCEEI",
+      RecalculeVenteEI,
+      {{"base de l'impôt sur PV à court terme", offsetof(E, BaseImpotCourtTerme)},
+       {"base de l'impôt sur PV à long terme", offsetof(E, BaseImpotLongTerme)},
+       {"base des prélèvements sur PV à court terme", offsetof(E, BasePSCourtTerme)},
+       {"base des prélèvements sur PV à long terme", offsetof(E, BasePSLongTerme)},
+       {"revenus d'exploitation imposés", offsetof(E, TotalRevenusExploitation)},
+       {"impôt sur les revenus d'exploitation", offsetof(E, ImpotRevenusExploitation)},
+       {"impôt sur PV à court terme", offsetof(E, ImpotCourtTerme)},
+       {"impôt sur PV à long terme", offsetof(E, ImpotLongTerme)},
+       {"prélèvements sur PV à court terme", offsetof(R, PSCourtTerme)},
+       {"prélèvements sur PV à long terme", offsetof(R, PSLongTerme)},
+       {"total des impôts", offsetof(E, TotalImpots)},
+       {"solde à réinvestir", offsetof(E, SoldeAReinvestir)}});
 }
 
 void EcritEnteteImpCessEI(const std::string& cleSimulation, const std::string& cleImpression) {
