@@ -60,6 +60,15 @@ TEST_F(CensiBouvardPrintRun, TheAnnecyStudyPrintsUnderItsOwnPrintCode) {
     ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
     position = trouve;
   }
+  // The taxation's rows each bear the levies of their own year: 17.2 % on
+  // the results of 2020 to 2024 (2020: 7 502.68 x 17.2 % = 1 290, 2024:
+  // 4 147.92 x 17.2 % = 713), 18.6 % from those of 2025, incomes of assets
+  // whose CSG rose to 10.6 % (2025: 4 285 x 18.6 % = 797).
+  for (const std::vector<std::string>& ligne :
+       std::vector<std::vector<std::string>>{{"2020", "7 503", "1 290"},
+                                             {"2024", "4 148", "2 689", "713"},
+                                             {"2025", "4 285", "2 689", "797"}})
+    EXPECT_TRUE(testing::LigneAvecCellules(texte, ligne)) << ligne.front() << "\n" << texte;
   // Divider, the parameters on four pages (the 13 years of flows run onto a
   // second one), one page for each of the five other chapters.
   EXPECT_EQ(testing::TextesDesPages(pdf).size() - 1, 10u);

@@ -145,13 +145,14 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
   // non-deductible CSG among the charges its operating total (2) adds up,
   // as note (2) says: the first year's charges before that total make it,
   // to a euro of rounding. The SELARL sale's 2025: 44 610 of charges
-  // (40 000, 2 610 of duties, 2 000 of set-up) + 55 000 of pay + 9 460 of
-  // contributions + 2 000 of Madelin + 3 344 and 1 426 of CSG + 3 295 of
-  // interest + 4 000 of depreciation = 123 136 (123 136.30 from the
-  // unrounded 9 460.33, 3 344.28, 1 426.24 and 3 295.45); its cash total
-  // (3) the same but the depreciation, with 300 of insurance and 12 832 of
-  // capital repaid: 132 269. The SELARL contribution's, no loan: 41 500 +
-  // 55 000 + 9 460 + 2 000 + 3 344 + 1 426 + 4 000 = 116 731 (116 730.85).
+  // (40 000, 2 610 of duties, 2 000 of set-up) + 55 000 of pay + 9 610 of
+  // contributions (the 0.30 % for daily allowances, 147.87, among them) +
+  // 2 000 of Madelin + 3 352 and 1 429 of CSG + 3 295 of interest + 4 000 of
+  // depreciation = 123 297 (123 297.02 from the unrounded 9 610.28,
+  // 3 351.83, 1 429.46 and 3 295.45); its cash total (3) the same but the
+  // depreciation, with 300 of insurance and 12 832 of capital repaid:
+  // 132 429. The SELARL contribution's, no loan: 41 500 + 55 000 + 9 610 +
+  // 2 000 + 3 352 + 1 429 + 4 000 = 116 892 (116 891.57).
   for (const auto* pdf : {&courant, &ancien}) {
     int tableaux = 0;
     for (size_t i = 0; i < pdf->size(); ++i) {
@@ -183,11 +184,11 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
     std::string selarl2025;
     for (const std::string& l : *pdf)
       if (selarl2025.empty() && l.find("44 610") != std::string::npos &&
-          l.find("123 136") != std::string::npos)
+          l.find("123 297") != std::string::npos)
         selarl2025 = l;
     EXPECT_EQ(Montants(selarl2025),
-            (std::vector<long>{2025, 44610, 55000, 9460, 2000, 3344, 1426, 3295, 4000, 123136, 300,
-                                 3295, 12832, 132269}))
+            (std::vector<long>{2025, 44610, 55000, 9610, 2000, 3352, 1429, 3295, 4000, 123297, 300,
+                                 3295, 12832, 132429}))
         << selarl2025;
   }
   // The practice's CSG of 2025 stands on the base of its contributions

@@ -73,15 +73,16 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 //
 // The partnership's business sold (SNC Garnier Matériaux, 1 200 000, book
 // value 400 000, 12 000 of fees): a long-term gain of 788 000, Michel's half
-// 394 000; 12.8 % of tax, 50 432, and 17.2 % of levies, 67 768: 118 200; he
-// receives his half of the price, 600 000, and bears 6 000 of the fees: left
-// to reinvest 600 000 - 118 200 - 6 000 = 475 800, a cost of
-// 118 200 + 6 000 = 124 200. A share: 1 200 000 / 1 000 = 1 200.
+// 394 000; 12.8 % of tax, 50 432, and 18.6 % of levies on a long-term
+// business gain of 2025 (CSG 10.6 %), 73 284: 123 716; he receives his half
+// of the price, 600 000, and bears 6 000 of the fees: left to reinvest
+// 600 000 - 123 716 - 6 000 = 470 284, a cost of 123 716 + 6 000 = 129 716.
+// A share: 1 200 000 / 1 000 = 1 200.
 //
 // Michel's parts sold (he does not work in the partnership: the flat rate,
 // no exemption): 600 000 - 6 000 of fees - 50 000 paid = 544 000 of gain;
-// 12.8 %, 69 632; 17.2 %, 93 568; 163 200 in all, 430 800 left, a cost of
-// 169 200.
+// 12.8 %, 69 632; 18.6 % on a gain on securities of 2025, 101 184; 170 816
+// in all, 423 184 left, a cost of 176 816.
 //
 // DURAND's share sale: 385 000 of gain (1 000 x (400 - 5 - 10)), its levies
 // 18.6 % x 385 000 = 71 610 (a gain of 2025: CSG 10.6 %) and the high-income

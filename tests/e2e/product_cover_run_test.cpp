@@ -38,8 +38,9 @@ struct Ligne {
 //  = 133.
 //  Periodic premiums into a life annuity: the same 68 721; the annuity of
 //  1 855 is 1 521 in today's money (1 855 / 1.02^10 = 1 521.8), half of it
-//  taxable on entering at 59 (CGI art. 158-6: 50 % from 50 to 59), 761,
-//  bearing 17.2 % of levies, 131, leaving 1 521 - 131 = 1 391 (rounding).
+//  taxable on entering at 59 (CGI art. 158-6: 50 % from 50 to 59), 760.9,
+//  bearing the 18.6 % of levies of a life annuity paid from 2025 (CSS art.
+//  L. 136-6 b, CSG 10.6 %), 141.5, leaving 1 521.8 - 141.5 = 1 380.
 //  Single premium into a life annuity (100 000, 2 % fees, 3 % a year): the
 //  premium earns no yield in its first year, so 98 000 x 1.03^9 = 127 868.
 //  Periodic premiums to a capital over 8 years: 5 820 x 1.03 x (1.03^8 - 1)
@@ -48,8 +49,8 @@ struct Ligne {
 //  in today's money / 1.02^7 = 108 074; 26 143 of interest in all.
 //  Free payments into an annuity: 20 000 less 2 % paid in 2025, 3 % a year
 //  over the 5 years to 2029: 19 600 x 1.03^5 = 22 721.8; the annuity of 543
-//  (today's money) from 54 is half taxable (158-6), 272, and bears 17.2 %:
-//  46.7, 47.
+//  (today's money) from 54 is half taxable (158-6), 271.6, and bears the
+//  18.6 % of a life annuity: 50.5, 51.
 //  Temporary death cover of 200 000 on the sample tariff (per cent of the
 //  capital a year: 0.25 from 41 to 50, 0.55 from 51 to 60): 500 at 49 and
 //  50, then 1 100 a year, 2 x 500 + 8 x 1 100 = 9 800 over the 10 years.
@@ -64,13 +65,13 @@ const std::vector<Ligne>& LignesCalculees() {
       {"IMPPPRP", {"58", "6 000", "180", "5 820", "68 721"}},
       {"IMPPPRP", {"5 000 \xE2\x82\xAC constants, soit 6 095 \xE2\x82\xAC courants"}},
       {"IMPPPRP", {"59", "6 095", "774", "133", "5 962"}},
-      {"IMPPPRV", {"59", "1 855", "1 855", "1 521", "761", "17,2", "131", "1 391"}},
+      {"IMPPPRV", {"59", "1 855", "1 855", "1 521", "761", "18,6", "142", "1 380"}},
       {"IMPPURV", {"127 868"}},
       {"IMPPPCT", {"56", "6 000", "180", "5 820", "53 306", "46 406"}},
       {"IMPPUCT", {"56", "124 143", "108 074"}},
       {"IMPPUCT", {"26 143"}},
       {"IMPVLIBRV", {"2029", "53", "22 722"}},
-      {"IMPVLIBRV", {"2030", "54", "543", "272", "17,20", "47"}},
+      {"IMPVLIBRV", {"2030", "54", "543", "272", "18,60", "51"}},
       {"IMPKDECES", {"49", "200 000", "500", "500"}},
       {"IMPKDECES", {"51", "200 000", "1 100", "2 100"}},
       {"IMPKDECES", {"58", "200 000", "1 100", "9 800"}},

@@ -322,6 +322,9 @@ TEST_F(RealEstateRun, EveryStudyPrintsInTheCurrentLayout) {
   EXPECT_NE(testing::RunCommand("pdftotext '" + install / "plus-value-annecy.pdf" + "' -")
                 .find("2,48 %"),
             std::string::npos);
+  EXPECT_NE(testing::RunCommand("pdftotext '" + install / "immobilier-martin.pdf" + "' -")
+                .find("Effort d'\xC3\xA9pargne mensuel moyen : -256"),
+            std::string::npos);
 }
 
 TEST_F(RealEstateRun, EveryStudyPrintsInTheOlderLayoutWithTheSameFigures) {

@@ -20,7 +20,6 @@
 #include "simulations/disposal/business_buildings_tab.h"
 #include "simulations/disposal/shareholding_store.h"
 #include "simulations/furnished/furnished_taxation.h"
-#include "simulations/realestate/rental_result.h"
 #include "simulations/succession/business_figures.h"
 
 namespace velmora {
@@ -41,40 +40,56 @@ double PrelevementsImmeubleEntreprise() {
          DonneTauxForfaitaireIRCourant();
 }
 
-TEST_F(PrelevementsCapital, EachStudyChargesTheRateOfItsIncomeAndDate) {
+// Each study's levies in the year of its income: the work date is that year
+// for the figures of the work year, and is left at 2024 for those that take
+// the year of their row.
+TEST_F(PrelevementsCapital, EachStudyChargesTheRateOfItsIncomeAndYear) {
   struct Cas {
     const char* quoi;
-    std::function<double()> taux;
+    std::function<double(int annee)> taux;
     double en2024, en2025, en2026;
   };
   const Cas cas[] = {
       // incomes of assets: from 2025
       {"SELARL clientele gain, flat income tax included",
-       [] { return TauxImpositionPlusValue() - DonneTauxForfaitaireIRCourant(); }, 0.172, 0.186,
+       [](int) { return TauxImpositionPlusValue() - DonneTauxForfaitaireIRCourant(); }, 0.172, 0.186,
        0.186},
-      {"business building long-term gain", PrelevementsImmeubleEntreprise, 0.172, 0.186, 0.186},
-      {"business gains at death", TauxPrelevementsPlusValuesProCourants, 0.172, 0.186, 0.186},
+      {"business building long-term gain", [](int) { return PrelevementsImmeubleEntreprise(); },
+       0.172, 0.186, 0.186},
+      {"business gains at death", [](int) { return TauxPrelevementsPlusValuesProCourants(); }, 0.172,
+       0.186, 0.186},
       {"furnished letting outside the professional regime", TauxPrelevementsSociauxNBIC, 0.172,
        0.186, 0.186},
-      {"company study's gain", [] { return MoteursResultatsSocieteStandard().TauxCapital.Total(); },
-       0.172, 0.186, 0.186},
+      {"company study's gain",
+       [](int) { return MoteursResultatsSocieteStandard().TauxCapital.Total(); }, 0.172, 0.186,
+       0.186},
       // investment income: from 2026
-      {"takeover dividends", [] { return TauxDividendesRepriseCourants().prelevements; }, 0.172,
-       0.172, 0.186},
+      {"takeover dividends", [](int a) { return TauxDividendesRepriseAnnee(a).prelevements; },
+       0.172, 0.172, 0.186},
+      {"takeover dividends of the work year",
+       [](int) { return TauxDividendesRepriseCourants().prelevements; }, 0.172, 0.172, 0.186},
       {"holding's dividends, the 12.8 % withholding included",
-       [] { return double(TauxPrelevementsDividendes()) - 0.128; }, 0.172, 0.172, 0.186},
+       [](int) { return double(TauxPrelevementsDividendes()) - 0.128; }, 0.172, 0.172, 0.186},
       // kept at 9.2 %
-      {"property income", [] { return TauxPrelevementsSociaux(std::stoi(DonneDateDuJour(0).substr(0, 4))); }, 0.172,
+      {"life insurance at death", [](int) { return TauxPrelevementsSociauxCourants(); }, 0.172,
        0.172, 0.172},
-      {"life insurance at death", TauxPrelevementsSociauxCourants, 0.172, 0.172, 0.172},
   };
   for (const int annee : {2024, 2025, 2026}) {
     SetTestClock({annee, 6, 1, 10, 0, 0, 0});
     for (const Cas& c : cas) {
       const double attendu = annee == 2024 ? c.en2024 : annee == 2025 ? c.en2025 : c.en2026;
-      EXPECT_NEAR(c.taux(), attendu, 1e-6) << c.quoi << " " << annee;
+      EXPECT_NEAR(c.taux(annee), attendu, 1e-6) << c.quoi << " " << annee;
     }
   }
+  // The rows of another year than the work year's.
+  SetTestClock({2024, 6, 1, 10, 0, 0, 0});
+  EXPECT_NEAR(TauxPrelevementsSociauxNBIC(2020), 0.172, 1e-6);
+  EXPECT_NEAR(TauxPrelevementsSociauxNBIC(2025), 0.186, 1e-6);
+  EXPECT_NEAR(TauxDividendesRepriseAnnee(2027).prelevements, 0.186, 1e-6);
+  EXPECT_NEAR(TauxDividendesRepriseAnnee(2027).forfaitaire, 0.128, 1e-6);
+  SetTestClock({2026, 6, 1, 10, 0, 0, 0});
+  EXPECT_NEAR(TauxPrelevementsSociauxNBIC(2020), 0.172, 1e-6);
+  EXPECT_NEAR(TauxDividendesRepriseAnnee(2025).prelevements, 0.172, 1e-6);
 }
 
 // The company study charges each year's dividends the levies of that year,

@@ -17,10 +17,18 @@ constexpr const char* DateReforme2017 = "20170927";
 constexpr double TauxForfaitaireUnique = 0.128;
 constexpr double TauxApresHuitAns = 0.075;
 constexpr double SeuilPrimes = 150000;
+// Income-tax rates of the holding duration on the premiums paid before 27
+// September 2017: up to four years, up to eight, beyond (contracts after
+// the 1997 reform); the levies come on top.
+constexpr float TauxQuatreAns = 0.35f;
+constexpr float TauxHuitAns = 0.15f;
+constexpr float TauxAuDela = 0.075f;
 
+// The levies on the products of life insurance and capitalisation, which
+// kept their rate in 2026: those of the work year serve every row.
 float TauxPS() {
-  return DonneTauxCSGPatrimoineCourant() + DonneTauxCRDSCourant() +
-         DonneTauxPrelevementSolidariteCourant();
+  return static_cast<float>(
+      DonneTauxPrelevementsSociauxCapital("", NatureRevenuCapital::AssuranceVie));
 }
 
 std::string DateOuJour(const std::string& date) {
@@ -94,9 +102,9 @@ float TauxDuree(const std::string& dateContrat, int duree, const std::string& as
   if (drapeauOption == 1) {
     taux = plafond;
   } else {
-    if (duree <= 4) taux = 0.522f;
-    else if (duree <= 8) taux = 0.322f;
-    else taux = date > DateReforme1997 ? 0.247f : ps;
+    if (duree <= 4) taux = TauxQuatreAns + ps;
+    else if (duree <= 8) taux = TauxHuitAns + ps;
+    else taux = date > DateReforme1997 ? TauxAuDela + ps : ps;
     if (plafond < taux) taux = plafond;
   }
   if (Drapeau(assujetti, "N")) taux -= ps;
@@ -108,13 +116,12 @@ float TauxDureeHorsPS(const std::string& dateContrat, int duree, double tauxOpti
                       uint8_t drapeauOption) {
   if (duree < 0) duree = 0;
   const std::string date = DateOuJour(dateContrat);
-  const float ps = TauxPS();
   const float plafond = drapeauOption != 0 ? static_cast<float>(tauxOption) : 999.0f;
   if (drapeauOption == 1) return plafond;
   float taux;
-  if (duree <= 4) taux = 0.522f - ps;
-  else if (duree <= 8) taux = 0.322f - ps;
-  else taux = date > DateReforme1997 ? 0.247f - ps : 0.0f;
+  if (duree <= 4) taux = TauxQuatreAns;
+  else if (duree <= 8) taux = TauxHuitAns;
+  else taux = date > DateReforme1997 ? TauxAuDela : 0.0f;
   return taux > plafond ? plafond : taux;
 }
 
@@ -131,8 +138,7 @@ double MontantNetPrelevementsSociaux(int annee, const std::string& exoneration,
   else if (annee < 100) annee += anneeTravail;
   if (Drapeau(exoneration, "O")) return montant;
   if (annee > 2999)
-    return montant * (1 - (DonneTauxCSGPatrimoineCourant() +
-                           DonneTauxPrelevementSolidariteCourant()));
+    return montant * (1 - (TauxPS() - DonneTauxCRDSCourant()));
   return montant * (1 - TauxPS());
 }
 

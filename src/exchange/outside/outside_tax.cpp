@@ -74,7 +74,7 @@ bool CalculeImpotOvd(const std::string& client, const std::string& /*annee*/, in
     c.Imputations = LitCaseSortieOvd(310);
     c.NombreParts = static_cast<float>(LitCaseSortieOvd(976) / 100.0);
     const auto parts = RepartitPrelevements(LitCaseSortieOvd(297),
-                                            ValeurBareme(DonneTauxCSGPatrimoine(campagne)),
+                                            ValeurBareme(DonneTauxCSGCapital(campagne, NatureRevenuCapital::TauxHistorique)),
                                             ValeurBareme(DonneTauxCRDS(campagne)),
                                             ValeurBareme(DonneTauxPrelevementSolidarite(campagne)));
     c.PartCSG = parts.CSG;

@@ -146,7 +146,7 @@ bool CalculDeclarationInterne::Lancement(int32_t flag) {
   // Social levies on capital and property income.
   // Dividends and interest are investment income, whose CSG follows the
   // income year; property income keeps the historic rate.
-  const double tauxPS = ValeurBareme(DonneTauxCSGPatrimoine(campagne)) +
+  const double tauxPS = ValeurBareme(DonneTauxCSGCapital(campagne, NatureRevenuCapital::RevenusFonciers)) +
                         ValeurBareme(DonneTauxCRDS(campagne)) +
                         ValeurBareme(DonneTauxPrelevementSolidarite(campagne));
   const double surcroitCapitaux =

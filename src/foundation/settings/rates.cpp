@@ -127,16 +127,50 @@ float DonneTauxCSGDeductiblePatrimoineCourant() {
   return DonneTauxCSGDeductiblePatrimoine("");
 }
 
+namespace {
+
+// The rate each kind of income follows.
+NatureRevenuCapital RegimeDe(NatureRevenuCapital nature) {
+  using N = NatureRevenuCapital;
+  switch (nature) {
+    case N::Patrimoine:
+    case N::RentesViageres:
+    case N::LocationMeubleeNonProfessionnelle:
+    case N::PlusValuesMobilieres:
+    case N::PlusValuesProfessionnelles:
+      return N::Patrimoine;
+    case N::Placement:
+    case N::Dividendes:
+    case N::Interets:
+    case N::BoniLiquidation:
+      return N::Placement;
+    default:
+      return N::TauxHistorique;
+  }
+}
+
+}  // namespace
+
 float DonneTauxCSGCapital(std::string_view annee, NatureRevenuCapital nature) {
   const std::string a = AnneeDuBareme(annee, true);
-  const char* depuis = nature == NatureRevenuCapital::Patrimoine  ? "2025"
-                       : nature == NatureRevenuCapital::Placement ? "2026"
+  const NatureRevenuCapital regime = RegimeDe(nature);
+  const char* depuis = regime == NatureRevenuCapital::Patrimoine  ? "2025"
+                       : regime == NatureRevenuCapital::Placement ? "2026"
                                                                   : nullptr;
   if (depuis && a >= depuis) return 0.106f;
   return DonneTauxCSGPatrimoine(annee);
 }
 float DonneTauxCSGCapitalCourant(NatureRevenuCapital nature) {
   return DonneTauxCSGCapital("", nature);
+}
+
+double DonneTauxPrelevementsSociauxCapital(std::string_view annee, NatureRevenuCapital nature) {
+  return static_cast<double>(DonneTauxCSGCapital(annee, nature)) + DonneTauxCRDS(annee) +
+         DonneTauxPrelevementSolidarite(annee);
+}
+
+double DonneTauxPrelevementsSociauxCapital(int annee, NatureRevenuCapital nature) {
+  return DonneTauxPrelevementsSociauxCapital(FormateEntier(annee, 4), nature);
 }
 
 float DonneTauxCSGActivite(std::string_view annee) {

@@ -51,15 +51,41 @@ float DonneTauxCSGPatrimoineCourant();
 float DonneTauxCSGDeductiblePatrimoine(std::string_view annee);
 float DonneTauxCSGDeductiblePatrimoineCourant();
 
-// CSG on capital income by its kind (CSS art. L. 136-8, from the social
-// security finance law for 2026, art. 12): 10.6 % on the incomes of assets
-// (gains on securities, long-term business gains, non-professional furnished
-// letting, ...) from those of 2025 and on investment income (dividends,
-// interest) from 2026; property income, real-estate gains, life insurance
-// and home-savings plans keep the rate above. The deductible part is unchanged.
-enum class NatureRevenuCapital { TauxHistorique, Patrimoine, Placement };
+// Capital income by the kind the social levies tell apart (CSS art. L. 136-6
+// to L. 136-8). The social security finance law for 2026 (art. 12) raised
+// the CSG on capital income from 9.2 % to 10.6 %: on the incomes of assets
+// (art. L. 136-6) from those of 2025, on investment income (art. L. 136-7)
+// from that received on 1 January 2026. Property income, private real-estate
+// gains, life insurance and capitalisation, home-savings plans and accounts
+// and popular savings plans keep 9.2 %. The deductible part is unchanged.
+// The first three name a rate; the others a kind of income, each read as
+// the rate the law gives it.
+enum class NatureRevenuCapital {
+  TauxHistorique,  // the 9.2 % kept
+  Patrimoine,      // incomes of assets, from 2025
+  Placement,       // investment income, from 2026
+  RevenusFonciers,
+  PlusValuesImmobilieres,
+  AssuranceVie,           // life insurance and capitalisation products
+  EpargneLogement,        // home-savings plans and accounts
+  PlanEpargnePopulaire,   // its products and annuities
+  RentesViageres,         // life annuities for consideration
+  LocationMeubleeNonProfessionnelle,
+  PlusValuesMobilieres,
+  PlusValuesProfessionnelles,  // long-term business gains
+  Dividendes,
+  Interets,
+  BoniLiquidation,
+};
 float DonneTauxCSGCapital(std::string_view annee, NatureRevenuCapital nature);
 float DonneTauxCSGCapitalCourant(NatureRevenuCapital nature);
+
+// The social levies on capital income of that kind and year: its CSG, the
+// CRDS and the solidarity levy. The one reader every levy on capital income
+// comes from; the year is that of the income (the year received for
+// investment income).
+double DonneTauxPrelevementsSociauxCapital(std::string_view annee, NatureRevenuCapital nature);
+double DonneTauxPrelevementsSociauxCapital(int annee, NatureRevenuCapital nature);
 
 // CSG on earned income, and its deductible part.
 float DonneTauxCSGActivite(std::string_view annee);

@@ -32,12 +32,10 @@ MoteursResultatsSociete MoteursResultatsSocieteStandard() {
     CalculeImpotBrutIR(foyer, std::to_string(annee));
     return CalculImpot.DroitsSimples;
   };
-  m.TauxCapital = {DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine), DonneTauxCRDSCourant(),
-                   DonneTauxPrelevementSolidariteCourant()};
+  m.TauxCapital = {DonneTauxCSGCapitalCourant(NatureRevenuCapital::PlusValuesProfessionnelles),
+                   DonneTauxCRDSCourant(), DonneTauxPrelevementSolidariteCourant()};
   m.TauxCapitalDividendes = [](int annee) {
-    const std::string a = FormateEntier(annee, 4);
-    return double(DonneTauxCSGCapital(a, NatureRevenuCapital::Placement)) + DonneTauxCRDS(a) +
-           DonneTauxPrelevementSolidarite(a);
+    return DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::Dividendes);
   };
   m.TauxForfaitaireIR = DonneTauxForfaitaireIRCourant();
   m.TauxPFU = [](int annee) { return double(DonneTauxPFU(FormateEntier(annee, 4))); };

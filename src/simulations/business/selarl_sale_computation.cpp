@@ -50,8 +50,9 @@ ResultatsEtudeSel CalculeResultatsAnnuelsSelarl(EtudeVenteSel& etude, const Mote
 }
 
 double TauxImpositionPlusValue() {
-  return static_cast<double>(DonneTauxForfaitaireIRCourant()) + DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine) +
-         DonneTauxCRDSCourant() + DonneTauxPrelevementSolidariteCourant();
+  // The clientele is sold at the study's date: the rates of the work year.
+  return static_cast<double>(DonneTauxForfaitaireIRCourant()) +
+         DonneTauxPrelevementsSociauxCapital("", NatureRevenuCapital::PlusValuesProfessionnelles);
 }
 
 double ImpotPlusValueSelarl(const RSimSel& s, const RSimSelDetail& d) {

@@ -126,8 +126,9 @@ ContributionContext ContexteChargesSociales(const RChargesSociales& r) {
   ContributionContext ctx;
   const std::string annee = Annee4(r.Annee.Get());
   ctx.plafondAnnee = PlafondSecuAnnee(annee);
-  ctx.tauxCSG = DonneTauxCSGPatrimoine(annee);
-  ctx.tauxCSGDeductible = DonneTauxCSGDeductiblePatrimoine(annee);
+  // The self-employed's CSG is that of earned income (7.5 % until 2017).
+  ctx.tauxCSG = DonneTauxCSGActivite(annee);
+  ctx.tauxCSGDeductible = DonneTauxCSGDeductibleActivite(annee);
   ctx.tauxCRDS = DonneTauxCRDS(annee);
   if (SupprimeEspaces(r.CodeProfession.Get()) == "AGENGE" && r.Annee.Get() >= 2007) {
     const std::string client = r.CodeDossier.Get();

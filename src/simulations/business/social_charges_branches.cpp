@@ -1,8 +1,24 @@
 #include "simulations/business/social_charges_branches.h"
 
+#include <algorithm>
+#include <string>
+
 #include "simulations/business/social_charges_rates.h"
 
 namespace velmora {
+
+namespace {
+
+// The professions of this computation that belong to the liberal funds (the
+// artists-authors do not).
+bool ProfessionLiberale(const std::string& pr) {
+  for (const char* code : {"PHARMA", "OFFMIN", "NOTAIR", "MEDECI", "DENTIS", "KINESI", "AGENGE",
+                           "VETERI", "SAGEFE"})
+    if (pr == code) return true;
+  return false;
+}
+
+}  // namespace
 
 double CalculeCotisationsMaladie(ChargesTravail& w) {
   const BaremeBranches& t = BaremeBranchesAnnee(w.annee);
@@ -22,6 +38,11 @@ double CalculeCotisationsMaladie(ChargesTravail& w) {
                               : f.tauxPlein;
       b.Base.Proportionnel = r * Arrondi4(taux);
     }
+  }
+  // The daily allowances' contribution, beside the sickness scheme.
+  if (ProfessionLiberale(pr)) {
+    b.Supplementaire.Forfait = 0;
+    b.Supplementaire.Proportionnel = TauxIndemnitesJournalieresLiberales(w.annee) * std::min(r, 3 * pa);
   }
   return b.Totalise();
 }

@@ -39,7 +39,8 @@
 //   through 0 / 1.5 / 4 / 6.5 / 7.7 / 8.5 % at 0.2 / 0.4 / 0.6 / 1.1 / 2 /
 //   3 ceilings (CSS art. D621-1, D621-2), the craftsmen's and traders'
 //   daily allowances 0.5 % up to 5 ceilings on at least 40 % of one, the
-//   liberal professions' 0.3 % up to 3; basic pension of craftsmen and
+//   liberal professions' 0.3 % up to 3 (in force from 1 July 2021: social
+//   security finance law for 2021, art. 69; decree 2021-755); basic pension of craftsmen and
 //   traders 0.72 % on the whole income, RCI 8.1 % and 9.1 % (D635-7),
 //   liberal professions' first band 8.73 % (D642-3); family allowances,
 //   invalidity-death and the CSG and CRDS rates unchanged.
@@ -61,7 +62,6 @@ const BaremeDecompte kBareme2023 = {
      {0, 0.04, 0.065},
      0.065,
      0.0325,
-     0.003,
      0.031,
      0.0029,
      0.0025,
@@ -379,6 +379,13 @@ const BaremeBranches& BaremeBranchesAnnee(int annee) {
     if (b.annee <= annee) choisi = &b;
   }
   return *choisi;
+}
+
+double TauxIndemnitesJournalieresLiberales(int annee) {
+  constexpr double kTaux = 0.003;
+  if (annee < 2021) return 0;
+  if (annee == 2021) return kTaux * 6 / 12;  // from 1 July
+  return kTaux;
 }
 
 double MontantParTranche(const Paliers& p, double revenu) {

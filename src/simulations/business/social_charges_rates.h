@@ -11,7 +11,6 @@ struct BaremeDecompte {
   double maladieProgressif[3];   // the same points, liberal professions
   double maladieAuDela5Plafonds;
   double contributionAdditionnelle;
-  double indemnitesJournalieres;  // up to 3 ceilings
   double allocationsFamiliales;   // full rate above 1.4 ceilings
   double formationArtisans;       // of the ceiling
   double formationAutres;
@@ -284,6 +283,11 @@ struct BaremeBranches {
 
 // The row in force in the year: the last starting at or before it.
 const BaremeBranches& BaremeBranchesAnnee(int annee);
+
+// The liberal professions' contribution for daily allowances, on the income
+// up to 3 ceilings, of a year: none before 1 July 2021, then 0.30 % (half of
+// it over 2021). Lawyers and artists-authors have their own schemes.
+double TauxIndemnitesJournalieresLiberales(int annee);
 
 // The amount of the income's bracket; the last one for a negative income.
 double MontantParTranche(const Paliers& p, double revenu);

@@ -116,16 +116,17 @@ void EffaceBranches(ChargesTravail& w) {
 // insurance's share on agreed fees, the additional contribution on the
 // others, the daily allowances.
 double MaladieLiberales(Decompte& d, char cat, const BaremeDecompte& b, double r, double s,
-                        double p, double priseEnCharge) {
+                        double p, double priseEnCharge, int annee) {
   double m = 0;
   if (Parmi(cat, "567"))
     m += AjouteLigneDecompte(d, "02", Libelle(". Prise en charge CPAM"), r * s, -priseEnCharge);
   if (Parmi(cat, "5678"))
     m += AjouteLigneDecompte(d, "02", Libelle(". Contribution additionnelle"), r * (1 - s),
                              b.contributionAdditionnelle);
-  if (cat != '9')
+  const double ij = TauxIndemnitesJournalieresLiberales(annee);
+  if (cat != '9' && ij > 0)
     m += AjouteLigneDecompte(d, "03", Libelle(". Indemnités journalières CNAVPL"),
-                             std::min(r, 3 * p), b.indemnitesJournalieres);
+                             std::min(r, 3 * p), ij);
   return m;
 }
 
@@ -152,7 +153,7 @@ void CotisationsSurAssiette(ChargesTravail& w, const ContributionContext& ctx, c
       mal += AjouteLigneDecompte(d, "03", Libelle(". Indemnités journalières"),
                                  std::clamp(r, u.ijAssietteMin * p, 5 * p), u.ijArtisans);
     } else {
-      mal += MaladieLiberales(d, cat, b, r, s, p, taux - 0.001);
+      mal += MaladieLiberales(d, cat, b, r, s, p, taux - 0.001, w.annee);
     }
   } else if (cat == '1' || cat == '2') {
     const double r1 = DonneTauxMaladieArtisansCommercants(r, p, w.annee);
@@ -168,7 +169,8 @@ void CotisationsSurAssiette(ChargesTravail& w, const ContributionContext& ctx, c
   } else {
     mal += AjouteLigneDecompte(d, "02", Libelle(". Maladie et maternité"), r,
                                DonneTauxMaladieProgressif(r, p, w.annee));
-    mal += MaladieLiberales(d, cat, b, r, s, p, DonneTauxPriseEnChargeMaladie(r, p, w.annee));
+    mal += MaladieLiberales(d, cat, b, r, s, p, DonneTauxPriseEnChargeMaladie(r, p, w.annee),
+                            w.annee);
   }
   w.maladie.Totalise();
 

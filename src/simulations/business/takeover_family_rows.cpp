@@ -187,6 +187,11 @@ void EcritGroupeFamilial(const std::string& cle, const RSimRepr& e, int membres)
 }  // namespace reprise_famille
 
 CreditVendeur CalculeCreditVendeur(const RSimRepr& e, const TauxDividendesReprise& taux) {
+  return CalculeCreditVendeur(e, [&taux](int) { return taux; });
+}
+
+CreditVendeur CalculeCreditVendeur(const RSimRepr& e,
+                                   const std::function<TauxDividendesReprise(int y)>& tauxAnnee) {
   CreditVendeur c;
   const int membres = reprise_famille::NombreMembres(e);
   double solde = 0;
@@ -199,6 +204,7 @@ CreditVendeur CalculeCreditVendeur(const RSimRepr& e, const TauxDividendesRepris
   double b = d0;
   for (int y = 1; y <= reprise_famille::kAnneesCreditVendeur && solde > 0; ++y) {
     if (y >= 2) b *= g;
+    const TauxDividendesReprise taux = tauxAnnee(y);
     double net = 0;
     for (int i = 1; i <= membres; ++i) {
       const double part = d0 != 0 ? e.Nombre<int32_t>(sim_repr::DividendesMembre(i)) / d0 * b : 0;
@@ -260,7 +266,10 @@ void EcritCreditVendeurSimFam(const std::string& cleSimulation,
                        CelluleE(e.Nombre<int32_t>(sim_repr::DisponibleMembre(i)), 8, 1)});
   }
   reprise_famille::EcritGroupeFamilial(cleImpression, e, membres);
-  const CreditVendeur credit = CalculeCreditVendeur(e, TauxDividendesRepriseCourants());
+  // Year 1 is the work year.
+  const int premiere = ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4));
+  const CreditVendeur credit = CalculeCreditVendeur(
+      e, [premiere](int y) { return TauxDividendesRepriseAnnee(premiere + y - 1); });
   for (size_t i = 0; i < credit.annees.size(); ++i) {
     const AnneeCreditVendeur& a = credit.annees[i];
     const int y = static_cast<int>(i) + 1;

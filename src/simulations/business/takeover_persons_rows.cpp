@@ -214,12 +214,15 @@ void EcritFiche(const std::string& cle, const TravailReprise& t, const Acheteur&
 
 }  // namespace reprise_personnes
 
-TauxDividendesReprise TauxDividendesRepriseCourants() {
+TauxDividendesReprise TauxDividendesRepriseAnnee(int annee) {
   TauxDividendesReprise t;
-  t.prelevements = double(DonneTauxPrelevementSolidariteCourant()) + DonneTauxCRDSCourant() +
-                   DonneTauxCSGCapitalCourant(NatureRevenuCapital::Placement);
-  t.forfaitaire = DonneTauxPrelevementDividendesCourant();
+  t.prelevements = DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::Dividendes);
+  t.forfaitaire = DonneTauxPrelevementDividendes(FormateEntier(annee, 4));
   return t;
+}
+
+TauxDividendesReprise TauxDividendesRepriseCourants() {
+  return TauxDividendesRepriseAnnee(ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4)));
 }
 
 void EcritEnteteImpSimPP(const std::string& cleSimulation, const std::string& cleImpression) {

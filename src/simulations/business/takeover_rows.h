@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "simulations/business/takeover_common.h"
@@ -20,12 +21,13 @@ void PrepareImpSimFam(const std::string& cleSimulation, const std::string& cleIm
 void EcritEnteteImpSimFam(const std::string& cleSimulation, const std::string& cleImpression);
 void EcritCreditVendeurSimFam(const std::string& cleSimulation, const std::string& cleImpression);
 
-// Levies and flat tax on dividends of the work year, fractions.
+// Levies and flat tax on dividends received in a year, fractions.
 struct TauxDividendesReprise {
   double prelevements = 0;  // solidarity levy, CRDS and CSG on capital income
   double forfaitaire = 0;   // flat withholding
 };
-TauxDividendesReprise TauxDividendesRepriseCourants();
+TauxDividendesReprise TauxDividendesRepriseAnnee(int annee);
+TauxDividendesReprise TauxDividendesRepriseCourants();  // of the work year
 
 // The vendor credit year by year: the balance O, repaid from the members'
 // net dividends at the credit's rate, for at most 50 years.
@@ -40,6 +42,10 @@ struct CreditVendeur {
   std::vector<AnneeCreditVendeur> annees;  // year y in element y - 1
   std::array<float, 51> remboursements{};  // element y: year y
 };
+// Year y's dividends bear tauxAnnee(y).
+CreditVendeur CalculeCreditVendeur(const RSimRepr& etude,
+                                   const std::function<TauxDividendesReprise(int y)>& tauxAnnee);
+// The same rates every year.
 CreditVendeur CalculeCreditVendeur(const RSimRepr& etude, const TauxDividendesReprise& taux);
 
 }  // namespace velmora

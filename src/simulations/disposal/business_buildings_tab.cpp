@@ -73,16 +73,20 @@ void MontrePlusValues(TravailParticipation& t) {
 }  // namespace
 
 PlusValueImmeuble CalculePlusValueImmeuble(float valeurActuelle, float valeurNette, float amortissement,
-                                           int anneesDetention, float tmi) {
+                                           int anneesDetention, float tmi,
+                                           std::string_view anneeCession) {
   PlusValueImmeuble pv;
   pv.longTerme = std::max(0.0f, valeurActuelle - valeurNette - amortissement);
   pv.courtTerme = valeurActuelle - valeurNette - pv.longTerme;
   const float taux = static_cast<float>(TauxAbattementImmeuble151SeptiesB(anneesDetention));
   pv.longTermeImposable = pv.longTerme - pv.longTerme * taux;
-  pv.impotCourtTerme = (DonneTauxCSGActiviteCourant() + tmi + DonneTauxCRDSCourant()) * pv.courtTerme;
-  pv.impotLongTerme = (DonneTauxForfaitaireIRCourant() + DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine) +
-                       DonneTauxCRDSCourant() + DonneTauxPrelevementSolidariteCourant()) *
-                      pv.longTermeImposable;
+  const std::string_view a = anneeCession;
+  pv.impotCourtTerme = (DonneTauxCSGActivite(a) + tmi + DonneTauxCRDS(a)) * pv.courtTerme;
+  pv.impotLongTerme =
+      (DonneTauxForfaitaireIR(a) +
+       static_cast<float>(DonneTauxPrelevementsSociauxCapital(
+           a, NatureRevenuCapital::PlusValuesProfessionnelles))) *
+      pv.longTermeImposable;
   pv.total = pv.courtTerme + pv.longTerme;
   pv.impot = pv.impotCourtTerme + pv.impotLongTerme;
   return pv;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "simulations/disposal/shareholding_record.h"
@@ -30,9 +31,10 @@ struct PlusValueImmeuble {
   float impotCourtTerme = 0, impotLongTerme = 0, impot = 0;
 };
 // tmi: the client's marginal income-tax rate, a fraction; the other rates
-// are the work year's.
+// are those of the year of sale (empty: the work year).
 PlusValueImmeuble CalculePlusValueImmeuble(float valeurActuelle, float valeurNette, float amortissement,
-                                           int anneesDetention, float tmi);
+                                           int anneesDetention, float tmi,
+                                           std::string_view anneeCession = "");
 
 // Refreshes the list from the asset records (through the real-estate entry).
 void ActualiseImmobilierEntreprise(RBiensImmobiliersEntreprise& biens);

@@ -216,7 +216,7 @@ void CalculeBases(const FaitsExonerationEI& f, CandidatExonerationEI& c) {
   c.basePSLongTerme = BaseExoneree(f.g5, f.g7, f.g6, r[2], r[3]);
   c.cout = f.tauxForfaitaire * c.baseImpotLongTerme + f.tmi / 100 * c.baseImpotCourtTerme +
            (f.csgActivite + f.crds) * c.basePSCourtTerme +
-           (f.csgPatrimoine + f.crds + f.solidarite) * c.basePSLongTerme;
+           f.prelevementsLongTerme * c.basePSLongTerme;
 }
 
 void FixeRegime(CandidatExonerationEI& c, uint8_t regime, double taux) {

@@ -119,7 +119,8 @@ struct FaitsExonerationEI {
   bool option151SeptiesA = false;
   double g1 = 0, g2 = 0, g3 = 0, g5 = 0, g6 = 0, g7 = 0;
   double tmi = 0;
-  double tauxForfaitaire = 0, csgActivite = 0, crds = 0, csgPatrimoine = 0, solidarite = 0;
+  double tauxForfaitaire = 0, csgActivite = 0, crds = 0;
+  double prelevementsLongTerme = 0;  // the social levies on the long-term gains
 };
 
 // One regime with its four exempt percentages (income tax on the business,

@@ -15,6 +15,7 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/print_keys.h"
 #include "foundation/text/wording.h"
+#include "simulations/disposal/partnership_sale_computation.h"
 #include "simulations/disposal/partnership_sale_summary.h"
 #include "simulations/disposal/share_sale_loader.h"
 #include "simulations/disposal/share_sale_print.h"
@@ -40,6 +41,10 @@ bool ChargeEtudeAssocie(EtudeAssocie& e, const std::string& cle) {
   if (!LitEnregistrementExact("PRODUITS", "CLEFPROD", cle)) return false;
   std::memcpy(e.enregistrement.octets, TamponHF("PRODUITS"), e.disposition.taille);
   if (e.enregistrement.Texte(f::CodeDossier, 9) != CodeDossierCourant) return false;
+  // The tax and levies the print shows are the engines' on the stored bases.
+  std::vector<uint8_t> octets(e.enregistrement.octets, e.enregistrement.octets + e.disposition.taille);
+  if (RecalculeCessionAssocie(octets))
+    std::memcpy(e.enregistrement.octets, octets.data(), octets.size());
   std::memcpy(e.commune.simulation.octets, e.enregistrement.octets, kTailleSimCession);
   return true;
 }

@@ -215,10 +215,10 @@ class Detail {
   int decalage_ = 0;
 };
 
-// CSG, CRDS and solidarity levy on capital income, in percent.
+// CSG, CRDS and solidarity levy on the gains of a sale of the work year, in
+// percent.
 double TauxPrelevementsSociaux() {
-  return 100 * (static_cast<double>(DonneTauxCSGPatrimoineCourant()) + DonneTauxCRDSCourant() +
-                DonneTauxPrelevementSolidariteCourant());
+  return 100 * DonneTauxPrelevementsSociauxCapital("", NatureRevenuCapital::PlusValuesProfessionnelles);
 }
 
 std::string Produit(const std::string& libelle, double base, const std::string& taux, double montant,

@@ -390,8 +390,7 @@ double ImpotLoyer(const std::string& client, double revenu, int annee) {
   sans.RevenuImposable -= revenu;
   double impot = CalculeImpotRevenuClient(client, an, avec) - CalculeImpotRevenuClient(client, an, sans);
   if (revenu > 0)
-    impot += revenu * (DonneTauxCSGPatrimoineCourant() + DonneTauxCRDSCourant() +
-                       DonneTauxPrelevementSolidariteCourant());
+    impot += revenu * DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::RevenusFonciers);
   return impot;
 }
 

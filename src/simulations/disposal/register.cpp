@@ -1,5 +1,6 @@
 #include "simulations/disposal/register.h"
 
+#include "simulations/disposal/partnership_sale_computation.h"
 #include "simulations/disposal/partnership_sale_rows.h"
 #include "simulations/disposal/property_sale_rows.h"
 #include "simulations/disposal/share_sale_rows.h"
@@ -32,6 +33,8 @@ void PrepareImpSimCIR(AppelProducteur& a) {
 void RegisterDisposalProducers() {
   EnregistreValeursEtudesCession();
   EnregistreValeursEtudesEntrepriseIndividuelle();
+  EnregistreRecalculsCessionAssocie();
+  EnregistreRecalculsEntrepriseIndividuelle();
   VELMORA_PRODUCTEURS_CESSIONS(VELMORA_ENREGISTRE_PRODUCTEUR)
 }
 

@@ -51,9 +51,8 @@ std::string AnneeTravailCession() { return CopyFrom(DateTravailCession(), 1, 4);
 
 // CSG, CRDS and solidarity levy on capital income of the work year.
 Reel TauxPrelevementsSociauxCession() {
-  const std::string a = AnneeTravailCession();
-  return static_cast<Reel>(DonneTauxCSGCapital(a, NatureRevenuCapital::Patrimoine)) + DonneTauxCRDS(a) +
-         DonneTauxPrelevementSolidarite(a);
+  return static_cast<Reel>(DonneTauxPrelevementsSociauxCapital(
+      AnneeTravailCession(), NatureRevenuCapital::PlusValuesMobilieres));
 }
 
 // A part of the sale counts when its coefficient is not nil.

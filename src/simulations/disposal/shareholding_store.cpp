@@ -311,8 +311,8 @@ void EcritPersonne(RParticip& p) {
 bool DossierEnCouple() { return SituationCouple >= 1 && SituationCouple <= 3; }
 
 float TauxPrelevementsDividendes() {
-  return DonneTauxCSGCapitalCourant(NatureRevenuCapital::Placement) + DonneTauxCRDSCourant() +
-         DonneTauxPrelevementSolidariteCourant() + DonneTauxPrelevementDividendesCourant();
+  return static_cast<float>(DonneTauxPrelevementsSociauxCapital("", NatureRevenuCapital::Dividendes)) +
+         DonneTauxPrelevementDividendesCourant();
 }
 
 std::string RubriqueRevenuParticipation(const std::string& typeRevenu) {

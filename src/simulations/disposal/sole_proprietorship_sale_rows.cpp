@@ -1,5 +1,6 @@
 #include "simulations/disposal/sole_proprietorship_sale_rows.h"
 
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "foundation/database/items/particip.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
+#include "foundation/database/stored_computations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/sole_proprietorship_rows.h"
@@ -92,7 +94,8 @@ PlusValueImmeuble PlusValueEntree(const EtudeCessionEI& e, int i) {
   const RBiensImmobiliersEntreprise& b = TabBiensImmobiliersEntreprise;
   const int annees = CalculeAge(b.DateAcquisition[i].Get(), DateEtude(e), 0);
   return CalculePlusValueImmeuble(b.ValeurActuelle[i].Get(), b.ValeurNetteComptable[i].Get(),
-                                  b.Amortissement[i].Get(), annees, s.TMICedant.Get() / 100);
+                                  b.Amortissement[i].Get(), annees, s.TMICedant.Get() / 100,
+                                  CopyFrom(DateEtude(e), 1, 4));
 }
 
 // The table's entry that holds that asset key; -1 when none does.
@@ -256,11 +259,13 @@ void CalculeExonerationsEtImpotsEI(EtudeCessionEI& e, const std::string& date, c
   f.g6 = s.PVLongTermeImmeublesImposable.Get();
   f.g7 = s.MVLongTerme.Get();
   f.tmi = s.TMICedant.Get();
-  f.tauxForfaitaire = DonneTauxForfaitaireIRCourant();
-  f.csgActivite = DonneTauxCSGActiviteCourant();
-  f.crds = DonneTauxCRDSCourant();
-  f.csgPatrimoine = DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine);
-  f.solidarite = DonneTauxPrelevementSolidariteCourant();
+  // The rates of the year the gains are made.
+  const std::string annee = CopyFrom(date, 1, 4);
+  f.tauxForfaitaire = DonneTauxForfaitaireIR(annee);
+  f.csgActivite = DonneTauxCSGActivite(annee);
+  f.crds = DonneTauxCRDS(annee);
+  f.prelevementsLongTerme =
+      DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::PlusValuesProfessionnelles);
   const EvaluationExonerationEI ev = EvaluateBusinessTransferExemptions(f);
   const CandidatExonerationEI& c = ev.retenu();
   s.BaseImpotCourtTerme.Set(static_cast<float>(c.baseImpotCourtTerme));
@@ -293,7 +298,7 @@ void CalculeExonerationsEtImpotsEI(EtudeCessionEI& e, const std::string& date, c
   e.PSCourtTerme.Set(positif((f.csgActivite + f.crds) * s.BasePSCourtTerme.Get()));
   s.ImpotLongTerme.Set(positif(f.tauxForfaitaire * s.BaseImpotLongTerme.Get()));
   e.PSLongTerme.Set(
-      positif((f.csgPatrimoine + f.crds + f.solidarite) * s.BasePSLongTerme.Get()));
+      positif(f.prelevementsLongTerme * s.BasePSLongTerme.Get()));
   s.ImpotCourtTermeImmeubles.Set(0);
   s.ImpotLongTermeImmeubles.Set(0);
   double total = static_cast<double>(s.ImpotCourtTerme.Get()) + e.PSCourtTerme.Get() +
@@ -609,15 +614,17 @@ class Detail {
              r_.TauxExoPSImmobilier, s_.BasePSLongTerme.Get());
     Ligne("");
 
-    const double crds = DonneTauxCRDSCourant();
+    const std::string annee = CopyFrom(DateEtude(e_), 1, 4);
+    const double crds = DonneTauxCRDS(annee);
     Impot("Impôt sur PV à court terme = (", s_.BaseImpotCourtTerme.Get(), s_.TMICedant.Get(),
           s_.ImpotCourtTerme.Get());
     Impot("Impôt sur PV à long terme = (", s_.BaseImpotLongTerme.Get(),
-          DonneTauxForfaitaireIRCourant() * 100.0, s_.ImpotLongTerme.Get());
+          DonneTauxForfaitaireIR(annee) * 100.0, s_.ImpotLongTerme.Get());
     Impot("Prélèvements sociaux sur PV à court terme = (", s_.BasePSCourtTerme.Get(),
-          (DonneTauxCSGActiviteCourant() + crds) * 100, e_.PSCourtTerme.Get());
+          (DonneTauxCSGActivite(annee) + crds) * 100, e_.PSCourtTerme.Get());
     Impot("Prélèvements sociaux sur PV à long terme = (", s_.BasePSLongTerme.Get(),
-          (DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine) + crds + DonneTauxPrelevementSolidariteCourant()) * 100,
+          DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::PlusValuesProfessionnelles) *
+              100,
           e_.PSLongTerme.Get());
   }
 
@@ -708,6 +715,39 @@ void ChargeSimulationCessionEI(const std::string& cleSimulation) {
     CleVenteChargee = CopyFrom(cleSimulation, 1, kLongueurCleSimulation);
   ChargeEnregistrement(CleDetail(cleSimulation), &RSimCessionEIDetail, sizeof RSimCessionEIDetail);
   if (!CleVenteChargee.empty()) CalculeVente();
+}
+
+bool RecalculeVenteEI(std::vector<uint8_t>& octets) {
+  if (octets.size() < sizeof RSimCessionEI) return false;
+  const RSimCessionEIOnereuse avant = RSimCessionEI;
+  std::memcpy(&RSimCessionEI, octets.data(), sizeof RSimCessionEI);
+  const bool vente = !DispositionDonationEI();
+  if (vente) {
+    lignes_cession_ei::CalculeVente();
+    std::memcpy(octets.data(), &RSimCessionEI, sizeof RSimCessionEI);
+  }
+  RSimCessionEI = avant;
+  return vente;
+}
+
+void EnregistreRecalculsEntrepriseIndividuelle() {
+  using E = EnteteCessionEI;
+  using R = RSimCessionEIOnereuse;
+  EnregistreRecalculEtude(
+      "SIMCEEI",
+      RecalculeVenteEI,
+      {{"base de l'impôt sur PV à court terme", offsetof(E, BaseImpotCourtTerme)},
+       {"base de l'impôt sur PV à long terme", offsetof(E, BaseImpotLongTerme)},
+       {"base des prélèvements sur PV à court terme", offsetof(E, BasePSCourtTerme)},
+       {"base des prélèvements sur PV à long terme", offsetof(E, BasePSLongTerme)},
+       {"revenus d'exploitation imposés", offsetof(E, TotalRevenusExploitation)},
+       {"impôt sur les revenus d'exploitation", offsetof(E, ImpotRevenusExploitation)},
+       {"impôt sur PV à court terme", offsetof(E, ImpotCourtTerme)},
+       {"impôt sur PV à long terme", offsetof(E, ImpotLongTerme)},
+       {"prélèvements sur PV à court terme", offsetof(R, PSCourtTerme)},
+       {"prélèvements sur PV à long terme", offsetof(R, PSLongTerme)},
+       {"total des impôts", offsetof(E, TotalImpots)},
+       {"solde à réinvestir", offsetof(E, SoldeAReinvestir)}});
 }
 
 void EcritEnteteImpCessEI(const std::string& cleSimulation, const std::string& cleImpression) {

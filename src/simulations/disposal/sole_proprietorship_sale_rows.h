@@ -6,7 +6,9 @@
 // donation with the cost of the gift.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "simulations/disposal/sole_proprietorship_record.h"
 
@@ -27,6 +29,13 @@ void EcritCoutDonationCessEIG(const std::string& cleImpression);
 // simulations calls them after deleting the job's rows. The header reloads
 // the study and computes it, so every later section prints computed figures.
 void ChargeSimulationCessionEI(const std::string& cleSimulation);
+
+// A stored sale (PRODUITS bytes) with its bases, taxes and balance written
+// by the sale's computation at the work date; false for a donation, which
+// the sale's computation does not compute. Registered with the stored
+// studies' computations.
+bool RecalculeVenteEI(std::vector<uint8_t>& octets);
+void EnregistreRecalculsEntrepriseIndividuelle();
 void EcritEnteteImpCessEI(const std::string& cleSimulation, const std::string& cleImpression);
 void EcritPlusValuesProCessEI(const std::string& cleSimulation, const std::string& cleImpression);
 void EcritElementsActifCessEI(const std::string& cleSimulation, const std::string& cleImpression);

@@ -16,6 +16,7 @@
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/settings/rates.h"
+#include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "simulations/furnished/furnished_taxation.h"
 #include "simulations/realestate/rental_result.h"
@@ -51,11 +52,11 @@ double BaseImposableNLMP(double t, double differe, double deficit, double stock)
   return p;
 }
 
-double TauxPrelevementsNLMP(char lettre) {
-  if (lettre == 'A')
-    return static_cast<double>(DonneTauxCSGActiviteCourant()) + DonneTauxCRDSCourant();
-  return static_cast<double>(DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine)) + DonneTauxCRDSCourant() +
-         DonneTauxPrelevementSolidariteCourant();
+// The levies on the letting's income of that year.
+double TauxPrelevementsNLMP(char lettre, int annee) {
+  const std::string a = FormateEntier(annee, 4);
+  if (lettre == 'A') return static_cast<double>(DonneTauxCSGActivite(a)) + DonneTauxCRDS(a);
+  return DonneTauxPrelevementsSociauxCapital(a, NatureRevenuCapital::LocationMeubleeNonProfessionnelle);
 }
 
 double Positif(double v) { return v > 0 ? v : 0; }
@@ -92,7 +93,6 @@ void CalculeFiscaliteAnnuelleNLMP(CalculNLMP& c, const RSimNLMP& e, int passe) {
   const std::string mode = e.ModeFiscalite.Get();
   const std::string adherent = e.AdherentCGA.Get();
   const std::string dossier = e.Dossier.Get();
-  const double rho = TauxPrelevementsNLMP(lettre);
   const double tmi = e.TauxMarginal.Get();
   const int y0 = AnneeAcquisitionNBIC(e);
   const size_t c1 = passe == 0 ? 1 : 5;   // the pass's four columns
@@ -102,6 +102,7 @@ void CalculeFiscaliteAnnuelleNLMP(CalculNLMP& c, const RSimNLMP& e, int passe) {
     const size_t r = static_cast<size_t>(y);
     const int annee = y0 + y - 1;
     const std::string campagne = CampagneNBIC(annee);
+    const double rho = TauxPrelevementsNLMP(lettre, annee);
     auto& ff = c.FluxFonciers[r];
     auto& ti = c.ImpotsAnnuels[r];
     if (y == 1) CalculeImpotOvd(dossier, campagne, 2);

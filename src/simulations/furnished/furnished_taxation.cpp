@@ -57,9 +57,9 @@ double TauxReductionCensiBouvard(int annee) {
   return 0;
 }
 
-double TauxPrelevementsSociauxNBIC() {
-  return static_cast<double>(DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine)) + DonneTauxCRDSCourant() +
-         DonneTauxPrelevementSolidariteCourant();
+double TauxPrelevementsSociauxNBIC(int annee) {
+  return DonneTauxPrelevementsSociauxCapital(annee,
+                                             NatureRevenuCapital::LocationMeubleeNonProfessionnelle);
 }
 
 void CalculeFiscaliteAnnuelleNBIC(CalculNBIC& c, const RSimNLMP& e, int passe, bool& recalcul) {
@@ -78,7 +78,6 @@ void CalculeFiscaliteAnnuelleNBIC(CalculNBIC& c, const RSimNLMP& e, int passe, b
   const char l = lettre.empty() ? ' ' : lettre[0];
   const std::string mode = e.ModeFiscalite.Get();
   const bool contemporain = e.ContemporaniteIR != 0;
-  const double rho = TauxPrelevementsSociauxNBIC();
   const int y0 = AnneeAcquisitionNBIC(e);
   const int premiere = passe == 0 ? 1 : 9;  // c1 of the pass
   const int serie = passe == 0 ? 1 : 5;
@@ -87,6 +86,7 @@ void CalculeFiscaliteAnnuelleNBIC(CalculNBIC& c, const RSimNLMP& e, int passe, b
     const size_t r = static_cast<size_t>(y);
     const int annee = y0 + y - 1;
     const std::string campagne = CampagneNBIC(annee);
+    const double rho = TauxPrelevementsSociauxNBIC(annee);
     auto& ff = c.FluxFonciers[r];
     auto& ti = c.ImpotsAnnuels[r];
     auto& sf = c.SeriesFiscales[r];

@@ -20,9 +20,9 @@ double TauxReductionCensiBouvard(int anneeAcquisition);
 // from completion.
 double ReductionAnneeNBIC(const CalculNBIC& calcul, const RSimNLMP& etude, int y);
 
-// The social levies on the additional income: CSG, CRDS and solidarity levy
-// on capital income of the work year.
-double TauxPrelevementsSociauxNBIC();
+// The social levies on the additional income of a calendar year: CSG, CRDS
+// and solidarity levy on capital income of that year.
+double TauxPrelevementsSociauxNBIC(int annee);
 
 // Fills the pass's columns of calcul's tables for study years 1 to DUREE + 1
 // from calcul.Activite (pass 1 also from calcul.Investissement): the pass

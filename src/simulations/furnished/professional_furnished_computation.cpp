@@ -39,9 +39,7 @@ constexpr int kPremiereAnneeCotisationsLMP = 2017;
 
 // Levies on capital income of the income year.
 double PrelevementsCapitalLMP(int annee) {
-  const std::string a = FormateEntier(annee, 4);
-  return static_cast<double>(DonneTauxCSGCapital(a, NatureRevenuCapital::Patrimoine)) +
-         DonneTauxCRDS(a) + DonneTauxPrelevementSolidarite(a);
+  return DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::Patrimoine);
 }
 
 }  // namespace

@@ -54,11 +54,6 @@ int AnneeDebutLocationSci() {
   return 1;
 }
 
-double TauxPrelevementsCourantsSci() {
-  return static_cast<double>(DonneTauxCSGPatrimoineCourant()) + DonneTauxCRDSCourant() +
-         DonneTauxPrelevementSolidariteCourant();
-}
-
 }  // namespace
 
 double ImpotRevenuDistributionSCI(int anneeTaux, int entree, double x) {
@@ -133,7 +128,7 @@ void CalculeTresorerieAssocieSCI() {
       }
       const double x = imposable[p];
       const double prelevements =
-          annee > 2017 ? TauxPrelevementsSociaux(annee) : TauxPrelevementsCourantsSci();
+          DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::Dividendes);
       impot[p] = static_cast<float>(prelevements * x + ImpotRevenuDistributionSCI(annee, p, x));
     }
   }

@@ -99,7 +99,7 @@ void CalculeImpotFoncierSCI(int passe) {
 
     const double xs = NetFoncierSci(flux, 1), xa = NetFoncierSci(flux, 5);
     const double x = passe == 0 ? xs : xa;
-    const double tauxPrelevements = TauxPrelevementsSociaux(annee);
+    const double tauxPrelevements = DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::RevenusFonciers);
     auto& impot = TabImpotsAnnuels[v];
     const int col = passe == 0 ? 2 : 7;
     double ecart = 0;
@@ -174,7 +174,7 @@ long double CalculeImpotCessionUsufruitSCI(const std::string& type, const std::s
   if (!(type == "3" || (type == "2" && origine == "2"))) return 0;
   const int annee = ConvertitEnEntier(CopyFrom(SimSCI.DateAcquisition.Get(), 1, 4));
   const std::string methode = SimSCI.ModeFiscalite.Get();
-  const long double prelevements = static_cast<long double>(TauxPrelevementsSociaux(annee)) * valeur;
+  const long double prelevements = static_cast<long double>(DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::RevenusFonciers)) * valeur;
   if (methode == "1")
     return prelevements + static_cast<long double>(SimSCI.TauxMarginal[0].Get()) * valeur;
   if (methode != "2" && methode != "3") return 0;

@@ -76,7 +76,9 @@ void CessionParticulierSci(int n, int annee) {
   c.SurtaxePlusValue.Set(F(CalculeTaxePlusValueElevee(assietteIR, annee)));
   s.ImpotPlusValue.Set(F(kTauxImpotPlusValueSci * assietteIR));
   c.AbattementPS.Set(F(imposable * c.TauxAbattementPS.Get()));
-  s.PrelevementsPlusValue.Set(F(TauxPrelevementsSociaux(annee) * (imposable - c.AbattementPS.Get())));
+  s.PrelevementsPlusValue.Set(
+      F(DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::PlusValuesImmobilieres) *
+        (imposable - c.AbattementPS.Get())));
   s.ImpositionPlusValue.Set(
       F(static_cast<double>(s.ImpotPlusValue.Get()) + s.PrelevementsPlusValue.Get() + c.SurtaxePlusValue.Get()));
   s.ProduitNetCession.Set(F((static_cast<double>(s.PrixCession.Get()) - s.ImpositionPlusValue.Get() -
@@ -142,7 +144,9 @@ void CessionSocieteSci(int n, int annee) {
   BoniAuPrelevementLiberatoire = impot >= kPlafondImpotBoniSci;
   if (BoniAuPrelevementLiberatoire) impot = kPlafondImpotBoniSci;
   s.ImpotBoni.Set(F(impot));
-  s.PrelevementsBoni.Set(F(TauxPrelevementsSociaux(annee) * b));
+  // Investment income: the levies of the year it is paid.
+  s.PrelevementsBoni.Set(
+      F(DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::BoniLiquidation) * b));
   s.ProduitNetCession.Set(F(b - s.ImpotBoni.Get() - s.PrelevementsBoni.Get() +
                             (static_cast<double>(s.MiseDeFonds.Get()) - s.ApportSE.Get()) * h));
 }

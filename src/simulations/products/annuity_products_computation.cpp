@@ -5,6 +5,7 @@
 
 #include "calc/social/savings_tax_rates.h"
 #include "foundation/print_jobs/rows/products_rows.h"
+#include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
 
 namespace velmora {
@@ -33,9 +34,13 @@ double CoefficientRente(const RSimRenteViagere& r, const ContexteProduit& contex
 
 // The rate of the levies and the marginal rate on the taxable part, tax and
 // net of a row (columns 3, 4, 8).
-void ImposeLigneRente(float* c, const ContexteProduit& contexte, int annee, float tauxMarginal) {
-  double levees = static_cast<double>(contexte.tauxSolidarite) + contexte.tauxCSG;
-  if (annee <= kRenteDerniereAnneeCrds) levees += contexte.tauxCRDS;
+// The levies are those of the row's year on a life annuity, or on a popular
+// savings plan's annuity.
+void ImposeLigneRente(float* c, int annee, bool pep, float tauxMarginal) {
+  const std::string a = FormateEntier(annee, 4);
+  double levees = DonneTauxPrelevementsSociauxCapital(
+      a, pep ? NatureRevenuCapital::PlanEpargnePopulaire : NatureRevenuCapital::RentesViageres);
+  if (annee > kRenteDerniereAnneeCrds) levees -= DonneTauxCRDS(a);
   c[8] = static_cast<float>(100.0 * levees + 100.0 * tauxMarginal);
   c[3] = static_cast<float>((levees + tauxMarginal) * c[7]);
   c[4] = c[2] - c[3];
@@ -191,7 +196,7 @@ PhaseRentes CalculeArreragesEtImpots(const VarianteRenteViagere& v, RSimRenteVia
       anneeRetraiteConjoint = contexte.conjoint.anneeNaissance + contexte.conjoint.ageRetraite;
     r.TauxMarginal.Set(taux(annee, v.origineDebut, c[2]));
   }
-  ImposeLigneRente(c, contexte, annee, r.TauxMarginal.Get());
+  ImposeLigneRente(c, annee, pep, r.TauxMarginal.Get());
   c[5] = c[1];
   c[6] = c[4];
   r.FractionImposable.Set(static_cast<float>(fraction));
@@ -221,7 +226,7 @@ PhaseRentes CalculeArreragesEtImpots(const VarianteRenteViagere& v, RSimRenteVia
     if (calcule && annee == anneeRetraiteConjoint)
       r.TauxMarginal.Set(pep ? 0.0f : taux(annee, v.origineRetraiteConjoint, constant));
     if (!calcule && pep) r.TauxMarginal.Set(0);
-    ImposeLigneRente(l, contexte, annee, r.TauxMarginal.Get());
+    ImposeLigneRente(l, annee, pep, r.TauxMarginal.Get());
     cumulBrut += brut;
     cumulNet += l[4];
     l[5] = static_cast<float>(cumulBrut);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/social/savings_tax_rates.h"
+#include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 
@@ -54,8 +55,11 @@ EtudeVersLibresRente CalculeVersLibresRenteViagere(const RSimVersLibresRente& r,
                        r.CodeTauxTechnique, s, e.generation, contexte.ecartAge);
   const double t = TauxTechnique(r.CodeTauxTechnique);
   const int anneeDebut = contexte.anneeTravail + n;
-  double levees = contexte.tauxSolidarite + r.TauxPrelevementComplementaire.Get() + contexte.tauxCSG;
-  if (anneeDebut <= kDerniereAnneeCrds) levees += contexte.tauxCRDS;
+  // A life annuity: the levies of the year it starts.
+  const std::string debut = FormateEntier(anneeDebut, 4);
+  double levees = DonneTauxPrelevementsSociauxCapital(debut, NatureRevenuCapital::RentesViageres) +
+                  r.TauxPrelevementComplementaire.Get();
+  if (anneeDebut > kDerniereAnneeCrds) levees -= DonneTauxCRDS(debut);
   const double fraction = FractionImposableRenteViagere(static_cast<int16_t>(s));
   const int derniere = kAgeFinRente - s < kAnneesVersLibresRente ? kAgeFinRente - s
                                                                   : kAnneesVersLibresRente;

@@ -63,7 +63,7 @@ ContexteProduit ChargeContexteProduit(const std::string& codePersonne) {
     c.conjoint = LitPersonne(CodeConjointProduit(c.dossier), c.dateTravail);
     c.ecartAge = c.personne.age - c.conjoint.age;
   }
-  c.tauxCSG = DonneTauxCSGPatrimoineCourant();
+  c.tauxCSG = DonneTauxCSGCapitalCourant(NatureRevenuCapital::AssuranceVie);
   c.tauxCRDS = DonneTauxCRDSCourant();
   c.tauxSolidarite = DonneTauxPrelevementSolidariteCourant();
   c.frequenceRente = FrequenceRente;

@@ -30,8 +30,7 @@ constexpr double kBorneNet = 3;
 constexpr int kEssaisNetMax = 200;
 
 double TauxLevees(const std::string& annee) {
-  return static_cast<double>(DonneTauxCSGPatrimoine(annee)) + DonneTauxCRDS(annee) +
-         DonneTauxPrelevementSolidarite(annee);
+  return DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::AssuranceVie);
 }
 
 // The year's rates of one compartment's line.

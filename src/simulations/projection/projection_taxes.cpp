@@ -128,7 +128,8 @@ void RestaureCalculAnnee1(XProjection& p, ElementFlux& F) {
   c.ImpotComplementaire = F.Tables[9][1];
   c.Imputations = TableStockee(p, 4, 1);
   const PartsPrelevements parts =
-      RepartitPrelevements(TableStockee(p, 7, 1), DonneTauxCSGPatrimoineCourant(),
+      RepartitPrelevements(TableStockee(p, 7, 1),
+                           DonneTauxCSGCapitalCourant(NatureRevenuCapital::TauxHistorique),
                            DonneTauxCRDSCourant(), DonneTauxPrelevementSolidariteCourant());
   c.PartCSG = parts.CSG;
   c.PartCRDS = parts.CRDS;

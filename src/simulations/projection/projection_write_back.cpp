@@ -139,8 +139,8 @@ void MetAJourBienLie(uint8_t* revenu, const std::string& rubrique) {
   const std::string annee = CopyFrom(DonneDateDuJour(0), 1, 4);
   long double g = montant;
   if (annee >= "2008") {
-    const long double prelevements = static_cast<long double>(DonneTauxCSGCapital(annee, NatureRevenuCapital::Placement)) +
-                                     DonneTauxCRDS(annee) + DonneTauxPrelevementSolidarite(annee);
+    const long double prelevements =
+        DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::Placement);
     g = ArrondiEcriture(montant / (1 - prelevements));
   }
   const std::string libelle = Texte(revenu, kLibelle, kLongueurLibelle);

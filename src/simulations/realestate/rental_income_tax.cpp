@@ -112,7 +112,7 @@ void CalculeImpotSansAvecInvestissement(CalculEtudeLocative& k, int passe) {
         impot.ReductionDisponible = impot.ReductionImputee = -k.ReductionAnnee;
         impot.SupplementImpot = sans2018 ? 0 : impot.SupplementRevenuFoncier * tmi;
         impot.SupplementPrelevementsSociaux =
-            sans2018 ? 0 : impot.SupplementRevenuFoncier * TauxPrelevementsSociaux(c);
+            sans2018 ? 0 : impot.SupplementRevenuFoncier * DonneTauxPrelevementsSociauxCapital(c, NatureRevenuCapital::RevenusFonciers);
         impot.EffetFiscalAnnee = impot.ReductionImputee + impot.SupplementImpot + impot.SupplementPrelevementsSociaux;
       }
     } else if (passe == 0) {
@@ -140,7 +140,7 @@ void CalculeImpotSansAvecInvestissement(CalculEtudeLocative& k, int passe) {
       impot.SupplementRevenuFoncier = k.EcartResultatFoncier;
       impot.ReductionDisponible = -(k.ReductionAnnee + reportees);
       impot.SupplementImpot = t1 - t0;
-      impot.SupplementPrelevementsSociaux = k.AssiettePrelevements * TauxPrelevementsSociaux(c);
+      impot.SupplementPrelevementsSociaux = k.AssiettePrelevements * DonneTauxPrelevementsSociauxCapital(c, NatureRevenuCapital::RevenusFonciers);
       if (t1 > 0) {
         if (k.ReductionAnnee + reportees >= t1) {
           impot.ReductionImputee = -t1;

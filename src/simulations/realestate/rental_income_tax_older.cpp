@@ -14,6 +14,7 @@
 #include "exchange/tax/typed_year_tax.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/work_areas.h"
+#include "foundation/settings/rates.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/text/conversions.h"
@@ -142,7 +143,7 @@ void PasseAncienneGeneration(CalculEtudeLocative& k, int passe) {
       k.ReductionAnnee = ReductionAnneeEtude(e, i, ParametresReductionAnnee(annee, couple, k.Generation()));
 
     const ColonnesPasse col = ColonnesPasseImpot(k, passe, i);
-    const double taux = TauxPrelevementsSociaux(c);
+    const double taux = DonneTauxPrelevementsSociauxCapital(c, NatureRevenuCapital::RevenusFonciers);
     const double rni = ValeurAnnee(e.RNI, i);
     if (typeFisca == "1") {
       *col.Revenu = r;

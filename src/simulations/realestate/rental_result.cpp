@@ -72,11 +72,6 @@ void ReporteDeficits(DeficitsParAge& car, const RepartitionFonciere& r) {
   car[1] = static_cast<float>(r.Nouveau());
 }
 
-double TauxPrelevementsSociaux(int anneeCalendaire) {
-  const std::string a = std::to_string(anneeCalendaire);
-  return static_cast<double>(DonneTauxCSGPatrimoine(a)) + DonneTauxCRDS(a) + DonneTauxPrelevementSolidarite(a);
-}
-
 void ReporteDeficitGlobal(std::array<float, 7>& ages, double w, int nbAges) {
   nbAges = std::clamp(nbAges, 1, 6);
   if (w > 0) {

@@ -48,9 +48,6 @@ RepartitionFonciere RepartitResultat(const ColonnesFoncieres& colonnes, double p
 // ages them: the oldest lapses and the year's new deficit takes age 1.
 void ReporteDeficits(DeficitsParAge& car, const RepartitionFonciere& r);
 
-// CSG, CRDS and solidarity levy on capital income of a calendar year.
-double TauxPrelevementsSociaux(int anneeCalendaire);
-
 // Carried global deficits by age, cells 1 to `nbAges` (cell 0 unused): a
 // year's global income `w` uses the oldest first, then they age; a negative
 // `w` becomes the deficit of age 1. A global deficit is carried six years

@@ -116,9 +116,8 @@ void ImposePlusValueRevente(PlusValueRevente& p) {
   p.Surtaxe = CalculeTaxePlusValueEleveeCedants(p.AssietteIR, p.AnneeCession, p.Cedants);
   p.ImpotRevenu = TauxImpotPlusValueImmobiliere(p.DateCession) * p.AssietteIR;
   // The levies of the year of sale as far as the rates are known.
-  const std::string annee = std::to_string(p.AnneeCession);
-  const double taux = static_cast<double>(DonneTauxCSGPatrimoine(annee)) +
-                      DonneTauxCRDS(annee) + DonneTauxPrelevementSolidarite(annee);
+  const double taux = DonneTauxPrelevementsSociauxCapital(p.AnneeCession,
+                                                          NatureRevenuCapital::PlusValuesImmobilieres);
   p.Prelevements = p.AssiettePS * taux;
 }
 

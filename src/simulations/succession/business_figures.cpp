@@ -97,13 +97,11 @@ CotisationsAnnee CotisationsIndependantSur(const std::string& personne, double b
 }  // namespace
 
 double TauxPrelevementsSociauxCourants() {
-  return DonneTauxCSGPatrimoineCourant() + DonneTauxCRDSCourant() +
-         DonneTauxPrelevementSolidariteCourant();
+  return DonneTauxPrelevementsSociauxCapital("", NatureRevenuCapital::AssuranceVie);
 }
 
 double TauxPrelevementsPlusValuesProCourants() {
-  return DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine) + DonneTauxCRDSCourant() +
-         DonneTauxPrelevementSolidariteCourant();
+  return DonneTauxPrelevementsSociauxCapital("", NatureRevenuCapital::PlusValuesProfessionnelles);
 }
 
 void FixeLecteurBiensEntreprise(LecteurBiensEntreprise lecteur) { Lecteur() = std::move(lecteur); }

@@ -91,7 +91,8 @@ void FixeCotisationsIndependant(CotisationsIndependant calcul);
 // run may be said again.
 void DebuteExecutionSuccession();
 
-// CSG, CRDS and solidarity rates of the work year together.
+// CSG, CRDS and solidarity rates of the work year together, on the gains of
+// life insurance.
 double TauxPrelevementsSociauxCourants();
 // The same on a business's long-term gains, an income of assets.
 double TauxPrelevementsPlusValuesProCourants();

@@ -106,9 +106,11 @@ void EcritSectionImpotRevenu(const std::string& cle, const std::string& code) {
   SyfiLigne(cle, kLigneSyntheseImpotRevenu, 5,
             "Montant des revenus mobiliers taxables," + CelluleMontant(mobilier));
 
-  const double taux100 = (ValeurBareme(DonneTauxCSGPatrimoineCourant()) + ValeurBareme(DonneTauxCRDSCourant()) +
-                          ValeurBareme(DonneTauxPrelevementSolidariteCourant())) *
-                         100;
+  // The notice's levies fall on property income and on capital income: the
+  // rate shown is the one both keep, of the notice's campaign.
+  const double taux100 =
+      DonneTauxPrelevementsSociauxCapital(AnneeDonneesFiscalesTexte(), NatureRevenuCapital::TauxHistorique) *
+      100;
   SyfiLigne(cle, kLigneSyntheseImpotRevenu, 6,
             "Montant de CSG CRDS et prélèvements sociaux," +
                 CelluleMontant(MontantAvisSyfi(cle, "Prélèvements sociaux")) + "," +

@@ -97,6 +97,52 @@ TEST_F(Taux, CsgOnCapitalIncomeByItsKindFrom2025And2026) {
   EXPECT_EQ(DonneTauxCSGDeductiblePatrimoineCourant(), 0.068f);
 }
 
+// Every kind of capital income with the levies of its year (CSG + CRDS 0.5 %
+// + solidarity levy 7.5 %). CSS art. L. 136-8 as amended for 2026: 10.6 % of
+// CSG on the incomes of assets (art. L. 136-6) from those of 2025, on
+// investment income (art. L. 136-7) from that received in 2026; 9.2 % kept
+// for property income (L. 136-6 a), private real-estate gains (L. 136-7
+// I 2°), home savings (II 1° to 2° bis), life insurance and capitalisation
+// (II 3°) and popular savings plans (II 4°). Life annuities for
+// consideration (L. 136-6 b) are none of those: 10.6 % from 2025.
+TEST_F(Taux, EveryKindOfCapitalIncomeBearsTheLeviesOfItsYear) {
+  using N = NatureRevenuCapital;
+  const struct {
+    N nature;
+    const char* quoi;
+    double en2024, en2025, en2026;
+  } cas[] = {
+      {N::RevenusFonciers, "property income", 0.172, 0.172, 0.172},
+      {N::PlusValuesImmobilieres, "real-estate gains", 0.172, 0.172, 0.172},
+      {N::AssuranceVie, "life insurance", 0.172, 0.172, 0.172},
+      {N::EpargneLogement, "home savings", 0.172, 0.172, 0.172},
+      {N::PlanEpargnePopulaire, "popular savings plan", 0.172, 0.172, 0.172},
+      {N::TauxHistorique, "the rate kept", 0.172, 0.172, 0.172},
+      {N::RentesViageres, "life annuities", 0.172, 0.186, 0.186},
+      {N::LocationMeubleeNonProfessionnelle, "furnished letting", 0.172, 0.186, 0.186},
+      {N::PlusValuesMobilieres, "gains on securities", 0.172, 0.186, 0.186},
+      {N::PlusValuesProfessionnelles, "long-term business gains", 0.172, 0.186, 0.186},
+      {N::Patrimoine, "incomes of assets", 0.172, 0.186, 0.186},
+      {N::Dividendes, "dividends", 0.172, 0.172, 0.186},
+      {N::Interets, "interest", 0.172, 0.172, 0.186},
+      {N::BoniLiquidation, "liquidation surplus", 0.172, 0.172, 0.186},
+      {N::Placement, "investment income", 0.172, 0.172, 0.186},
+  };
+  // The work date never decides: a 2024 clock reads the law of each year.
+  SetTestClock({2024, 3, 2, 10, 0, 0, 0});
+  for (const auto& c : cas) {
+    EXPECT_NEAR(DonneTauxPrelevementsSociauxCapital("2024", c.nature), c.en2024, 1e-6) << c.quoi;
+    EXPECT_NEAR(DonneTauxPrelevementsSociauxCapital(2025, c.nature), c.en2025, 1e-6) << c.quoi;
+    EXPECT_NEAR(DonneTauxPrelevementsSociauxCapital("2026", c.nature), c.en2026, 1e-6) << c.quoi;
+    // Before 2018 every kind bore 15.5 % (CSG 8.2 %).
+    EXPECT_NEAR(DonneTauxPrelevementsSociauxCapital(2016, c.nature), 0.155, 1e-6) << c.quoi;
+  }
+  // An empty year is the work year's.
+  SetTestClock({2026, 3, 2, 10, 0, 0, 0});
+  EXPECT_NEAR(DonneTauxPrelevementsSociauxCapital("", N::Dividendes), 0.186, 1e-6);
+  EXPECT_NEAR(DonneTauxPrelevementsSociauxCapital("", N::RevenusFonciers), 0.172, 1e-6);
+}
+
 TEST_F(Taux, IncomeTaxScaleByYear) {
   struct Cas { const char* annee; std::vector<float> attendu; };
   const Cas cas[] = {

@@ -103,11 +103,11 @@ TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
   const Cellule attendues[] = {
       {0, "421438", vente[5]},   // the practice kept
       {1, "0", ""},              // its pension
-      {2, "404647", vente[0]},   // the manager after the sale
+      {2, "404639", vente[0]},   // the manager after the sale
       {3, "0", ""},              // the sale's reserves
       {11, "0", ""},             // the pension after the sale
-      {12, "404647", apport[0]}, // the manager after the contribution
-      {13, "36342", apport[3]},  // the contribution's reserves
+      {12, "404639", apport[0]}, // the manager after the contribution
+      {13, "35047", apport[3]},  // the contribution's reserves
       {15, "0", ""},             // the pension after the contribution
   };
   for (const Cellule& c : attendues) {
@@ -175,7 +175,7 @@ TEST_F(SelarlDumps, GarnierSaleCompanysCashRepaysTheLoan) {
   ASSERT_EQ(tresorerie.size(), 18u);
   const auto& societe2025 = tresorerie[9];
   EXPECT_EQ(societe2025[0], "2025");
-  EXPECT_EQ(societe2025[2], "132269");
+  EXPECT_EQ(societe2025[2], "132429");
   EXPECT_EQ(societe2025[4], "");  // no repayment of the vendor credit
   EXPECT_EQ(societe2025[5], "14610");
   EXPECT_EQ(societe2025[6], "-7269");
@@ -183,7 +183,7 @@ TEST_F(SelarlDumps, GarnierSaleCompanysCashRepaysTheLoan) {
   ASSERT_GE(annexe.size(), 2u);
   EXPECT_EQ(annexe[0][14], "12832");
   EXPECT_EQ(annexe[1][14], "13289");
-  EXPECT_EQ(annexe[1][25], "7269");  // 2025's shortfall carried
+  EXPECT_EQ(annexe[1][25], "7429");  // 2025's shortfall carried
 
   const auto individuel = Cellules("IW_SIMSEL8A");
   ASSERT_FALSE(individuel.empty());

@@ -105,6 +105,49 @@ TEST(SocialChargesStatement, TraderOf2023LineByLine) {
   EXPECT_NEAR(Somme(da, "05"), 127.58, 0.005);
 }
 
+// The liberal professions' contribution for daily allowances: 0.30 % of
+// the income up to 3 ceilings from 1 July 2021 (social security finance law
+// for 2021, art. 69; decree 2021-755), so 0.15 % over 2021 and none before;
+// charged beside the sickness scheme of the professions computed branch by
+// branch, and on its own line of the statement; not on an artist.
+TEST(SocialChargesBranches, DailyAllowancesOfTheLiberalProfessionsFromJuly2021) {
+  struct Cas {
+    const char* profession;
+    int annee;
+    double plafond;
+    float revenu;
+    double indemnites;
+  } const cas[] = {
+      {"VETERI", 2020, 41136, 60000, 0},
+      {"VETERI", 2021, 41136, 60000, 90},    // 0.15 % x 60 000
+      {"VETERI", 2022, 41136, 60000, 180},   // 0.30 % x 60 000
+      {"PHARMA", 2023, kPlafond2023, 200000, 395.93},  // 0.30 % x 3 x 43 992
+      {"SAGEFE", 2024, kPlafond2024, 30000, 90},
+      {"ARTIST", 2023, kPlafond2023, 60000, 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.profession) + " " + std::to_string(c.annee));
+    RChargesSociales r = Fiche(c.profession, c.annee, c.revenu);
+    CalculeChargesSociales(r, Contexte(c.plafond));
+    EXPECT_NEAR(r.Maladie.Supplementaire.Total.Get(), c.indemnites, 0.005);
+    EXPECT_NEAR(r.Maladie.Total.Get(), r.Maladie.Base.Total.Get() + c.indemnites, 0.005);
+  }
+  // The statement of an architect: the line from 2021 only.
+  for (const auto& [annee, taux] : {std::pair{2020, 0.0}, std::pair{2021, 0.0015}, std::pair{2023, 0.003}}) {
+    SCOPED_TRACE(annee);
+    RChargesSociales r = Fiche("ARCHIT", annee, 40000);
+    Decompte d;
+    CalculeChargesSociales(r, Contexte(kPlafond2023), &d);
+    double indemnites = 0;
+    for (const auto& l : d)
+      if (l.Libelle.find("Indemnités journalières CNAVPL") != std::string::npos) {
+        EXPECT_NEAR(l.Taux, taux, 1e-9);
+        indemnites += l.Montant;
+      }
+    EXPECT_NEAR(indemnites, 40000 * taux, 0.005);
+  }
+}
+
 // The liberal professions' basic pension: 8.23 % up to one ceiling and
 // 1.87 % from one to five ceilings since 2015 (CSS art. D642-3, decree
 // 2014-1413); the first band 8.73 % for the periods from 2025 (decree
@@ -453,27 +496,29 @@ TEST(SocialChargesBranches, AmountsByProfessionAndYear) {
 // the basic pension on the single base B = 0.74 (R + C), C every
 // contribution but the union's, while the funds keep R with their 2025
 // scales (P 47 100):
+// Each of them also pays the daily allowances' 0.30 % on its base up to 3
+// ceilings, in the sickness branch:
 //  - physiotherapist with agreed fees, R = 67 000: complementary 2 312 +
 //    3 % x (67 000 - 25 246) = 3 564.62, supplementary 211 + 0.16 % x
 //    67 000 = 318.20, invalidity 862; basic 8.73 % x P + 1.87 % x B,
 //    family allowances 3.1 % x B x (B - 1.1 P) / 0.3 P between 1.1 and
-//    1.4 P: B = 0.74 (67 000 + 4 744.82 + 4 111.83 + 0.0187 B + AF(B))
-//    = 57 455.61, basic 5 186.25, family 711.64, C = 10 642.71. 2024 (P
-//    46 368): basic 8.23 % x P + 1.87 % x R = 5 068.99, complementary 1 944
-//    + 3 % x 41 754 = 3 196.62, family 3.1 % x R = 2 077 (R > 1.4 P),
-//    318.20 and 862: 11 522.81;
+//    1.4 P, daily allowances 0.3 % x B: B = 0.74 (67 000 + 4 744.82 +
+//    4 111.83 + 0.0217 B + AF(B)) = 57 600.35, daily allowances 172.80,
+//    basic 5 188.96, family 731.73, C = 10 838.30. 2024 (P 46 368): basic
+//    8.23 % x P + 1.87 % x R = 5 068.99, complementary 1 944 + 3 % x 41 754
+//    = 3 196.62, family 3.1 % x R = 2 077 (R > 1.4 P), 318.20, 862 and
+//    0.3 % x R = 201: 11 723.81;
 //  - notary of class 5, R = 80 000: complementary 20 800 x 1.15 = 23 920;
-//    sickness on B, 7.7 % - 1.2 % x (2 - B / P) / 0.9 between 1.1 and 2 P:
-//    B = 88 089.94 (B / P = 1.8703, 7.5270 %): sickness 6 630.56, family
-//    3.1 % x B = 2 730.79, basic 4 111.83 + 1 647.28 = 5 759.11, C =
-//    39 040.46 (X = 119 040.46, less 26 %). 2024: sickness 6.5 % x R =
-//    5 200, family 2 480, basic 3 816.09 + 1 496 = 5 312.09, 23 920:
-//    36 912.09;
+//    sickness on B, 7.7 % - 1.2 % x (2 - B / P) / 0.9 between 1.1 and 2 P,
+//    with 0.3 %: B = 88 310.46: sickness 6 652.67 + 264.93 = 6 917.60,
+//    family 3.1 % x B = 2 737.62, basic 4 111.83 + 1 651.41 = 5 763.24, C =
+//    39 338.46. 2024: sickness 6.5 % x R = 5 200 + 240, family 2 480, basic
+//    3 816.09 + 1 496 = 5 312.09, 23 920: 37 152.09;
 //  - doctor without agreed fees, R = 100 000: complementary 10.2 % x R =
 //    10 200 (10 % in 2024: 10 000), supplementary 5 622 + 3.8 % x R = 9 422,
-//    invalidity 712 (R between 1 and 3 P); B = 95 606.12, family 2 963.79,
-//    basic 5 899.66, C = 29 197.45. 2024: family 3 100, basic 5 686.09,
-//    28 920.09.
+//    invalidity 712 (R between 1 and 3 P); B = 95 826.97, daily allowances
+//    287.48, family 2 970.64, basic 5 903.79, C = 29 495.91. 2024: 300,
+//    family 3 100, basic 5 686.09, 29 220.09.
 TEST(SocialChargesBranches, SingleBaseFrom2025ForTheirSocialBranches) {
   struct Cas {
     const char* profession;
@@ -484,12 +529,12 @@ TEST(SocialChargesBranches, SingleBaseFrom2025ForTheirSocialBranches) {
     bool conventionne;
     double maladie, familiales, base, complementaire, total;
   } const cas[] = {
-      {"KINESI", 2024, kPlafond2024, 67000, 0, true, 0, 2077, 5068.99, 3196.62, 11522.81},
-      {"KINESI", 2025, 47100, 67000, 0, true, 0, 711.64, 5186.25, 3564.62, 10642.71},
-      {"NOTAIR", 2024, kPlafond2024, 80000, '5', false, 5200, 2480, 5312.09, 23920, 36912.09},
-      {"NOTAIR", 2025, 47100, 80000, '5', false, 6630.56, 2730.79, 5759.11, 23920, 39040.46},
-      {"MEDECI", 2024, kPlafond2024, 100000, 0, false, 0, 3100, 5686.09, 10000, 28920.09},
-      {"MEDECI", 2025, 47100, 100000, 0, false, 0, 2963.79, 5899.66, 10200, 29197.45},
+      {"KINESI", 2024, kPlafond2024, 67000, 0, true, 201, 2077, 5068.99, 3196.62, 11723.81},
+      {"KINESI", 2025, 47100, 67000, 0, true, 172.80, 731.73, 5188.96, 3564.62, 10838.30},
+      {"NOTAIR", 2024, kPlafond2024, 80000, '5', false, 5440, 2480, 5312.09, 23920, 37152.09},
+      {"NOTAIR", 2025, 47100, 80000, '5', false, 6917.60, 2737.62, 5763.24, 23920, 39338.46},
+      {"MEDECI", 2024, kPlafond2024, 100000, 0, false, 300, 3100, 5686.09, 10000, 29220.09},
+      {"MEDECI", 2025, 47100, 100000, 0, false, 287.48, 2970.64, 5903.79, 10200, 29495.91},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.profession) + " " + std::to_string(c.annee));
@@ -622,6 +667,22 @@ TEST_F(SocialChargesStore, StatementUsesTheCeilingOfItsYear) {
   CalculeChargesSociales(r);
   EXPECT_DOUBLE_EQ(r.PlafondAnnee.Get(), 43992);
   EXPECT_NEAR(r.AutresContributions.Total.Get(), 109.98, 0.005);
+}
+
+// The self-employed's CSG and its deductible part are those of earned
+// income, by the statement's year: 7.5 % and 5.1 % until 2017, 9.2 % and
+// 6.8 % from 2018 (the capital incomes' 9.9 % of 2018 is not theirs).
+TEST_F(SocialChargesStore, TheCsgOfEarnedIncomeOfTheYear) {
+  const struct {
+    int annee;
+    double csg, deductible;
+  } cas[] = {{2017, 0.075, 0.051}, {2018, 0.092, 0.068}, {2025, 0.092, 0.068}};
+  for (const auto& c : cas) {
+    const ContributionContext ctx = ContexteChargesSociales(Fiche("COMMER", c.annee, 40000));
+    EXPECT_NEAR(ctx.tauxCSG, c.csg, 1e-6) << c.annee;
+    EXPECT_NEAR(ctx.tauxCSGDeductible, c.deductible, 1e-6) << c.annee;
+    EXPECT_NEAR(ctx.tauxCRDS, 0.005, 1e-6) << c.annee;
+  }
 }
 
 }  // namespace

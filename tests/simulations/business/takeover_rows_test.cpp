@@ -183,8 +183,13 @@ TEST_F(TakeoverRows, TheFamilyContractRunsToTheSellersNinetyNinthYearUnderTheNex
   const auto contrat = Lignes("IW_SIMREPRF|00004");
   ASSERT_EQ(contrat.size(), 50u);
   EXPECT_EQ(Cellule(contrat[0], 1), "40");
+  // The dividends of the work year, 2025, bear 12.8 % + 17.2 %: 42 000 net;
+  // those of 2026 on 12.8 % + 18.6 %: 41 160. Year 1 leaves 58 000 + 3 000
+  // of interest; year 2 repays 41 160 of 61 000, 19 840 + 1 830 = 21 670
+  // owed; year 3 repays it with its 650.10 of interest: 22 320.10.
   EXPECT_EQ(Cellule(contrat[0], 2), "42000");
-  EXPECT_EQ(Cellule(contrat[2], 2), "21455");
+  EXPECT_EQ(Cellule(contrat[1], 2), "41160");
+  EXPECT_EQ(Cellule(contrat[2], 2), "22320");
   EXPECT_EQ(Cellule(contrat[0], 3), "2.00");  // default fees and yield
   EXPECT_EQ(Cellule(contrat[0], 4), "4.00");
   const TravailReprise* t = TravailRepriseDuJob(cle, kJobReprise);
@@ -314,7 +319,10 @@ TEST_F(TakeoverSample, TheReadmesFigures) {
   EXPECT_NE(Texte("IW_SIMREPR|00003|00006|"), "<absent>");
   EXPECT_EQ(Texte("IW_SIMREPR|00003|00007|"), "<absent>");
   PrepareImpSimFam("REPREN          010000021001", kJobReprise);
-  EXPECT_EQ(Texte("IW_SIMREPRF|00003|00003|"), "Année 3,60000,60000,21455,,0,625,0");
+  // DURAND's vendor credit: the dividends of 2025 at 30 %, those of 2026
+  // and later at 31.4 % (18.6 % of levies on investment income received
+  // from 2026): year 3 repays the 21 670 owed and its 650 of interest.
+  EXPECT_EQ(Texte("IW_SIMREPRF|00003|00003|"), "Année 3,60000,60000,22320,,0,650,0");
   EXPECT_NE(Texte("IW_SIMREPRF|00004|00033|"), "<absent>");
   EXPECT_EQ(Texte("IW_SIMREPRF|00004|00034|"), "<absent>");
   PrepareImpSimEI("REPREN2         010000051001", kJobReprise);

@@ -217,8 +217,7 @@ FaitsExonerationEI Faits(double annees) {
   f.tauxForfaitaire = 0.128;
   f.csgActivite = 0.092;
   f.crds = 0.005;
-  f.csgPatrimoine = 0.092;
-  f.solidarite = 0.075;
+  f.prelevementsLongTerme = 0.092 + 0.005 + 0.075;
   return f;
 }
 

@@ -207,13 +207,16 @@ TEST_F(PartnershipSaleRows, APartnersSaleIsDetailedAndReinvestedOnTheSecondPerso
   EXPECT_EQ(Texte("IWSIMCEEIF0", 10),
             "Quote part de la plus-value à long terme sur le fonds (lié au % détenu) = (776 000 x "
             "25.00 %) = 200 000 €");
-  // 50 % and 40,5 % of the partner's 281 500: her own tables, not a total
-  // of 0 as under the literal "Conjoint".
-  EXPECT_EQ(Texte("IWSIMCESREI1", 1, 1).substr(0, 23), "Assurance-Vie, 140 750,");
-  // 140 750 + 114 007.50 in single precision.
-  EXPECT_EQ(Texte("IWSIMCESREI1", 1).substr(0, 14), "      254 757,");
+  // Her tax is the engines' on her stored bases: 388 000 x 12.8 % = 49 664,
+  // 8 000 x 30 % = 2 400 and 388 000 x 18.6 % = 72 168, 124 232 in all, so
+  // 400 000 - 124 232 - 2 000 - 100 = 273 668 is hers to reinvest. 50 % and
+  // 40,5 % of it: her own tables, not a total of 0 as under the literal
+  // "Conjoint".
+  EXPECT_EQ(Texte("IWSIMCESREI1", 1, 1).substr(0, 23), "Assurance-Vie, 136 834,");
+  // 136 834 + 110 835.54 in single precision.
+  EXPECT_EQ(Texte("IWSIMCESREI1", 1).substr(0, 14), "      247 669,");
   EXPECT_FALSE(Presente("IWSIMCESPV12"));
-  EXPECT_EQ(Texte("IWSIMCESPV22", 7), CodeDossierCourant + ",Total à réinvestir,282500,001");
+  EXPECT_EQ(Texte("IWSIMCESPV22", 7), CodeDossierCourant + ",Total à réinvestir,274668,001");
 }
 
 TEST_F(PartnershipSaleRows, ASharesSaleWithoutALongTermGainTaxesNothingOnABase) {
@@ -229,7 +232,7 @@ TEST_F(PartnershipSaleRows, ASharesSaleWithoutALongTermGainTaxesNothingOnABase) 
   EXPECT_EQ(Texte("IWSIMCEEIF0", 11),
             "Impôt sur PV à long terme = (388 000 x 12.80 %) = 49 664 €");
   EXPECT_EQ(Texte("IWSIMCEEIF0", 12),
-            "Prélèvements sociaux sur PV à long terme = (388 000 x 17.20 %) = 66 736 €");
+            "Prélèvements sociaux sur PV à long terme = (388 000 x 18.60 %) = 72 168 €");
   EXPECT_EQ(Texte("IWSIMCEEIF0", 13), "<absent>");
 }
 

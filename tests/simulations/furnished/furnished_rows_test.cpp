@@ -163,7 +163,9 @@ TEST_F(LignesNBICTest, AComparisonYieldWritesTheLifeInsuranceAccount) {
 // (1.00125^240 - 1) = 87 254.32. Value at term 220 000 x 1.01^12 =
 // 247 901.51. The sums put in each year are the own funds and the capital
 // repaid less the printed yearly cash flow and the VAT: 2020 20 000 - 5 055
-// = 14 945, 2021 44 000 - (-7 727) - 36 000 = 15 727, then 3 304, 3 278 ...
+// = 14 945, 2021 44 000 - (-7 622) - 36 000 = 15 622 (the 2021 cash pays
+// the levies on 2020's result at that year's 17.2 %: 7 502.68 x 17.2 % =
+// 1 290, not 1 395 at 18.6 %), then 3 304, 3 278 ...
 // 7 067, and 2032 87 254 - (-4 095) = 91 349; compounded over the 13 years
 // 2020 to 2032 they reach 247 902 at 8.351 % in the sample's print (8,35 %,
 // checked by the real-estate run). Here the later years' tax effect is what
@@ -201,7 +203,7 @@ TEST_F(LignesNBICTest, TheRateOfTheAnnecyStudyCompoundsTheFlowsItsPagesPrint) {
     flux.push_back(nombre(f[1]) + nombre(f[3]) - annuel - nombre(f[2]));
   }
   EXPECT_EQ(flux[0], 14945);
-  EXPECT_EQ(flux[1], 15727);
+  EXPECT_EQ(flux[1], 15622);
   const auto cession = DeCode(kLigneBilanCessionNBIC);
   ASSERT_FALSE(cession.empty());
   EXPECT_EQ(cession[0].substr(cession[0].rfind('|') + 1), "247 902");

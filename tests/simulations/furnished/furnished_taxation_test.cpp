@@ -88,8 +88,9 @@ TEST_F(FiscaliteAnnuelleNBIC, MarginalRateTaxesTheAdditionalResultWithTheLevies)
   EXPECT_DOUBLE_EQ(c->ImpotsAnnuels[1][2], 0);
   EXPECT_DOUBLE_EQ(c->ImpotsAnnuels[1][4], 10000);
   EXPECT_NEAR(c->ImpotsAnnuels[1][7], 3000, 0.01);
-  EXPECT_NEAR(c->ImpotsAnnuels[1][8], 1720, 0.01);  // 9.2 % + 0.5 % + 7.5 %
-  EXPECT_NEAR(c->ImpotsAnnuels[1][9], 4720, 0.01);
+  // The levies on 2025's income: 10.6 % + 0.5 % + 7.5 %.
+  EXPECT_NEAR(c->ImpotsAnnuels[1][8], 1860, 0.01);
+  EXPECT_NEAR(c->ImpotsAnnuels[1][9], 4860, 0.01);
   EXPECT_DOUBLE_EQ(c->FluxFonciers[1][5], 10000);
   EXPECT_DOUBLE_EQ(c->FluxFonciers[1][8], 10000);
 }

@@ -117,11 +117,11 @@ TEST_F(AssocieSCITest, DividendsFirstRepayTheFundingThenAreTaxed) {
   CalculeTresorerieAssocieSCI();
   EXPECT_DOUBLE_EQ(TabTresorerie[1][4], -5000);
   EXPECT_DOUBLE_EQ(TabTresorerie[1][1], 0);
-  // 6 000 after tax distributed; 5 000 repays the funding, 1 000 is taxed
-  // at 12.8 % + 17.2 %.
+  // 6 000 after tax distributed; 5 000 repays the funding, 1 000 received
+  // in 2026 is taxed at 12.8 % + 18.6 % (dividends from 2026: CSG 10.6 %).
   EXPECT_DOUBLE_EQ(TabTresorerie[2][1], 6000);
-  EXPECT_NEAR(TabTresorerie[2][6], -300, 1e-3);
-  EXPECT_NEAR(TabTresorerie[2][7], 5700, 1e-3);
+  EXPECT_NEAR(TabTresorerie[2][6], -314, 1e-3);
+  EXPECT_NEAR(TabTresorerie[2][7], 5686, 1e-3);
 }
 
 TEST_F(AssocieSCITest, DividendTaxByYearAndMethod) {
@@ -131,11 +131,12 @@ TEST_F(AssocieSCITest, DividendTaxByYearAndMethod) {
     double impot;  // on a taxable dividend of 1 000
   };
   const Cas cas[] = {
-      {"20250101", "1", 300},
+      {"20250101", "1", 300},  // 2025: 12.8 % + 17.2 %
+      {"20260101", "1", 314},  // 2026: 12.8 % + 18.6 %
       {"20180101", "2", 300},  // the flat levy whatever the method
-      // Before 2018: the work year's levies (17.2 %) and 60 % at 30 %.
-      {"20170101", "1", 172 + 180},
-      {"20170101", "7", 172},
+      // Before 2018: the levies of the year (15.5 %) and 60 % at 30 %.
+      {"20170101", "1", 155 + 180},
+      {"20170101", "7", 155},
   };
   for (const Cas& c : cas) {
     ReinitialiseSimSCI();

@@ -117,7 +117,8 @@ TEST_F(CessionSCITest, TheCompanysGainAndTheLiquidationSurplus) {
     double impotBoni, prelevementsBoni;
   };
   const Cas cas[] = {
-      {"20250101", "1", 6400, 8600},     // sold in 2034: 12.8 % and 17.2 %
+      // sold in 2034: 12.8 % and the 18.6 % of investment income paid that year
+      {"20250101", "1", 6400, 9300},
       {"20080101", "1", 9000, 7750},     // 2017: 60 % at 30 %, levies 15.5 %
       {"20080101", "7", 0, 7750},
   };

@@ -78,9 +78,11 @@ TEST(AnnuityProducts, TenYearsOfASinglePremiumAndTheFirstAnnuityToTheCent) {
   EXPECT_NEAR(c[1], 6328.15, 0.005);
   EXPECT_NEAR(c[2], 5191.29, 0.005);
   EXPECT_NEAR(c[7], 2595.64, 0.005);  // half of it taxable at 59
-  EXPECT_NEAR(c[8], 17.20, 1e-5);
-  EXPECT_NEAR(c[3], 446.45, 0.005);
-  EXPECT_NEAR(c[4], 4744.84, 0.005);
+  // A life annuity paid from 2025 bears 18.6 % of levies (CSS art. L. 136-6
+  // b: CSG 10.6 %, not among the incomes that keep 9.2 %): 2 595.64 x 18.6 %.
+  EXPECT_NEAR(c[8], 18.60, 1e-5);
+  EXPECT_NEAR(c[3], 482.79, 0.005);
+  EXPECT_NEAR(c[4], 4708.50, 0.005);
   EXPECT_FLOAT_EQ(r.FractionImposable.Get(), 0.5f);
 }
 
@@ -143,7 +145,7 @@ TEST(AnnuityProducts, TheAnnuityPhaseStopsAt99OrAfterFiftyYears) {
 }
 
 TEST(AnnuityProducts, AYearAfter2999LeavesTheCrdsOutOfTheRate) {
-  for (const auto& [annee, taux] : {std::pair{2979, 17.2}, std::pair{2990, 16.7}}) {
+  for (const auto& [annee, taux] : {std::pair{2979, 18.6}, std::pair{2990, 18.1}}) {
     ContexteProduit contexte = testing::ContexteEpargne(49, false);
     contexte.anneeTravail = annee;  // first payment ten years on
     RSimRenteViagere r = EtudeRente();
@@ -164,12 +166,14 @@ TEST(AnnuityProducts, TheHouseholdRateIsAskedForTheFirstYearAndThePartnersRetire
     std::vector<int> annees;
     float taux0, taux5;  // rate of rows 1 and 6, percent
   };
-  // The partner, born 1979, retires at 62 in 2041: row 7 of payments from 2035.
+  // The partner, born 1979, retires at 62 in 2041: row 7 of payments from
+  // 2035. A life annuity bears 18.6 % of levies, a popular savings plan's
+  // 17.2 % (its CSG stays 9.2 %).
   const Cas cas[] = {
-      {"N", "O", {2035, 2041}, 47.2f, 47.2f},
+      {"N", "O", {2035, 2041}, 48.6f, 48.6f},
       {"O", "O", {}, 17.2f, 17.2f},
       {"O", "N", {}, 17.2f, 17.2f},
-      {"N", "N", {}, 28.2f, 28.2f},
+      {"N", "N", {}, 29.6f, 29.6f},
   };
   for (const Cas& c : cas) {
     RSimRenteViagere r = EtudeRente();
@@ -191,9 +195,9 @@ TEST(AnnuityProducts, TheHouseholdRateIsAskedForTheFirstYearAndThePartnersRetire
     if (appels.size() == 2) {
       EXPECT_EQ(appels[0].origine, 78);
       EXPECT_EQ(appels[1].origine, 79);
-      EXPECT_NEAR(p.lignes[5].c[8], 47.2, 1e-4);
-      EXPECT_NEAR(p.lignes[6].c[8], 58.2, 1e-4);
-      EXPECT_NEAR(p.lignes[40].c[8], 58.2, 1e-4);
+      EXPECT_NEAR(p.lignes[5].c[8], 48.6, 1e-4);
+      EXPECT_NEAR(p.lignes[6].c[8], 59.6, 1e-4);
+      EXPECT_NEAR(p.lignes[40].c[8], 59.6, 1e-4);
     } else {
       EXPECT_NEAR(p.lignes[0].c[8], c.taux0, 1e-4);
       EXPECT_NEAR(p.lignes[5].c[8], c.taux5, 1e-4);
@@ -211,8 +215,8 @@ TEST(AnnuityProducts, AFailedTaxComputationKeepsTheEnteredRate) {
       kRenteViagerePU, r, testing::ContexteEpargne(49, true), Coef5,
       [](int, int16_t, double) -> std::optional<float> { return std::nullopt; });
   EXPECT_TRUE(p.echecImpot);
-  EXPECT_NEAR(p.lignes[0].c[8], 28.2, 1e-4);
-  EXPECT_NEAR(p.lignes[20].c[8], 28.2, 1e-4);
+  EXPECT_NEAR(p.lignes[0].c[8], 29.6, 1e-4);
+  EXPECT_NEAR(p.lignes[20].c[8], 29.6, 1e-4);
   EXPECT_FLOAT_EQ(r.TauxMarginal.Get(), 0.11f);
 }
 
@@ -381,7 +385,8 @@ TEST_F(AnnuityProductsRowsTest, AFailedTaxIsToldOnceAndTheEnteredRateKept) {
   EXPECT_EQ(erreurs, 1);
   const std::vector<std::string> rentes = Lignes(cle, "IWEVOL2PPRV");
   ASSERT_FALSE(rentes.empty());
-  EXPECT_NE(rentes[0].find(",28.20,"), std::string::npos) << rentes[0];
+  // The entered 11 % and the 18.6 % of levies on a life annuity.
+  EXPECT_NE(rentes[0].find(",29.60,"), std::string::npos) << rentes[0];
 }
 
 TEST_F(AnnuityProductsRowsTest, APartnerMissingFromTheDossierStopsTheStudy) {

@@ -73,8 +73,9 @@ TEST(FreePaymentsAnnuity, TheAnnuityGrowsByTheRevaluationLessTheTechnicalRate) {
   EXPECT_FLOAT_EQ(e.annees[40].c[6], 99);
   EXPECT_FLOAT_EQ(e.annees[41].c[7], 0);
   EXPECT_NEAR(e.annees[0].c[9], 2500, 1e-3);
-  EXPECT_NEAR(e.annees[0].c[13], 0.172, 1e-6);
-  EXPECT_NEAR(e.annees[0].c[11], 5000 - 2500 * 0.172, 1e-2);
+  // A life annuity started from 2025 bears 18.6 % of levies (CSG 10.6 %).
+  EXPECT_NEAR(e.annees[0].c[13], 0.186, 1e-6);
+  EXPECT_NEAR(e.annees[0].c[11], 5000 - 2500 * 0.186, 1e-2);
   // The payment phase: 1 000 less 2 % growing by 3 %.
   EXPECT_NEAR(e.annees[0].c[5], 980 * 1.03, 1e-2);
   EXPECT_NEAR(e.annees[1].c[5], (980 + 980 * 1.03) * 1.03, 1e-2);
@@ -112,10 +113,10 @@ TEST(FreePaymentsAnnuity, AStartYearAfter2999LeavesTheCrdsOut) {
   c.anneeTravail = 2995;
   const auto coef = [](int, int, int, int, int, int) { return 0.05; };
   EXPECT_NEAR(CalculeVersLibresRenteViagere(VersementsRente(1, 0), c, coef).annees[0].c[13],
-              0.167, 1e-6);
+              0.181, 1e-6);
   c.anneeTravail = 2989;
   EXPECT_NEAR(CalculeVersLibresRenteViagere(VersementsRente(1, 0), c, coef).annees[0].c[13],
-              0.172, 1e-6);
+              0.186, 1e-6);
 }
 
 class FreePaymentsAnnuityRowsTest : public ProduitsTest {
@@ -166,7 +167,8 @@ TEST_F(FreePaymentsAnnuityRowsTest, TheWizardsSectionsWriteTheParametersTheAccou
   EXPECT_EQ(rentes[49], "IWEVO3VLIBRV|00050||2074,0.00,0.00,0.00,0.00,0.00,0.00,0.00");
   EXPECT_EQ(rentes[48].substr(0, 25), "IWEVO3VLIBRV|00049||2073,");
   EXPECT_EQ(rentes[48].substr(rentes[48].size() - 6), ",99.00");
-  EXPECT_EQ(rentes[0].substr(rentes[0].size() - 12), ",17.20,51.00");
+  // The levies on a life annuity started in 2027: 18.6 %.
+  EXPECT_EQ(rentes[0].substr(rentes[0].size() - 12), ",18.60,51.00");
 }
 
 TEST_F(FreePaymentsAnnuityRowsTest, AGenerationTheTableLacksIsTold) {

@@ -238,7 +238,8 @@ TEST_F(ImpotEtudeLocative, G52MarginalRateColumns) {
   }
   CalculEtudeLocative calcul(*e, nullptr, GenerationEtude::Nv);
   CalculeFiscaliteEtude(calcul);
-  const double taux = TauxPrelevementsSociaux(2015);
+  // Levies on 2015 property income: CSG 8.2 %, CRDS 0.5 %, the others 6.8 %.
+  const double taux = 0.155;
   const RAnneeImpotNv& l = calcul.ImpotNv[1];
   EXPECT_DOUBLE_EQ(calcul.FonciereNv[1].RevenuFoncierAvec, 8000);
   EXPECT_DOUBLE_EQ(l.RevenuImposableSans, 0);

@@ -108,7 +108,8 @@ void ImprimeEvolutionCompteRachats(LayoutReport& r, bool ancienne) {
   s.EcritTexte(
       PhraseRendementRachat(rendement,
                             TexteItemHF("RACHPART", items::rachpart::UniteCompte) == "O",
-                            DonneTauxCSGPatrimoineCourant(), DonneTauxCRDSCourant(),
+                            DonneTauxCSGCapitalCourant(NatureRevenuCapital::AssuranceVie),
+                            DonneTauxCRDSCourant(),
                             DonneTauxPrelevementSolidariteCourant()),
       0, "", 0);
   r.NouvelleLigne();

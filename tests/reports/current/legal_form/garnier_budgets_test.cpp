@@ -103,10 +103,10 @@ TEST_F(GarnierBudgets, BicSaleStudy) {
 // whenever it falls below the practice's: never below, so the first
 // sentence. The SELARL repays its loan's capital out of its cash (12 832 in
 // 2025), which stays negative every year: the vendor credit is never repaid
-// and the manager keeps her pay less its tax (10 093 + 8 x 10 032, 90 349
-// as printed, the total rounded once: 495 000 - 90 353 = 404 647). The
-// practice's 2025 budget: 120 000 less 45 000 of charges, 10 642.71 of
-// contributions (from 2025 her family allowances and basic pension on the
+// and the manager keeps her pay less its tax (90 358 as printed, the total
+// rounded once: 495 000 - 90 361 = 404 639). The practice's 2025 budget:
+// 120 000 less 45 000 of charges, 10 838.30 of contributions (from 2025 her
+// family allowances, basic pension and 0.30 % for daily allowances on the
 // single base, her fund on the income: worked in the engine's tests),
 // 2 000 of Madelin and CSG and CRDS of 9.7 % of the single base its
 // contributions stand on, (67 000 + 10 642.71) x 0.74 = 57 455.61
@@ -123,7 +123,7 @@ TEST_F(GarnierBudgets, SelarlSaleStudy) {
   ASSERT_EQ(trace.scripts.size(), 4u);
   // 2033: the contract brings the company's 44 968 up to the practice's
   // 58 115 of cash less 10 998 of tax.
-  EXPECT_EQ(Script(3, "#VALEURS=#2 ").back(), "47117");
+  EXPECT_EQ(Script(3, "#VALEURS=#2 ").back(), "47009");
   EXPECT_TRUE(Note("le revenu disponible en société est toujours au minimum égal"));
   EcritPdf("legal_form_garnier_selarl_sale_budgets");
 }

@@ -66,17 +66,17 @@ class GarnierTaxAssessment : public testing::LegalFormHarness {
 // that base is the single base (26 % lower): 2025, the shop's result
 // 58 342 against 57 266 (its contributions 19 554 on its single base, CSG
 // 4 104 against 5 522), 30 % of 1 076 more tax, 10 668 against 10 345; the
-// physiotherapist's 58 199 against 55 733 (her contributions 10 643 with
-// her family allowances and basic pension on the single base too, CSG
-// 4 159 against 5 684), 30 % of 2 466 more, 10 625 against 9 885: 52 943
-// and 98 155 over the studies. The contributions' companies no longer bear
+// physiotherapist's 57 993 (her contributions 10 838 with her family
+// allowances, basic pension and the liberal professions' 0.30 % for daily
+// allowances on the single base too, CSG 4 168): 52 943 and 97 710 over
+// the studies. The contributions' companies no longer bear
 // the tax on the clientele's or goodwill's gain spread in their results
 // (deferred instead, CGI art. 151 octies I a); their managers' lower
 // contributions and CSG raise their results (the SARL's 2025 by 1 201, 25 %
-// of it in tax): 82 928 and 96 766. The SELARL sale pays no more income
+// of it in tax): 82 928 and 96 546. The SELARL sale pays no more income
 // from reserves, its cash negative every year once its loan's capital is
-// repaid (94 526). The sale studies' savings: 373 976 against 259 648 in
-// BIC, 114 328 ahead; 443 745 against 421 685 for the SELARL, 22 060 (the
+// repaid (94 341). The sale studies' savings: 373 976 against 259 648 in
+// BIC, 114 328 ahead; 442 703 against 420 643 for the SELARL, 22 060 (the
 // contract's) ahead.
 // Then each practice's CSG came to stand on the base of its contributions,
 // the income of two years before with them (58 000 and 67 000 for 2025

@@ -356,7 +356,8 @@ TEST_F(CensiBouvardReport, TheSavingEffortGroupsItsYearsLikeItsAmounts) {
   const auto annees = Bandes("18,24,24,26,24,24/c,d,d,d,d,d");
   ASSERT_EQ(annees.size(), 14u);
   EXPECT_EQ(annees[0][0], "2 020");
-  EXPECT_TRUE(Contient("Effort d'épargne mensuel moyen : 230 €"));
+  // The 14 yearly efforts, 33 751 in all, over the 144 months of the study.
+  EXPECT_TRUE(Contient("Effort d'épargne mensuel moyen : 234 €"));
   const auto totaux = Cellules("FMG/18,");
   ASSERT_EQ(totaux.size(), 1u);
   EXPECT_EQ(totaux[0][1], "113 400");  // 14 x 8 100

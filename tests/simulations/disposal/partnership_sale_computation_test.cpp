@@ -1,0 +1,114 @@
+// The tax and levies of GARNIER Michel's partnership sales from the bases
+// their studies store, by the work year: the business's long-term gain
+// (394 000, his half of 788 000) bears 12.8 % of flat income tax and the
+// levies on business gains; the shares' gain (544 000 = 600 000 - 6 000 of
+// fees - 50 000 paid) the flat income tax and the levies on gains on
+// securities. Both levies are 17.2 % on the gains of 2024 and 18.6 % from
+// those of 2025 (CSS art. L. 136-6 and L. 136-8, CSG 10.6 %).
+#include "simulations/disposal/partnership_sale_computation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "simulations/disposal/partnership_sale_record.h"
+
+namespace velmora {
+namespace {
+
+class CessionAssocieCalcul : public ::testing::Test {
+ protected:
+  void TearDown() override { UseRealClock(); }
+
+  static std::vector<uint8_t> Etude(const DispositionCessionAssocie& d, const char* type) {
+    std::vector<uint8_t> o(d.taille, 0);
+    o[0] = 8;
+    std::memcpy(&o[1], type, 8);
+    Fixe(o, d.PctDroitsDetenus(1), 50);
+    Fixe(o, d.montantRecu, 600000);
+    const double frais = 6000;
+    std::memcpy(&o[sim_cession::FraisCession(1)], &frais, sizeof frais);
+    return o;
+  }
+  static void Fixe(std::vector<uint8_t>& o, size_t off, float v) { std::memcpy(&o[off], &v, 4); }
+  static float Lit(const std::vector<uint8_t>& o, size_t off) {
+    float v;
+    std::memcpy(&v, &o[off], 4);
+    return v;
+  }
+};
+
+TEST_F(CessionAssocieCalcul, TheBusinessGainBearsTheLeviesOfTheYearOfSale) {
+  namespace g = sim_cession_fonds;
+  const DispositionCessionAssocie& d = kCessionFonds;
+  struct Cas {
+    int annee;
+    double prelevements, impotTotal, aReinvestir;
+  };
+  const Cas cas[] = {
+      // 394 000 x 17.2 % = 67 768; 50 432 + 67 768 = 118 200;
+      // 600 000 - 118 200 - 6 000 = 475 800
+      {2024, 67768, 118200, 475800},
+      // 394 000 x 18.6 % = 73 284; 123 716; 470 284
+      {2025, 73284, 123716, 470284},
+      {2026, 73284, 123716, 470284},
+  };
+  for (const Cas& c : cas) {
+    SetTestClock({c.annee, 6, 1, 10, 0, 0, 0});
+    std::vector<uint8_t> o = Etude(d, "SIMCFD00");
+    Fixe(o, g::BaseImpotLongTerme, 394000);
+    Fixe(o, g::BasePSLongTerme, 394000);
+    Fixe(o, g::TauxImpositionCourtTerme, 30);
+    // 20 000 already reinvested: the rest follows the new total.
+    Fixe(o, d.totalAReinvestirCedant, 475800);
+    Fixe(o, d.ResteAReinvestir(1), 455800);
+    ASSERT_TRUE(RecalculeCessionAssocie(o));
+    EXPECT_FLOAT_EQ(Lit(o, g::ImpotLongTerme), 50432) << c.annee;
+    EXPECT_FLOAT_EQ(Lit(o, g::PSLongTerme), c.prelevements) << c.annee;
+    EXPECT_FLOAT_EQ(Lit(o, g::ImpotCourtTerme), 0) << c.annee;
+    EXPECT_FLOAT_EQ(Lit(o, d.ImpotPVPS(1)), c.impotTotal) << c.annee;
+    EXPECT_FLOAT_EQ(Lit(o, d.impotColonne), c.impotTotal) << c.annee;
+    EXPECT_FLOAT_EQ(Lit(o, d.aReinvestir), c.aReinvestir) << c.annee;
+    EXPECT_FLOAT_EQ(Lit(o, d.totalAReinvestirCedant), c.aReinvestir) << c.annee;
+    EXPECT_FLOAT_EQ(Lit(o, d.ResteAReinvestir(1)), c.aReinvestir - 20000) << c.annee;
+  }
+}
+
+TEST_F(CessionAssocieCalcul, TheSharesGainAndTheShortTermGainAtTheRateEntered) {
+  // The shares: 544 000 x 12.8 % = 69 632 of tax, x 18.6 % = 101 184 of
+  // levies in 2025; 170 816 in all, 600 000 - 170 816 - 6 000 = 423 184.
+  SetTestClock({2025, 6, 1, 10, 0, 0, 0});
+  const DispositionCessionAssocie& p = kCessionParts;
+  std::vector<uint8_t> parts = Etude(p, "SIMCIR00");
+  Fixe(parts, sim_cession_parts::AssiettePVLongTerme, 544000);
+  Fixe(parts, sim_cession_parts::AssiettePSLongTerme, 544000);
+  ASSERT_TRUE(RecalculeCessionAssocie(parts));
+  EXPECT_FLOAT_EQ(Lit(parts, sim_cession::IRCessionDirecte(1)), 69632);
+  EXPECT_FLOAT_EQ(Lit(parts, sim_cession::PSCessionDirecte(1)), 101184);
+  EXPECT_FLOAT_EQ(Lit(parts, p.ImpotPVPS(1)), 170816);
+  EXPECT_FLOAT_EQ(Lit(parts, p.aReinvestir), 423184);
+
+  // A short-term gain of 10 000 at the 30 % entered, and the levies on it:
+  // 3 000 + 1 860 on top of the long-term 0.
+  namespace g = sim_cession_fonds;
+  std::vector<uint8_t> fonds = Etude(kCessionFonds, "SIMCFD00");
+  Fixe(fonds, g::BaseImpotCourtTerme, 10000);
+  Fixe(fonds, g::BasePSCourtTerme, 10000);
+  Fixe(fonds, g::TauxImpositionCourtTerme, 30);
+  ASSERT_TRUE(RecalculeCessionAssocie(fonds));
+  EXPECT_FLOAT_EQ(Lit(fonds, g::ImpotCourtTerme), 3000);
+  EXPECT_FLOAT_EQ(Lit(fonds, g::PSCourtTerme), 1860);
+  EXPECT_FLOAT_EQ(Lit(fonds, kCessionFonds.ImpotPVPS(1)), 4860);
+
+  // The spouse holds nothing: her fields stay as they were; a record of
+  // another kind is refused.
+  EXPECT_FLOAT_EQ(Lit(fonds, kCessionFonds.ImpotPVPS(2)), 0);
+  std::vector<uint8_t> autre = Etude(kCessionFonds, "SIMCES00");
+  EXPECT_FALSE(RecalculeCessionAssocie(autre));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,61 @@
+// Every stored study of the sample whose kind has a computation holds the
+// figures the program's engines give from its inputs at its dossier's
+// situation date: a figure typed by hand or left by an earlier state of the
+// program fails here, named by study and field. velmora-recompute writes
+// them again.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/sample_installation.h"
+#include "foundation/database/database_fixture.h"
+#include "foundation/database/stored_computations.h"
+#include "foundation/text/dates.h"
+#include "simulations/disposal/partnership_sale_computation.h"
+#include "simulations/disposal/sole_proprietorship_sale_rows.h"
+
+namespace velmora {
+namespace {
+
+class CalculsEtudesStockees : public BaseHFTest {
+ protected:
+  void SetUp() override {
+    BaseHFTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(testing::ChargeEchantillon2025(dossier.chemin()));
+    EnregistreRecalculsCessionAssocie();
+    EnregistreRecalculsEntrepriseIndividuelle();
+  }
+  void TearDown() override {
+    ReinitialiseRecalculsEtudes();
+    ReinitialiseDateSimulation();
+    BaseHFTest::TearDown();
+  }
+};
+
+TEST_F(CalculsEtudesStockees, TheSamplesStudiesHoldTheFiguresOfTheEngines) {
+  std::set<std::string> recalculees;
+  for (const std::vector<uint8_t>& etude : EtudesStockees()) {
+    const auto ecarts = EcartsEtudeStockee(etude);
+    if (!ecarts) continue;
+    std::string type(reinterpret_cast<const char*>(etude.data() + 1), etude[0]);
+    type.resize(8, ' ');
+    const std::string nom = type + " " +
+                            std::string(reinterpret_cast<const char*>(etude.data() + 19), 9) + " " +
+                            std::string(reinterpret_cast<const char*>(etude.data() + 29), 3);
+    recalculees.insert(nom);
+    for (const EcartCalcul& e : *ecarts)
+      ADD_FAILURE() << nom << " @" << e.offset << " " << e.champ << ": stored " << e.stocke
+                    << ", computed " << e.calcule;
+  }
+  // GARNIER's two partnership sales and the shop's sale; the shop's gift
+  // is no sale and is left to its own computation.
+  EXPECT_EQ(recalculees, (std::set<std::string>{"SIMCFD00 010000051 001", "SIMCIR00 010000051 001",
+                                                "SIMCEEI  010000051 001"}));
+  // The date put back after each study.
+  EXPECT_EQ(DateSimulation, "20250101");
+}
+
+}  // namespace
+}  // namespace velmora
