@@ -128,6 +128,10 @@ int Check(const std::map<std::string, std::string>& options, const std::vector<s
     if (!spell) return true;
     const std::string word = ForSpeller(raw);
     if (words.count(LowerCase(word))) return true;
+    // An elided article or preposition before a word of the list: l'IFI, d'IS, qu'...
+    if (const size_t a = word.find('\''); a != std::string::npos && a <= 2 &&
+        words.count(LowerCase(word.substr(a + 1))))
+      return true;
     for (const std::string& s : SpellingsOf(word))
       if (!unknown.count(s)) return true;
     return false;

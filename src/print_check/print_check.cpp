@@ -165,14 +165,14 @@ std::string HoleIn(const std::string& line) {
   for (size_t k = 0; k < tokens.size(); ++k) {
     const std::string& t = tokens[k].text;
     const std::string word = Lowered(Bare(t));
-    if (!In(word, {"de", "\xE0", "est", "soit"})) continue;
-    const bool closed = t.size() > word.size() && (t.back() == '.' || t.back() == ',');
-    const bool followed = k + 1 < tokens.size() && In(tokens[k + 1].text, {".", ",", ";"});
-    if (closed || followed) return "\"" + t + (followed ? " " + tokens[k + 1].text : "") + "\"";
     if (In(word, {"de", "entre"}) && k + 1 < tokens.size() &&
         In(tokens[k + 1].text, {"et", "\xE0"}) &&
         tokens[k + 1].start - (tokens[k].start + t.size()) == 2 && k > 0 && HasLetter(tokens[k - 1].text))
       return "\"" + t + "  " + tokens[k + 1].text + "\"";
+    if (!In(word, {"de", "\xE0", "est", "soit"})) continue;
+    const bool closed = t.size() > word.size() && (t.back() == '.' || t.back() == ',');
+    const bool followed = k + 1 < tokens.size() && In(tokens[k + 1].text, {".", ",", ";"});
+    if (closed || followed) return "\"" + t + (followed ? " " + tokens[k + 1].text : "") + "\"";
   }
   return {};
 }
@@ -489,6 +489,28 @@ std::vector<std::string> PartsOf(const std::string& word) {
   return parts;
 }
 
+std::string WordAt(const std::string& line, size_t start) {
+  for (const Token& w : WordsOf(line))
+    if (w.start == start) return w.text;
+  return {};
+}
+
+// The line and column of the end of a word broken by a hyphen at the end of
+// line `i`: the word of the next line or the one after, centred under it;
+// npos when there is none.
+std::pair<size_t, size_t> BrokenWordEnd(const std::vector<std::string>& lines, size_t i, const Token& w) {
+  if (w.start + w.text.size() >= lines[i].size() || lines[i][w.start + w.text.size()] != '-')
+    return {0, std::string::npos};
+  const double centre = static_cast<double>(w.start) + static_cast<double>(w.text.size() + 1) / 2;
+  for (size_t n = i + 1; n < lines.size() && n <= i + 2; ++n) {
+    for (const Token& e : WordsOf(lines[n])) {
+      const double c = static_cast<double>(e.start) + static_cast<double>(e.text.size()) / 2;
+      if (std::fabs(c - centre) <= 4 || (e.start + 2 >= w.start && e.start <= w.start + 2)) return {n, e.start};
+    }
+  }
+  return {0, std::string::npos};
+}
+
 }  // namespace
 
 std::vector<Finding> CheckText(const std::string& file, const std::string& text,
@@ -510,6 +532,8 @@ std::vector<Finding> CheckText(const std::string& file, const std::string& text,
       findings.push_back({file, static_cast<int>(p + 1), static_cast<int>(i + 1), kind, shown, detail});
     };
     std::string previous;
+    size_t previousIndent = 0;
+    std::set<std::pair<size_t, size_t>> joined;  // the ends of broken words, read with their start
     for (size_t i = 0; i < lines.size(); ++i) {
       const std::string& line = lines[i];
       const std::string t = Trimmed(line);
@@ -519,7 +543,10 @@ std::vector<Finding> CheckText(const std::string& file, const std::string& text,
       if (HasNotANumber(line)) add(i, Kind::NotANumber, t, "");
       if (HasDecimalPoint(line)) add(i, Kind::DecimalPoint, t, "");
       if (const std::string e = EmptyTableAt(lines, i); !e.empty()) add(i, Kind::EmptyTable, t, e);
-      if (t == previous && HasLetter(t)) add(i, Kind::RepeatedLine, t, "");
+      // The same text where the line before stood: not a running header's
+      // title over the page's own.
+      const size_t indent = line.find_first_not_of(' ');
+      if (t == previous && indent == previousIndent && HasLetter(t)) add(i, Kind::RepeatedLine, t, "");
       if (const std::string w = RepeatedWordIn(line); !w.empty()) add(i, Kind::RepeatedWord, t, w);
       if (NamesTaxableBase(line)) {
         for (const auto& [c, f] : FiguresOf(CellsOf(line)))
@@ -529,7 +556,16 @@ std::vector<Finding> CheckText(const std::string& file, const std::string& text,
           }
       }
       if (const std::string w = WrongTotalAt(pageLines, p, i); !w.empty()) add(i, Kind::WrongTotal, t, w);
-      for (const Token& w : WordsOf(line)) {
+      for (Token w : WordsOf(line)) {
+        if (joined.count({i, w.start})) continue;
+        if (const size_t end = w.start + w.text.size();
+            end + 1 == line.size() || (end + 1 < line.size() && line[end] == '-' && line[end + 1] == ' ')) {
+          // A header's word broken at the end of its line, its end under it.
+          if (const auto next = BrokenWordEnd(lines, i, w); next.second != std::string::npos) {
+            joined.insert(next);
+            w.text += lines[next.first].substr(next.second, WordAt(lines[next.first], next.second).size());
+          }
+        }
         if (known(w.text)) continue;
         bool partsKnown = w.text.find('-') != std::string::npos;
         for (const std::string& part : PartsOf(w.text))
@@ -537,6 +573,7 @@ std::vector<Finding> CheckText(const std::string& file, const std::string& text,
         if (!partsKnown) add(i, Kind::Spelling, w.text, t);
       }
       previous = t;
+      previousIndent = indent;
     }
   }
   return findings;
@@ -588,6 +625,15 @@ std::vector<std::string> SpellingsOf(const std::string& word) {
       }
   }
   r.insert(r.end(), variants.begin(), variants.end());
+  // A name in capitals is known to the speller with its capital: SAONE, Saône.
+  bool capitals = true;
+  for (unsigned char c : word) capitals = capitals && (!IsLetter(c) || IsUpper(c));
+  if (capitals && word.size() > 1)
+    for (const std::string& v : variants) {
+      std::string named = v;
+      named[0] = word[0];
+      r.push_back(named);
+    }
   return r;
 }
 
@@ -620,9 +666,10 @@ std::vector<Entry> ReadEntries(const std::string& content, std::vector<std::stri
   return entries;
 }
 
+// The text is compared word for word: the columns' blanks are the layout's.
 bool Covers(const Entry& entry, const Finding& finding) {
   return entry.kind == finding.kind && (entry.file == "*" || entry.file == finding.file) &&
-         entry.text == finding.text;
+         Collapsed(entry.text) == Collapsed(finding.text);
 }
 
 }  // namespace velmora::print_check

@@ -71,7 +71,7 @@ TEST_F(OlderSCIAcquisitionRun, DurandsStudyPrintsInTheOlderLayout) {
         "Tableau d'amortissement de l'emprunt", "Évolution de la fiscalité de la SCI (IS)", "2025", "-857",
         "-5 110", "11 627", "Évolution de la trésorerie de la SCI (IS)", "3 372", "Evolution du flux de trésorerie",
         "Résultat fiscal pour la société d'exploitation", "Trésorerie pour la société d'exploitation",
-        "Cession de l'immeuble au terme", "Valeur Nette Comptable", "155 400 €", "Solde à ditribuer",
+        "Cession de l'immeuble au terme", "Valeur Nette Comptable", "155 400 €", "Solde à distribuer",
         "402 405 €", "Produit net de cession", "384 397 €"}) {
     const size_t trouve = texte.find(attendu, position);
     ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;

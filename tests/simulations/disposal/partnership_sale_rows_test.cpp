@@ -205,7 +205,7 @@ TEST_F(PartnershipSaleRows, APartnersSaleIsDetailedAndReinvestedOnTheSecondPerso
   Stocke(s, kCessionFonds);
   PrepareImpSimCFD(Cle("SIMCFD00"), kCleJobAssocie);
   EXPECT_EQ(Texte("IWSIMCEEIF0", 10),
-            "Quote part de la plus-value à long terme sur le fonds (lié au % détenu) = (776 000 x "
+            "Quote-part de la plus-value à long terme sur le fonds (lié au % détenu) = (776 000 x "
             "25.00 %) = 200 000 €");
   // 50 % and 40,5 % of the partner's 281 500: her own tables, not a total
   // of 0 as under the literal "Conjoint".
@@ -293,7 +293,7 @@ TEST_F(PartnershipSaleRows, TheAssociatesActivityNamesTheSale) {
     uint8_t type;
     const char* ligne;
   } cas[] = {{0, ",Type de cession,L'associé cédant exerce son activité professionnelle,001"},
-             {1, ",Type de cession,L'associé cédant n'exerce pas son activité profesionelle,001"},
+             {1, ",Type de cession,L'associé cédant n'exerce pas son activité professionnelle,001"},
              {2, "<absent>"}};
   Associes();
   for (const auto& c : cas) {
