@@ -241,14 +241,24 @@ std::vector<std::string> SplitLines(const std::string& page) {
   return lines;
 }
 
+// The words of a line, one blank between them: a header laid out again.
+std::string Collapsed(const std::string& line) {
+  std::string r;
+  for (const Token& t : TokensOf(line)) r += (r.empty() ? "" : " ") + t.text;
+  return r;
+}
+
 bool IsFooter(const std::string& line) {
   static const std::regex page("Page [0-9]+/[0-9]+");
   return std::regex_search(line, page);
 }
 
+// A total row; a net total ("Total net") takes off what the rows above
+// charge, and adds nothing up.
 bool IsTotalLine(const std::vector<Cell>& cells) {
   if (cells.empty()) return false;
   const std::string first = Lowered(cells.front().text);
+  if (Collapsed(first).find(" net") != std::string::npos) return false;
   return first.rfind("total", 0) == 0 || first.rfind("sous-total", 0) == 0;
 }
 
@@ -265,13 +275,6 @@ std::string FigureText(double v, int decimals) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
   return buf;
-}
-
-// The words of a line, one blank between them: a header laid out again.
-std::string Collapsed(const std::string& line) {
-  std::string r;
-  for (const Token& t : TokensOf(line)) r += (r.empty() ? "" : " ") + t.text;
-  return r;
 }
 
 bool IsColumnHeader(const std::string& line) {

@@ -72,6 +72,8 @@ TEST(CheckText, FindsEachFaultOnceAndPassesItsRightVariant) {
        "                       500\n"
        "Total de l'actif     1 500\n",
        {}},
+      {"a net total, income less taxes",
+       "Revenus               95 000\nImp\xF4ts                19 284\nTotal net             75 716\n", {}},
       {"a header over rows with no figure",
        "Ann\xE9" "e     Recettes     Charges     Int\xE9r\xEAts\n\n   2025\n   2026\n   2027\n",
        {Kind::EmptyTable}},
