@@ -33,6 +33,7 @@ struct Menage {
   int pagesCourantes;       // the current layout
   int pagesAnciennes;       // the older layout
   std::vector<std::string> chiffres;  // printed as such, blanks squeezed
+  std::vector<std::string> absents = {};  // printed nowhere
 };
 
 // The layout text with every run of blanks made one blank: labels and
@@ -76,6 +77,8 @@ void ImprimeLaRevue(const Menage& m) {
                                "RETRAITE", "ETATDESBESOINS", "DOSSIERSUCCESSORAL"});
     for (const std::string& c : m.chiffres)
       EXPECT_NE(texte.find(c), std::string::npos) << c;
+    for (const std::string& c : m.absents)
+      EXPECT_EQ(texte.find(c), std::string::npos) << c;
     const std::string sortie = testing::OutputDir("household_reviews");
     fs::copy_file(pdf, sortie + "/" + fichier, fs::copy_options::overwrite_existing);
   }
@@ -118,11 +121,13 @@ TEST(HouseholdReviewsRun, DurandPrintsHerWholeReviewInBothLayouts) {
                    "Droits \xC3\xA0 payer (*) : 100 461 \xE2\x82\xAC",
                    "Part de succession : 394 608 \xE2\x82\xAC",
                    "Total re\xC3\xA7u le jour du d\xC3\xA9" "c\xC3\xA8s : 394 608 \xE2\x82\xAC",
-                   "D\xC3\xA9" "c\xC3\xA8" "d\xC3\xA9" "e le : 05-03-2019.",
+                   "D\xC3\xA9" "c\xC3\xA9" "d\xC3\xA9" "e le : 05-03-2019.",
                    "Montant soumis aux droits : 0 \xE2\x82\xAC",
                    "Nombre de parts : 1,00", "Tranche marginale d'imposition : 41,00 %",
                    "Revenu net imposable 85 500", "IMPOT NET 19 284", "Total \xC3\xA0 payer 19 284",
-                   "l'I.F.I. est de : 266 000 euros"}});
+                   "l'I.F.I. est de : 266 000 euros",
+                   // Single, her income top-up reverts nothing: 0, not a blank.
+                   "R\xC3\xA9versibilit\xC3\xA9 de la rente : 0,00 %"}});
 }
 
 // BERNARD Marc and Claire, community, Julie (2001) and Hugo (2004, attached
@@ -205,6 +210,9 @@ TEST(HouseholdReviewsRun, PetitPrintsTheirWholeReviewInBothLayouts) {
 // The household's IFI analysis holds them as the exempt business assets,
 // 240 000: with them the base would be 240 000, under the 1 300 000
 // threshold (CGI 964), so the new IFI and its supplement are 0.
+// Isabelle dying first leaves 7 964 net, Lucie's 75 % 5 973: her child's
+// allowance of 100 000 (CGI 779 I) is used for 5 973 only, and nothing is
+// taxed: never 5 973 - 100 000 = -94 027.
 // Flows: the two profits at the remuneration their rows hold, 60 000 +
 // 55 000 = 115 000 (0 before); the one charge the stored 2023 income tax,
 // 21 072; available budget 115 000 - 21 072 = 93 928.
@@ -212,13 +220,15 @@ TEST(HouseholdReviewsRun, GarnierPrintsTheirWholeReviewInBothLayouts) {
   ImprimeLaRevue({"review-garnier.txt", "garnier", 83, 66,
                   {"Actif net successoral 1 147 964", "Part de succession : 860 973 \xE2\x82\xAC",
                    "Droits \xC3\xA0 payer (*) : 171 254 \xE2\x82\xAC",
+                   "Part de succession : 5 973 \xE2\x82\xAC",
                    "Immobilier d'usage 240 000 240 000",
                    "soumise \xC3\xA0 l'I.F.I. est de : 0 euros",
                    "Biens professionnels exon\xC3\xA9r\xC3\xA9s 240 000",
                    "La valeur des biens professionnels exon\xC3\xA9r\xC3\xA9s est de : 240 000 euros.",
                    "Le cumul des revenus s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 115 000 \xE2\x82\xAC.",
                    "Le cumul des charges s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 21 072 \xE2\x82\xAC.",
-                   "un budget disponible de 93 928 \xE2\x82\xAC"}});
+                   "un budget disponible de 93 928 \xE2\x82\xAC"},
+                  {"-94 027"}});
 }
 
 // MOREAU Antoine and Céline, community, Maxime of age. Antoine runs his

@@ -73,7 +73,7 @@ TEST_F(OlderSCIAcquisitionRun, DurandsStudyPrintsInTheOlderLayout) {
         "-5 110", "11 627", "Évolution de la trésorerie de la SCI (IS)", "3 372", "Evolution du flux de trésorerie",
         "Résultat fiscal pour la société d'exploitation", "Trésorerie pour la société d'exploitation",
         "Cession de l'immeuble au terme", "Valeur Nette Comptable", "155 400 €", "-20 235 €",
-        "Solde à ditribuer", "382 170 €", "Produit net de cession", "370 232 €"}) {
+        "Solde à distribuer", "382 170 €", "Produit net de cession", "370 232 €"}) {
     const size_t trouve = texte.find(attendu, position);
     ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
     position = trouve;

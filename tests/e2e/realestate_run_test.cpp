@@ -271,7 +271,7 @@ const std::vector<PdfAttendu>& Attendus() {
       {"echeancier.pdf", {6, 5},
        {{"schedule",
          {{"Tableau d'amortissement d'emprunt", {1, 1}},
-          {"Emprunt Emprunt immobilier locatif ' Prêt appartement loué '", {2, 2}}}}},
+          {"Emprunt immobilier locatif ' Prêt appartement loué '", {2, 2}}}}},
        kEcheancier},
       {"sci-durand.pdf", {10, 8},
        {{"SCI",

@@ -54,7 +54,7 @@ void Commente(const RSimRepr& e, const Financement& m, RLigneRentabiliteHolding&
     if (!Oui(e, f::Soulte))
       l.Commentaire[1] =
           "Néanmoins le résultat de cette dernière permet de couvrir l'annuité de remboursement "
-          "de l'emprunt sénior contracté par le holding, ainsi que la dette Mezzanine majorée de "
+          "de l'emprunt senior contracté par le holding, ainsi que la dette Mezzanine majorée de "
           "la prime éventuelle de non conversion.";
     l.Commentaire[2] =
         "Bien entendu, le résultat de la cible devra être d'un montant au moins équivalent, "

@@ -75,7 +75,7 @@ void EcritParametres(LignesCession& l, const EtudeAssocie& e) {
                     ",Type de cession,L'associé cédant exerce son activité professionnelle");
   else if (type == 1)
     l.EcritCellules(kLigneCessionInfo, 2,
-                    ",Type de cession,L'associé cédant n'exerce pas son activité profesionelle");
+                    ",Type de cession,L'associé cédant n'exerce pas son activité professionnelle");
   l.EcritCellules(kLigneCessionInfo, 3, ",Dénomination sociale," + texte(f::DenominationSociale, 30));
   l.EcritCellules(kLigneCessionInfo, 4,
                   ",Valeur économique de l'entreprise," + Entier(s.Nombre<double>(f::ValeurEntreprise)));

@@ -239,13 +239,13 @@ void PrepareDetailPlusValueCFD(const EtudeAssocie& e, int d) {
   const double longFonds = simple(g::PVLongTermeFondsPersonneA) + simple(g::PVLongTermeFondsPersonneB);
   if (longFonds > 0)
     detail.Ligne(7) = Produit(
-        "Quote part de la plus-value à long terme sur le fonds (lié au % détenu)",
+        "Quote-part de la plus-value à long terme sur le fonds (lié au % détenu)",
         s.Nombre<float>(g::PVLongTermeFonds), detenu, longFonds);
   const double courtFonds =
       simple(g::PVCourtTermeFondsPersonneA) + simple(g::PVCourtTermeFondsPersonneB);
   if (courtFonds > 0)
     detail.Ligne(8) = Produit(
-        "Quote part de la plus-value à court terme sur le fonds (lié au % détenu)",
+        "Quote-part de la plus-value à court terme sur le fonds (lié au % détenu)",
         s.Nombre<float>(g::PVCourtTermeFonds), detenu, courtFonds);
   detail.Application(9);
   const struct {

@@ -248,7 +248,7 @@ void EcritParametresCEImm3(const std::string& cle, const RSimCessImmo& s) {
     l.Montant("Valeur d'acquisition", s.ValeurAcquisition.Get());
     l.Montant("Frais d'acte honoraires notaires...", s.FraisActe.Get());
     if (onereux) {
-      l.Montant("Commissions aux intermédiares", s.Commissions.Get());
+      l.Montant("Commissions aux intermédiaires", s.Commissions.Get());
       l.Montant("Droits d'enregistrements", s.DroitsEnregistrement.Get());
     } else {
       l.Montant("Frais de timbre publication foncière", s.FraisTimbre.Get());

@@ -42,7 +42,7 @@ const std::array<const char*, 6> LibellesRisques = {"Non défini", "Sécuritaire
                                                     "Dynamique",  "Offensif",    "Personnalisé"};
 const std::array<const char*, 6> LibellesLiquidites = {"Non défini",   "Pas liquide",
                                                        "Peu liquide",  "Moyennement liquide",
-                                                       "Trés liquide", "Personnalisé"};
+                                                       "Très liquide", "Personnalisé"};
 const std::array<const char*, 5> LibellesHorizons = {"Non défini", "Placement à court terme",
                                                      "Placement à moyen terme",
                                                      "Placement à long terme", "Personnalisé"};

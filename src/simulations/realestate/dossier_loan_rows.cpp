@@ -111,7 +111,11 @@ void EcritParametres1(const std::string& cle, const std::string& job, VarianteEc
   const std::string periodicite = TexteEmprunt(e::TypeRemb);
   const std::string code = CopyFrom(CleEmprunt17(cle), 1, 9);
   std::string t = code + ",";
-  t += TexteCelluleInterfa("Emprunt " + LibelleCodeDossier("RUBRIQUE", rubrique)) + ",";
+  // A rubric already named as a loan ("Emprunt immobilier locatif") is not
+  // prefixed a second time.
+  const std::string libelle = LibelleCodeDossier("RUBRIQUE", rubrique);
+  const bool nommeEmprunt = MetEnMajuscules(CopyFrom(libelle, 1, 8)) == "EMPRUNT ";
+  t += TexteCelluleInterfa(nommeEmprunt ? libelle : "Emprunt " + libelle) + ",";
   t += TexteCelluleInterfa(LibelleCodeDossier("ANNEXE", periodicite)) + ",";
   t += EntierLigne(ReelEmprunt(e::Montant4)) + ",";
   t += TexteEmprunt(e::DateDebut) + ",";

@@ -57,7 +57,7 @@ void EcritPlusValues(const std::string& cle, const FiscaliteDecesEntrepreneur& f
                 "celle-ci. Tous les revenus, ainsi que les plus-values jusqu'ici latentes, deviennent "
                 "immédiatement imposables.");
     EntrepEcritPhrase(cle, 16, 0,
-                "Lorsque le décès entraine la disparition de l'entreprise individuelle, la succession "
+                "Lorsque le décès entraîne la disparition de l'entreprise individuelle, la succession "
                 "supporte en sus les indemnités de préavis, de licenciement et de congés payés.");
   }
   const double total = std::round(p1) + std::round(p2) + std::round(pr) + std::round(p4);

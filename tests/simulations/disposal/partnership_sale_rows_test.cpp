@@ -205,7 +205,7 @@ TEST_F(PartnershipSaleRows, APartnersSaleIsDetailedAndReinvestedOnTheSecondPerso
   Stocke(s, kCessionFonds);
   PrepareImpSimCFD(Cle("SIMCFD00"), kCleJobAssocie);
   EXPECT_EQ(Texte("IWSIMCEEIF0", 10),
-            "Quote part de la plus-value à long terme sur le fonds (lié au % détenu) = (776 000 x "
+            "Quote-part de la plus-value à long terme sur le fonds (lié au % détenu) = (776 000 x "
             "25.00 %) = 200 000 €");
   // Her tax is the engines' on her stored bases: 388 000 x 12.8 % = 49 664,
   // 8 000 x 30 % = 2 400 and 388 000 x 18.6 % = 72 168, 124 232 in all, so
@@ -296,7 +296,7 @@ TEST_F(PartnershipSaleRows, TheAssociatesActivityNamesTheSale) {
     uint8_t type;
     const char* ligne;
   } cas[] = {{0, ",Type de cession,L'associé cédant exerce son activité professionnelle,001"},
-             {1, ",Type de cession,L'associé cédant n'exerce pas son activité profesionelle,001"},
+             {1, ",Type de cession,L'associé cédant n'exerce pas son activité professionnelle,001"},
              {2, "<absent>"}};
   Associes();
   for (const auto& c : cas) {

@@ -255,7 +255,7 @@ TEST_F(LoanRowsTest, ParameterRowCells) {
   };
   const Cas cas[] = {
       {"01000001354001001",
-       {"010000013", "Emprunt Emprunt résidence principale", "*", "150000", "20240115", "240",
+       {"010000013", "Emprunt résidence principale", "*", "150000", "20240115", "240",
         "3.350", "863", "100 % MARTIN - 50 % MARTIN", "Achat appartement", "M", "A", "2", "0",
         "15/01/2024", "40.00 %", "20/03/2024", "60.00 %", "", ""}},
       // Entered by hand: no kind letter, the deferral right after the

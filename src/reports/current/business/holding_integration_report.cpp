@@ -371,7 +371,7 @@ void Timp_ReprH1_V2::ImprimeEtude(const std::string& flags) {
 
 void CorpsHolding::ImprimeParametrageInvestissement() {
   Tsimpression s(&r_);
-  Ouvre(s, "Paramètrage de l'investissement", 4);
+  Ouvre(s, "Paramétrage de l'investissement", 4);
   s.AppliqueStyle("TEXTE1");
   Sauts(4);
   VideCellules();

@@ -91,7 +91,7 @@ void CorpsHolding::ImprimeTableHolding(Tsimpression& s, int numero1,
   AjouteRangee(s, "TMG/186/c", {sousTitre});
   AjouteRangee(s, "TMG/186/c", {" "});
   AjouteRangee(s, entete,
-               {"Année", "Résultat", "Intérêts d'", "Quote part", "Assiette", "IS payé",
+               {"Année", "Résultat", "Intérêts d'", "Quote-part", "Assiette", "IS payé",
                 "Dividendes", "IS", "IS payé", "Emprunt", "Solde de", "Cumul"});
   AjouteRangee(s, entete,
                {"", "av. impôt", "emprunt", "de frais et", "IS", "par la", "reçus de la",

@@ -111,7 +111,7 @@ std::vector<P> TextesFonds(char regime) {
              2},
            P{false,
              "b) avoir détenu directement ou par personne interposée ou par l'intermédiaire de son "
-             "conjoint ou de leurs ascendants ou descendants ou de leurs frères et soeurs, de "
+             "conjoint ou de leurs ascendants ou descendants ou de leurs frères et sœurs, de "
              "manière continue pendant les cinq années précédant la cession, au moins 25 % des "
              "droits de vote ou des droits dans les bénéfices sociaux de la société dont les titres "
              "ou droits sont cédés ;",
@@ -290,7 +290,7 @@ const P kRetraite[] = {
     {true,
      "      b) Avoir détenu directement ou par l'intermédiaire d'une société interposée ou par "
      "personne interposée ou par l'intermédiaire de son conjoint ou de leurs ascendants ou "
-     "descendants ou de leurs frères et soeurs, de manière continue pendant les cinq années "
+     "descendants ou de leurs frères et sœurs, de manière continue pendant les cinq années "
      "précédant la cession, au moins 25 % des droits de vote ou des droits dans les bénéfices "
      "sociaux de la société dont les titres ou droits sont cédés ;",
      2},
@@ -494,7 +494,7 @@ const P kRetraiteAncien[] = {
      1},
     {true,
      "      b) Avoir détenu directement ou par personne interposée ou par l'intermédiaire "
-     "de son conjoint ou de leurs ascendants ou descendants ou de leurs frères et soeurs, "
+     "de son conjoint ou de leurs ascendants ou descendants ou de leurs frères et sœurs, "
      "de manière continue pendant les cinq années précédant la cession, au moins 25 % des "
      "droits de vote ou des droits dans les bénéfices sociaux de la société dont les titres "
      "ou droits sont cédés ;",

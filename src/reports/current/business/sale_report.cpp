@@ -885,7 +885,7 @@ bool CorpsCession::ImprimeReinvestissementNumero(Tsimpression& s, const std::str
     NouvelleLigne();
     NouvelleLigne();
     if (SupprimeBlancs(resume[3], 3) == "1")
-      s.EcritTexte("La cession des droits entraine une cessation totale d'activité.", 0, "", 0);
+      s.EcritTexte("La cession des droits entraîne une cessation totale d'activité.", 0, "", 0);
   } else {
     const std::string w = "/39,1,15,15,1,15,15,1,15,15,1,15,15/g,c,c,c,c,c,c,c,c,c,c,c,c";
     AjouteRangee(s, "TMG/163/c", {" "});
@@ -916,7 +916,7 @@ bool CorpsCession::ImprimeReinvestissementNumero(Tsimpression& s, const std::str
     if (SupprimeBlancs(resume[6], 3) == "1") {
       s.AppliqueStyle("TEXTE2");
       for (int i = 0; i < 3; ++i) NouvelleLigne();
-      s.EcritTexte("La cession des droits entraine une cessation totale d'activité.", 0, "", 0);
+      s.EcritTexte("La cession des droits entraîne une cessation totale d'activité.", 0, "", 0);
     }
   }
   return true;

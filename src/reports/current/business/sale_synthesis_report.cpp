@@ -40,7 +40,7 @@ const char* const kNotesSynthese[6] = {
     "Ce tableau ne constitue en aucun cas un outil de comparaison entre les différentes "
     "simulations réalisées.",
     "Il doit être considéré comme une aide à la décision pour le cédant auquel il apporte les "
-    "éléments nécessaires à la mise en oeuvre de ses objectifs.",
+    "éléments nécessaires à la mise en œuvre de ses objectifs.",
     "La première partie est incontestable car elle met en évidence le coût certain de la "
     "cession.",
     "La seconde est théorique puisqu'elle estime les droits restants que les héritiers auraient "

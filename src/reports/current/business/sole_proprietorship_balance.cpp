@@ -217,7 +217,7 @@ void CorpsCessionEI::ImprimeReinvestissement() {
     NouvelleLigne();
     NouvelleLigne();
     if (somme[3] == "1")
-      s.EcritTexte("La cession des droits entraine une cessation totale d'activité.", 0, "", 0);
+      s.EcritTexte("La cession des droits entraîne une cessation totale d'activité.", 0, "", 0);
   }
   MentionFinChapitre(&r_, 275);
 }

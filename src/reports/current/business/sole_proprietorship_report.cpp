@@ -279,7 +279,7 @@ void CorpsCessionEI::ImprimePlusValuesPro() {
                   "PLUS-VALUE"});
     AjouteRangee(s, "TMG/" + w1, {" ", " "});
     AjouteRangee(s, couleur ? RangeeCouleurEI(t, {"", "", "1d", "1d", ""}, w2) : "TMG/" + w2,
-                 {"", "Prix de revient", "", "Cout terme", longTerme ? "Long terme" : ""});
+                 {"", "Prix de revient", "", "Court terme", longTerme ? "Long terme" : ""});
     AjouteRangee(s, couleur ? RangeeNeufEI(t, "", "1d", w3) : "TMG/" + w3,
                  {" ", "/ d'origine", "Amortissement", "Valeur comptable nette", "Prix de cession",
                   "+ value", "- value", longTerme ? "+ value" : "", longTerme ? "- value" : ""});

@@ -128,7 +128,7 @@ void CorpsRepriseEI::ImprimeTableauBIC(Tsimpression& s, const std::vector<LigneA
       {{"(1) Cumul des charges fiscales ", "Se référer au tableau du cumul des charges (suivant)."},
        {"(2) Bénéfice avant abattement", "= Chiffre d'affaire - Somme des charges fiscales"},
        {"(3) Majoration", "Si non adhésion au centre de gestion agréé."},
-       {"(4) Impôt sur le revenu", "= Bénéfice soumis au barême progressif"},
+       {"(4) Impôt sur le revenu", "= Bénéfice soumis au barème progressif"},
        {"(5) Cumul des charges budgétaires",
         "Se référer au tableau du cumul des charges (suivant)."},
        {"(6) Trésorerie disponible", "Chiffre d'affaires - Somme des charges budgétaires"},

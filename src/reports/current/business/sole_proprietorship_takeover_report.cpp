@@ -147,7 +147,7 @@ void CorpsRepriseEI::ImprimeParametresBIC() {
       "Paramètres du BIC",
       5,
       kLigneReprEIPara,
-      "Paramètrage BIC",
+      "Paramétrage BIC",
       "PARAMETRAGE BIC",
       {{"Année", "Chiffre", "Charges", "Intérêts", "Capital", "Amort.", "Cotisat°"},
        {"", "d'affaires", "d'exploitat°", "", "Remb.", "", "Madelin"}},

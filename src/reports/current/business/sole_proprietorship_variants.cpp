@@ -77,7 +77,7 @@ const std::array<SectionGeneralitesEI, 4>& SectionsGeneralitesEIAnciennes() {
         "Lorsque l'entreprise individuelle constitue l'essentiel du patrimoine de "
         "l'entrepreneur, en présence de plusieurs héritiers, cette solution à l'avantage, grâce "
         "à la donation-partage, d'éviter à l'enfant repreneur, la charge d'une soulte, au profit "
-        "des co-héritiers, bien souvent impossible à assumer."}},
+        "des cohéritiers, bien souvent impossible à assumer."}},
     }};
     std::vector<const char*>& plusValues = r[3].paragraphes;
     plusValues.insert(plusValues.begin(), courantes[3].paragraphes.begin(),

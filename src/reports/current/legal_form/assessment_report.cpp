@@ -182,7 +182,7 @@ void BilanApport(LayoutReport& r, Tsimpression& s, const VarianteBilan& v,
   r.NouvelleLigne();
   NoteBilan(r,
             "L'imposition de la plus-value en report s'effectue lors de la cession "
-            "des titres aux conditions en vigeur à la date de la cession.");
+            "des titres aux conditions en vigueur à la date de la cession.");
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ VarianteBilan BilanEtude(const char* classe, bool bnc, bool vente) {
     v.exoneration[0] =
         "Lorsque les parts de la société sont cédés au moment du départ en retraite, la plus-";
     v.exoneration[1] =
-        "value en report d'imposition est totalement éxonéré, sous réserve des conditions "
+        "value en report d'imposition est totalement exonéré, sous réserve des conditions "
         "prévus ";
     v.exoneration[2] =
         "à l'article 151 septies A-IV bis du CGI, les prélèvements sociaux restent dus.";
@@ -66,7 +66,7 @@ VarianteBilan BilanEtude(const char* classe, bool bnc, bool vente) {
         "Lorsque les droits de la société sont cédés concomitant au départ en retraite, la "
         "plus-";
     v.exoneration[1] =
-        "value en report d'imposition est totalement éxonérée, sous réserve des conditions ";
+        "value en report d'imposition est totalement exonérée, sous réserve des conditions ";
     v.exoneration[2] =
         "prévues à l'article 151 septies A-IV bis du CGI, les prélèvements sociaux restent "
         "dus.";

@@ -44,14 +44,14 @@ const ConditionsCession kCessionBnc = {
     "vendus à la SEL/SARL pour la valeur nette",
     "Durée d'amortissement par la SELARL/SARL",
     "Valeur d'origine de la clientèle / patientèle",
-    "La cessation de l'activité en individuel entraine ",
+    "La cessation de l'activité en individuel entraîne ",
     true};
 const ConditionsCession kCessionBic = {"Conditions de la cession du cabinet / officine",
                                        "Prix de vente du fonds",
                                        "vendus à la SARL pour la valeur nette",
                                        "Durée d'amortissement par la SARL",
                                        "Valeur d'origine du fonds",
-                                       "La cessation de l'activité en BIC entraine ",
+                                       "La cessation de l'activité en BIC entraîne ",
                                        false};
 
 std::vector<VarianteCaracteristiques> Variantes() {

@@ -52,9 +52,9 @@ constexpr const char* kTitreConstitutionBic =
     "Transformation BIC / SARL (vente);Constitution de la SARL;DIVUVA";
 constexpr const char* kCreditPraticien =
     "Le praticien/exploitant accorde un crédit vendeur à la société de ce montant qu'il "
-    "récupèrera sur les exercices  excédentaires futurs.";
+    "récupérera sur les exercices  excédentaires futurs.";
 constexpr const char* kCreditGerant =
-    "Le nouveau gérant accorde un crédit vendeur à la SARL de ce montant qu'il récupèrera sur "
+    "Le nouveau gérant accorde un crédit vendeur à la SARL de ce montant qu'il récupérera sur "
     "les exercices  excédentaires futurs.";
 constexpr LargeursBesoins kBesoinsBic = {"/55,5,15,76/g,c,d,g", "TBAN6/151/c"};
 constexpr const char* kAlignAncien = "/40,4,20,1,40,4,20/g,c,c,c,g,c,c";

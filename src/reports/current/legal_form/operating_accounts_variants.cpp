@@ -18,7 +18,7 @@ constexpr const char* kChargesSociales =
     "calculées par le logiciel.";
 // The BIC sale study's and the contribution studies' spelling.
 constexpr const char* kChargesSocialesComprenent =
-    "Les charges d'exploitation ne comprenent pas les charges sociales "
+    "Les charges d'exploitation ne comprennent pas les charges sociales "
     "calculées par le logiciel.";
 constexpr const char* kRepriseIndividuelle =
     "** Les intérêts et le capital remboursé proviennent de la reprise du "
@@ -101,13 +101,13 @@ std::vector<VarianteCompteIndividuel> VariantesIndividuelles() {
                                               "IW_SIMSEL3", "Paramétrage BIC", nullptr);
   VarianteCompteIndividuel bicVV2 =
       Individuel(true, "Timp_BicV_V2", kTitreBicVente, kSignetBic, 7, "IW_SIMSEL4",
-                 "Paramètrage BIC", kChargesSocialesComprenent);
+                 "Paramétrage BIC", kChargesSocialesComprenent);
 
   // The older twins: the band rows in the Talmo edition only, the BNC
   // studies' title row framed in that edition.
   VarianteCompteIndividuel sel =
       Individuel(false, "Timp_Sel", kTitreVente, kSignetVente, 7, "IW_SIMSEL4",
-                 "Paramètrage BNC ou BIC", kChargesSociales);
+                 "Paramétrage BNC ou BIC", kChargesSociales);
   sel.titreTableau = Titre(112, kOmbre110, kEncadre110, "PARAMETRAGE BNC ou BIC");
   VarianteCompteIndividuel sel2 = sel2V2;
   sel2.classe = "Timp_Sel2";
@@ -165,7 +165,7 @@ std::vector<VarianteCompteSociete> VariantesSocietes() {
       Societe("Timp_Bic_V2", false, kTitreBicApport, kSignetBic, 6, "Paramétrage SARL",
               Titre(148, kOmbre148, nullptr, "PARAMETRAGE SARL"));
   VarianteCompteSociete bicVV2 =
-      Societe("Timp_BicV_V2", true, kTitreBicVente, kSignetBic, 8, "Paramètrage SARL",
+      Societe("Timp_BicV_V2", true, kTitreBicVente, kSignetBic, 8, "Paramétrage SARL",
               Titre(110, kOmbre110, nullptr, "PARAMETRAGE SARL"));
   for (VarianteCompteSociete* v : {&selV2, &sel2V2}) {
     v->repertoriees = kRepertorieesIndividuel;
@@ -180,7 +180,7 @@ std::vector<VarianteCompteSociete> VariantesSocietes() {
 
   VarianteCompteSociete sel = selV2;
   sel.classe = "Timp_Sel";
-  sel.entete = "Paramètrage SELARL / SARL";
+  sel.entete = "Paramétrage SELARL / SARL";
   sel.titreTableau = Titre(110, kOmbre110, kEncadre110, kSelarlVente);
   VarianteCompteSociete sel2 = sel2V2;
   sel2.classe = "Timp_Sel2";

@@ -106,7 +106,7 @@ struct VarianteAnnexeIndividuelle {
   const char* majoration = "Majorat°";  // the increase's first heading line
   const char* charges = "charges";      // "Cumul" "charges" of both sides
   bool abattement = false;               // the profit headed "av." "abattmt"
-  const char* bareme = "= Bénéfice soumis au barême progressif";
+  const char* bareme = "= Bénéfice soumis au barème progressif";
   const char* tresorerie = "Chiffre d'affaires - Somme des charges budgétaires";
   // The notes after table 2: all four, or the social charges' alone.
   bool notesCompletes = true;

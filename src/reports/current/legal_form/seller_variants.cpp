@@ -11,10 +11,10 @@ constexpr const char* kTitreVendeur = "Transformation en société (vente);Situa
 constexpr const char* kTitreGerant = "Transformation BIC / SARL (vente);Situation du gérant;DIVUVA";
 constexpr const char* kCreditVendeur =
     "* Afin de limiter le montant de l'emprunt pour la société, le vendeur lui accorde un "
-    "crédit-vendeur qu'il récupèrera sur les premiers exercices bénéficiaires.";
+    "crédit-vendeur qu'il récupérera sur les premiers exercices bénéficiaires.";
 constexpr const char* kCreditVendeurGerant =
     "* Afin de limiter le montant de l'emprunt pour la SARL, le gérant lui accorde un "
-    "crédit-vendeur qu'il récupèrera sur les premiers exercices bénéficiaires.";
+    "crédit-vendeur qu'il récupérera sur les premiers exercices bénéficiaires.";
 // Only the current BNC study writes "d'une" without the blank.
 constexpr const char* kExonerationCourante =
     "Bien entendu, le crédit-vendeur est totalement exonéré de charges et d'impôt puisqu'il "

@@ -251,7 +251,7 @@ std::vector<VarianteResultats> VariantesResultats() {
   VarianteResultats sel = Vente("Timp_Sel", kTitreVente, &AspectBic(true, false), "BNC/BIC",
                                 "SELARL/SARL", kChargesVente);
   sel.aspectTalmo = &AspectVenteTalmo();
-  sel.courbes = Courbes(2, "BNC ouBIC", 3, "SELARL ou SARL", 30);
+  sel.courbes = Courbes(2, "BNC ou BIC", 3, "SELARL ou SARL", 30);
 
   VarianteResultats bicV = bicVV2;
   bicV.classe = "Timp_BicV";

@@ -29,8 +29,10 @@ double ValeurComplement(const LigneProduit& l, int n) {
 }
 
 // A fraction as a percentage with two decimals; zero gives two blanks.
+// A rate at 0 prints as 0,00: a blank reads as a figure missing.
 std::string TauxComplement(const LigneProduit& l, int n) {
-  return VirguleDecimale(FormateReel(-2, 2, ValeurComplement(l, n) * 100));
+  const double taux = ValeurComplement(l, n) * 100;
+  return taux == 0 ? "0,00" : VirguleDecimale(FormateReel(-2, 2, taux));
 }
 
 std::string MontantComplement(double montant, int largeur) {

@@ -154,7 +154,7 @@ void ImprimeMargesDisponiblesMadelin(LayoutReport& r, bool ancienne, const Perso
   s.AppliqueStyle("TEXTE2");
   r.NouvelleLigne();
   if (std::lround(cotisations) > 1)
-    ParagraphePlanRetraite(s, "Le cumul de vos cotisations 'Madelin' actuelles s'éléve à : " +
+    ParagraphePlanRetraite(s, "Le cumul de vos cotisations 'Madelin' actuelles s'élève à : " +
                                   FormateMontant(cotisations) + " " + DonneLibelleDevise(true));
   r.NouvelleLigne();
   FermeTableAnnuelle(s, t, BlancsPlan(4));

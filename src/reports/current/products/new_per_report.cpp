@@ -48,12 +48,12 @@ const std::pair<const char*, bool> kNewPerNotices[] = {
      "permet in fine de réduire la fiscalité",
      true},
     {"Il est possible de récupérer l'épargne constituée avant l'âge de la retraite, sous la forme "
-     "d'un capital, en cas de survenue d'un des évênements suivants :",
+     "d'un capital, en cas de survenue d'un des événements suivants :",
      false},
     {"     - Décès de l'époux ou l'épouse ou du partenaire de Pacs", false},
     {"     - Expiration des droits aux allocations chômage", false},
     {"     - Surendettement", false},
-    {"     - Cessation d'activité non salalriée à la suite d'un jugement de liquidation "
+    {"     - Cessation d'activité non salariée à la suite d'un jugement de liquidation "
      "judiciaire",
      false},
     {"     - Acquisition de la résidence principale", true},
@@ -94,7 +94,7 @@ std::string Timp_SimNewPER_V2::Parametre(int numero) const {
 void Timp_SimNewPER_V2::ImprimeParametrage() {
   Tsimpression s(this);
   OuvreChapitreProduit(s, "SIMULATION PERin ; Paramétrage du PERin;DIVUVA",
-                       "Paramètrage du PERin;" + CodeDocument + ";2", 230);
+                       "Paramétrage du PERin;" + CodeDocument + ";2", 230);
   s.AppliqueStyle("TEXTE1");
   NouvelleLigne();
   s.AppliqueStyle("TEXTE2");

@@ -409,7 +409,7 @@ void ImprimeRetraitsPartiels(LayoutReport& r, bool pu, bool courants, bool ancie
   if (age >= 0 && age < kAgeSansNoticeRetraits) {
     // The older layout keeps its own spelling.
     s.EcritTexte(std::string("         - Le montant de l'épargne en compte est ") +
-                     (ancienne ? "éxonéré" : "exonéré") +
+                     (ancienne ? "exonéré" : "exonéré") +
                      " de droits de succession (sous réserve des dispositions de l'article 757B "
                      "du CGI).",
                  0, "", 0);

@@ -342,7 +342,7 @@ const std::vector<std::pair<std::string, int>>& TexteArticle158(bool primeUnique
         {pu ? "        - Dans le cas d'un ménage, la fraction imposable de la rente est "
               "déterminée à partir de l'âge de l'aîné, lors de l'entrée en jouissance."
             : "        - Dans le cas d'un ménage, la fraction imposable de la rente est "
-              "déterminée à partir de l'âge de l'ainé, lors de l'entrée en jouissance.",
+              "déterminée à partir de l'âge de l'aîné, lors de l'entrée en jouissance.",
          2},
         {"        - Dans les autres cas il faut tenir compte de l'âge du bénéficiaire au moment "
          "du premier arrérage.",

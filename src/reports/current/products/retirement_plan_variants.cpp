@@ -334,7 +334,7 @@ void ImprimeEvolutionComptePlan(LayoutReport& r, const VariantePlanRetraite& v,
   lignes.push_back({std::string("Cotisation ") + v.nomPlan + " souhaitée", ":",
                     FormateMontantTexte(TextePlan(c[0]), true)});
   if (v.premierArrerage)
-    lignes.push_back({"Montant du permier arrérage", ":", FormateMontantTexte(TextePlan(c[10]), true)});
+    lignes.push_back({"Montant du premier arrérage", ":", FormateMontantTexte(TextePlan(c[10]), true)});
   if (!TauxPlanNul(c[6])) lignes.push_back({"Frais précomptés", ":", taux(c[6])});
   lignes.push_back({"Frais sur cotisations annuelles", ":", taux(c[1])});
   lignes.push_back({"Indexation des cotisations", ":", taux(c[2])});

@@ -96,7 +96,7 @@ const char kNoteCoutDecesVE[] =
     "lorsque le montant de l'épargne en compte est égal au montant des droits de succession.";
 
 std::vector<LigneVieEntiere> LignesPeriodiquesVE(bool tarif) {
-  std::vector<LigneVieEntiere> l = {{1, "Désignation de l'etude", GLVE::Designation}};
+  std::vector<LigneVieEntiere> l = {{1, "Désignation de l'étude", GLVE::Designation}};
   if (tarif) l.push_back({11, "Tarif société, catégorie", GLVE::Tarif});
   const std::vector<LigneVieEntiere> suite = {
       {2, "Durée des versements", GLVE::Duree},
@@ -112,14 +112,14 @@ std::vector<LigneVieEntiere> LignesPeriodiquesVE(bool tarif) {
 }
 
 std::vector<LigneVieEntiere> LignesPrimeUniqueVE(bool tarif, bool autofinancee) {
-  std::vector<LigneVieEntiere> l = {{1, "Désignation de l'etude", GLVE::Designation}};
+  std::vector<LigneVieEntiere> l = {{1, "Désignation de l'étude", GLVE::Designation}};
   if (tarif) l.push_back({9, "Tarif société, catégorie", GLVE::Tarif});
   const std::vector<LigneVieEntiere> suite = {
       {2, autofinancee ? "Durée de l'étude" : "Durée des versements", GLVE::Duree},
       {4, autofinancee ? "Capital à souscrire" : "Cotisation à souscrire", GLVE::Montant},
       {5, "Capital à garantir", GLVE::Montant},
       {6, "Frais d'entrée", GLVE::Taux},
-      {7, "Hypothèse rendement annuel ent moyen", GLVE::Rendement},
+      {7, "Hypothèse rendement annuel moyen", GLVE::Rendement},
       {3, "Inflation annuelle sur la période", GLVE::Taux}};
   l.insert(l.end(), suite.begin(), suite.end());
   return l;
@@ -227,7 +227,7 @@ const std::vector<VarianteVieEntiere>& VariantesVieEntiere() {
 const std::vector<VarianteVieEntiere>& VariantesVieEntiereAnciennes() {
   static const std::vector<VarianteVieEntiere> v = [] {
     static const char kNoteEpargneAncienne[] =
-        "Le montant de l'épargne en compte, éxonéré de droits de succession, est à tout moment "
+        "Le montant de l'épargne en compte, exonéré de droits de succession, est à tout moment "
         "disponible.";
     std::vector<VarianteVieEntiere> t = VariantesVieEntiere();
     for (VarianteVieEntiere& variante : t)

@@ -335,7 +335,7 @@ void ChapitresPlusValue::TableauAnnuel(Tsimpression& s) {
     AjouteRangee(s, "TMG/" + titres,
                  {" ", "vie", "immobilier", "d'impôt", "net d'impôt", "+ Cumul loyer", " "});
   } else {
-    AjouteRangee(s, "TMG/" + titres, {"Année", "Assurance vie", "Immobiler", "Inflation"});
+    AjouteRangee(s, "TMG/" + titres, {"Année", "Assurance vie", "Immobilier", "Inflation"});
     AjouteRangee(s, "TMG/" + titres, {" ", "", "", ""});
   }
   AjouteRangee(s, "TBG/" + titres, blancs);
@@ -404,7 +404,7 @@ void ChapitresPlusValue::ImprimeGrapheAssuranceVie() {
       age = CalculeAge(TexteItemHF("CLIENT", items::client::DateNaissance), DonneDateDuJour(0), 0);
   }
   const std::string droits = v.rapport ? "droit" : "droits";
-  const std::string beneficiaires = v.rapport ? "bénéficaires" : "bénéficiares";
+  const std::string beneficiaires = v.rapport ? "bénéficiaires" : "bénéficiaires";
   const std::vector<std::string> paragraphes = {
       "Avantages de l'assurance vie à prime unique par rapport à un autre bien :",
       "",

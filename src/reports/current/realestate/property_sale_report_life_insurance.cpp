@@ -199,7 +199,7 @@ void CorpsCessionImmo::ImprimeGraphiqueAssuranceVie() {
                                    "reçoivent moins de 152 500 €",
        1},
       {"     - Revenus réguliers peu ou pas imposables", 1},
-      {"     - Possibilité de désigner un ou plusieurs bénéficiares en dehors de la succession légale", 2}};
+      {"     - Possibilité de désigner un ou plusieurs bénéficiaires en dehors de la succession légale", 2}};
   for (const auto& [texte, sauts] : lignes) {
     r_.EcritTexte(texte);
     for (int k = 0; k < sauts; ++k) NouvelleLigne();
@@ -224,7 +224,7 @@ void CorpsCessionImmo::ImprimeComparaisonFlux() {
   AjouteRangee(s, "THG/" + h, {" "});
   AjouteRangee(s, "TMG/" + h,
                {"Année", "Age", "Versement", "Frais", "Rdt", "R Net", "Retraits", "Retraits", "Epargne", "Bien"});
-  AjouteRangee(s, "TMG/" + h, {"", "", "", "%", "%", "%", "brut", "nets", "", "immobiler"});
+  AjouteRangee(s, "TMG/" + h, {"", "", "", "%", "%", "%", "brut", "nets", "", "immobilier"});
   AjouteRangee(s, "TBG/" + h, BlancsCession(4));
   AjouteRangee(s, "TBAN6/" + h, BlancsCession(4));
   const std::string w = "13,10,17,17,17,17,17,17,17,17/c,c,d,c,c,c,d,d,d,d";

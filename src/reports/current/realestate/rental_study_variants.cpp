@@ -101,7 +101,7 @@ ChapitreResultat FluxFiscauxFonciers() {
           " ",
           {{"Remarques : ", 2},
            {"(1) Montant tenant compte des intérêts d'emprunt et des charges.Les charges sont "
-            "compatibilisées jusqu'à 10 700 €, dans le cas des propriétés urbaines, et sans "
+            "comptabilisées jusqu'à 10 700 €, dans le cas des propriétés urbaines, et sans "
             "limite pour les secteurs sauvegardés et les monuments historiques.",
             2},
            {"(2) Déficits constatés les années précédentes, qui restent à imputer sur de futurs "
@@ -220,8 +220,8 @@ ChapitreResultat ImpositionFonciere() {
             {"Année", "Revenu Net", "Rés. foncier", "Rés. foncier", "Impact de", "Réduction",
              "Réduction", "Gain (-) ou", "Gain (-) ou", "Gain (-) ou"}},
            {titres,
-            {"fiscale", "Imposable", "Imposable", "Imposable", "l'invest. sur", "d'impot",
-             "d'impot", "suppl. (+)", "suppl. (+)", "suppl. (+)"}},
+            {"fiscale", "Imposable", "Imposable", "Imposable", "l'invest. sur", "d'impôt",
+             "d'impôt", "suppl. (+)", "suppl. (+)", "suppl. (+)"}},
            {titres,
             {" ", "actuel", "actuel", "avec invest.", "le RNI.", "potentielle", "retenue",
              "d'imp. simple", "prélèv. soc.", "fiscal"}},

@@ -131,11 +131,15 @@ void ImprimeCorpsComparatifEtude(LayoutReport& r, Tsimpression& s, const Compara
   }
   const ChampsOptions duree = LigneComparatif(r, 2);
   if (v.styleDuree) s.AppliqueStyle("TEXTE2");
-  const std::string texteDuree = "Durée de la simulation : " + SupprimeBlancs(Cellule(duree, 2), 2) + " ans";
-  if (v.dureeParCouche)
-    s.EcritTexte(texteDuree, 0, "", 0);
-  else
-    r.EcritTexte(texteDuree);
+  const std::string dureeAnnees = SupprimeBlancs(Cellule(duree, 2), 2);
+  // A study with no comparison stored has no duration: the sentence is left out.
+  if (!dureeAnnees.empty()) {
+    const std::string texteDuree = "Durée de la simulation : " + dureeAnnees + " ans";
+    if (v.dureeParCouche)
+      s.EcritTexte(texteDuree, 0, "", 0);
+    else
+      r.EcritTexte(texteDuree);
+  }
   for (int i = 0; i < v.sautsDuree; ++i) r.NouvelleLigne();
   if (v.valeursExprimees) {
     s.EcritTexte("Valeurs exprimées en " + devise + ".", 0, "", 0);
@@ -187,8 +191,10 @@ void ImprimeCorpsComparatifEtude(LayoutReport& r, Tsimpression& s, const Compara
       s.EcritTexte(texte, 0, "", 0);
     r.NouvelleLigne();
   };
+  // A rate not stored leaves its sentence out.
   const auto tauxImprime = [&](int n) {
-    return taux && (v.tauxNumeriques ? ReelComparatif(Cellule(resultat, n)) != 0 : SansBlancs(resultat, n) != "0");
+    return taux && !SansBlancs(resultat, n).empty() &&
+           (v.tauxNumeriques ? ReelComparatif(Cellule(resultat, n)) != 0 : SansBlancs(resultat, n) != "0");
   };
   if (tauxImprime(3))
     phrase("Le taux de rentabilité interne est de " + FormatePourcentageTexte(Cellule(resultat, 3), true, 3) +

@@ -33,7 +33,7 @@ struct ChapitreProjection {
 const ChapitreProjection kChapitresBiens[8] = {
     {4, "Etat des biens", [](CorpsProjection& c) { c.ImprimeEtatDesBiens(); }},
     {5, "Evolution globale", [](CorpsProjection& c) { c.ImprimeEvolutionGlobale(); }},
-    {6, "Evolution du rique",
+    {6, "Evolution du risque",
      [](CorpsProjection& c) { ImprimeChapitreCategories(c, kChapitresCategories[0]); }},
     {7, "Evolution des liquidités",
      [](CorpsProjection& c) { ImprimeChapitreCategories(c, kChapitresCategories[1]); }},
@@ -100,7 +100,7 @@ std::vector<std::string> CategoriesBien(const CellulesBloc& c) {
        ""},
       {"Non défini", "Non liquide", "Faiblmt liquide", "Moymt liquide", "Très liquide",
        "Personnalisé", "", "", ""},
-      {"Non défini", "Monnétaire", "Immobilier", "Obligation", "Actions/Parts", "Fond d'euro",
+      {"Non défini", "Monétaire", "Immobilier", "Obligation", "Actions/Parts", "Fond d'euro",
        "Foncier", "Professionnel", "Personnalisé"},
       {"Non défini", "Court terme", "Moyen terme", "Long terme", "", "Personnalisé", "", "", ""},
   };

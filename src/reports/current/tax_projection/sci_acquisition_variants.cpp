@@ -108,15 +108,15 @@ const VarianteCessionSCI kCessionActuelleSCI{
     "durée de détention. Cette exonération prend la forme d'un abattement de 10 % par année de détention "
     "au-delà de la cinquième, appliqué à la plus-value.",
     "Trésorerie restante à distribuer", "Capital restant dû sur emprunt(s)", "Solde à distribuer",
-    "Quote part des dividendes à distribuer"};
+    "Quote-part des dividendes à distribuer"};
 
 // The older labels as that layout printed them.
 const VarianteCessionSCI kCessionAncienneSCI{
     "Dans le calcul de fiscalité à la sortie, nous avons pris l'hypothèse d'un abandon des exonérations pour "
     "durée de détention. Cette exonération consiste en un abattement de 10 % par année de détention au delà "
     "de la 5ème année, sur la plus-value constatée.",
-    "Trésorerie restant à distribuer", "Capital restant dû sur emprunts", "Solde à ditribuer",
-    "Quote part dividendes à distribuer"};
+    "Trésorerie restant à distribuer", "Capital restant dû sur emprunts", "Solde à distribuer",
+    "Quote-part dividendes à distribuer"};
 
 const char kRemarqueResultatSocieteActuelle[] =
     "La société d'exploitation détenant l'usufruit temporaire des parts de la SCI, le résultat fiscal lui "
@@ -207,7 +207,7 @@ std::string EtudeAcquisitionSCI::SectionIntercalaire(ChapitreSCI c) const {
         default: return "";
       }
     case ChapitreSCI::Tresorerie:
-      return ComptesSCI(TypeSimulationSCI) ? "Evolution de la trésorerie da la SCI à l'IS"
+      return ComptesSCI(TypeSimulationSCI) ? "Evolution de la trésorerie de la SCI à l'IS"
                                            : "Evolution de la trésorerie de l'associé de la SCI";
     case ChapitreSCI::AcquisitionSociete: return "Paramètre de l'acquisition";
     case ChapitreSCI::ResultatSociete: return "Résultat fiscal pour la société d'exploitation";

@@ -52,7 +52,7 @@ std::vector<LigneCession> LignesCessionISSCI(const VarianteCessionSCI& v) {
 
 constexpr LigneCession kCessionApresPlusValue[] = {
     {"Plus-value", 4, true},
-    {"Quote part de plus-value taxable", 5, false},
+    {"Quote-part de plus-value taxable", 5, false},
     {"Taux abattement fiscal pour durée de détention", 6, false},
     {"Taux abattement PS pour durée de détention", 7, false},
     {"Base taxable à l'impôt de PV", 8, false},

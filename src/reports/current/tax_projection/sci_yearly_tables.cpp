@@ -223,8 +223,8 @@ void EtudeAcquisitionSCI::ImprimeTresorerieSCI() {
   if (TypeSimulationSCI == kSCIOptionIS) {
     m.entete = "18,25,25,25,25,25,25/c,c,c,c,c,c,c";
     m.donnees = "18,25,25,25,25,25,25/c,d,d,d,d,d,d";
-    m.titres = {{"Année", "Recettes", "Dépenses", "Remboursement", "Impôt", "Trésorerie", "Cumul de la trés."},
-                {" ", " ", " ", "d'emprunt", "société", " ", "diponible rémun."},
+    m.titres = {{"Année", "Recettes", "Dépenses", "Remboursement", "Impôt", "Trésorerie", "Cumul de la tréso."},
+                {" ", " ", " ", "d'emprunt", "société", " ", "disponible rémun."},
                 std::vector<std::string>(7, " ")};
     m.cellules = {1, 2, 3, 4, 5, 6};
     m.sansTotal = 6;

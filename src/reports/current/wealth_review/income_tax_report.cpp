@@ -263,13 +263,15 @@ void CorpsResumeImpot(LayoutReport& r, const VarianteImpotRevenu& v) {
                  0, "", 0);
     IrFinLigne(r, v);
   }
-  if (IrPremiereLigne(r.CleInterfa, kLigneIrppParts, c)) {
+  // A household whose parts or marginal rate were never entered has blank
+  // cells: the line is left out rather than printed without its figure.
+  if (IrPremiereLigne(r.CleInterfa, kLigneIrppParts, c) && ConvertitEnReel(c[0]) != 0) {
     s.AppliqueStyle("TEXTE2");
     r.EcritTexte("Nombre de parts ");
     s.EcritTexte(":      " + VirguleDecimale(c[0]), 100, "", 1);
     IrFinLigne(r, v);
   }
-  if (IrPremiereLigne(r.CleInterfa, kLigneIrppTauxMarginal, c)) {
+  if (IrPremiereLigne(r.CleInterfa, kLigneIrppTauxMarginal, c) && ConvertitEnReel(c[0]) != 0) {
     s.AppliqueStyle("TEXTE2");
     r.EcritTexte("Tranche marginale d'imposition ");
     s.EcritTexte(":    " + VirguleDecimale(FormateReel(-3, 2, static_cast<double>(ConvertitEnReel(c[0])) * 100)) +

@@ -486,7 +486,7 @@ void ChapitresSuccession::ImprimeIdentiteHeritier(Tsimpression& s, const std::st
     AjouteRangee(s, kLigne, {"Age", ":", c[4] + " ans"});
     if (!SupprimeBlancs(c[6], 3).empty()) {
       heritierDecede_ = true;
-      AjouteRangee(s, kLigne, {c[7] == "1" ? "Décèdé le " : "Décèdée le ", ":", c[6] + "."});
+      AjouteRangee(s, kLigne, {c[7] == "1" ? "Décèdé le " : "Décédée le ", ":", c[6] + "."});
     }
     AjouteRangee(s, "FB/50,10,50/g,c,g", {"", "", ""});
     s.AppliqueStyle("TEXTE2");
@@ -522,9 +522,15 @@ void ChapitresSuccession::ImprimeCalculDroits(Tsimpression& s, const std::string
   rangee("TB", {"", "", "", ""});
   const char* const fiscal[] = {"Part de succession", "Legs", "Assurance-vie non exonérée", "Exonération"};
   for (size_t i = 0; i < 4; ++i) rangee("LB", {fiscal[i], ":", MontantDroitsSucc(c[i]), devise});
-  // The allowance is printed so that the rows add up to the taxable amount.
+  // The allowance is printed so that the rows add up to the taxable amount,
+  // and goes no further than what the heir receives: nothing is taxed below
+  // nothing (CGI art. 779).
+  const double avantAbattement = montant(0) + montant(1) + montant(2) + montant(3);
+  const double abattement = std::min(montant(4), std::max(avantAbattement, 0.0));
+  // An amount at 0 prints its 0: a blank would read as a figure missing.
+  const auto chiffre = [](double m) { return m == 0 ? std::string("0") : FormateMontantRapport(m); };
   if (v_.ligneAbattement)
-    rangee("LB", {"Abattement", ":", MontantSommeSucc(-montant(4)), devise});
+    rangee("LB", {"Abattement", ":", chiffre(-abattement), devise});
   rangee("LB", {"", "", "____________", ""});
   if (heritierConjoint_) {
     rangee("LBG", {"Montant soumis aux droits", ":", "0", devise});
@@ -532,7 +538,7 @@ void ChapitresSuccession::ImprimeCalculDroits(Tsimpression& s, const std::string
     rangee("LBG", {"Droits à payer (*)", ":", "Exonéré", ""});
   } else {
     rangee("LBG", {"Montant soumis aux droits", ":",
-                   MontantSommeSucc(montant(0) + montant(1) + montant(2) + montant(3) - montant(4)), devise});
+                   chiffre(avantAbattement - abattement), devise});
     rangee("LB", {"", "", "", ""});
     rangee("LBG", {"Droits à payer (*)", ":", MontantDroitsSucc(c[5]), devise});
   }
@@ -549,7 +555,7 @@ void ChapitresSuccession::ImprimeCalculDroits(Tsimpression& s, const std::string
   for (size_t i = 0; i < 4; ++i) rangee("LB", {recu[i], ":", MontantDroitsSucc(c[6 + i]), devise});
   rangee("LB", {"", "", "____________", ""});
   rangee("LBG", {"Total reçu le jour du décès", ":",
-                 MontantSommeSucc(montant(6) + montant(7) + montant(8) + montant(9)), devise});
+                 chiffre(montant(6) + montant(7) + montant(8) + montant(9)), devise});
   rangee("FB", {});
   s.AppliqueStyle("TEXTE2");
   LignesSuccession(r_, 6);

@@ -123,10 +123,10 @@ std::vector<RemarqueAncienne> RemarquesFluxMeuble(bool np) {
   return r;
 }
 
-// "compatibilisées" is the printed word.
+// "comptabilisées" is the printed word.
 const std::vector<RemarqueAncienne> kRemarquesFluxRF = {
     {"(1) Montant tenant compte des intérêts d'emprunt et des charges.Les charges sont "
-     "compatibilisées jusqu'à 10 700 €, dans le cas des propriétés urbaines, et sans limite pour "
+     "comptabilisées jusqu'à 10 700 €, dans le cas des propriétés urbaines, et sans limite pour "
      "les secteurs sauvegardés et les monuments historiques.",
      2},
     {"(2) Déficits constatés les années précédentes, qui restent à imputer sur de futurs revenus "
@@ -221,11 +221,11 @@ TableauResultatAncien TableauImpositionFonciere() {
         {"Année", "Revenu Net", "Rés. foncier", "Rés. foncier", "Impact de", "Réduction",
          "Réduction", "Gain (-) ou", "Gain (-) ou", "Gain (-) ou"}},
        {7, r10, w10,
-        {"fiscale", "Imposable", "Imposable", "Imposable", "l'invest. sur", "d'impot", "d'impot",
+        {"fiscale", "Imposable", "Imposable", "Imposable", "l'invest. sur", "d'impôt", "d'impôt",
          "supplément (+)", "supplément (+)", "supplément (+)"}},
        {7, r10, w10,
         {" ", "actuel", "actuel", "avec invest.", "le RNI.", "potentielle", "retenue",
-         "d'impot simple", "prélèv. sociaux", "fiscal"}},
+         "d'impôt simple", "prélèv. sociaux", "fiscal"}},
        {7, {"1B", "1BD", "1B", "1B", "1B", "1B", "1BD", "1B", "1B", "1B"}, w10, {}}},
       w10};
   for (int c : {1, 2, 3, 4, 5, 6, 9, 7, 8}) t.colonnes.push_back({c, true});

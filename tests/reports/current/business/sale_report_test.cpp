@@ -337,7 +337,7 @@ TEST_F(SaleReport, ReinvestmentTitlesAndEachSplitTableItsOwnTotals) {
   ASSERT_EQ(l.size(), 1u);
   EXPECT_EQ(l[0], (std::vector<std::string>{"a", " ", "f", "h", " ", "b", "c", " ", "g", "i", " ",
                                             "d", "e"}));
-  EXPECT_TRUE(Paragraphe("La cession des droits entraine une cessation totale d'activité."));
+  EXPECT_TRUE(Paragraphe("La cession des droits entraîne une cessation totale d'activité."));
 }
 
 TEST(SaleLegalTexts, RegimeAndFlatTaxChooseTheParagraphs) {

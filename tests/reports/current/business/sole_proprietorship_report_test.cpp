@@ -283,7 +283,7 @@ TEST_F(SoleProprietorshipReport, ACoupleGetsOneReinvestmentBlockPerPerson) {
     if (titres.empty() && Ecrit("Affectation du produit de cession"))
       titres.push_back("Affectation du produit de cession");
     EXPECT_EQ(titres, c.titres);
-    EXPECT_TRUE(Ecrit("La cession des droits entraine une cessation totale d'activité."));
+    EXPECT_TRUE(Ecrit("La cession des droits entraîne une cessation totale d'activité."));
   }
 }
 

@@ -212,13 +212,13 @@ TEST_F(Assessment, ContributionStudiesListTheConsequencesOfTheContribution) {
         bnc ? std::vector<std::string>{
                   "Lorsque les parts de la société sont cédés au moment du départ en retraite, la "
                   "plus-",
-                  "value en report d'imposition est totalement éxonéré, sous réserve des "
+                  "value en report d'imposition est totalement exonéré, sous réserve des "
                   "conditions prévus",
                   "à l'article 151 septies A-IV bis du CGI, les prélèvements sociaux restent dus."}
             : std::vector<std::string>{
                   "Lorsque les droits de la société sont cédés concomitant au départ en retraite, "
                   "la plus-",
-                  "value en report d'imposition est totalement éxonérée, sous réserve des "
+                  "value en report d'imposition est totalement exonérée, sous réserve des "
                   "conditions",
                   "prévues à l'article 151 septies A-IV bis du CGI, les prélèvements sociaux "
                   "restent dus."};
@@ -246,7 +246,7 @@ TEST_F(Assessment, ContributionStudiesListTheConsequencesOfTheContribution) {
               bnc);
     EXPECT_TRUE(
         Paragraphe("L'imposition de la plus-value en report s'effectue lors de la cession "
-                   "des titres aux conditions en vigeur à la date de la cession."));
+                   "des titres aux conditions en vigueur à la date de la cession."));
     EXPECT_FALSE(Contient("COMPARATIF"));
     // The producers of the older studies write nine cells: the last line
     // shows no amount.

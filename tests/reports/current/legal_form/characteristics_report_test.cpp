@@ -216,7 +216,7 @@ TEST_F(Characteristics, SaleConditionsAndTheNoteOnProfitsNotYetTaxed) {
   }
   // The BNC sale's note: " de facto" in italics and the sentence on spreading.
   Etude("Timp_Sel", "IMPSELARL", ligne1 + "  IW_SIMSEL1 2 0 | 1,2,3,4,5,6,,8,9,\n");
-  EXPECT_TRUE(Contient("La cessation de l'activité en individuel entraine"));
+  EXPECT_TRUE(Contient("La cessation de l'activité en individuel entraîne"));
   EXPECT_TRUE(Contient("l'étalement prévu à l'article 1663 bis du CGI."));
   bool italique = false;
   std::string ligne;

@@ -110,17 +110,17 @@ TEST_F(OperatingAccounts, PracticeNotesOfEachClass) {
       {kClassesCompte[0], false, "reportée sur la société.",
        "Les charges d'exploitation ne comprennent"},
       {kClassesCompte[1], true, "reportée sur la société.",
-       "Les charges d'exploitation ne comprenent"},
+       "Les charges d'exploitation ne comprennent"},
       {kClassesCompte[2], true, "reportée sur la SARL.", nullptr},
       {kClassesCompte[3], true, "reportée sur la SARL.",
-       "Les charges d'exploitation ne comprenent"},
+       "Les charges d'exploitation ne comprennent"},
       {kClassesCompte[4], false, "reportée sur la société.",
        "Les charges d'exploitation ne comprennent"},
       {kClassesCompte[5], true, "reportée sur la société.",
-       "Les charges d'exploitation ne comprenent"},
+       "Les charges d'exploitation ne comprennent"},
       {kClassesCompte[6], true, "reportée sur la SARL.", nullptr},
       {kClassesCompte[7], true, "reportée sur la SARL.",
-       "Les charges d'exploitation ne comprenent"},
+       "Les charges d'exploitation ne comprennent"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.k.classe);

@@ -211,7 +211,7 @@ TEST_F(TaxResults, SeriesColoursAndLegendOfEachClass) {
       {"Timp_Sel2_V2", 3, "BNC ou BIC", "SELARL ou SARL", 30},
       {"Timp_Bic_V2", 2, "BIC", "SARL", 30},
       {"Timp_BicV_V2", 2, "BIC", "SARL", 30},
-      {"Timp_Sel", 2, "BNC ouBIC", "SELARL ou SARL", 30},
+      {"Timp_Sel", 2, "BNC ou BIC", "SELARL ou SARL", 30},
       {"Timp_Sel2", 3, "BNC ou BIC", "SELARL ou SARL", 30},
       {"Timp_Bic", 2, "BIC", "SARL", 30},
       {"Timp_BicV", 2, "BIC", "SARL", 30},

@@ -85,9 +85,10 @@ TEST_F(IncomeTopUp, ContractSentenceFollowsTheUnitsAndDskFlags) {
 TEST_F(IncomeTopUp, BasesShowTheUpfrontFeesOnlyWhenThereAreAny) {
   Lance(LignesComplementRevenu("0", "N,N", "4", ""));
   EXPECT_TRUE(Parametre("Frais précomptés (PP)").empty());
-  // Zero rates keep their line, with a blank value.
+  // Zero rates keep their line and print their 0: a blank would read as a
+  // figure missing.
   EXPECT_EQ(Parametre("Réversibilité de la rente"),
-            (std::vector<std::string>{"Réversibilité de la rente", ":", "  ", "%", ""}));
+            (std::vector<std::string>{"Réversibilité de la rente", ":", "0,00", "%", ""}));
   EXPECT_EQ(Parametre("Durée de la phase d'épargne "),
             (std::vector<std::string>{"Durée de la phase d'épargne ", ":", "8", "ans", ""}));
   EXPECT_EQ(Parametre("Montant du complément de revenu souhaité")[2], "12 000");

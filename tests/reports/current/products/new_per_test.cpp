@@ -60,7 +60,7 @@ TEST_F(NewPer, ParameterLines) {
   EXPECT_EQ(Valeur("Type de sortie"), "Capital non fractionné");
   EXPECT_EQ(Valeur("Age à la souscription"), " ans");
   EXPECT_EQ(Valeur("Réversibilité de la rente"), "<absent>");
-  EXPECT_EQ(signets.back(), "Paramètrage du PERin;IMPNEWPER;2");
+  EXPECT_EQ(signets.back(), "Paramétrage du PERin;IMPNEWPER;2");
 
   Etude(3, {{2, "DU0000099"}, {14, ""}, {15, "30"}, {17, "2"}, {40, "3"}});
   EXPECT_EQ(Valeur("Souscripteur"), "<absent>");

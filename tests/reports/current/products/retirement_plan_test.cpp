@@ -188,7 +188,7 @@ TEST_F(RetirementPlans, MarginsChapterNamesTheActivityAndCumulatesTheContributio
     if (*c.prevoyance) dump.push_back(std::string("IWPREMADELI1|3||x,") + c.prevoyance);
     Chapitre<Timp_SimMad_V2>(4, dump);
     EXPECT_TRUE(Dit("Monsieur Jean DUPONT, vous exercez actuellement en qualité d' artisan."));
-    EXPECT_EQ(Dit("Le cumul de vos cotisations 'Madelin' actuelles s'éléve à : 2 euros"), c.ligne);
+    EXPECT_EQ(Dit("Le cumul de vos cotisations 'Madelin' actuelles s'élève à : 2 euros"), c.ligne);
     // Label, legal limit, current contributions, margin.
     EXPECT_EQ(Donnees(), (std::vector<std::vector<std::string>>{
                              {"Retraite", "9 000", "1 000", "8 000"},
@@ -300,7 +300,7 @@ TEST_F(RetirementPlans, AccountTableTotalsAndParameterLines) {
         6, {std::string("IWPARAMPERP1|1||5000,0.04,0.02,") + c.brut +
                 ",20,0,0.0001,0,0.015,0,1200," + c.net});
     EXPECT_EQ(ValeurParametre("Hypothèse rendement annuel moyen"), c.ligne);
-    EXPECT_EQ(ValeurParametre("Montant du permier arrérage"), "1 200 €");
+    EXPECT_EQ(ValeurParametre("Montant du premier arrérage"), "1 200 €");
     EXPECT_EQ(ValeurParametre("Frais précomptés"), "0,01 %");
     EXPECT_EQ(ValeurParametre("Frais de gestion annuels"), "<absent>");
     EXPECT_EQ(signets.back(), "Evolution du PERP;IMPPERP;5");

@@ -73,5 +73,19 @@ TEST_F(RentalStudyLifeInsurance, ContractAndResultSentences) {
   }
 }
 
+// A study whose comparison was never computed stores no duration and no
+// result: their sentences are left out rather than printed without figures.
+TEST_F(RentalStudyLifeInsurance, NoComparisonStoredLeavesItsSentencesOut) {
+  for (const char* resultat : {"", ",,,1"}) {
+    SCOPED_TRACE(resultat);
+    std::vector<std::string> lignes = {"IWPARAMVLIB|20||010000013,N,N,N",
+                                       "IWPARAMVLIB|2||010000013,"};
+    if (*resultat) lignes.push_back(std::string("IWPARAMVLIB|7||010000013,") + resultat);
+    Lance(kOptions, lignes);
+    EXPECT_FALSE(Contient("Durée de la simulation")) << resultat;
+    EXPECT_FALSE(Contient("taux de rentabilité")) << resultat;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

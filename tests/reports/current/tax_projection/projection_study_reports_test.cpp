@@ -126,7 +126,7 @@ TEST_F(AssetProjectionReport, TheDividerListsTheChosenChaptersByItsOwnNames) {
   const std::vector<std::string> f = Champs("INTERCALAIRE");
   const std::vector<std::string> attendu = {
       "DIVUVA", "Projection patrimoniale", DetailClientCourant->CivilitePrenomNom(),
-      "Evolution globale", "Evolution du rique", "Succession & IFI", "Paramétrage", ""};
+      "Evolution globale", "Evolution du risque", "Succession & IFI", "Paramétrage", ""};
   EXPECT_EQ(f, attendu);
 }
 

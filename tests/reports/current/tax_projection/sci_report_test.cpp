@@ -124,11 +124,11 @@ TEST_F(SCIReport, TheKindNamesTheFiscalityAndCashChapters) {
     std::vector<std::string> titres;
   } cas[] = {
       {4, "IMPSIMSCI,1,O,N,O,O", "Evolution de la fiscalité de la SCI à l'IS;"
-                                 "Evolution de la trésorerie da la SCI à l'IS;",
+                                 "Evolution de la trésorerie de la SCI à l'IS;",
        {"SIMULATION SCI ; Evolution de la fiscalité de la SCI (IS);DIVUVA",
         "SIMULATION SCI ; Evolution de la trésorerie de la SCI (IS);DIVUVA"}},
       {3, "IMPSIMSCI,1,O,N,N,O,O", "Evolution de la fiscalité de la SCI à l'IS (sans y avoir opté);"
-                                   "Evolution de la trésorerie da la SCI à l'IS;",
+                                   "Evolution de la trésorerie de la SCI à l'IS;",
        {"SIMULATION SCI ; Evolution de la fiscalité de la SCI (IS), sans y avoir opté. ;DIVUVA",
         "SIMULATION SCI ; Evolution de la trésorerie de la SCI (IS);DIVUVA"}},
       {1, "IMPSIMSCI,1,O,N,N,O,O", "Evolution de la fiscalité de l'associé de la SCI;"
@@ -553,12 +553,12 @@ TEST_F(SCIReport, ParameterLinesByKindAndDepreciation) {
         "Durée d'amortissement de l'immeuble-> 25 ans, soit 16 000 euros",
         "Valeur de la nue-propriété-> 300 000 euros"},
        {}},
-      {4, {"IWSIMSCISAPC|||AmortPerso", "IWSSCITAMS|||1", "IWSSCIACMP|00001||Composant n°1 : gros oeuvre sur 50 ans.",
+      {4, {"IWSIMSCISAPC|||AmortPerso", "IWSSCITAMS|||1", "IWSSCIACMP|00001||Composant n°1 : gros œuvre sur 50 ans.",
            "IWSSCIACMP|00002||court", "IWSSCIPVIUSU|||1500.4"},
        {"Durée de l'étude-> 10 ans", "Date de début d'étude-> 01/07/2025", "Frais d'acquisition-> 35 000 euros",
         "Droits d'enregistrement-> 8 000 euros", "Durée d'amortissement de l'immeuble : ->Amortissement par composants",
         "Assiette taxable sur cession d'usufruit-> 12 000 euros", "Impôt de sur cession d'usufruit-> 1 500 euros"},
-       {"Composant n°1 : gros oeuvre sur 50 ans."}},
+       {"Composant n°1 : gros œuvre sur 50 ans."}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.type);

@@ -223,6 +223,16 @@ TEST_F(IncomeTaxReport, OnlyTheNetTaxLabelUpperCasedFromAToZStartsTheTotal) {
   }
 }
 
+// A household with no parts or marginal rate entered writes their rows
+// blank: the summary leaves the lines out, as it does missing rows, instead
+// of a label with no figure.
+TEST_F(IncomeTaxReport, BlankPartsAndMarginalRateLeaveTheirLinesOut) {
+  Lance("IMPIRPP,1,N,O", "  IWIRPPDATE 1 0 | 20240315\n  IWIRPPPART 1 0 | \n  IWIRPPTMI 1 0 | \n");
+  EXPECT_TRUE(Dessine("Estimation au 15-03-2024"));
+  EXPECT_FALSE(Dessine("Nombre de parts"));
+  EXPECT_FALSE(Dessine("Tranche marginale"));
+}
+
 TEST_F(IncomeTaxReport, MissingRowsLeaveTheirLinesOutAndTheCeilingRowAddsItsNote) {
   Lance("IMPIRPP,1,N,O", "  IWIRPPPQF 1 0 | \n");
   EXPECT_FALSE(Dessine("Estimation au"));

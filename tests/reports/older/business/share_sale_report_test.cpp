@@ -342,7 +342,7 @@ TEST_F(OlderShareSale, ReinvestmentTotalsComeOnlyFromTheTotalRow) {
   const std::string w1 = "FMG/39,1,15,15,15,15/g,c,c,c,c,c";
   EXPECT_EQ(Cellules(w1), (std::vector<std::vector<std::string>>{
                               {" ", " ", "", "", " ", ""}, {" ", " ", "100", "2000", " ", "60"}}));
-  const size_t remarque = PositionTexte("La cession des droits entraine une cessation totale");
+  const size_t remarque = PositionTexte("La cession des droits entraîne une cessation totale");
   ASSERT_NE(remarque, std::string::npos);
   EXPECT_GT(remarque, PositionTexte("Affectation du produit de cession (Madame)"));
   // Split ownership: amounts under the amount columns, income under the

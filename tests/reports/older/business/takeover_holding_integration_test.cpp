@@ -60,7 +60,7 @@ TEST_F(OlderTakeoverHoldingIntegration, TheWizardPicksTheOlderClassAndItsFieldsC
   EXPECT_EQ(Entrees(), (std::vector<std::string>{
                            "IMP_Simulation : Reprise", "Page de garde;IMPSIMH1;1",
                            "Informations générales;IMPSIMH1;5",
-                           "Paramètrage de l'investissement;IMPSIMH1;4",
+                           "Paramétrage de l'investissement;IMPSIMH1;4",
                            "Compte de résultat fiscal et financier;IMPSIMH1;5",
                            "Rentabilité;IMPSIMH1;5"}));
   // The senior loan's schedule has no Talmo closing band.

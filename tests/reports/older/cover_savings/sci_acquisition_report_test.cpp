@@ -583,7 +583,7 @@ TEST_F(OlderSCIAcquisition, TheSaleAtTermInTheOlderWording) {
   } cas[] = {
       {1, "IMPSIMSCI,1,N,N,N,N,N,N,N,O",
        {"Valeur de cession", "Valeur d'acquisition", "Majoration liée à l'inflation", "Plus-value", " ",
-        "Quote part de plus-value taxable", "Taux abattement fiscal pour durée de détention",
+        "Quote-part de plus-value taxable", "Taux abattement fiscal pour durée de détention",
         "Taux abattement PS pour durée de détention", "Base taxable à l'impôt de PV",
         "Base taxable des prélèvements sociaux", "Impôt", "Capital restant dû sur emprunt", " ",
         "Produit de cession net"},
@@ -591,8 +591,8 @@ TEST_F(OlderSCIAcquisition, TheSaleAtTermInTheOlderWording) {
       {4, "IMPSIMSCI,1,N,N,N,N,N,N,O",
        {"Valeur de cession", "Valeur Nette Comptable", "Plus-value", "Impôt société", "Produit de cession net d'IS",
         " ", "Produit de cession net d'IS", "Trésorerie restant à distribuer",
-        "Apports (compte courant et capital)", "Capital restant dû sur emprunts", "Solde à ditribuer", " ",
-        "Quote part dividendes à distribuer", "Prélèvement libératoire", "Prélèvements sociaux", "Dividendes nets",
+        "Apports (compte courant et capital)", "Capital restant dû sur emprunts", "Solde à distribuer", " ",
+        "Quote-part dividendes à distribuer", "Prélèvement libératoire", "Prélèvements sociaux", "Dividendes nets",
         "Remboursements d'apports", " ", "Produit net de cession"},
        false},
   };
@@ -628,7 +628,7 @@ TEST_F(OlderSCIAcquisition, TheUsersDepreciationByVariant) {
     std::vector<std::string> l = JobSCI(4, "IMPSIMSCI,1,N,O");
     for (const char* x : {"IWSIMSCIPARA|00004||0,2", "IWSIMSCIPARA|00005||0,20250701",
                           "IWSIMSCIPARA|00012||0,25,16000", "IWSIMSCISAPC|||AmortPerso",
-                          "IWSSCIACMP|00001||Composant n°1 : gros oeuvre sur 50 ans.", "IWSSCITABA|00001||11400",
+                          "IWSSCIACMP|00001||Composant n°1 : gros œuvre sur 50 ans.", "IWSSCITABA|00001||11400",
                           "IWSSCITABA|00002||22800"})
       l.push_back(x);
     l.push_back(std::string("IWSSCITAMS|||") + c.variante);
@@ -636,7 +636,7 @@ TEST_F(OlderSCIAcquisition, TheUsersDepreciationByVariant) {
     bool ligne = false;
     for (const auto& r : trace.RangeesDeStyle("LB")) ligne |= r.cellules.size() >= 3 && r.cellules[2] == "Amortissement par composants";
     EXPECT_EQ(ligne, c.composants);
-    EXPECT_EQ(ContientTexteJoint("Composant n°1 : gros oeuvre sur 50 ans."), c.composants);
+    EXPECT_EQ(ContientTexteJoint("Composant n°1 : gros œuvre sur 50 ans."), c.composants);
     const auto annees = Lignes("20,30,30/c,d,d");
     ASSERT_EQ(annees.size(), c.tableau ? 2u : 0u);
     if (!c.tableau) continue;

@@ -137,7 +137,7 @@ TEST_F(OlderPartialWithdrawals, SuccessionSentenceNeedsAKnownAgeBelow70) {
     std::string foyer = testing::kFoyerDupont;
     if (*c.naissance) foyer += std::string("    15 = ") + c.naissance + "\n";
     Lance(false, "N,N,O,N", kRetraitsPP, foyer);
-    EXPECT_EQ(Montre("- Le montant de l'épargne en compte est éxonéré de droits de succession"),
+    EXPECT_EQ(Montre("- Le montant de l'épargne en compte est exonéré de droits de succession"),
               c.phrase);
   }
 }

@@ -163,7 +163,7 @@ TEST_F(OlderRetirementPlans, MadelinMarginsSentences) {
     SCOPED_TRACE(c.cotisation);
     Chapitre<Timp_SimMad>(4, {std::string("IWRETMADELI1|4||x,") + c.cotisation});
     EXPECT_TRUE(Dit("Monsieur Jean DUPONT, vous exercez actuellement en qualité d' artisan."));
-    EXPECT_EQ(Dit("Le cumul de vos cotisations 'Madelin' actuelles s'éléve à : 2 euros"), c.cumul);
+    EXPECT_EQ(Dit("Le cumul de vos cotisations 'Madelin' actuelles s'élève à : 2 euros"), c.cumul);
   }
   // Civility code 4 has no word: the sentence begins with a blank.
   HLitRecherche("CLIENT", "CODCLI", "DU0000011");

@@ -110,7 +110,7 @@ TEST_F(OlderWholeLife, TheRowsChooseThePeriodicChapter) {
     EXPECT_EQ(trace.RangeesDeStyle("L1")[0].cellules, c.ligne);
     EXPECT_TRUE(PagesMontrent(c.note)) << Pages();
     // The older layout spells the savings note its own way.
-    EXPECT_TRUE(PagesMontrent("éxonéré de droits de succession"));
+    EXPECT_TRUE(PagesMontrent("exonéré de droits de succession"));
     EXPECT_EQ(Element("Titre"), "VIE ENTIERE ; Evolution de compte ;DIVUVA");
   }
 }

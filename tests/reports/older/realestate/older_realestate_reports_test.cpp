@@ -487,12 +487,12 @@ TEST_F(OlderRealEstateReports, ClosingDateAndInheritanceText) {
   EXPECT_NE(pages.find("Exonération totale de droit de succession si les bénéficiaires reçoivent "
                        "moins de 152 500 €"),
             std::string::npos);
-  EXPECT_NE(pages.find("bénéficaires en dehors"), std::string::npos);
+  EXPECT_NE(pages.find("bénéficiaires en dehors"), std::string::npos);
   Lance("IMPPLUVAIM", "rows\n  IWPVSIMUL 1 0 | 1\n", "");
   const std::string usage = Utf8ToCp1252(Pages());
   EXPECT_EQ(usage.find(" Le 07/03/2024"), std::string::npos);
-  EXPECT_NE(usage.find("bénéficiares en dehors"), std::string::npos);
-  EXPECT_NE(usage.find("| Immobiler"), std::string::npos);
+  EXPECT_NE(usage.find("bénéficiaires en dehors"), std::string::npos);
+  EXPECT_NE(usage.find("| Immobilier"), std::string::npos);
 }
 
 TEST_F(OlderRealEstateReports, LoanPositionHoldersAndTotals) {

@@ -137,7 +137,7 @@ TEST_F(OlderResultChapters, PropertyIncomeTaxFlowsOnLandscape) {
   EXPECT_EQ(Rangees("L1/" + w), 1u);
   EXPECT_TRUE(canevas.Pages().back().landscape);
   EXPECT_EQ(Elements("MONTANT"), (std::vector<std::string>{"250;"}));
-  EXPECT_TRUE(ContientTexteJoint("compatibilisées jusqu'à 10 700"));
+  EXPECT_TRUE(ContientTexteJoint("comptabilisées jusqu'à 10 700"));
 }
 
 TEST_F(OlderResultChapters, TalmoRowsByClass) {

@@ -1,0 +1,217 @@
+// velmora-check-prints words TEXT...
+// velmora-check-prints check [--unknown FILE] [--words FILE] [--allowed FILE]
+//                            [--pending FILE] TEXT...
+//
+// Reads the texts of printed studies (`pdftotext -layout`, UTF-8; a text
+// named "study.pdf.txt" stands for "study.pdf"). "words" prints the words a
+// speller is to be asked about, with the spellings their capitals may stand
+// for, one a line. "check" prints every finding as FILE:PAGE:LINE, then the
+// findings the pending list still expects, then a count by kind; --unknown
+// names the speller's list of the words it does not know (without it no
+// spelling is checked), --words the project's own right words. Exit status
+// 0 when every finding is allowed or pending and every entry of both lists
+// is still found, 1 otherwise.
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/text_encoding.h"
+#include "print_check/print_check.h"
+
+namespace {
+
+using namespace velmora;
+using namespace velmora::print_check;
+
+bool ReadFile(const std::string& path, std::string* content) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  *content = s.str();
+  return true;
+}
+
+std::string StudyName(const std::string& path) {
+  std::string name = path.substr(path.find_last_of('/') + 1);
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) name.resize(name.size() - 4);
+  return name;
+}
+
+// The speller reads straight apostrophes.
+std::string ForSpeller(std::string word) {
+  for (char& c : word)
+    if (static_cast<unsigned char>(c) == 0x92) c = '\'';
+  return word;
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: velmora-check-prints words TEXT...\n"
+               "       velmora-check-prints check [--unknown FILE] [--words FILE] "
+               "[--allowed FILE] [--pending FILE] TEXT...\n");
+  return 2;
+}
+
+int Words(const std::vector<std::string>& texts) {
+  std::set<std::string> printed;
+  for (const std::string& path : texts) {
+    std::string utf8;
+    if (!ReadFile(path, &utf8)) {
+      std::fprintf(stderr, "velmora-check-prints: cannot read %s\n", path.c_str());
+      return 2;
+    }
+    for (const std::string& word : WordsToSpell(Utf8ToCp1252(utf8)))
+      for (const std::string& s : SpellingsOf(ForSpeller(word)))
+        if (printed.insert(s).second) std::printf("%s\n", Cp1252ToUtf8(s).c_str());
+  }
+  return 0;
+}
+
+void Print(const Finding& f) {
+  std::printf("%s:%d:%d: %s: %s%s%s\n", f.file.c_str(), f.page, f.line, KindName(f.kind),
+              Cp1252ToUtf8(f.text).c_str(), f.detail.empty() ? "" : "  <- ",
+              Cp1252ToUtf8(f.detail).c_str());
+}
+
+bool ReadList(const std::string& path, std::vector<Entry>* entries) {
+  if (path.empty()) return true;
+  std::string content;
+  if (!ReadFile(path, &content)) {
+    std::fprintf(stderr, "velmora-check-prints: cannot read %s\n", path.c_str());
+    return false;
+  }
+  std::vector<std::string> errors;
+  *entries = ReadEntries(Utf8ToCp1252(content), &errors);
+  for (const std::string& e : errors) std::fprintf(stderr, "%s: %s\n", path.c_str(), Cp1252ToUtf8(e).c_str());
+  return errors.empty();
+}
+
+int Check(const std::map<std::string, std::string>& options, const std::vector<std::string>& texts) {
+  const auto option = [&](const char* name) {
+    const auto it = options.find(name);
+    return it == options.end() ? std::string() : it->second;
+  };
+  std::set<std::string> unknown, words;
+  bool spell = false;
+  if (const std::string path = option("--unknown"); !path.empty()) {
+    std::string content;
+    if (!ReadFile(path, &content)) {
+      std::fprintf(stderr, "velmora-check-prints: cannot read %s\n", path.c_str());
+      return 2;
+    }
+    std::istringstream in(Utf8ToCp1252(content));
+    for (std::string w; std::getline(in, w);)
+      if (!w.empty()) unknown.insert(w);
+    spell = true;
+  }
+  if (const std::string path = option("--words"); !path.empty()) {
+    std::string content;
+    if (!ReadFile(path, &content)) {
+      std::fprintf(stderr, "velmora-check-prints: cannot read %s\n", path.c_str());
+      return 2;
+    }
+    std::istringstream in(Utf8ToCp1252(content));
+    for (std::string w; std::getline(in, w);) {
+      while (!w.empty() && (w.back() == ' ' || w.back() == '\r')) w.pop_back();
+      if (!w.empty() && w[0] != '#') words.insert(LowerCase(ForSpeller(w)));
+    }
+  }
+  std::vector<Entry> allowed, pending;
+  if (!ReadList(option("--allowed"), &allowed) || !ReadList(option("--pending"), &pending)) return 2;
+
+  const WordKnown known = [&](const std::string& raw) {
+    if (!spell) return true;
+    const std::string word = ForSpeller(raw);
+    if (words.count(LowerCase(word))) return true;
+    // An elided article or preposition before a word of the list: l'IFI, d'IS, qu'...
+    if (const size_t a = word.find('\''); a != std::string::npos && a <= 2 &&
+        words.count(LowerCase(word.substr(a + 1))))
+      return true;
+    for (const std::string& s : SpellingsOf(word))
+      if (!unknown.count(s)) return true;
+    return false;
+  };
+
+  std::vector<Finding> open, expected;
+  std::set<std::string> studies;
+  std::vector<int> allowedUsed(allowed.size()), pendingUsed(pending.size());
+  std::map<std::string, int> byKind, pendingByKind;
+  for (const std::string& path : texts) {
+    std::string utf8;
+    if (!ReadFile(path, &utf8)) {
+      std::fprintf(stderr, "velmora-check-prints: cannot read %s\n", path.c_str());
+      return 2;
+    }
+    studies.insert(StudyName(path));
+    for (const Finding& f : CheckText(StudyName(path), Utf8ToCp1252(utf8), known)) {
+      bool covered = false;
+      for (size_t i = 0; i < allowed.size(); ++i)
+        if (Covers(allowed[i], f)) covered = ++allowedUsed[i];
+      if (covered) continue;
+      for (size_t i = 0; i < pending.size(); ++i)
+        if (Covers(pending[i], f)) covered = ++pendingUsed[i];
+      if (covered) {
+        expected.push_back(f);
+        ++pendingByKind[KindName(f.kind)];
+      } else {
+        open.push_back(f);
+        ++byKind[KindName(f.kind)];
+      }
+    }
+  }
+
+  for (const Finding& f : open) Print(f);
+  if (!expected.empty()) {
+    std::printf("\nPending (known and open, listed in %s):\n", option("--pending").c_str());
+    for (const Finding& f : expected) Print(f);
+  }
+  int stale = 0;
+  const auto staleEntries = [&](const std::vector<Entry>& list, const std::vector<int>& used,
+                                const std::string& path) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (used[i] || (list[i].file != "*" && !studies.count(list[i].file))) continue;
+      if (stale++ == 0) std::printf("\nEntries no print shows any more (remove them):\n");
+      std::printf("%s: %s | %s | %s\n", path.c_str(), KindName(list[i].kind), list[i].file.c_str(),
+                  Cp1252ToUtf8(list[i].text).c_str());
+    }
+  };
+  staleEntries(allowed, allowedUsed, option("--allowed"));
+  staleEntries(pending, pendingUsed, option("--pending"));
+
+  std::printf("\n%zu studies read; %zu findings open, %zu pending, %d stale entries\n",
+              studies.size(), open.size(), expected.size(), stale);
+  for (const auto& [kind, n] : byKind) std::printf("  open %-14s %d\n", kind.c_str(), n);
+  for (const auto& [kind, n] : pendingByKind) std::printf("  pending %-11s %d\n", kind.c_str(), n);
+  return open.empty() && stale == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string command = argv[1];
+  std::map<std::string, std::string> options;
+  std::vector<std::string> texts;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.rfind("--", 0) == 0) {
+      if (i + 1 >= argc) return Usage();
+      options[a] = argv[++i];
+    } else {
+      texts.push_back(a);
+    }
+  }
+  if (command == "words" && options.empty()) return Words(texts);
+  if (command == "check") {
+    for (const auto& [name, value] : options)
+      if (name != "--unknown" && name != "--words" && name != "--allowed" && name != "--pending")
+        return Usage();
+    return Check(options, texts);
+  }
+  return Usage();
+}

@@ -1,0 +1,678 @@
+#include "print_check/print_check.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace velmora::print_check {
+namespace {
+
+// Windows-1252 letters: ASCII ones, the accented block and the few letters
+// the code page keeps among its punctuation (Š, Œ, Ž, š, œ, ž, Ÿ).
+bool IsLetter(unsigned char c) {
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+  if (c >= 0xC0) return c != 0xD7 && c != 0xF7;
+  return c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F;
+}
+bool IsUpper(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || c == 0x8A ||
+         c == 0x8C || c == 0x8E || c == 0x9F;
+}
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool IsApostrophe(unsigned char c) { return c == '\'' || c == 0x92; }
+
+unsigned char Lower(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
+  switch (c) {
+    case 0x8A: return 0x9A;
+    case 0x8C: return 0x9C;
+    case 0x8E: return 0x9E;
+    case 0x9F: return 0xFF;
+    default: return c;
+  }
+}
+std::string Lowered(const std::string& s) {
+  std::string r = s;
+  for (char& c : r) c = static_cast<char>(Lower(static_cast<unsigned char>(c)));
+  return r;
+}
+
+std::string Trimmed(const std::string& s) {
+  const size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return {};
+  const size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+bool HasLetter(const std::string& s) {
+  for (unsigned char c : s)
+    if (IsLetter(c)) return true;
+  return false;
+}
+bool HasDigit(const std::string& s) {
+  for (unsigned char c : s)
+    if (IsDigit(c)) return true;
+  return false;
+}
+
+// A run of text between gaps of two blanks or more: a table cell as the
+// layout placed it.
+struct Cell {
+  size_t start = 0;
+  size_t end = 0;  // one past the last character
+  std::string text;
+};
+
+std::vector<Cell> CellsOf(const std::string& line) {
+  std::vector<Cell> cells;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    if (i >= line.size()) break;
+    size_t j = i;
+    while (j < line.size() && !(line[j] == ' ' && (j + 1 >= line.size() || line[j + 1] == ' '))) ++j;
+    cells.push_back({i, j, line.substr(i, j - i)});
+    i = j;
+  }
+  return cells;
+}
+
+// An amount or a rate as the studies print it: "1 234", "-12,50 €", "30,00 %".
+const std::regex& FigurePattern() {
+  static const std::regex figure("(-?)([0-9]{1,3}(?: [0-9]{3})*)(?:,([0-9]+))?( ?(?:\x80|%))?");
+  return figure;
+}
+
+struct Figure {
+  double value = 0;
+  int decimals = 0;
+  bool percent = false;
+  bool negative = false;
+};
+
+bool ReadFigure(const std::string& cell, Figure* figure) {
+  std::smatch m;
+  if (!std::regex_match(cell, m, FigurePattern())) return false;
+  std::string digits;
+  for (char c : m[2].str())
+    if (c != ' ') digits += c;
+  double value = std::atof(digits.c_str());
+  figure->decimals = static_cast<int>(m[3].length());
+  if (figure->decimals > 0) value += std::atof(("0." + m[3].str()).c_str());
+  figure->negative = m[1].length() > 0;
+  figure->value = figure->negative ? -value : value;
+  figure->percent = m[4].str().find('%') != std::string::npos;
+  return true;
+}
+
+// A line's words, split at blanks, with their positions.
+struct Token {
+  size_t start = 0;
+  std::string text;
+};
+std::vector<Token> TokensOf(const std::string& line) {
+  std::vector<Token> tokens;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    size_t j = i;
+    while (j < line.size() && line[j] != ' ') ++j;
+    if (j > i) tokens.push_back({i, line.substr(i, j - i)});
+    i = j;
+  }
+  return tokens;
+}
+
+// The token without the punctuation that may close it.
+std::string Bare(const std::string& token) {
+  size_t end = token.size();
+  while (end > 0 && std::string(".,;:)!?").find(token[end - 1]) != std::string::npos) --end;
+  size_t start = 0;
+  while (start < end && token[start] == '(') ++start;
+  return token.substr(start, end - start);
+}
+
+bool In(const std::string& word, std::initializer_list<const char*> set) {
+  for (const char* s : set)
+    if (word == s) return true;
+  return false;
+}
+
+// Where a unit's figure should stand and does not: "à euros", ": €", "de %",
+// "pendant ans"; a sentence ending on the word that announces its figure
+// ("est de ."); two words of running text with the figure between them gone
+// ("de  et").
+std::string HoleIn(const std::string& line) {
+  const std::vector<Token> tokens = TokensOf(line);
+  for (size_t k = 1; k < tokens.size(); ++k) {
+    const std::string unit = Bare(tokens[k].text);
+    const std::string before = Lowered(tokens[k - 1].text);
+    const bool money = In(unit, {"euros", "euro", "\x80", "%", "EUR"});
+    const bool duration = In(unit, {"ans", "an", "mois", "ann\xE9" "es", "jours", "trimestres"});
+    if (!money && !duration) continue;
+    if (before.back() == ':' && before != ":") return "\"" + tokens[k - 1].text + " " + unit + "\"";
+    const bool announces =
+        money ? In(before, {":", "\xE0", "de", "est", "soit", "sur", "pendant", "=", "environ",
+                            "atteindrait", "serait", "sera", "et", "ou", "\xE9valu\xE9",
+                            "\xE9valu\xE9" "e", "\xE9valu\xE9s", "\xE9valu\xE9" "es"})
+              : In(before, {":", "de", "\xE0", "pendant", "sur", "durant", "depuis", "soit", "est",
+                            "et", "ou", "dans"});
+    if (announces) return "\"" + tokens[k - 1].text + " " + unit + "\"";
+  }
+  for (size_t k = 0; k < tokens.size(); ++k) {
+    const std::string& t = tokens[k].text;
+    const std::string word = Lowered(Bare(t));
+    if (In(word, {"de", "entre"}) && k + 1 < tokens.size() &&
+        In(tokens[k + 1].text, {"et", "\xE0"}) &&
+        tokens[k + 1].start - (tokens[k].start + t.size()) == 2 && k > 0 && HasLetter(tokens[k - 1].text))
+      return "\"" + t + "  " + tokens[k + 1].text + "\"";
+    if (!In(word, {"de", "\xE0", "est", "soit"})) continue;
+    const bool closed = t.size() > word.size() && (t.back() == '.' || t.back() == ',');
+    const bool followed = k + 1 < tokens.size() && In(tokens[k + 1].text, {".", ",", ";"});
+    if (closed || followed) return "\"" + t + (followed ? " " + tokens[k + 1].text : "") + "\"";
+  }
+  return {};
+}
+
+// A stored date (AAAAMMJJ) printed as it is stored.
+bool HasRawDate(const std::string& line) {
+  static const std::regex date(
+      "(^|[^0-9])(19|20)[0-9]{2}(0[1-9]|1[0-2])(0[1-9]|[12][0-9]|3[01])($|[^0-9])");
+  return std::regex_search(line, date);
+}
+
+// What the number formatting prints for a division by zero or an overflow;
+// "inf." abridges "inférieur".
+bool HasNotANumber(const std::string& line) {
+  for (const Token& t : TokensOf(line)) {
+    std::string w = t.text;
+    while (!w.empty() && std::string(",;:)%\x80").find(w.back()) != std::string::npos) w.pop_back();
+    if (!w.empty() && w[0] == '-') w.erase(0, 1);
+    if (Lowered(w) == "nan" || w == "inf" || w == "INF" || w.find("#INF") != std::string::npos ||
+        w.find("#IND") != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
+// A decimal point between digits, but in an article's number ("article
+// 158.6 du CGI").
+bool HasDecimalPoint(const std::string& line) {
+  static const std::regex point("[0-9]\\.[0-9]");
+  static const std::regex article("(article|art\\.?) +[0-9]+\\.[0-9]", std::regex::icase);
+  const std::string without = std::regex_replace(line, article, "");
+  return std::regex_search(without, point);
+}
+
+// "Emprunt Emprunt": the same word twice, one blank apart.
+std::string RepeatedWordIn(const std::string& line) {
+  const std::vector<Token> tokens = TokensOf(line);
+  for (size_t k = 1; k < tokens.size(); ++k) {
+    const Token& a = tokens[k - 1];
+    const Token& b = tokens[k];
+    if (b.start != a.start + a.text.size() + 1) continue;
+    const std::string word = Lowered(b.text);
+    if (word.size() < 2 || Lowered(a.text) != word) continue;
+    bool letters = true;
+    for (unsigned char c : word) letters = letters && (IsLetter(c) || c == '-' || IsApostrophe(c));
+    if (letters && !In(word, {"nous", "vous"})) return a.text + " " + b.text;
+  }
+  return {};
+}
+
+// A line that names a taxable base or a duty.
+bool NamesTaxableBase(const std::string& line) {
+  const std::string l = Lowered(line);
+  for (const char* word : {"imposable", "assiette", "taxable", "base d'imposition", "droits "})
+    if (l.find(word) != std::string::npos) return true;
+  return l.size() >= 6 && l.compare(l.size() - 6, 6, "droits") == 0;
+}
+
+std::vector<std::string> SplitLines(const std::string& page) {
+  std::vector<std::string> lines;
+  std::istringstream in(page);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+// The words of a line, one blank between them: a header laid out again.
+std::string Collapsed(const std::string& line) {
+  std::string r;
+  for (const Token& t : TokensOf(line)) r += (r.empty() ? "" : " ") + t.text;
+  return r;
+}
+
+bool IsFooter(const std::string& line) {
+  static const std::regex page("Page [0-9]+/[0-9]+");
+  return std::regex_search(line, page);
+}
+
+// A total row; a net total ("Total net") takes off what the rows above
+// charge, and adds nothing up.
+bool IsTotalLine(const std::vector<Cell>& cells) {
+  if (cells.empty()) return false;
+  const std::string first = Lowered(cells.front().text);
+  if (Collapsed(first).find(" net") != std::string::npos) return false;
+  return first.rfind("total", 0) == 0 || first.rfind("sous-total", 0) == 0;
+}
+
+std::vector<std::pair<Cell, Figure>> FiguresOf(const std::vector<Cell>& cells) {
+  std::vector<std::pair<Cell, Figure>> r;
+  for (const Cell& c : cells) {
+    Figure f;
+    if (ReadFigure(c.text, &f)) r.emplace_back(c, f);
+  }
+  return r;
+}
+
+std::string FigureText(double v, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  return buf;
+}
+
+bool IsColumnHeader(const std::string& line) {
+  return !HasDigit(line) && CellsOf(line).size() >= 2;
+}
+
+struct Row {
+  bool labelled = false;  // its first cell is words: a row; else a group's subtotal
+  std::vector<std::pair<Cell, Figure>> figures;
+};
+
+// The rows of the table above line `at` of page `page`, nearest first: up
+// to a wide gap, a total or the page's top. Lines without figures (headers,
+// a side table's labels, a group's title) are passed over. A table
+// continued from the page before (its header repeated, or "(suite)" at the
+// top) goes on there.
+std::vector<Row> RowsAbove(const std::vector<std::vector<std::string>>& pages, size_t page, size_t at) {
+  std::vector<Row> rows;
+  for (;;) {
+    const std::vector<std::string>& lines = pages[page];
+    int blanks = 0;
+    const size_t before = rows.size();
+    std::string header;
+    size_t top = 0;  // the lines above the table on this page
+    for (size_t i = at; i-- > 0;) {
+      const std::string t = Trimmed(lines[i]);
+      if (t.empty()) {
+        if (++blanks >= 4 && rows.size() > before) {
+          top = i;
+          break;
+        }
+        continue;
+      }
+      blanks = 0;
+      if (IsFooter(lines[i])) continue;
+      const std::vector<Cell> cells = CellsOf(lines[i]);
+      if (IsTotalLine(cells)) return rows;
+      if (IsColumnHeader(lines[i])) header = t;
+      Row row;
+      row.figures = FiguresOf(cells);
+      row.labelled = !cells.empty() && HasLetter(cells.front().text);
+      if (!row.figures.empty()) rows.push_back(std::move(row));
+    }
+    if (page == 0) return rows;
+    // Only titles above it: the page's top is the table's.
+    for (size_t i = 0; i < top; ++i)
+      if (!FiguresOf(CellsOf(lines[i])).empty()) return rows;
+    bool continued = false;
+    for (size_t i = 0; i < lines.size() && i < 4; ++i)
+      continued = continued || lines[i].find("(suite)") != std::string::npos;
+    for (const std::string& l : pages[page - 1])
+      continued = continued || (!header.empty() && Collapsed(l) == Collapsed(header));
+    if (!continued) return rows;
+    --page;
+    at = pages[page].size();
+  }
+}
+
+// The total row's figures against the rows above them in their columns. A
+// total is right when it is, within the rounding of the figures added, the
+// sum of the last k rows (a list of bases then their taxes totals its taxes
+// only), of the labelled rows, or of the unlabelled ones (the groups'
+// subtotals).
+std::string WrongTotalAt(const std::vector<std::vector<std::string>>& pages, size_t page, size_t at) {
+  const std::vector<Cell> cells = CellsOf(pages[page][at]);
+  if (!IsTotalLine(cells)) return {};
+  const std::vector<Row> rows = RowsAbove(pages, page, at);
+  for (const auto& [cell, total] : FiguresOf(cells)) {
+    if (total.percent) continue;
+    int decimals = total.decimals;
+    std::vector<std::pair<double, bool>> column;  // nearest row first; a blank cell is 0
+    int found = 0;
+    for (const Row& row : rows) {
+      double v = 0;
+      for (const auto& [c, f] : row.figures) {
+        if (c.start <= cell.end && cell.start <= c.end && !f.percent) {
+          v = f.value;
+          decimals = std::max(decimals, f.decimals);
+          ++found;
+          break;
+        }
+      }
+      column.emplace_back(v, row.labelled);
+    }
+    if (found < 2) continue;
+    const double unit = std::pow(10.0, -decimals);
+    const auto near = [&](double sum, size_t added) {
+      return std::fabs(sum - total.value) <= 0.5 * unit * static_cast<double>(added + 1) + 1e-9;
+    };
+    double sum = 0, labelled = 0, unlabelled = 0;
+    size_t nLabelled = 0;
+    bool matched = false;
+    for (size_t k = 0; k < column.size(); ++k) {
+      sum += column[k].first;
+      matched = matched || near(sum, k + 1);
+      if (column[k].second) {
+        labelled += column[k].first;
+        ++nLabelled;
+      } else {
+        unlabelled += column[k].first;
+      }
+    }
+    matched = matched || near(labelled, nLabelled) || near(unlabelled, column.size() - nLabelled);
+    if (!matched)
+      return "\"" + cell.text + "\" is the sum of no rows above (all of them: " +
+             FigureText(sum, decimals) + ")";
+  }
+  return {};
+}
+
+// A column header (three cells or more, no figure) over rows that fill only
+// the columns left of its second one (the years, the labels): a table with
+// no cell. A header with no row under it is a chart's legend as often.
+std::string EmptyTableAt(const std::vector<std::string>& lines, size_t at) {
+  const std::vector<Cell> header = CellsOf(lines[at]);
+  if (header.size() < 3 || IsFooter(lines[at])) return {};
+  const auto headerLike = [](const std::string& l) {
+    return !Trimmed(l).empty() && !HasDigit(l) && CellsOf(l).size() >= 2;
+  };
+  if (at > 0 && headerLike(lines[at - 1])) return {};  // a header's further line
+  for (const Cell& c : header)
+    if (HasDigit(c.text) || !HasLetter(c.text) || c.text.size() > 40) return {};
+  // Right-aligned figures may start a little left of their header.
+  const size_t filled = header[1].start > 2 ? header[1].start - 2 : 0;
+  // The header's further lines: cells without figures, right under it.
+  size_t i = at + 1;
+  while (i < lines.size() && headerLike(lines[i])) ++i;
+  int blanks = 0;
+  int rows = 0;
+  for (; i < lines.size(); ++i) {
+    const std::string t = Trimmed(lines[i]);
+    if (t.empty()) {
+      // A wide gap ends the rows, not the header's wait for its first one.
+      if (++blanks >= 4 && rows > 0) break;
+      continue;
+    }
+    blanks = 0;
+    if (IsFooter(lines[i])) break;
+    const std::string& l = lines[i];
+    if (l.size() > filled && l.find_first_not_of(' ', filled) != std::string::npos) return {};
+    ++rows;
+  }
+  return rows >= 2 ? "a column header over rows with no figure" : "";
+}
+
+}  // namespace
+
+const char* KindName(Kind kind) {
+  switch (kind) {
+    case Kind::Hole: return "hole";
+    case Kind::RawDate: return "raw-date";
+    case Kind::NotANumber: return "not-a-number";
+    case Kind::DecimalPoint: return "decimal-point";
+    case Kind::EmptyTable: return "empty-table";
+    case Kind::RepeatedLine: return "repeated-line";
+    case Kind::RepeatedWord: return "repeated-word";
+    case Kind::NegativeBase: return "negative-base";
+    case Kind::WrongTotal: return "wrong-total";
+    case Kind::Spelling: return "spelling";
+  }
+  return "?";
+}
+
+bool KindFromName(const std::string& name, Kind* kind) {
+  for (Kind k : {Kind::Hole, Kind::RawDate, Kind::NotANumber, Kind::DecimalPoint, Kind::EmptyTable,
+                 Kind::RepeatedLine, Kind::RepeatedWord, Kind::NegativeBase, Kind::WrongTotal,
+                 Kind::Spelling}) {
+    if (name == KindName(k)) {
+      *kind = k;
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+// The words of a line: letters, with the apostrophes and hyphens inside
+// them; a word glued to a figure ("1ère", "757B") is a reference, not a word.
+std::vector<Token> WordsOf(const std::string& line) {
+  std::vector<Token> words;
+  size_t i = 0;
+  const auto letter = [&](size_t p) { return p < line.size() && IsLetter(static_cast<unsigned char>(line[p])); };
+  while (i < line.size()) {
+    if (!letter(i)) {
+      ++i;
+      continue;
+    }
+    size_t j = i;
+    while (j < line.size()) {
+      if (letter(j)) {
+        ++j;
+      } else if ((IsApostrophe(static_cast<unsigned char>(line[j])) || line[j] == '-') && letter(j + 1)) {
+        j += 2;
+      } else {
+        break;
+      }
+    }
+    const bool glued = (i > 0 && IsDigit(static_cast<unsigned char>(line[i - 1]))) ||
+                       (j < line.size() && IsDigit(static_cast<unsigned char>(line[j])));
+    if (!glued && j - i >= 2) words.push_back({i, line.substr(i, j - i)});
+    i = j;
+  }
+  return words;
+}
+
+std::vector<std::string> PartsOf(const std::string& word) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t p = word.find('-'); p != std::string::npos; p = word.find('-', start)) {
+    parts.push_back(word.substr(start, p - start));
+    start = p + 1;
+  }
+  parts.push_back(word.substr(start));
+  return parts;
+}
+
+std::string WordAt(const std::string& line, size_t start) {
+  for (const Token& w : WordsOf(line))
+    if (w.start == start) return w.text;
+  return {};
+}
+
+// The line and column of the end of a word broken by a hyphen at the end of
+// line `i`: the word of the next line or the one after, centred under it;
+// npos when there is none.
+std::pair<size_t, size_t> BrokenWordEnd(const std::vector<std::string>& lines, size_t i, const Token& w) {
+  if (w.start + w.text.size() >= lines[i].size() || lines[i][w.start + w.text.size()] != '-')
+    return {0, std::string::npos};
+  const double centre = static_cast<double>(w.start) + static_cast<double>(w.text.size() + 1) / 2;
+  for (size_t n = i + 1; n < lines.size() && n <= i + 2; ++n) {
+    for (const Token& e : WordsOf(lines[n])) {
+      const double c = static_cast<double>(e.start) + static_cast<double>(e.text.size()) / 2;
+      if (std::fabs(c - centre) <= 4 || (e.start + 2 >= w.start && e.start <= w.start + 2)) return {n, e.start};
+    }
+  }
+  return {0, std::string::npos};
+}
+
+}  // namespace
+
+std::vector<Finding> CheckText(const std::string& file, const std::string& text,
+                               const WordKnown& known) {
+  std::vector<Finding> findings;
+  std::vector<std::string> pages;
+  size_t start = 0;
+  for (size_t f = text.find('\f'); f != std::string::npos; f = text.find('\f', start)) {
+    pages.push_back(text.substr(start, f - start));
+    start = f + 1;
+  }
+  if (start < text.size()) pages.push_back(text.substr(start));
+
+  std::vector<std::vector<std::string>> pageLines;
+  for (const std::string& page : pages) pageLines.push_back(SplitLines(page));
+  for (size_t p = 0; p < pages.size(); ++p) {
+    const std::vector<std::string>& lines = pageLines[p];
+    const auto add = [&](size_t i, Kind kind, const std::string& shown, const std::string& detail) {
+      findings.push_back({file, static_cast<int>(p + 1), static_cast<int>(i + 1), kind, shown, detail});
+    };
+    std::string previous;
+    size_t previousIndent = 0;
+    std::set<std::pair<size_t, size_t>> joined;  // the ends of broken words, read with their start
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      const std::string t = Trimmed(line);
+      if (t.empty()) continue;
+      if (const std::string h = HoleIn(line); !h.empty()) add(i, Kind::Hole, t, h);
+      if (HasRawDate(line)) add(i, Kind::RawDate, t, "");
+      if (HasNotANumber(line)) add(i, Kind::NotANumber, t, "");
+      if (HasDecimalPoint(line)) add(i, Kind::DecimalPoint, t, "");
+      if (const std::string e = EmptyTableAt(lines, i); !e.empty()) add(i, Kind::EmptyTable, t, e);
+      // The same text where the line before stood: not a running header's
+      // title over the page's own.
+      const size_t indent = line.find_first_not_of(' ');
+      if (t == previous && indent == previousIndent && HasLetter(t)) add(i, Kind::RepeatedLine, t, "");
+      if (const std::string w = RepeatedWordIn(line); !w.empty()) add(i, Kind::RepeatedWord, t, w);
+      if (NamesTaxableBase(line)) {
+        for (const auto& [c, f] : FiguresOf(CellsOf(line)))
+          if (f.negative && f.value != 0) {
+            add(i, Kind::NegativeBase, t, c.text);
+            break;
+          }
+      }
+      if (const std::string w = WrongTotalAt(pageLines, p, i); !w.empty()) add(i, Kind::WrongTotal, t, w);
+      for (Token w : WordsOf(line)) {
+        if (joined.count({i, w.start})) continue;
+        if (const size_t end = w.start + w.text.size();
+            end + 1 == line.size() || (end + 1 < line.size() && line[end] == '-' && line[end + 1] == ' ')) {
+          // A header's word broken at the end of its line, its end under it.
+          if (const auto next = BrokenWordEnd(lines, i, w); next.second != std::string::npos) {
+            joined.insert(next);
+            w.text += lines[next.first].substr(next.second, WordAt(lines[next.first], next.second).size());
+          }
+        }
+        if (known(w.text)) continue;
+        bool partsKnown = w.text.find('-') != std::string::npos;
+        for (const std::string& part : PartsOf(w.text))
+          partsKnown = partsKnown && (part.size() < 2 || known(part));
+        if (!partsKnown) add(i, Kind::Spelling, w.text, t);
+      }
+      previous = t;
+      previousIndent = indent;
+    }
+  }
+  return findings;
+}
+
+std::string LowerCase(const std::string& word) { return Lowered(word); }
+
+std::vector<std::string> WordsToSpell(const std::string& text) {
+  std::vector<std::string> words;
+  std::set<std::string> seen;
+  const auto keep = [&](const std::string& w) {
+    if (w.size() >= 2 && seen.insert(w).second) words.push_back(w);
+  };
+  for (const std::string& line : SplitLines(text)) {
+    for (const Token& w : WordsOf(line)) {
+      keep(w.text);
+      if (w.text.find('-') != std::string::npos)
+        for (const std::string& part : PartsOf(w.text)) keep(part);
+    }
+  }
+  return words;
+}
+
+std::vector<std::string> SpellingsOf(const std::string& word) {
+  std::vector<std::string> r{word};
+  const std::string low = Lowered(word);
+  if (low == word) return r;
+  std::vector<std::string> variants{low};
+  // The accents French capitals are often printed without.
+  for (size_t i = 0; i < word.size() && variants.size() < 1024; ++i) {
+    if (!IsUpper(static_cast<unsigned char>(word[i]))) continue;
+    const char* accents = nullptr;
+    switch (low[i]) {
+      case 'e': accents = "\xE9\xE8\xEA\xEB"; break;
+      case 'a': accents = "\xE0\xE2"; break;
+      case 'i': accents = "\xEE\xEF"; break;
+      case 'o': accents = "\xF4"; break;
+      case 'u': accents = "\xF9\xFB\xFC"; break;
+      case 'c': accents = "\xE7"; break;
+      default: break;
+    }
+    if (!accents) continue;
+    const size_t n = variants.size();
+    for (const char* a = accents; *a; ++a)
+      for (size_t v = 0; v < n; ++v) {
+        std::string s = variants[v];
+        s[i] = *a;
+        variants.push_back(s);
+      }
+  }
+  r.insert(r.end(), variants.begin(), variants.end());
+  // A name in capitals is known to the speller with its capital: SAONE, Saône.
+  bool capitals = true;
+  for (unsigned char c : word) capitals = capitals && (!IsLetter(c) || IsUpper(c));
+  if (capitals && word.size() > 1)
+    for (const std::string& v : variants) {
+      std::string named = v;
+      named[0] = word[0];
+      r.push_back(named);
+    }
+  return r;
+}
+
+std::vector<Entry> ReadEntries(const std::string& content, std::vector<std::string>* errors) {
+  std::vector<Entry> entries;
+  int number = 0;
+  for (const std::string& raw : SplitLines(content)) {
+    ++number;
+    const std::string line = Trimmed(raw);
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> fields;
+    size_t s = 0;
+    for (size_t bar = line.find(" | "); bar != std::string::npos; bar = line.find(" | ", s)) {
+      fields.push_back(Trimmed(line.substr(s, bar - s)));
+      s = bar + 3;
+    }
+    fields.push_back(Trimmed(line.substr(s)));
+    Entry e;
+    if (fields.size() != 4 || !KindFromName(fields[0], &e.kind) || fields[1].empty() ||
+        fields[2].empty() || fields[3].empty()) {
+      errors->push_back("line " + std::to_string(number) +
+                        ": not \"KIND | FILE | TEXT | why\": " + line);
+      continue;
+    }
+    e.file = fields[1];
+    e.text = fields[2];
+    e.why = fields[3];
+    entries.push_back(e);
+  }
+  return entries;
+}
+
+// The text is compared word for word: the columns' blanks are the layout's.
+bool Covers(const Entry& entry, const Finding& finding) {
+  return entry.kind == finding.kind && (entry.file == "*" || entry.file == finding.file) &&
+         Collapsed(entry.text) == Collapsed(finding.text);
+}
+
+}  // namespace velmora::print_check

@@ -1,0 +1,80 @@
+// The reading of a printed study's text that a client would do: holes where
+// a figure belongs, raw dates, figures the program failed to compute,
+// tables left empty, repeated words and lines, negative taxable bases,
+// totals that are not the sum of their rows, and unknown words. The text is
+// the study's PDF as `pdftotext -layout` lays it out, pages separated by form
+// feeds, in the program's encoding.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmora::print_check {
+
+enum class Kind {
+  Hole,          // a unit or a sentence with no figure where one belongs
+  RawDate,       // a date printed as its stored digits (20190305)
+  NotANumber,    // nan, inf
+  DecimalPoint,  // 2.5 where the studies print 2,5
+  EmptyTable,    // a column header over no row, or over rows with no cell
+  RepeatedLine,  // the same text line twice in a row
+  RepeatedWord,  // "Emprunt Emprunt"
+  NegativeBase,  // a taxable base or a duty printed negative
+  WrongTotal,    // a total row that no run of the rows above adds up to
+  Spelling,      // a word the speller and the project's word list do not know
+};
+
+// The name a finding's kind goes by in reports, allow-lists and pending lists.
+const char* KindName(Kind kind);
+// The kind of that name; false when there is none.
+bool KindFromName(const std::string& name, Kind* kind);
+
+struct Finding {
+  std::string file;
+  int page = 0;  // from 1
+  int line = 0;  // from 1, within the page
+  Kind kind = Kind::Hole;
+  std::string text;  // the line, trimmed; for Spelling, the word
+  std::string detail;
+};
+
+// Whether a word (as it stands in the text) is known; only called for words
+// of two letters or more.
+using WordKnown = std::function<bool(const std::string&)>;
+
+// Every finding of one study's text.
+std::vector<Finding> CheckText(const std::string& file, const std::string& text,
+                               const WordKnown& known);
+
+// The words of a text the speller is asked about, each once, in order of
+// first appearance: hyphenated words whole and by part.
+std::vector<std::string> WordsToSpell(const std::string& text);
+
+// The spellings a word of the text may stand for: the word lowered and, where
+// it was written in capitals, with the accents capitals go without (DECES:
+// deces, décès, ...). The word itself first.
+std::vector<std::string> SpellingsOf(const std::string& word);
+
+// The word in small letters, accents kept.
+std::string LowerCase(const std::string& word);
+
+// One line of an allow-list or of the pending list:
+//   KIND | FILE | TEXT | why
+// FILE is a study's file name or "*" for every study; TEXT the trimmed line
+// (for spelling, the word).
+struct Entry {
+  Kind kind = Kind::Hole;
+  std::string file;
+  std::string text;
+  std::string why;
+};
+
+// The entries of such a list (# starts a comment line); a line that does not
+// read goes into `errors`, as do entries without a reason.
+std::vector<Entry> ReadEntries(const std::string& content, std::vector<std::string>* errors);
+
+// Whether the entry covers the finding.
+bool Covers(const Entry& entry, const Finding& finding);
+
+}  // namespace velmora::print_check
