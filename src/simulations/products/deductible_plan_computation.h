@@ -104,7 +104,7 @@ struct LigneRentePlan {
   double brute = 0;
   double cumulBrut = 0;
   double constante = 0;  // in today's money
-  double impot = 0;      // the income tax the annuity adds
+  double impot = 0;      // the income tax the annuity adds and its levies
   double nette = 0;      // constante - impot
   double cumulNet = 0;
 };
@@ -113,7 +113,9 @@ struct RentesPlan {
   bool echecImpot = false;             // the failed years' tax is 0
 };
 // The capital at retirement converted and revalued; a revaluation of 0 is
-// taken as 5 % (written back into `p` for a plan that keeps it).
+// taken as 5 % (written back into `p` for a plan that keeps it). The annuity
+// is taxed as a pension: income tax on it less the 10 % allowance, and the
+// levies on pensions of its year.
 RentesPlan CalculeRentesPlan(const RegimePlanDeductible& regime, PlanDeductible& p,
                              const ContexteProduit& contexte, const CoefConversion& coef,
                              ImpotFoyer& impot);

@@ -229,8 +229,10 @@ TEST_F(DeductiblePlansTest, TheRevaluationAndTheTechnicalRateMakeTheAnnuityGrow)
   }
 }
 
-TEST_F(DeductiblePlansTest, TheMarginalMethodTaxesEightyPercentOfTheAnnuityAtTheEnteredRate) {
-  // 200 000 in one year without fees or yield, converted at 5 %: 10 000.
+TEST_F(DeductiblePlansTest, TheMarginalMethodTaxesTheAnnuityAsAPensionAtTheEnteredRate) {
+  // 200 000 in one year without fees or yield, converted at 5 %: 10 000 in
+  // 2027, taxed as a pension: 30 % of 90 % (the 10 % allowance) = 2 700,
+  // and the levies on pensions, 8.3 % + 0.5 % + 0.3 % = 9.1 %: 910.
   PlanDeductible p;
   p.versement = 200000;
   p.exoneration = "O";
@@ -241,23 +243,19 @@ TEST_F(DeductiblePlansTest, TheMarginalMethodTaxesEightyPercentOfTheAnnuityAtThe
   const RentesPlan r =
       CalculeRentesPlan(kRegimePERP, p, ContextePlanEssai(61, 62), CoefPlan5, impot);
   EXPECT_NEAR(r.lignes[0].constante, 10000, 1e-3);
-  EXPECT_NEAR(r.lignes[0].impot, 2400, 1e-3);
-  EXPECT_NEAR(r.lignes[0].nette, 7600, 1e-3);
+  EXPECT_NEAR(r.lignes[0].impot, 3610, 1e-3);
+  EXPECT_NEAR(r.lignes[0].nette, 6390, 1e-3);
   EXPECT_TRUE(impot.appels.empty());
 }
 
 TEST_F(DeductiblePlansTest, TheFullMethodTaxesTheAnnuityOnTheProjectedReturn) {
-  // Madelin adds the whole annuity, PERP 80 % of it, to the year's return.
-  struct Cas {
-    const RegimePlanDeductible* regime;
-    double part;
-  };
-  for (const Cas& c : {Cas{&kRegimePERP, 0.8}, Cas{&kRegimeMadelin, 1.0}}) {
+  // Both annuities are pensions: 90 % of them (the 10 % allowance) added to
+  // the year's return, taxed at its 30 %, and 9.1 % of levies on pensions.
+  for (const RegimePlanDeductible* regime : {&kRegimePERP, &kRegimeMadelin}) {
     PlanDeductible p = PlanDeductibleEssai();
-    const RentesPlan r =
-        CalculeRentesPlan(*c.regime, p, ContextePlanEssai(60, 62), CoefPlan5, impot);
+    const RentesPlan r = CalculeRentesPlan(*regime, p, ContextePlanEssai(60, 62), CoefPlan5, impot);
     for (const LigneRentePlan& l : r.lignes)
-      EXPECT_NEAR(l.impot, 0.3 * c.part * l.constante, 1e-3) << l.age;
+      EXPECT_NEAR(l.impot, (0.3 * 0.9 + 0.091) * l.constante, 1e-3) << regime->nom << l.age;
   }
   // A single person: the return is made once, for the first annuity year.
   EXPECT_EQ(impot.appels, (std::vector<std::string>{"declaration|2027", "declaration|2027"}));

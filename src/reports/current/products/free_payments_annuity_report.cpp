@@ -31,7 +31,9 @@ std::string PourcentVersLibRente(const std::string& texte) {
 }  // namespace
 
 std::string PhraseTauxTechniqueVersLib(int code, double v, bool ancienne) {
-  const std::string revalorisation = PourcentVersLibRente(FormateReel(2, 2, v));
+  // A zero rate is printed, not left blank: the sentence quotes it.
+  const std::string revalorisation =
+      v == 0 ? "0,00 %" : PourcentVersLibRente(FormateReel(2, 2, v));
   if (code == 1)
     return "La rente est calculée à partir d'un taux technique à 0 %. Elle est donc revalorisée "
            "réellement de la différence entre " +
@@ -202,8 +204,8 @@ void ImprimeRentesViageresVersLib(LayoutReport& r, bool ancienne) {
       {" "},
       {"Année", "Age", "Arrérages", "Part", "TMI", "Impôt", "Arrérages", "Cumul"},
       {" ", " ", "bruts en", "imposable", " ", "généré", "nets en", "arrérages"},
-      {" ", " ", court + " constant", " ", " ", " ", court + " constants", "nets en " + court},
-      {" ", " ", " ", " ", " ", " ", " ", "constants"}};
+      {" ", " ", court + " courants", " ", " ", " ", court + " courants", "nets en " + court},
+      {" ", " ", " ", " ", " ", " ", " ", "courants"}};
   q.modeleTBG = {" "};
   q.modeleTBGC = CellulesModele(7);
   q.bandesTalmoSeules = ancienne;
