@@ -35,7 +35,8 @@ struct Ligne {
 //  gain's share of the account, 6 095 x (1 - 60 000 / 68 721.37) = 773.5,
 //  and the contract, past eight years, keeps it under the couple's yearly
 //  allowance of 9 200 (CGI art. 125-0 A): the levies alone, 17.2 % x 773.5
-//  = 133.
+//  = 133. No duration is set: 6 095 a year out of 68 721 credited 3 % last
+//  14 years (59 to 72, the last one short), which the header states.
 //  Periodic premiums into a life annuity: the same 68 721; the annuity of
 //  1 855 is 1 521 in today's money (1 855 / 1.02^10), half of it taxable on
 //  entering at 59 (CGI art. 158-6: 50 % from 50 to 59), 761, bearing the
@@ -73,6 +74,7 @@ const std::vector<Ligne>& LignesCalculees() {
       {"IMPPPRP", {"58", "6 000", "180", "5 820", "68 721"}},
       {"IMPPPRP", {"5 000 \xE2\x82\xAC constants, soit 6 095 \xE2\x82\xAC courants"}},
       {"IMPPPRP", {"59", "6 095", "774", "133", "5 962"}},
+      {"IMPPPRP", {"Dur\xC3\xA9" "e des retraits", ":", "14 ans"}},
       {"IMPPPRV", {"59", "1 855", "1 855", "1 521", "761", "47,2", "359", "1 162"}},
       {"IMPPPRV", {"Tranche marginale d'imposition", ":", "30,00 %"}},
       {"IMPPURV", {"127 868"}},

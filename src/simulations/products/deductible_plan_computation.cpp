@@ -12,8 +12,8 @@
 
 namespace velmora {
 
-// Both annuities are pensions for the income tax (CGI art. 158-5): the
-// 10 % allowance leaves 90 % of them taxable.
+// Both annuities are pensions for the income tax (CGI art. 158-5): by the
+// marginal method the 10 % allowance leaves 90 % of them taxable.
 const RegimePlanDeductible kRegimePERP{"PERP", 1500, 3000, 0.9, 54, 55, 0, true};
 const RegimePlanDeductible kRegimeMadelin{"Madelin", 1000, 1000, 0.9, 76, 77, 1, false};
 
@@ -149,7 +149,6 @@ RentesPlan CalculeRentesPlan(const RegimePlanDeductible& regime, PlanDeductible&
                              const ContexteProduit& contexte, const CoefConversion& coef,
                              ImpotFoyer& impot) {
   RentesPlan r;
-  const std::string code = contexte.personne.code;
   const int a = contexte.personne.age;
   const int ageRetraite = contexte.personne.ageRetraite;
   const int n = ageRetraite - a;
@@ -179,8 +178,10 @@ RentesPlan CalculeRentesPlan(const RegimePlanDeductible& regime, PlanDeductible&
       r.echecImpot = true;
       return 0;
     }
-    const ResultatImpotFoyer avec = impot.ImpotSurRevenu(
-        code, PlanAnnee(annee), base.revenuImposable + regime.partImposableRente * constante);
+    // The annuity among the holder's pensions: the return gives it the 10 %
+    // allowance within the household's floor and ceiling.
+    const ResultatImpotFoyer avec =
+        PlanTauxAvecRente(contexte, annee, regime.origineRente, constante, impot);
     if (!avec.calcule) {
       r.echecImpot = true;
       return 0;

@@ -20,7 +20,7 @@ struct RegimePlanDeductible {
   const char* nom;
   double pasIncidence;           // contribution step of the incidence table
   double pasIncidenceMenage;     // the same for a household code (ninth character "3")
-  double partImposableRente;     // share of the annuity added to the taxable income
+  double partImposableRente;     // share of the annuity taxed by the marginal method
   int16_t origineRente;          // REVENUS origin of the reinvested annuity
   int16_t origineRenteConjoint;  // the same in the partner's retirement year
   int decalageReinvestissement;  // years between a saving and its deposit
@@ -114,8 +114,9 @@ struct RentesPlan {
 };
 // The capital at retirement converted and revalued; a revaluation of 0 is
 // taken as 5 % (written back into `p` for a plan that keeps it). The annuity
-// is taxed as a pension: income tax on it less the 10 % allowance, and the
-// levies on pensions of its year.
+// is taxed as a pension: the income tax it adds to the year's projected
+// return as one of the holder's pensions (by the marginal method, the rate
+// on 90 % of it), and the levies on pensions of its year.
 RentesPlan CalculeRentesPlan(const RegimePlanDeductible& regime, PlanDeductible& p,
                              const ContexteProduit& contexte, const CoefConversion& coef,
                              ImpotFoyer& impot);
