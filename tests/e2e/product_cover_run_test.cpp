@@ -84,6 +84,7 @@ const std::vector<Ligne>& LignesCalculees() {
       {"IMPPUCT", {"26 143"}},
       {"IMPVLIBRV", {"2029", "53", "22 722"}},
       {"IMPVLIBRV", {"2030", "54", "543", "272", "30,00", "128", "415"}},
+      {"IMPVLIBRV", {"Hypoth\xC3\xA8se de revalorisation de la rente", ":", "0,00 %"}},
       {"IMPKDECES", {"49", "200 000", "500", "500"}},
       {"IMPKDECES", {"51", "200 000", "1 100", "2 100"}},
       {"IMPKDECES", {"58", "200 000", "1 100", "9 800"}},

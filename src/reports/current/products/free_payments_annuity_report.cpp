@@ -176,7 +176,8 @@ void ImprimeRentesViageresVersLib(LayoutReport& r, bool ancienne) {
   const double v = NombreVersLibRente(revalorisation) * 100;
   AjouteRangee(s, ligneBloc,
                {"Hypothèse de revalorisation de la rente", ":",
-                " " + FormateTauxTexte(revalorisation, true, 2)});
+                !revalorisation.empty() && v == 0 ? " 0,00 %"
+                                                   : " " + FormateTauxTexte(revalorisation, true, 2)});
   const double brut = NombreVersLibRente(premiere.cellules[1]);
   AjouteRangee(
       s, ligneBloc,

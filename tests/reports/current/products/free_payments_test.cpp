@@ -245,6 +245,9 @@ TEST_F(FreePayments, ReversionAndRevaluationLines) {
     EXPECT_EQ(Parametre("Réversibilité de la rente"), c.attendu) << c.code;
     EXPECT_EQ(Parametre("Hypothèse de revalorisation de la rente"), " 2,00 %");
   }
+  // No revaluation: the rate is stated, not left blank.
+  Rente(4, "  IWPARAVLIBRV 4 0 | DU0000011,0.00000\n");
+  EXPECT_EQ(Parametre("Hypothèse de revalorisation de la rente"), " 0,00 %");
 }
 
 // The free-payments annuity is never deflated (the study has no inflation):
