@@ -680,7 +680,8 @@ TEST(DeductiblePlanSansDossier, ProjectedYearsAreAskedOfTheTaxPort) {
   // The partner retires three years later: the base is asked again; each
   // year's return is asked with the annuity among the holder's pensions.
   const std::string foyer = "|010000011;010000012;";
-  const std::string annuite = "|010000011,40007,20270615," + std::to_string(kRegimePERP.origineRente);
+  const std::string annuite =
+      "|010000011,40007,20270615," + std::to_string(kRegimePERP.origineRente);
   ASSERT_EQ(impot.appels.size(), 2 + r.lignes.size());
   EXPECT_EQ(impot.appels[0], "010000011|2027" + foyer);
   EXPECT_EQ(impot.appels[1], "010000011|2027" + foyer + annuite);

@@ -174,10 +174,10 @@ void ImprimeRentesViageresVersLib(LayoutReport& r, bool ancienne) {
     AjouteRangee(s, ligneBloc, {"Réversibilité de la rente", ":"});
   const std::string revalorisation = SupprimeBlancs(p(4).cellules[1], 3);
   const double v = NombreVersLibRente(revalorisation) * 100;
+  const bool sansRevalorisation = !revalorisation.empty() && v == 0;
   AjouteRangee(s, ligneBloc,
                {"Hypothèse de revalorisation de la rente", ":",
-                !revalorisation.empty() && v == 0 ? " 0,00 %"
-                                                   : " " + FormateTauxTexte(revalorisation, true, 2)});
+                sansRevalorisation ? " 0,00 %" : " " + FormateTauxTexte(revalorisation, true, 2)});
   const double brut = NombreVersLibRente(premiere.cellules[1]);
   AjouteRangee(
       s, ligneBloc,
