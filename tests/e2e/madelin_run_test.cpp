@@ -41,12 +41,21 @@ namespace fs = std::filesystem;
 // free of yearly levies: 2 997 at the end of the first year, at 56; after
 // eight years (56 to 63, retiring at 64) 2 910 x 1.03 x (1.03^8 - 1) / 0.03
 // = 26 653.
+//
+// The annuity from 64 (2033), 854 of the conversion table, is 854 / 1.02^8
+// = 729 of today's money, taxed as a pension: the levies on pensions,
+// 8.3 % + 0.5 % + 0.3 % = 9.1 %, 66; and no income tax, the household's
+// return of 2033 holding Céline's salary alone (Antoine has no pension
+// estimate): 27 000 on two parts bears 2 x 11 % x (13 500 - 11 497) = 441,
+// wiped out by the couple's discount, and 90 % of 729 more stays under it.
+// 729 - 66 = 662 (rounding).
 const std::vector<std::vector<std::string>> kLignes = {
     {"Retraite", "10 435", "1 200", "9 235"},
     {"Pr\xC3\xA9voyance", "5 922", "5 922"},
     {"15 431", "14 531", "900", "2 100"},
     {"56", "3 000", "2 910", "3 000", "2 910", "900", "2 100", "2 997"},
     {"63", "3 000", "2 910", "26 653"},
+    {"64", "854", "854", "729", "66", "662", "662"},
 };
 
 class MadelinRun : public testing::ScenarioImprime {

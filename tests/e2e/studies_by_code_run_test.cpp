@@ -48,7 +48,11 @@ struct Etude {
 //  PERP (Sophie, salary 48 000): 48 000 less 10 % is 43 200, under one PASS
 //  of 2024 (46 368), so the ceiling is 10 % of the PASS, 4 637; 3 000 from a
 //  30 % band save 900 and cost 2 100; 3 000 less 3 % credited gross at 3 %:
-//  2 910 x 1.03 = 2 997.
+//  2 910 x 1.03 = 2 997. The annuity from 64 (2041), 2 000 of the
+//  conversion table, is 2 000 / 1.02^17 = 1 428 of today's money; the study
+//  taxes it by its entered rate of 30 % as a pension: 30 % of 90 % (the
+//  10 % allowance) = 385.6, with the levies on pensions, 8.3 % + 0.5 % +
+//  0.3 % = 9.1 %, 130.0: 516 (where 80 % at 30 % gave 343), leaving 913.
 //  Ceiling of tax reductions: 12 000 of reductions for 2025 outside the
 //  overseas schemes against a ceiling of 10 000 (CGI art. 200-0 A): 10 000
 //  retained, 2 000 lost.
@@ -80,7 +84,8 @@ const std::vector<Etude>& Etudes() {
       {"IMPPERP", "perp", 9, 7,
        {{"Cotisation maximale", "4 637"},
         {"3 000", "30", "14 700", "13 800", "900", "2 100"},
-        {"47", "3 000", "2 910", "900", "2 100", "2 997"}}},
+        {"47", "3 000", "2 910", "900", "2 100", "2 997"},
+        {"64", "2 000", "2 000", "1 428", "516", "913", "913"}}},
       {"IMPSIMPNF", "plafonnement-niches", 13, 9,
        {{"hors OM 2025", "10 000 \xE2\x82\xAC"}, {"La restitution est de : 2 000 \xE2\x82\xAC"}}},
       {"IMPPROJP", "projection-prevoyance", 3, 2,

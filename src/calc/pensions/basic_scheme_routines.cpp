@@ -48,7 +48,8 @@ void CalculeRetraiteBase(RegimeBase regime, const std::string& texteCle) {
   e.revenuSalaires = profil.RevenuSalaires;
   const std::string anneeNaissance = CopyFrom(profil.DateNaissance, 1, 4);
   e.ageTauxPlein = AgeTauxPlein(anneeNaissance);
-  e.trimestresRequis = TrimestresRequis(profil.DateNaissance, FormateEntier(e.s.anneeRetraite, 4));
+  e.trimestresRequis =
+      TrimestresRequis(profil.DateNaissance, DatePension(profil.DateNaissance, e.s.anneeRetraite));
 
   BasicPension b;
   if (ConditionDepart(e.s, regime == RegimeBase::Exploitants)) {

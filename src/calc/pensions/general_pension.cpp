@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "calc/pensions/pension_years.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 
 namespace velmora {
@@ -39,12 +41,72 @@ int AgeTauxPleinMois(const std::string& dateNaissance) {
   return AgeParGeneration(dateNaissance, 65 * 12, mois);
 }
 
-int AgeLegalMois(const std::string& dateNaissance) {
+namespace {
+
+// A birth or pension date as "AAAAMMJJ": a year alone stands for its 1
+// January, an empty one for the work date.
+std::string DatePleine(const std::string& date) {
+  std::string d = CopyFrom(date, 1, 8);
+  if (EstVide(d)) return CopyFrom(DonneDateDuJour(0), 1, 8);
+  if (d.size() == 4) d += "0101";
+  return d;
+}
+
+// The pensions taking effect from 1 September 2026 follow the suspension of
+// the 2023 reform (social security finance law for 2026, art. 105).
+bool PensionDe2026(const std::string& datePension) {
+  return DatePleine(datePension) >= "20260901";
+}
+
+// Legal age (months) and quarters of the generations the 2023 reform moved,
+// by the first birth date each row holds (law 2023-270, art. 10; for the
+// pensions from 1 September 2026, the law for 2026).
+struct GenerationRetraite {
+  const char* depuis;
+  int ageMois;
+  int trimestres;
+};
+constexpr GenerationRetraite kRetraite2023[] = {
+    {"19610901", 62 * 12 + 3, 169}, {"19620101", 62 * 12 + 6, 169},
+    {"19630101", 62 * 12 + 9, 170}, {"19640101", 63 * 12, 171},
+    {"19650101", 63 * 12 + 3, 172}, {"19660101", 63 * 12 + 6, 172},
+    {"19670101", 63 * 12 + 9, 172}, {"19680101", 64 * 12, 172},
+};
+constexpr GenerationRetraite kRetraite2026[] = {
+    {"19610901", 62 * 12 + 3, 169}, {"19620101", 62 * 12 + 6, 169},
+    {"19630101", 62 * 12 + 9, 170}, {"19650401", 63 * 12, 171},
+    {"19660101", 63 * 12 + 3, 172}, {"19670101", 63 * 12 + 6, 172},
+    {"19680101", 63 * 12 + 9, 172}, {"19690101", 64 * 12, 172},
+};
+
+// The row of a generation the 2023 reform moved; none for the births before
+// September 1961.
+const GenerationRetraite* GenerationReformee(const std::string& dateNaissance,
+                                             const std::string& datePension) {
+  const std::string naissance = DatePleine(dateNaissance);
+  const GenerationRetraite* trouvee = nullptr;
+  if (PensionDe2026(datePension)) {
+    for (const GenerationRetraite& g : kRetraite2026)
+      if (naissance >= g.depuis) trouvee = &g;
+  } else {
+    for (const GenerationRetraite& g : kRetraite2023)
+      if (naissance >= g.depuis) trouvee = &g;
+  }
+  return trouvee;
+}
+
+}  // namespace
+
+int AgeLegalMois(const std::string& dateNaissance, const std::string& datePension) {
+  if (const GenerationRetraite* g = GenerationReformee(dateNaissance, datePension))
+    return g->ageMois;
   static const int mois[5] = {60 * 12 + 4, 60 * 12 + 9, 61 * 12 + 2, 61 * 12 + 7, 62 * 12};
   return AgeParGeneration(dateNaissance, 60 * 12, mois);
 }
 
-int TrimestresRequis(const std::string& anneeNaissance, const std::string& /*annee*/) {
+int TrimestresRequis(const std::string& anneeNaissance, const std::string& datePension) {
+  if (const GenerationRetraite* g = GenerationReformee(anneeNaissance, datePension))
+    return g->trimestres;
   const int n = PensionYear(anneeNaissance);
   if (n <= 1933) return 150;
   if (n <= 1942) return 150 + (n - 1933);  // 1934: 151 ... 1942: 159
@@ -53,12 +115,12 @@ int TrimestresRequis(const std::string& anneeNaissance, const std::string& /*ann
   if (n <= 1954) return 165;
   if (n <= 1957) return 166;
   if (n <= 1960) return 167;
-  // The 2023 reform's faster steps; a year alone stands for its 1 January.
-  if (n == 1961) return PensionMonth(anneeNaissance) >= 9 ? 169 : 168;
-  if (n == 1962) return 169;
-  if (n == 1963) return 170;
-  if (n == 1964) return 171;
-  return 172;
+  return 168;  // January to August 1961
+}
+
+std::string DatePension(const std::string& dateNaissance, int anneeRetraite) {
+  const std::string mmjj = CopyFrom(dateNaissance, 5, 4);
+  return YearText(anneeRetraite) + (mmjj.size() == 4 ? mmjj : "0101");
 }
 
 int NombreMeilleuresAnnees(const std::string& anneeNaissance, const std::string& /*annee*/) {

@@ -19,14 +19,24 @@ int16_t AgeTauxPlein(const std::string& dateNaissance);
 // and 67 years from 1955. A year alone stands for its 1 January.
 int AgeTauxPleinMois(const std::string& dateNaissance);
 
-// Legal age of retirement in months by birth date: 60 years, then 60 y 4 m,
-// 60 y 9 m, 61 y 2 m, 61 y 7 m, and 62 years from 1955.
-int AgeLegalMois(const std::string& dateNaissance);
+// Legal age of retirement in months by birth date and the date the pension
+// takes effect: 60 years, then 60 y 4 m, 60 y 9 m, 61 y 2 m, 61 y 7 m, and
+// 62 years from 1955; from September 1961 three months more a generation up
+// to 64 years (from 1968 for a pension before 1 September 2026, from 1969
+// for one from that date, which holds 1964 to March 1965 at 62 y 9 m).
+// Dates "AAAAMMJJ"; a year alone stands for its 1 January, an empty one for
+// the work date.
+int AgeLegalMois(const std::string& dateNaissance, const std::string& datePension);
 
-// Quarters required for the full rate, by birth year, or birth date where
-// the law cuts a year (September 1961); the second year is accepted for the
-// callers' sake and not read.
-int TrimestresRequis(const std::string& anneeNaissance, const std::string& annee);
+// Quarters required for the full rate, by birth date and the pension's date
+// in the same way: up to 172 from 1965 for a pension before 1 September
+// 2026; for one from that date 170 up to March 1965, 171 to December 1965,
+// 172 from 1966.
+int TrimestresRequis(const std::string& anneeNaissance, const std::string& datePension);
+
+// The date a pension of the retirement year takes effect: the birthday in
+// that year (its 1 January for a birth year alone).
+std::string DatePension(const std::string& dateNaissance, int anneeRetraite);
 
 // Number of best years that make the average salary, by generation: 10 up
 // to 1933, one more a year, 25 from 1948 (the second year is accepted for

@@ -198,10 +198,11 @@ MontantsRetraite EstimeRetraiteRegimeGeneral(const std::string& cle,
       duree = static_cast<double>(revalorises.size()) + (periodeSalariee ? bonus : 0);
     }
     const double detenues = std::floor((bonus + TrimestresValides(personne, societe) / 4.0) * 4) / 4;
-    const double requises = TrimestresRequis(YearText(yb), YearText(yr)) / 4.0;
+    const std::string depart = DatePension(p.DateNaissance, yr);
+    const double requises = TrimestresRequis(p.DateNaissance, depart) / 4.0;
     const GeneralSchemeRates taux =
         RatesOfGeneralScheme(requises, detenues, d, AgeTauxPleinMois(p.DateNaissance),
-                             AgeLegalMois(p.DateNaissance));
+                             AgeLegalMois(p.DateNaissance, depart));
 
     acquise /= 2;
     future /= 2;

@@ -63,7 +63,8 @@ void CalculeRetraiteComplSalaries(const std::string& cle) {
   const int n = std::max(0, d - a0);
   const int enfants = NombreEnfants(personne, false);
   const int tv = TrimestresValides(personne, societe);
-  const int tr = TrimestresRequis(YearText(c.anneeNaissance), YearText(c.anneeRetraite));
+  const int tr = TrimestresRequis(c.profil.DateNaissance,
+                                  DatePension(c.profil.DateNaissance, c.anneeRetraite));
   const double plafond = PlafondSecuAnnee(YearText(c.anneeTravail));
 
   if (!LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", AjusteLongueur(cle, 22))) return;

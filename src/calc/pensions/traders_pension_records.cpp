@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "calc/pensions/fund_frame.h"
+#include "calc/pensions/general_pension.h"
 #include "calc/pensions/pension_context.h"
 #include "calc/pensions/pension_years.h"
 #include "calc/pensions/traders_pension.h"
@@ -71,7 +72,8 @@ SchemeInputs InputsOf(const std::string& cle) {
   in.personne = CopyFrom(cle, 1, 9);
   in.c = LoadPensionContext(in.personne);
   in.tv = TrimestresValides(in.personne, AjusteLongueur(CopyFrom(cle, 10, 8), 8));
-  in.tr = TrimestresRequis(YearText(in.c.anneeNaissance), YearText(in.c.anneeRetraite));
+  in.tr = TrimestresRequis(in.c.profil.DateNaissance,
+                           DatePension(in.c.profil.DateNaissance, in.c.anneeRetraite));
   in.enfants = NombreEnfants(in.personne, false);
   return in;
 }

@@ -185,6 +185,13 @@ float DonneTauxCSGDeductibleActiviteCourant() {
   return DonneTauxCSGDeductibleActivite("");
 }
 
+float DonneTauxPrelevementsPensions(std::string_view annee) {
+  const std::string a = AnneeDuBareme(annee, true);
+  const float csg = a >= "2018" ? 0.083f : 0.066f;
+  const float casa = a >= "2013" ? 0.003f : 0.0f;
+  return csg + DonneTauxCRDS(annee) + casa;
+}
+
 float DonneCoefMajorationRevenus(std::string_view annee) {
   return Taux(annee, kCoefMajorationRevenus);
 }

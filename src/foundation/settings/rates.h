@@ -93,6 +93,12 @@ float DonneTauxCSGActiviteCourant();
 float DonneTauxCSGDeductibleActivite(std::string_view annee);
 float DonneTauxCSGDeductibleActiviteCourant();
 
+// Social levies on pensions and annuities taxed as pensions, at the full
+// rate (CSS art. L. 136-8 II): CSG 8.3 % from 2018 (6.6 % before), the CRDS
+// and the CASA of 0.3 % from 2013. The reduced and nil rates of a low
+// reference income are not applied.
+float DonneTauxPrelevementsPensions(std::string_view annee);
+
 // Multiplier applied to some incomes (1 = none).
 float DonneCoefMajorationRevenus(std::string_view annee);
 float DonneCoefMajorationRevenusCourant();

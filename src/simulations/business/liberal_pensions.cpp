@@ -101,7 +101,8 @@ ResultatRetraite CalculeRetraiteBaseLiberale(const std::string& cleRetraite,
   BasicSchemeInputs e;
   e.s = d.s;
   e.trimestresValides = trimestres;
-  e.trimestresRequis = TrimestresRequis(d.naissance, FormateEntier(d.s.anneeRetraite, 4));
+  e.trimestresRequis =
+      TrimestresRequis(d.naissance, DatePension(d.naissance, d.s.anneeRetraite));
   e.ageTauxPlein = 65;
   e.dateNaissance = d.naissance;
   BasicPension b;

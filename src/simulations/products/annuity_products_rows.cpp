@@ -66,12 +66,32 @@ void EnteteRente(const VarianteRenteViagere& v, const std::string& cleSimulation
   });
 }
 
+TauxMarginalFoyer FoyerRente(const ContexteProduit& contexte) {
+  return [&contexte](int annee, int16_t origine, double rente) {
+    return TauxMarginalRenteFoyer(contexte, annee, origine, rente);
+  };
+}
+
+// The marginal rate the study's header states: the one its annuities bear,
+// the household's computed rate when the study asks for it, none in a PEP.
+float TauxMarginalEnTete(const VarianteRenteViagere& v, const EtudeRenteViagere& etude) {
+  const RSimRenteViagere& s = etude.charge;
+  if (DrapeauProduitO(s.CadrePEP.Get())) return 0;
+  if (!DrapeauProduitO(s.CalculTauxMarginal.Get())) return s.TauxMarginal.Get();
+  RSimRenteViagere r = s;
+  if (r.ModeCalcul == 2) CalculePrimePourRenteViagere(v, r, etude.contexte, CoefConversionRente);
+  CalculeRenteViagere(v, r, etude.contexte, CoefConversionRente);
+  CalculeArreragesEtImpots(v, r, etude.contexte, CoefConversionRente, FoyerRente(etude.contexte));
+  return r.TauxMarginal.Get();
+}
+
 void ParametresRente(const VarianteRenteViagere& v, const std::string& cleSimulation,
                      const std::string& cleImpression) {
   const EtudeRenteViagere* etude = EtudeRente(cleSimulation, cleImpression);
   if (etude == nullptr) return;
   AfficheAttenteProduit(v.titreParametres, "PARAMETRES DE L'ETUDE");
   const RSimRenteViagere& s = etude->charge;
+  const float tauxMarginal = TauxMarginalEnTete(v, *etude);
   const std::string cle = CopyFrom(cleImpression, 1, kLongueurCleImpression);
   const std::string dossier = s.Dossier.Get();
   std::string rendement = CelluleProduit(s.TauxRendement.Get(), 5);
@@ -94,7 +114,7 @@ void ParametresRente(const VarianteRenteViagere& v, const std::string& cleSimula
       {9, rendement},
       {10, CelluleProduit(v.primesPeriodiques ? s.TauxFraisPrecomptes.Get() : 0.0f, 5)},
       {11, CelluleProduit(s.TauxRevalorisation.Get(), 5)},
-      {12, CelluleProduit(s.TauxMarginal.Get(), 5)},
+      {12, CelluleProduit(tauxMarginal, 5)},
       {13, CelluleProduit(s.FractionImposable.Get(), 5)},
       {14, TexteProduit(s.CadrePEP.Get())},
       {20, TexteProduit(MetEnMajuscules(s.UnitesDeCompte.Get()))},
@@ -130,11 +150,8 @@ void RentesRente(const VarianteRenteViagere& v, const std::string& cleSimulation
   AfficheChamp("MESSAGE1,1", "Veuillez patienter S.V.P.");
   AfficheChamp("MESSAGE1,2", "Calcul des arrérages et des impôts");
   const ContexteProduit& contexte = etude->contexte;
-  const PhaseRentes phase = CalculeArreragesEtImpots(
-      v, etude->travail, contexte, CoefConversionRente,
-      [&contexte](int annee, int16_t origine, double rente) {
-        return TauxMarginalRenteFoyer(contexte, annee, origine, rente);
-      });
+  const PhaseRentes phase = CalculeArreragesEtImpots(v, etude->travail, contexte,
+                                                     CoefConversionRente, FoyerRente(contexte));
   EnvoieCommandeWD("FERME");
   if (phase.echecImpot)
     EnvoieCommandeWD(

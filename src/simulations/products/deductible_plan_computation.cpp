@@ -5,14 +5,17 @@
 
 #include "calc/social/savings_tax_rates.h"
 #include "calc/social/tariffs.h"
+#include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "simulations/products/free_payments_computation.h"
 
 namespace velmora {
 
-const RegimePlanDeductible kRegimePERP{"PERP", 1500, 3000, 0.8, 54, 55, 0, true};
-const RegimePlanDeductible kRegimeMadelin{"Madelin", 1000, 1000, 1.0, 76, 77, 1, false};
+// Both annuities are pensions for the income tax (CGI art. 158-5): by the
+// marginal method the 10 % allowance leaves 90 % of them taxable.
+const RegimePlanDeductible kRegimePERP{"PERP", 1500, 3000, 0.9, 54, 55, 0, true};
+const RegimePlanDeductible kRegimeMadelin{"Madelin", 1000, 1000, 0.9, 76, 77, 1, false};
 
 namespace {
 
@@ -146,7 +149,6 @@ RentesPlan CalculeRentesPlan(const RegimePlanDeductible& regime, PlanDeductible&
                              const ContexteProduit& contexte, const CoefConversion& coef,
                              ImpotFoyer& impot) {
   RentesPlan r;
-  const std::string code = contexte.personne.code;
   const int a = contexte.personne.age;
   const int ageRetraite = contexte.personne.ageRetraite;
   const int n = ageRetraite - a;
@@ -161,9 +163,13 @@ RentesPlan CalculeRentesPlan(const RegimePlanDeductible& regime, PlanDeductible&
   const int debut = contexte.anneeTravail + n;
   ResultatImpotFoyer base;
   bool baseCalculee = false;
+  auto prelevements = [](int annee, double constante) {
+    return static_cast<double>(DonneTauxPrelevementsPensions(PlanAnnee(annee))) * constante;
+  };
   auto impotRente = [&](int annee, double constante) -> double {
     if (p.modeMarginal)
-      return std::max(0.0, regime.partImposableRente * constante * p.tauxMarginalSaisi / 100);
+      return std::max(0.0, regime.partImposableRente * constante * p.tauxMarginalSaisi / 100) +
+             prelevements(annee, constante);
     if (!baseCalculee) {
       base = PlanBaseAnneeProjetee(contexte, annee, impot);
       baseCalculee = true;
@@ -172,13 +178,15 @@ RentesPlan CalculeRentesPlan(const RegimePlanDeductible& regime, PlanDeductible&
       r.echecImpot = true;
       return 0;
     }
-    const ResultatImpotFoyer avec = impot.ImpotSurRevenu(
-        code, PlanAnnee(annee), base.revenuImposable + regime.partImposableRente * constante);
+    // The annuity among the holder's pensions: the return gives it the 10 %
+    // allowance within the household's floor and ceiling.
+    const ResultatImpotFoyer avec =
+        PlanTauxAvecRente(contexte, annee, regime.origineRente, constante, impot);
     if (!avec.calcule) {
       r.echecImpot = true;
       return 0;
     }
-    return std::max(0.0, avec.impotNet - base.impotNet);
+    return std::max(0.0, avec.impotNet - base.impotNet) + prelevements(annee, constante);
   };
   float revalorisation = p.tauxRevalorisation;
   if (revalorisation == 0) {

@@ -20,7 +20,7 @@ struct RegimePlanDeductible {
   const char* nom;
   double pasIncidence;           // contribution step of the incidence table
   double pasIncidenceMenage;     // the same for a household code (ninth character "3")
-  double partImposableRente;     // share of the annuity added to the taxable income
+  double partImposableRente;     // share of the annuity taxed by the marginal method
   int16_t origineRente;          // REVENUS origin of the reinvested annuity
   int16_t origineRenteConjoint;  // the same in the partner's retirement year
   int decalageReinvestissement;  // years between a saving and its deposit
@@ -104,7 +104,7 @@ struct LigneRentePlan {
   double brute = 0;
   double cumulBrut = 0;
   double constante = 0;  // in today's money
-  double impot = 0;      // the income tax the annuity adds
+  double impot = 0;      // the income tax the annuity adds and its levies
   double nette = 0;      // constante - impot
   double cumulNet = 0;
 };
@@ -113,7 +113,10 @@ struct RentesPlan {
   bool echecImpot = false;             // the failed years' tax is 0
 };
 // The capital at retirement converted and revalued; a revaluation of 0 is
-// taken as 5 % (written back into `p` for a plan that keeps it).
+// taken as 5 % (written back into `p` for a plan that keeps it). The annuity
+// is taxed as a pension: the income tax it adds to the year's projected
+// return as one of the holder's pensions (by the marginal method, the rate
+// on 90 % of it), and the levies on pensions of its year.
 RentesPlan CalculeRentesPlan(const RegimePlanDeductible& regime, PlanDeductible& p,
                              const ContexteProduit& contexte, const CoefConversion& coef,
                              ImpotFoyer& impot);

@@ -1,6 +1,7 @@
 #include "simulations/products/free_payments_annuity_computation.h"
 
 #include <cmath>
+#include <optional>
 
 #include "calc/social/savings_tax_rates.h"
 #include "foundation/settings/rates.h"
@@ -34,7 +35,8 @@ int PourcentageReversion(int code) { return code <= 1 ? 0 : code == 2 ? 60 : 100
 
 EtudeVersLibresRente CalculeVersLibresRenteViagere(const RSimVersLibresRente& r,
                                                    const ContexteProduit& contexte,
-                                                   const CoefRenteVersLibres& coef) {
+                                                   const CoefRenteVersLibres& coef,
+                                                   const TauxMarginalFoyer& foyer) {
   EtudeVersLibresRente e;
   const int y = ConvertitEnEntier(CopyFrom(r.DateContrat.Get(), 1, 4)) - 1;
   for (int i = 1; i <= kAnneesVersLibresRente; ++i) {
@@ -63,6 +65,18 @@ EtudeVersLibresRente CalculeVersLibresRenteViagere(const RSimVersLibresRente& r,
   const double fraction = FractionImposableRenteViagere(static_cast<int16_t>(s));
   const int derniere = kAgeFinRente - s < kAnneesVersLibresRente ? kAgeFinRente - s
                                                                   : kAnneesVersLibresRente;
+  // An annuity bought for value is income for its taxable fraction (CGI art.
+  // 158-6): income tax at the household's rate besides the levies, but in a PEP.
+  const bool pep = DrapeauProduitO(MetEnMajuscules(r.CadrePEP.Get()));
+  const int retraiteConjoint =
+      contexte.couple ? contexte.conjoint.anneeNaissance + contexte.conjoint.ageRetraite : 0;
+  double marginal = 0;
+  const auto tauxFoyer = [&](int annee, int16_t origine, double rente) {
+    const std::optional<float> t =
+        pep || !foyer ? std::optional<float>(0.0f) : foyer(annee, origine, rente);
+    if (!t) e.echecImpot = true;
+    marginal = t ? *t : 0.0;
+  };
   for (int j = 1; j <= derniere; ++j) {
     float* c = e.annees[j - 1].c;
     const float* p = j == 1 ? nullptr : e.annees[j - 2].c;
@@ -73,8 +87,12 @@ EtudeVersLibresRente CalculeVersLibresRenteViagere(const RSimVersLibresRente& r,
       c[7] = static_cast<float>(p[7] * (1 + r.TauxRevalorisationRente.Get() - t));
     c[8] = c[7];
     c[9] = static_cast<float>(fraction * c[8]);
-    c[10] = static_cast<float>(levees * c[9]);
-    c[13] = static_cast<float>(levees);
+    if (j == 1)
+      tauxFoyer(anneeDebut, kOrigineRenteVersLibres, c[8]);
+    else if (anneeDebut + j - 1 == retraiteConjoint)
+      tauxFoyer(retraiteConjoint, kOrigineRenteVersLibresConjoint, c[8]);
+    c[10] = static_cast<float>((levees + marginal) * c[9]);
+    c[13] = static_cast<float>(marginal);
     c[11] = c[8] - c[10];
     c[12] = j == 1 ? c[11] : c[11] + p[12];
   }

@@ -51,7 +51,11 @@ void ImprimeEnteteVersLibresRenteViagere(const std::string& cleSimulation, int e
       return;
     }
     const ContexteProduit contexte = ChargeContexteProduit(etude.sim.Dossier.Get());
-    etude.calcul = CalculeVersLibresRenteViagere(etude.sim, contexte, CoefConversionRente);
+    etude.calcul = CalculeVersLibresRenteViagere(
+        etude.sim, contexte, CoefConversionRente,
+        [&contexte](int annee, int16_t origine, double rente) {
+          return TauxMarginalRenteFoyer(contexte, annee, origine, rente);
+        });
     if (etude.calcul.coefficientNul)
       SignaleGenerationHorsTable(etude.calcul.generation);
     GardeEtudeProduit(cle, simulation, etude);
@@ -105,6 +109,10 @@ void ImprimeEvolutionRentesVersLibresRenteViagere(const std::string& cleSimulati
   const auto* etude = Etude(cleSimulation, cleImpression);
   if (etude == nullptr) return;
   const std::string cle = CopyFrom(cleImpression, 1, kLongueurCleImpression);
+  if (etude->calcul.echecImpot)
+    EnvoieCommandeWD(
+        "ERREUR,Le calcul de l'impôt sur le revenu a échoué : la rente ne supporte que les "
+        "prélèvements sociaux.");
   EcritGroupeProduit(kCodeVersLibRente, [&] {
     for (int i = 1; i <= kAnneesVersLibresRente; ++i) {
       const float* c = etude->calcul.annees[i - 1].c;

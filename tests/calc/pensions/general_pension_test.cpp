@@ -20,7 +20,8 @@ TEST(AgeTauxPlein, ReadsOnlyTheBirthYear) {
 // CSS art. L. 161-17-3 as the pension reform of 2023 (law 2023-270, art. 10)
 // wrote it: 167 quarters for 1958-1960, 168 for January to August 1961, 169
 // from September 1961 to 1962, 170 for 1963, 171 for 1964, 172 from 1965
-// (the 2014 law had 168 to 1963, 169 to 1966, 170 to 1969, 171 to 1972).
+// (the 2014 law had 168 to 1963, 169 to 1966, 170 to 1969, 171 to 1972),
+// for the pensions taking effect before 1 September 2026.
 TEST(TrimestresRequis, FollowsTheScaleByBirthYear) {
   struct Cas { const char* naissance; int attendu; };
   const Cas cas[] = {
@@ -32,8 +33,28 @@ TEST(TrimestresRequis, FollowsTheScaleByBirthYear) {
       {"19631231", 170}, {"1964", 171},     {"1965", 172},     {"1966", 172},
       {"1969", 172},     {"1972", 172},     {"1973", 172},     {"2000", 172},
   };
-  for (const auto& c : cas)
+  for (const auto& c : cas) {
+    EXPECT_EQ(TrimestresRequis(c.naissance, "20260831"), c.attendu) << c.naissance;
+    EXPECT_EQ(TrimestresRequis(c.naissance, "2026"), c.attendu) << c.naissance;  // 1 January
+  }
+}
+
+// The social security finance law for 2026 (art. 105) for the pensions
+// taking effect from 1 September 2026: 170 quarters for 1963 to March 1965,
+// 171 for April to December 1965, 172 from 1966; the generations before
+// 1963 keep their quarters.
+TEST(TrimestresRequis, PensionsFromSeptember2026FollowTheLawFor2026) {
+  struct Cas { const char* naissance; int attendu; };
+  const Cas cas[] = {
+      {"1960", 167},     {"19610831", 168}, {"19610901", 169}, {"1962", 169},
+      {"19630101", 170}, {"19641231", 170}, {"1964", 170},     {"19650331", 170},
+      {"19650401", 171}, {"19651231", 171}, {"19660101", 172}, {"1969", 172},
+      {"1980", 172},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(TrimestresRequis(c.naissance, "20260901"), c.attendu) << c.naissance;
     EXPECT_EQ(TrimestresRequis(c.naissance, "2030"), c.attendu) << c.naissance;
+  }
 }
 
 // The best years by generation only: 17 for 1940 whatever the year.
@@ -70,14 +91,34 @@ TEST(AgeTauxPleinMois, ByBirthDate) {
     EXPECT_EQ(AgeTauxPleinMois(c.naissance), c.ans * 12 + c.mois) << c.naissance;
 }
 
-TEST(AgeLegalMois, ByBirthDate) {
-  struct Cas { const char* naissance; int ans, mois; };
+// The legal age by birth date and the pension's date: the 2010 reform's
+// steps to 62 from 1955; the 2023 reform's three months a generation from
+// September 1961 to 64 from 1968 (law 2023-270, art. 10); for the pensions
+// from 1 September 2026, the law for 2026 (art. 105): 62 y 9 m from 1963 to
+// March 1965, 63 y for April to December 1965, then three months a year to
+// 64 from 1969.
+TEST(AgeLegalMois, ByBirthDateAndPensionDate) {
+  struct Cas { const char* naissance; int ans, mois; int ans2026, mois2026; };
   const Cas cas[] = {
-      {"19510630", 60, 0}, {"19510701", 60, 4}, {"19520101", 60, 9}, {"19530101", 61, 2},
-      {"19540101", 61, 7}, {"19541231", 61, 7}, {"19550101", 62, 0}, {"19700101", 62, 0},
+      {"19510630", 60, 0, 60, 0}, {"19510701", 60, 4, 60, 4}, {"19520101", 60, 9, 60, 9},
+      {"19530101", 61, 2, 61, 2}, {"19540101", 61, 7, 61, 7}, {"19541231", 61, 7, 61, 7},
+      {"19550101", 62, 0, 62, 0}, {"19610831", 62, 0, 62, 0}, {"19610901", 62, 3, 62, 3},
+      {"1962", 62, 6, 62, 6},     {"19630615", 62, 9, 62, 9}, {"19640101", 63, 0, 62, 9},
+      {"19650331", 63, 3, 62, 9}, {"19650401", 63, 3, 63, 0}, {"19660101", 63, 6, 63, 3},
+      {"19670101", 63, 9, 63, 6}, {"19680101", 64, 0, 63, 9}, {"19690101", 64, 0, 64, 0},
+      {"19700101", 64, 0, 64, 0},
   };
-  for (const auto& c : cas)
-    EXPECT_EQ(AgeLegalMois(c.naissance), c.ans * 12 + c.mois) << c.naissance;
+  for (const auto& c : cas) {
+    EXPECT_EQ(AgeLegalMois(c.naissance, "20260831"), c.ans * 12 + c.mois) << c.naissance;
+    EXPECT_EQ(AgeLegalMois(c.naissance, "20260901"), c.ans2026 * 12 + c.mois2026)
+        << c.naissance;
+  }
+}
+
+TEST(DatePension, TheBirthdayInTheRetirementYear) {
+  EXPECT_EQ(DatePension("19640312", 2027), "20270312");
+  EXPECT_EQ(DatePension("1964", 2026), "20260101");
+  EXPECT_EQ(DatePension("", 2030), "20300101");
 }
 
 TEST(ReferenceDurationYears, DependsOnBirthAndRetirementYears) {

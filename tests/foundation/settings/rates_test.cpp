@@ -199,5 +199,18 @@ TEST_F(Taux, SwitchOffGivesTheRulesBefore2018ToTheReadersThatFollowIt) {
   EXPECT_EQ(taux[1], 11.0f);  // the scale does not follow the switch
 }
 
+// Pensions bear the CSG on replacement income at its full rate, 6.6 % up to
+// 2017 and 8.3 % from 2018 (CSS art. L. 136-8 II), the CRDS of 0.5 % and the
+// CASA of 0.3 % from 2013: 7.1 %, 7.4 %, then 9.1 %.
+TEST_F(Taux, PensionLeviesAtTheFullRateByYear) {
+  const struct {
+    const char* annee;
+    float taux;
+  } cas[] = {{"2012", 0.071f}, {"2013", 0.074f}, {"2017", 0.074f},
+             {"2018", 0.091f}, {"2026", 0.091f}, {"2040", 0.091f}};
+  for (const auto& c : cas)
+    EXPECT_NEAR(DonneTauxPrelevementsPensions(c.annee), c.taux, 1e-6) << c.annee;
+}
+
 }  // namespace
 }  // namespace velmora

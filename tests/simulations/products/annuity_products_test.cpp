@@ -316,12 +316,12 @@ class AnnuityProductsRowsTest : public ProduitsTest {
                          pep + "\n  @114 = text(1): " + calcul +
                          "\n  @116 = text(1): O\n  @126 = byte: 1\n");
   }
-  void Imprime() {
+  void Imprime(const std::string& job = "20250101100000") {
     const std::string simulation = CleSimulation("PPRENTVI", "001");
-    ImprimeEnteteRenteViagerePP(simulation, 1, cle, "OOOOOOO");
-    ImprimeParametresRenteViagerePP(simulation, cle);
-    ImprimeEvolutionCapitalisationRenteViagerePP(simulation, cle);
-    ImprimeEvolutionRentesRenteViagerePP(simulation, cle);
+    ImprimeEnteteRenteViagerePP(simulation, 1, job, "OOOOOOO");
+    ImprimeParametresRenteViagerePP(simulation, job);
+    ImprimeEvolutionCapitalisationRenteViagerePP(simulation, job);
+    ImprimeEvolutionRentesRenteViagerePP(simulation, job);
   }
   ImpotFoyerRentes impot;
   const std::string cle = "20250101100000";
@@ -333,13 +333,20 @@ TEST_F(AnnuityProductsRowsTest, TheFourSectionsWriteAndTheIncomesAreAsBefore) {
   testing::ScriptedHostForTest hote("");
   Imprime();
   EXPECT_EQ(testing::LignesStockees("REVENUS", "CODCLEF"), avant);
-  // The first payment in 2035, the partner's retirement in 2040.
-  EXPECT_EQ(impot.appels,
-            (std::vector<std::string>{"declaration|010000011|2035", "declaration|010000011|2040"}));
+  // The first payment in 2035, the partner's retirement in 2040: once for
+  // the header's rate, once for the annuities.
+  const std::vector<std::string> appels = {"declaration|010000011|2035",
+                                           "declaration|010000011|2040"};
+  ASSERT_EQ(impot.appels.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(impot.appels.begin(), impot.appels.begin() + 2), appels);
+  EXPECT_EQ(std::vector<std::string>(impot.appels.begin() + 2, impot.appels.end()), appels);
   // The annuity as a generated row of each year; in 2040 the client, retired
   // since 2037, has the generated pension (origin 75) too.
-  EXPECT_EQ(impot.rentes,
-            (std::vector<std::string>{"N|20370615|78", "N|20370615|75", "N|20370615|79"}));
+  const std::vector<std::string> rentesGenerees = {"N|20370615|78", "N|20370615|75",
+                                                   "N|20370615|79"};
+  ASSERT_EQ(impot.rentes.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(impot.rentes.begin() + 3, impot.rentes.end()),
+            rentesGenerees);
   EXPECT_EQ(Lignes(cle, "IWTYPIMP"),
             std::vector<std::string>{"IWTYPIMP|||IMPPPRV,1,O,O,O,O,O,O,O"});
   const std::vector<std::string> parametres = Lignes(cle, "IWPARAMPPRV");
@@ -347,7 +354,8 @@ TEST_F(AnnuityProductsRowsTest, TheFourSectionsWriteAndTheIncomesAreAsBefore) {
   EXPECT_EQ(parametres[0], "IWPARAMPPRV|00001||010000011,Retraite  PP");
   EXPECT_EQ(parametres[5], "IWPARAMPPRV|00006||010000011,1.00000");
   EXPECT_EQ(parametres[8], "IWPARAMPPRV|00009||010000011,0.03000");  // unit-linked: one cell
-  EXPECT_EQ(parametres[11], "IWPARAMPPRV|00012||010000011,0.11000");
+  // The rate computed for the household, not the 11 % stored beside it.
+  EXPECT_EQ(parametres[11], "IWPARAMPPRV|00012||010000011,0.30000");
   EXPECT_EQ(parametres[14], "IWPARAMPPRV|00020||010000011,O");
   EXPECT_EQ(parametres[15], "IWPARAMPPRV|00021||010000011,1");
   const std::vector<std::string> epargne = Lignes(cle, "IWEVOL1PPRV");
@@ -359,6 +367,35 @@ TEST_F(AnnuityProductsRowsTest, TheFourSectionsWriteAndTheIncomesAreAsBefore) {
   EXPECT_EQ(rentes[0].substr(0, 22), "IWEVOL2PPRV|00001||59,");
   EXPECT_EQ(rentes[29].substr(0, 22), "IWEVOL2PPRV|00030||88,");
   for (const std::string& c : hote.Commands()) EXPECT_EQ(c.rfind("ERREUR", 0), std::string::npos);
+}
+
+// The header states the rate the annuities bear: the household's when the
+// study asks for it, else the entered one; none in a PEP (no income tax).
+TEST_F(AnnuityProductsRowsTest, TheHeadersRateIsTheOneTheAnnuitiesBear) {
+  struct Cas {
+    const char* calcul;
+    const char* pep;
+    const char* taux;
+    const char* tauxRente;  // levies and marginal rate of the first annuity
+  } cas[] = {{"O", "N", "0.30000", ",47.20,"},
+             {"N", "N", "0.11000", ",28.20,"},
+             {"O", "O", "0.00000", ",17.20,"},
+             {"N", "O", "0.00000", ",17.20,"}};
+  int n = 0;
+  for (const Cas& c : cas) {
+    HLitRecherche("PRODUITS", "CLEFPROD", CleSimulation("PPRENTVI", "001"));
+    if (!HEnDehors()) HSupprime("PRODUITS");
+    Etude(10, c.calcul, c.pep);
+    const std::string job = "2025010110000" + std::to_string(++n);
+    testing::ScriptedHostForTest hote("");
+    Imprime(job);
+    const std::vector<std::string> parametres = Lignes(job, "IWPARAMPPRV");
+    ASSERT_EQ(parametres.size(), 16u);
+    EXPECT_EQ(parametres[11], std::string("IWPARAMPPRV|00012||010000011,") + c.taux) << c.calcul;
+    const std::vector<std::string> rentes = Lignes(job, "IWEVOL2PPRV");
+    ASSERT_FALSE(rentes.empty());
+    EXPECT_NE(rentes[0].find(c.tauxRente), std::string::npos) << rentes[0];
+  }
 }
 
 TEST_F(AnnuityProductsRowsTest, APaymentFrom92PrintsEightYears) {

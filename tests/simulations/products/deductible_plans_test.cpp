@@ -8,6 +8,7 @@
 #include "calc/dossier_fixture.h"
 #include "common/scripted_host_support.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/revenus.h"
 #include "foundation/database/print_rows.h"
 #include "simulations/products/deductible_plan_computation.h"
 #include "simulations/products/household_tax.h"
@@ -22,9 +23,9 @@ namespace {
 using testing::ProduitsTest;
 
 // A household taxed at a flat rate on what its taxable income exceeds a
-// threshold: stored income 50 000, a projected year's return 40 000. Records
-// the years asked and the origins of the annuity rows the dossier holds at
-// each return.
+// threshold: stored income 50 000, a projected year's return 40 000 and the
+// annuity rows the dossier holds less 10 %. Records the years asked and the
+// origins of the annuity rows at each return.
 class ImpotPlanFictif : public ImpotFoyer {
  public:
   double revenu = 50000;
@@ -46,13 +47,17 @@ class ImpotPlanFictif : public ImpotFoyer {
   ResultatImpotFoyer CalculeDeclaration(const std::string& code,
                                         const std::string& annee) override {
     appels.push_back("declaration|" + annee);
+    double rentes = 0;
     HLitRecherche("REVENUS", "CODCLEF", code + "40007");
     while (!HEnDehors() && TexteItemHF("REVENUS", 2) == "40007") {
       const int origine = ItemInt16("REVENUS", 22);
-      if (origine != 75) origines.push_back(annee + "|" + std::to_string(origine));
+      if (origine != 75) {
+        origines.push_back(annee + "|" + std::to_string(origine));
+        rentes += ReelItemHF("REVENUS", items::revenus::Montant);
+      }
       HLitSuivant("REVENUS", "CODCLEF");
     }
-    return Resultat(40000);
+    return Resultat(40000 + 0.9 * rentes);
   }
   ResultatImpotFoyer ImpotApresDeduction(const std::string&, const std::string&,
                                          double deduction) override {
@@ -229,8 +234,10 @@ TEST_F(DeductiblePlansTest, TheRevaluationAndTheTechnicalRateMakeTheAnnuityGrow)
   }
 }
 
-TEST_F(DeductiblePlansTest, TheMarginalMethodTaxesEightyPercentOfTheAnnuityAtTheEnteredRate) {
-  // 200 000 in one year without fees or yield, converted at 5 %: 10 000.
+TEST_F(DeductiblePlansTest, TheMarginalMethodTaxesTheAnnuityAsAPensionAtTheEnteredRate) {
+  // 200 000 in one year without fees or yield, converted at 5 %: 10 000 in
+  // 2027, taxed as a pension: 30 % of 90 % (the 10 % allowance) = 2 700,
+  // and the levies on pensions, 8.3 % + 0.5 % + 0.3 % = 9.1 %: 910.
   PlanDeductible p;
   p.versement = 200000;
   p.exoneration = "O";
@@ -241,26 +248,30 @@ TEST_F(DeductiblePlansTest, TheMarginalMethodTaxesEightyPercentOfTheAnnuityAtThe
   const RentesPlan r =
       CalculeRentesPlan(kRegimePERP, p, ContextePlanEssai(61, 62), CoefPlan5, impot);
   EXPECT_NEAR(r.lignes[0].constante, 10000, 1e-3);
-  EXPECT_NEAR(r.lignes[0].impot, 2400, 1e-3);
-  EXPECT_NEAR(r.lignes[0].nette, 7600, 1e-3);
+  EXPECT_NEAR(r.lignes[0].impot, 3610, 1e-3);
+  EXPECT_NEAR(r.lignes[0].nette, 6390, 1e-3);
   EXPECT_TRUE(impot.appels.empty());
 }
 
 TEST_F(DeductiblePlansTest, TheFullMethodTaxesTheAnnuityOnTheProjectedReturn) {
-  // Madelin adds the whole annuity, PERP 80 % of it, to the year's return.
-  struct Cas {
-    const RegimePlanDeductible* regime;
-    double part;
-  };
-  for (const Cas& c : {Cas{&kRegimePERP, 0.8}, Cas{&kRegimeMadelin, 1.0}}) {
+  // Both annuities are pensions: put among the holder's pensions of the
+  // year's return (which takes 10 % off them), taxed at its 30 %, and 9.1 %
+  // of levies on pensions.
+  for (const RegimePlanDeductible* regime : {&kRegimePERP, &kRegimeMadelin}) {
+    impot.appels.clear();
+    impot.origines.clear();
     PlanDeductible p = PlanDeductibleEssai();
-    const RentesPlan r =
-        CalculeRentesPlan(*c.regime, p, ContextePlanEssai(60, 62), CoefPlan5, impot);
+    const RentesPlan r = CalculeRentesPlan(*regime, p, ContextePlanEssai(60, 62), CoefPlan5, impot);
     for (const LigneRentePlan& l : r.lignes)
-      EXPECT_NEAR(l.impot, 0.3 * c.part * l.constante, 1e-3) << l.age;
+      EXPECT_NEAR(l.impot, (0.3 * 0.9 + 0.091) * l.constante, 1e-2) << regime->nom << l.age;
+    // A single person: the return without the annuity once, then one with
+    // it for each year from 2027 (age 62 to 90).
+    ASSERT_EQ(impot.appels.size(), 1 + r.lignes.size());
+    EXPECT_EQ(impot.appels[0], "declaration|2027");
+    EXPECT_EQ(impot.appels[1], "declaration|2027");
+    EXPECT_EQ(impot.appels.back(), "declaration|2055");
+    EXPECT_EQ(impot.origines.front(), "2027|" + std::to_string(regime->origineRente));
   }
-  // A single person: the return is made once, for the first annuity year.
-  EXPECT_EQ(impot.appels, (std::vector<std::string>{"declaration|2027", "declaration|2027"}));
 }
 
 TEST_F(DeductiblePlansTest, TheSavingIsDepositedTheSameYearOrTheNextOne) {
@@ -666,9 +677,17 @@ TEST(DeductiblePlanSansDossier, ProjectedYearsAreAskedOfTheTaxPort) {
   PlanDeductible p = PlanDeductibleEssai();
   const ContexteProduit ctx = ContextePlanEssai(60, 62, true);
   const RentesPlan r = CalculeRentesPlan(kRegimePERP, p, ctx, CoefPlan5, impot);
-  // The partner retires three years later: the base is asked again.
-  EXPECT_EQ(impot.appels, (std::vector<std::string>{"010000011|2027|010000011;010000012;",
-                                                    "010000011|2030|010000011;010000012;"}));
+  // The partner retires three years later: the base is asked again; each
+  // year's return is asked with the annuity among the holder's pensions.
+  const std::string foyer = "|010000011;010000012;";
+  const std::string annuite =
+      "|010000011,40007,20270615," + std::to_string(kRegimePERP.origineRente);
+  ASSERT_EQ(impot.appels.size(), 2 + r.lignes.size());
+  EXPECT_EQ(impot.appels[0], "010000011|2027" + foyer);
+  EXPECT_EQ(impot.appels[1], "010000011|2027" + foyer + annuite);
+  EXPECT_EQ(impot.appels[4], "010000011|2030" + foyer);
+  EXPECT_EQ(impot.appels[5], "010000011|2030" + foyer + annuite);
+  EXPECT_EQ(impot.appels.back(), "010000011|2055" + foyer + annuite);
   EXPECT_FALSE(r.echecImpot);
   impot.appels.clear();
   const RenteReinvestie v =

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/actuarial/life_table.h"
 #include "common/scripted_host_support.h"
 #include "simulations/products/free_payments_annuity_computation.h"
+#include "simulations/products/household_tax.h"
 #include "simulations/products/producers.h"
 #include "simulations/products/product_fixture.h"
 
@@ -53,6 +55,12 @@ struct AppelCoef {
   int reversion = -1, age = 0, annee = 0, ecart = 0;
 };
 
+// The rate the taxable part bears: the tax cell over the taxable part.
+double TauxApplique(const EtudeVersLibresRente& e, int annee) {
+  const float* c = e.annees[annee - 1].c;
+  return static_cast<double>(c[10]) / c[9];
+}
+
 TEST(FreePaymentsAnnuity, TheAnnuityGrowsByTheRevaluationLessTheTechnicalRate) {
   struct Cas {
     int code;
@@ -73,9 +81,10 @@ TEST(FreePaymentsAnnuity, TheAnnuityGrowsByTheRevaluationLessTheTechnicalRate) {
   EXPECT_FLOAT_EQ(e.annees[40].c[6], 99);
   EXPECT_FLOAT_EQ(e.annees[41].c[7], 0);
   EXPECT_NEAR(e.annees[0].c[9], 2500, 1e-3);
-  // A life annuity started from 2025 bears 18.6 % of levies (CSG 10.6 %).
-  EXPECT_NEAR(e.annees[0].c[13], 0.186, 1e-6);
-  EXPECT_NEAR(e.annees[0].c[11], 5000 - 2500 * 0.186, 1e-2);
+  // No household computation given: the levies alone, no marginal rate.
+  EXPECT_NEAR(TauxApplique(e, 1), 0.172, 1e-6);
+  EXPECT_FLOAT_EQ(e.annees[0].c[13], 0);
+  EXPECT_NEAR(e.annees[0].c[11], 5000 - 2500 * 0.172, 1e-2);
   // The payment phase: 1 000 less 2 % growing by 3 %.
   EXPECT_NEAR(e.annees[0].c[5], 980 * 1.03, 1e-2);
   EXPECT_NEAR(e.annees[1].c[5], (980 + 980 * 1.03) * 1.03, 1e-2);
@@ -112,11 +121,63 @@ TEST(FreePaymentsAnnuity, AStartYearAfter2999LeavesTheCrdsOut) {
   ContexteProduit c = ContexteRente(false);
   c.anneeTravail = 2995;
   const auto coef = [](int, int, int, int, int, int) { return 0.05; };
-  EXPECT_NEAR(CalculeVersLibresRenteViagere(VersementsRente(1, 0), c, coef).annees[0].c[13],
-              0.181, 1e-6);
+  EXPECT_NEAR(TauxApplique(CalculeVersLibresRenteViagere(VersementsRente(1, 0), c, coef), 1),
+              0.167, 1e-6);
   c.anneeTravail = 2989;
-  EXPECT_NEAR(CalculeVersLibresRenteViagere(VersementsRente(1, 0), c, coef).annees[0].c[13],
-              0.186, 1e-6);
+  EXPECT_NEAR(TauxApplique(CalculeVersLibresRenteViagere(VersementsRente(1, 0), c, coef), 1),
+              0.172, 1e-6);
+}
+
+// An annuity bought for value is taxed on its taxable fraction at the
+// household's marginal rate besides the levies (CGI art. 158-6). 100 000 at
+// 5 % gives 5 000 from 59 (2035), half taxable (50 % from 50 to 59): 2 500;
+// with a rate of 30 %, (17.2 % + 30 %) x 2 500 = 1 180; the partner retires
+// in 2038 and the household's rate falls to 11 %: (17.2 % + 11 %) x 2 500
+// x 1.02^3 (the annuity grows by 2 %) = 748.15.
+TEST(FreePaymentsAnnuity, TheTaxablePartBearsTheHouseholdsMarginalRateOutsideAPep) {
+  struct Appel {
+    int annee;
+    int16_t origine;
+    double rente;
+  };
+  ContexteProduit c = ContexteRente(true);
+  c.conjoint.anneeNaissance = 1978;
+  c.conjoint.ageRetraite = 60;
+  const auto coef = [](int, int, int, int, int, int) { return 0.05; };
+  struct Cas {
+    const char* pep;
+    std::optional<float> taux;  // what the household computation answers
+    double impot1, taux1, impot4;
+    bool echec;
+    size_t appels;
+  } cas[] = {
+      {"N", 0.30f, 1180, 0.30, 748.15, false, 2},
+      {"O", 0.30f, 430, 0, 456.32, false, 0},  // in a PEP the levies alone: 17.2 % x 2 500
+      {"N", std::nullopt, 430, 0, 456.32, true, 2},
+  };
+  for (const Cas& k : cas) {
+    RSimVersLibresRente r = VersementsRente(1, 0);
+    r.CadrePEP.Set(k.pep);
+    std::vector<Appel> appels;
+    const auto foyer = [&](int annee, int16_t origine, double rente) -> std::optional<float> {
+      appels.push_back({annee, origine, rente});
+      if (!k.taux) return std::nullopt;
+      return annee == 2038 ? std::optional<float>(0.11f) : k.taux;
+    };
+    const EtudeVersLibresRente e = CalculeVersLibresRenteViagere(r, c, coef, foyer);
+    EXPECT_NEAR(e.annees[0].c[10], k.impot1, 0.01) << k.pep;
+    EXPECT_NEAR(e.annees[0].c[13], k.taux1, 1e-6) << k.pep;
+    EXPECT_NEAR(e.annees[3].c[10], k.impot4, 0.01) << k.pep;
+    EXPECT_EQ(e.echecImpot, k.echec);
+    ASSERT_EQ(appels.size(), k.appels) << k.pep;
+    if (k.appels == 2) {
+      EXPECT_EQ(appels[0].annee, 2035);
+      EXPECT_EQ(appels[0].origine, kOrigineRenteVersLibres);
+      EXPECT_NEAR(appels[0].rente, 5000, 0.01);
+      EXPECT_EQ(appels[1].annee, 2038);
+      EXPECT_EQ(appels[1].origine, kOrigineRenteVersLibresConjoint);
+    }
+  }
 }
 
 class FreePaymentsAnnuityRowsTest : public ProduitsTest {
@@ -146,6 +207,10 @@ class FreePaymentsAnnuityRowsTest : public ProduitsTest {
 
 TEST_F(FreePaymentsAnnuityRowsTest, TheWizardsSectionsWriteTheParametersTheAccountAndTheAnnuities) {
   testing::ScriptedHostForTest hote("");
+  ImpotFoyerEnregistreur impot;
+  impot.reponse.calcule = true;
+  impot.reponse.tauxMarginal = 0.30f;
+  InstalleImpotFoyer(&impot);
   ImprimeEnteteVersLibresRenteViagere(simulation, 1, cle, "OOOOOOO");
   ImprimeParametresVersLibresRenteViagere(simulation, cle);
   ImprimeEvolutionCompteVersLibresRenteViagere(simulation, cle);
@@ -167,8 +232,33 @@ TEST_F(FreePaymentsAnnuityRowsTest, TheWizardsSectionsWriteTheParametersTheAccou
   EXPECT_EQ(rentes[49], "IWEVO3VLIBRV|00050||2074,0.00,0.00,0.00,0.00,0.00,0.00,0.00");
   EXPECT_EQ(rentes[48].substr(0, 25), "IWEVO3VLIBRV|00049||2073,");
   EXPECT_EQ(rentes[48].substr(rentes[48].size() - 6), ",99.00");
-  // The levies on a life annuity started in 2027: 18.6 %.
-  EXPECT_EQ(rentes[0].substr(rentes[0].size() - 12), ",18.60,51.00");
+  InstalleImpotFoyer(nullptr);
+  // The marginal rate in the rate cell; the tax is the levies and that rate
+  // on the taxable part: (17.2 % + 30 %) x the taxable part.
+  EXPECT_EQ(rentes[0].substr(rentes[0].size() - 12), ",30.00,51.00");
+  std::vector<double> v;
+  for (size_t p = rentes[0].find("||") + 2; p != std::string::npos && p < rentes[0].size();) {
+    const size_t q = rentes[0].find(',', p);
+    v.push_back(std::stod(rentes[0].substr(p, q == std::string::npos ? q : q - p)));
+    p = q == std::string::npos ? q : q + 1;
+  }
+  ASSERT_EQ(v.size(), 8u);
+  EXPECT_NEAR(v[2], 0.472 * v[5], 0.01);
+  EXPECT_FALSE(impot.appels.empty());
+  EXPECT_TRUE(hote.Commands().empty());
+}
+
+TEST_F(FreePaymentsAnnuityRowsTest, AFailedTaxComputationIsToldAndLeavesTheLeviesAlone) {
+  testing::ScriptedHostForTest hote("");
+  ImprimeEnteteVersLibresRenteViagere(simulation, 1, cle, "OOOOOOO");
+  ImprimeEvolutionRentesVersLibresRenteViagere(simulation, cle);
+  const std::vector<std::string> rentes = Lignes(cle, "IWEVO3VLIBRV");
+  ASSERT_FALSE(rentes.empty());
+  EXPECT_EQ(rentes[0].substr(rentes[0].size() - 11), ",0.00,51.00");
+  EXPECT_EQ(hote.Commands(),
+            std::vector<std::string>{"ERREUR,Le calcul de l'imp\xF4t sur le revenu a \xE9"
+                                     "chou\xE9 : la rente ne supporte que les pr\xE9l\xE8vements "
+                                     "sociaux."});
 }
 
 TEST_F(FreePaymentsAnnuityRowsTest, AGenerationTheTableLacksIsTold) {

@@ -31,7 +31,9 @@ std::string PourcentVersLibRente(const std::string& texte) {
 }  // namespace
 
 std::string PhraseTauxTechniqueVersLib(int code, double v, bool ancienne) {
-  const std::string revalorisation = PourcentVersLibRente(FormateReel(2, 2, v));
+  // A zero rate is printed, not left blank: the sentence quotes it.
+  const std::string revalorisation =
+      v == 0 ? "0,00 %" : PourcentVersLibRente(FormateReel(2, 2, v));
   if (code == 1)
     return "La rente est calculée à partir d'un taux technique à 0 %. Elle est donc revalorisée "
            "réellement de la différence entre " +
@@ -172,9 +174,10 @@ void ImprimeRentesViageresVersLib(LayoutReport& r, bool ancienne) {
     AjouteRangee(s, ligneBloc, {"Réversibilité de la rente", ":"});
   const std::string revalorisation = SupprimeBlancs(p(4).cellules[1], 3);
   const double v = NombreVersLibRente(revalorisation) * 100;
+  const bool sansRevalorisation = !revalorisation.empty() && v == 0;
   AjouteRangee(s, ligneBloc,
                {"Hypothèse de revalorisation de la rente", ":",
-                " " + FormateTauxTexte(revalorisation, true, 2)});
+                sansRevalorisation ? " 0,00 %" : " " + FormateTauxTexte(revalorisation, true, 2)});
   const double brut = NombreVersLibRente(premiere.cellules[1]);
   AjouteRangee(
       s, ligneBloc,
@@ -202,8 +205,8 @@ void ImprimeRentesViageresVersLib(LayoutReport& r, bool ancienne) {
       {" "},
       {"Année", "Age", "Arrérages", "Part", "TMI", "Impôt", "Arrérages", "Cumul"},
       {" ", " ", "bruts en", "imposable", " ", "généré", "nets en", "arrérages"},
-      {" ", " ", court + " constant", " ", " ", " ", court + " constants", "nets en " + court},
-      {" ", " ", " ", " ", " ", " ", " ", "constants"}};
+      {" ", " ", court + " courants", " ", " ", " ", court + " courants", "nets en " + court},
+      {" ", " ", " ", " ", " ", " ", " ", "courants"}};
   q.modeleTBG = {" "};
   q.modeleTBGC = CellulesModele(7);
   q.bandesTalmoSeules = ancienne;

@@ -228,8 +228,11 @@ void ImprimeEvolutionRenteViagere(LayoutReport& d, bool pu, bool ancienne) {
   const char* code = v_.codeParametres;
   auto p = [&](int n) { return LitLigneProduit(CleInterfa, code, n); };
   const LigneProduit revalorisation = p(11);
+  // A zero rate is printed, not left blank: the technical-rate sentence quotes it.
+  const std::string tauxPU =
+      FormateTauxTexte(SupprimeBlancs(revalorisation.cellules[1], 3), false, 2);
   const std::string r =
-      pu ? FormateTauxTexte(SupprimeBlancs(revalorisation.cellules[1], 3), false, 2)
+      pu ? (tauxPU.empty() ? "0,00" : tauxPU)
          : VirguleDecimale(FormateReel(0, 1, NombreRente(revalorisation.cellules[1]) * 100));
   std::vector<LigneParametre> lignes = {
       {"Montant du 1er arrérage souhaité", v_.separateurPremierArrerage, ValeurMontant(p(5))},

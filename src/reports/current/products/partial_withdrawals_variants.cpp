@@ -338,9 +338,15 @@ void ImprimeRetraitsPartiels(LayoutReport& r, bool pu, bool courants, bool ancie
   const char* code = v_.codeParametres;
 
   std::vector<LigneParametre> lignes;
+  const std::vector<LigneProduit> rangs = LignesProduit(CleInterfa, v_.codeRetraits);
   const LigneProduit duree = LitLigneProduit(CleInterfa, code, 6);
-  // A single premium without a set duration: no label left without a value.
-  if (!(pu && SupprimeBlancs(duree.cellules[1], 3) == "0"))
+  // No duration set: the withdrawals run until the account is used up, and
+  // the table says for how many years.
+  const bool sansDuree = SupprimeBlancs(duree.cellules[1], 3) == "0";
+  if (sansDuree && !rangs.empty())
+    lignes.push_back(
+        {"Durée des retraits", ": ", FormateEntier(static_cast<int>(rangs.size()), 1) + " ans"});
+  else if (!(pu && sansDuree))  // no label left without a value
     lignes.push_back({"Durée des retraits", ": ", ValeurDuree(duree)});
   if (pu)
     lignes.push_back({"Capital versé", ": ", ValeurMontant(LitLigneProduit(CleInterfa, code, 4))});
@@ -368,7 +374,6 @@ void ImprimeRetraitsPartiels(LayoutReport& r, bool pu, bool courants, bool ancie
   s.FixePlacement(3);
   OuvreTableAnnuelle(s, t.squelette);
   double sommes[3] = {0, 0, 0};
-  const std::vector<LigneProduit> rangs = LignesProduit(CleInterfa, v_.codeRetraits);
   for (size_t i = 0; i < rangs.size(); ++i) {
     const CellulesProduit& c = rangs[i].cellules;
     std::vector<std::string> cellules;

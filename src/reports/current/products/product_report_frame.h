@@ -131,7 +131,7 @@ const DescriptionRapportProduit* DescriptionRapportProduitDeClasse(const std::st
 // The law texts the chapters quote.
 const std::vector<std::string>& TexteArticle757B();
 // Periodic or single premium: two paragraphs differ.
-const std::vector<std::pair<std::string, int>>& TexteArticle158(bool primeUnique);
+std::vector<std::pair<std::string, int>> TexteArticle158(bool primeUnique);
 
 // The opening of a life-insurance study's chapter on a report of either
 // layout: "SIMULATION ASSURANCE-VIE ; <section> ;DIVUVA", the bottom limit,

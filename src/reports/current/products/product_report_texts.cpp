@@ -4,6 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/settings/rates.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/wording.h"
+
 #include "reports/current/products/capital_exit_pp.h"
 #include "reports/current/products/capital_exit_pu.h"
 #include "reports/current/products/death_cover_annuity.h"
@@ -315,7 +319,20 @@ const std::vector<std::string>& TexteArticle757B() {
   return t;
 }
 
-const std::vector<std::pair<std::string, int>>& TexteArticle158(bool primeUnique) {
+namespace {
+
+// The levies on a life annuity bought for value, at the rates of the work
+// year: "17,2 %".
+std::string TauxPrelevementsRenteTexte() {
+  const double taux = static_cast<double>(DonneTauxPrelevementSolidariteCourant()) +
+                      DonneTauxCSGCapitalCourant(NatureRevenuCapital::TauxHistorique) +
+                      DonneTauxCRDSCourant();
+  return FormatePourcentageTexte(FormateReel(0, 1, 100 * taux), true, 1);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, int>> TexteArticle158(bool primeUnique) {
   auto texte = [](bool pu) {
     return std::vector<std::pair<std::string, int>>{
         {"Extrait de l'article 158.6 du CGI : ", 2},
@@ -336,7 +353,8 @@ const std::vector<std::pair<std::string, int>>& TexteArticle158(bool primeUnique
         {"...'", 2},
         {"Les abattements de 10 % et de 20 % ne sont donc pas applicables à la fraction "
          "imposable de ces rentes. Les rentes viagères constituées à titre onéreux subissent les "
-         "prélèvements sociaux à 10 %.",
+         "prélèvements sociaux à " +
+             TauxPrelevementsRenteTexte() + ".",
          2},
         {"Rentes viagères constituées au profit de plusieurs personnes :", 2},
         {pu ? "        - Dans le cas d'un ménage, la fraction imposable de la rente est "
@@ -348,9 +366,7 @@ const std::vector<std::pair<std::string, int>>& TexteArticle158(bool primeUnique
          "du premier arrérage.",
          2}};
   };
-  static const std::vector<std::pair<std::string, int>> pp = texte(false);
-  static const std::vector<std::pair<std::string, int>> pu = texte(true);
-  return primeUnique ? pu : pp;
+  return texte(primeUnique);
 }
 
 }  // namespace velmora

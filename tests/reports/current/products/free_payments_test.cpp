@@ -245,6 +245,18 @@ TEST_F(FreePayments, ReversionAndRevaluationLines) {
     EXPECT_EQ(Parametre("Réversibilité de la rente"), c.attendu) << c.code;
     EXPECT_EQ(Parametre("Hypothèse de revalorisation de la rente"), " 2,00 %");
   }
+  // No revaluation: the rate is stated, not left blank.
+  Rente(4, "  IWPARAVLIBRV 4 0 | DU0000011,0.00000\n");
+  EXPECT_EQ(Parametre("Hypothèse de revalorisation de la rente"), " 0,00 %");
+}
+
+// The free-payments annuity is never deflated (the study has no inflation):
+// its table must not claim constant euros.
+TEST_F(FreePayments, AnnuityTableIsInCurrentEuros) {
+  Rente(4, "  IWPARAVLIBRV 2 0 | DU0000011,10\n"
+           "  IWEVO3VLIBRV 1 0 | 2024,4000,450,3550,3550,1600,11.00,65\n");
+  EXPECT_TRUE(PagesMontrent("courants")) << Pages();
+  EXPECT_FALSE(PagesMontrent("constant")) << Pages();
 }
 
 TEST(FreePaymentsTechnicalRate, SentenceByCodeAndRevaluation) {
@@ -256,9 +268,10 @@ TEST(FreePaymentsTechnicalRate, SentenceByCodeAndRevaluation) {
       {1, 2,
        "La rente est calculée à partir d'un taux technique à 0 %. Elle est donc revalorisée "
        "réellement de la différence entre 2,00 % et 0 %, soit 2,00 %."},
+      // No revaluation: the sentence quotes 0, never a hole.
       {1, 0,
        "La rente est calculée à partir d'un taux technique à 0 %. Elle est donc revalorisée "
-       "réellement de la différence entre  et 0 %, soit ."},
+       "réellement de la différence entre 0,00 % et 0 %, soit 0,00 %."},
       {4, 2,
        "La rente est calculée à partir d'un taux technique à 1,50 %. Elle est donc revalorisée "
        "réellement de la différence entre 2,00 % et 1,50 %, soit 0,50 %."},
@@ -273,6 +286,9 @@ TEST_F(FreePayments, AnnuityLawTextEndsWithTheRemark) {
   Rente(5, "");
   EXPECT_TRUE(PagesMontrent("Cette fraction, déterminé d'après"));
   EXPECT_TRUE(PagesMontrent("REMARQUE :"));
+  // The levies of an annuity bought for value: CSG 9.2 % (it keeps the rate
+  // of before 2026), solidarity levy 7.5 %, CRDS 0.5 %.
+  EXPECT_TRUE(PagesMontrent("prélèvements sociaux à 17,2 %.")) << Pages();
   EXPECT_EQ(signets.back(), "Texte de l'article 158.6 du CGI ;IMPVLIB;4");
 }
 

@@ -63,7 +63,9 @@ TEST_F(LifeAnnuity, TechnicalRateSentences) {
        {kPhrase0,
         "Elle est donc revalorisée réellement de la différence entre 0,0 % et 0 %, soit 0,0 %."}},
       {true, "0", "1",
-       {kPhrase0, "Elle est donc revalorisée réellement de la différence entre  % et 0 %, soit  %."}},
+       {kPhrase0,
+        "Elle est donc revalorisée réellement de la différence entre 0,00 % et 0 %, soit "
+        "0,00 %."}},
       {false, "0.02", "8", {}},
       {false, "0.02", "5", {}},
       {false, "0.02", "4",

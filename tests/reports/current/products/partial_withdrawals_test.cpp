@@ -204,6 +204,16 @@ TEST_F(PartialWithdrawals, ParameterLinesOfTheWithdrawalPhase) {
   EXPECT_EQ(Parametre("Montant du premier retrait"), "5 000 € constants, soit 6 094 € courants");
   EXPECT_EQ(Parametre("Hypothèse rendement annuel net moyen"),
             "3,00 %, soit 2,48 % net de prélèvements sociaux");
+  // No duration set, withdrawals until the account is used up: the number
+  // of withdrawal years the table holds, here three.
+  for (const bool pu : {true, false}) {
+    const std::string p = pu ? "IWPARAMPURP" : "IWPARAMPPRP";
+    const std::string r = pu ? "IWEVOL2PURP" : "IWEVOL2PPRP";
+    Chapitre(pu, 4,
+             "  " + p + " 6 0 | DU0000011,0\n  " + r + " 1 0 | 59,6095,774,133,5962\n  " + r +
+                 " 2 0 | 60,6217,700,120,6097\n  " + r + " 3 0 | 61,2000,300,50,1950\n");
+    EXPECT_EQ(Parametre("Durée des retraits"), "3 ans") << p;
+  }
   // The same rows missing in the periodic twin: the lines stay, empty.
   Chapitre(false, 5, "");
   EXPECT_EQ(Parametre("Durée des retraits"), " ans");
