@@ -157,6 +157,7 @@ class PdfBrut {
         cairo_translate(cr_, e.x, e.y);
         cairo_scale(cr_, (e.x2 - e.x) / d.width, (e.y2 - e.y) / d.height);
         cairo_set_source_surface(cr_, d.surface, 0, 0);
+        if (!d.vector) cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
         cairo_paint(cr_);
         cairo_restore(cr_);
         couleur_ = -1;

@@ -218,10 +218,10 @@ void BM_LegalFormPrint(benchmark::State& state) {
   state.SetItemsProcessed(totalPages);
   NouvellesImpressions = nouvelles;
   // The last run's files kept for whoever compares the pages before and
-  // after a change (the folder must exist).
+  // after a change, the bare program's beside them (the folder must exist).
   if (const char* garde = std::getenv("VELMORA_BENCH_OUTPUT"))
     for (const Impression& imp : ImpressionsDuScenario())
-      for (const char* extension : {".pdf", ".doc"}) {
+      for (const char* extension : {".pdf", ".doc", "_cairo.pdf"}) {
         std::error_code ec;
         std::filesystem::copy_file(dossier / (std::string(imp.fichier) + extension),
                                    std::filesystem::path(garde) / (std::string(imp.fichier) + extension),
