@@ -4,9 +4,8 @@
 // bare cairo program drawing the same page content straight into a PDF (the
 // least any renderer on cairo could spend).
 #include <benchmark/benchmark.h>
-#include <cairo-pdf.h>
-#include <cairo.h>
-
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -15,9 +14,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "../tests/document/style/sample_report.h"
+#include "bare_cairo_pages.h"
 #include "platform/canvas/canvas_fonts.h"
 #include "platform/canvas/canvas_render.h"
 #include "platform/text_encoding.h"
@@ -200,152 +200,14 @@ void BM_CanvasPagesPeakMemory(benchmark::State& state) {
 BENCHMARK(BM_CanvasPagesPeakMemory)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 
-// The same pages' content, made once and in the pages' order: each text in
-// UTF-8 at its place with its font and colour, each line with its pen, each
-// filled box with its colour; drawn with nothing but cairo calls, a font or a
-// colour set only when it changes (the least any renderer on cairo could
-// spend on these pages).
-struct ElementBrut {
-  enum class Sorte { Texte, Trait, Boite } sorte;
-  std::string utf8;
-  std::string famille;
-  bool gras = false, italique = false;
-  double taille = 0;
-  Justify justify = Justify::Left;
-  double x = 0, y = 0, x2 = 0, y2 = 0, epaisseur = 0;
-  uint32_t couleur = 0;
-};
-using PageBrute = std::vector<ElementBrut>;
-
-ElementBrut ElementDe(const CanvasItem& it, int pageCount) {
-  ElementBrut e{};
-  switch (it.kind) {
-    case CanvasItem::Kind::Text:
-      // The page's fonts are neither underlined nor symbol faces.
-      if (it.font.underline || IsSymbolFace(it.font.face)) std::abort();
-      e.sorte = ElementBrut::Sorte::Texte;
-      e.utf8 = Cp1252ToUtf8(ResolvePageCount(it.text, pageCount));
-      e.famille = FontFamilyFor(it.font.face);
-      e.gras = it.font.bold;
-      e.italique = it.font.italic;
-      e.taille = it.font.size * 25.4 / 72.0;
-      e.justify = it.justify;
-      e.x = it.x;
-      e.y = it.baseline;
-      e.couleur = it.font.colour;
-      break;
-    case CanvasItem::Kind::Line:
-      if (it.penStyle != 0) std::abort();  // solid pens only here
-      e.sorte = ElementBrut::Sorte::Trait;
-      e.x = it.x, e.y = it.y, e.x2 = it.x2, e.y2 = it.y2;
-      e.epaisseur = it.penWidth > 0 ? it.penWidth : 0.1;
-      e.couleur = it.penColour;
-      break;
-    case CanvasItem::Kind::Rectangle:
-      if (it.stroke || !it.fill) std::abort();  // filled, unstroked boxes only
-      e.sorte = ElementBrut::Sorte::Boite;
-      e.x = it.x, e.y = it.y, e.x2 = it.x2, e.y2 = it.y2;
-      e.couleur = it.fillColour;
-      break;
-    case CanvasItem::Kind::Picture:
-      std::abort();  // no picture on these pages
-  }
-  return e;
-}
-
+// The dense pages as the program's PDF draws them.
 std::vector<PageBrute> PagesBrutes() {
   ReportCanvas canevas;
-  Trtf_parseur rtf;
+  Trtf_parseur rtf(false);
   TableauDense rapport("IMPBILAN", "K", "010000013", nullptr, nullptr, &rtf, &canevas);
   rapport.Imprime("");
-  std::vector<PageBrute> pages;
-  for (const CanvasPage& p : canevas.Pages()) {
-    PageBrute& b = pages.emplace_back();
-    for (const CanvasItem& it : p.items) b.push_back(ElementDe(it, canevas.PageCount()));
-  }
-  return pages;
+  return PagesBrutesDe(canevas);
 }
-
-// A PDF drawn with nothing but cairo calls, a font or a colour set only when
-// it changes.
-class PdfBrut {
- public:
-  explicit PdfBrut(const std::string& pdf) {
-    surface_ = cairo_pdf_surface_create(pdf.c_str(), 595.28, 841.89);
-    cr_ = cairo_create(surface_);
-    cairo_scale(cr_, 72.0 / 25.4, 72.0 / 25.4);
-    // Unhinted metrics, as the program measures and draws.
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_set_font_options(cr_, options);
-    cairo_font_options_destroy(options);
-  }
-  ~PdfBrut() {
-    cairo_destroy(cr_);
-    cairo_surface_finish(surface_);
-    cairo_surface_destroy(surface_);
-  }
-
-  void Dessine(const ElementBrut& e) {
-    switch (e.sorte) {
-      case ElementBrut::Sorte::Boite:
-        Couleur(e.couleur);
-        cairo_rectangle(cr_, e.x, e.y, e.x2 - e.x, e.y2 - e.y);
-        cairo_fill(cr_);
-        break;
-      case ElementBrut::Sorte::Trait:
-        Couleur(e.couleur);
-        cairo_set_line_width(cr_, e.epaisseur);
-        cairo_move_to(cr_, e.x, e.y);
-        cairo_line_to(cr_, e.x2, e.y2);
-        cairo_stroke(cr_);
-        break;
-      case ElementBrut::Sorte::Texte: {
-        if (!police_ || police_->taille != e.taille || police_->gras != e.gras ||
-            police_->italique != e.italique || police_->famille != e.famille) {
-          cairo_select_font_face(cr_, e.famille.c_str(),
-                                 e.italique ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                                 e.gras ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-          cairo_set_font_size(cr_, e.taille);
-          police_ = Police{e.famille, e.gras, e.italique, e.taille};
-        }
-        Couleur(e.couleur);
-        double x = e.x;
-        if (e.justify == Justify::Right || e.justify == Justify::Center) {
-          cairo_text_extents_t t;
-          cairo_text_extents(cr_, e.utf8.c_str(), &t);
-          x -= e.justify == Justify::Right ? t.x_advance : t.x_advance / 2;
-        }
-        cairo_move_to(cr_, x, e.y);
-        cairo_show_text(cr_, e.utf8.c_str());
-        break;
-      }
-    }
-  }
-  void FinPage() {
-    cairo_show_page(cr_);
-    police_.reset();
-    couleur_ = -1;
-  }
-
- private:
-  void Couleur(uint32_t c) {
-    if (couleur_ == c) return;
-    couleur_ = c;
-    cairo_set_source_rgb(cr_, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
-                         ((c >> 16) & 0xFF) / 255.0);
-  }
-  struct Police {
-    std::string famille;
-    bool gras, italique;
-    double taille;
-  };
-  cairo_surface_t* surface_;
-  cairo_t* cr_;
-  std::optional<Police> police_;
-  int64_t couleur_ = -1;
-};
 
 void BM_BareCairoDenseTablePagesPdf(benchmark::State& state) {
   SetInstallFolder(std::string(VELMORA_SOURCE_DIR) + "/sample/VELMORA");
@@ -356,7 +218,7 @@ void BM_BareCairoDenseTablePagesPdf(benchmark::State& state) {
   // and text; a descender running into the next row's box stays visible).
   if (state.range(0) == 1)
     for (PageBrute& p : pagesBrutes)
-      std::stable_partition(p.begin(), p.end(), [](const ElementBrut& e) {
+      std::stable_partition(p.elements.begin(), p.elements.end(), [](const ElementBrut& e) {
         return e.sorte != ElementBrut::Sorte::Texte;
       });
   const std::string pdf =
@@ -364,11 +226,8 @@ void BM_BareCairoDenseTablePagesPdf(benchmark::State& state) {
   int64_t pages = 0;
   for (auto _ : state) {
     PdfBrut sortie(pdf);
-    for (const PageBrute& p : pagesBrutes) {
-      for (const ElementBrut& e : p) sortie.Dessine(e);
-      sortie.FinPage();
-      ++pages;
-    }
+    for (const PageBrute& p : pagesBrutes) sortie.Dessine(p);
+    pages += static_cast<int64_t>(pagesBrutes.size());
   }
   std::remove(pdf.c_str());
   state.counters["pages/s"] =
@@ -390,7 +249,8 @@ double TempsCpu() {
 // The dense pages laid out and written as PDF, and the bare cairo program
 // drawing the same pages, one after the other in each iteration: the CPU
 // time of each side over the same moments of a shared machine, as pages per
-// CPU second and their ratio.
+// CPU second and their ratio; and the bytes of page content the two PDF
+// files write (content_ratio).
 void BM_DenseTablePagesAgainstBareCairo(benchmark::State& state) {
   SetInstallFolder(std::string(VELMORA_SOURCE_DIR) + "/sample/VELMORA");
   FixeDevise("euros");
@@ -414,14 +274,14 @@ void BM_DenseTablePagesAgainstBareCairo(benchmark::State& state) {
     debut = TempsCpu();
     {
       PdfBrut sortie(pdfBrut);
-      for (const PageBrute& p : pagesBrutes) {
-        for (const ElementBrut& e : p) sortie.Dessine(e);
-        sortie.FinPage();
-        ++pagesBrut;
-      }
+      for (const PageBrute& p : pagesBrutes) sortie.Dessine(p);
+      pagesBrut += static_cast<int64_t>(pagesBrutes.size());
     }
     cpuBrut += TempsCpu() - debut;
   }
+  const long contenu = OctetsDuContenu(pdf), contenuBrut = OctetsDuContenu(pdfBrut);
+  if (contenu > 0 && contenuBrut > 0)
+    state.counters["content_ratio"] = static_cast<double>(contenu) / static_cast<double>(contenuBrut);
   std::remove(pdf.c_str());
   std::remove(pdfBrut.c_str());
   if (cpuProgramme <= 0 || cpuBrut <= 0) {
@@ -436,92 +296,155 @@ void BM_DenseTablePagesAgainstBareCairo(benchmark::State& state) {
 }
 BENCHMARK(BM_DenseTablePagesAgainstBareCairo)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// The peak resident memory of a child process doing `travail`, MiB; -1 when
-// it failed. Each side runs in a process of its own, forked from the same
-// parent, so that neither counts what the other kept.
-double PicMemoireEnfant(const std::function<bool()>& travail) {
-  const pid_t pid = fork();
-  if (pid == 0) _exit(travail() ? 0 : 1);
-  int statut = 0;
-  rusage usage{};
-  if (pid < 0 || wait4(pid, &statut, 0, &usage) != pid || !WIFEXITED(statut) ||
-      WEXITSTATUS(statut) != 0)
-    return -1;
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 // The 1 000-page dense table laid out and written as a PDF, against a bare
 // cairo program drawing the same pages read one at a time from a file: the
-// peak memory of each, and their ratio.
-void BM_ThousandPagesPeakMemoryAgainstBareCairo(benchmark::State& state) {
+// peak memory of each, and their ratio. Each side runs alone in a process of
+// its own, this program started again (a child forked from the benchmark
+// would count the heap it inherits): the variable VELMORA_PEAK_SIDE names the
+// side, VELMORA_PEAK_FOLDER the folder of the files they share, where each
+// side leaves its peak resident memory in kB.
+constexpr int kLignesMillePages = 45500;
+
+// The process's peak resident memory since it started its program, kB; -1
+// when unknown. Unlike the rusage figure, the image a process ran before
+// its exec is not counted.
+long PicDepuisLancement() {
+  std::ifstream in("/proc/self/status");
+  for (std::string ligne; std::getline(in, ligne);)
+    if (ligne.rfind("VmHWM:", 0) == 0) return std::atol(ligne.c_str() + 6);
+  return -1;
+}
+
+std::string FichierCote(const std::string& dossier, const std::string& nom) {
+  return dossier + "/" + nom;
+}
+
+void MetEnPageMillePages(ReportCanvas& canevas, Trtf_parseur& rtf) {
+  TableauDense rapport("IMPBILAN", "K", "010000013", nullptr, nullptr, &rtf, &canevas);
+  rapport.lignes = kLignesMillePages;
+  rapport.Imprime("");
+}
+
+// One side's work: "prepare" writes the pages' content for the bare program,
+// one element a line; "velmora" prints the pages; "cairo" draws them.
+bool TravailDuCote(const std::string& cote, const std::string& dossier) {
   SetInstallFolder(std::string(VELMORA_SOURCE_DIR) + "/sample/VELMORA");
   FixeDevise("euros");
-  const std::string dossier = std::filesystem::temp_directory_path().string();
-  const std::string pdf = dossier + "/velmora_bench_peak.pdf";
-  const std::string pdfBrut = dossier + "/velmora_bench_peak_cairo.pdf";
-  const std::string elements = dossier + "/velmora_bench_peak_items.txt";
-  constexpr int kLignes = 45500;
-  auto metEnPage = [&](ReportCanvas& canevas, Trtf_parseur& rtf) {
-    TableauDense rapport("IMPBILAN", "K", "010000013", nullptr, nullptr, &rtf, &canevas);
-    rapport.lignes = kLignes;
-    rapport.Imprime("");
-  };
-  // The pages' content once, one element a line, for the bare program.
-  const double prepare = PicMemoireEnfant([&] {
+  const std::string elements = FichierCote(dossier, "items.txt");
+  if (cote == "prepare") {
     ReportCanvas canevas;
     Trtf_parseur rtf(false);
-    metEnPage(canevas, rtf);
+    MetEnPageMillePages(canevas, rtf);
     std::ofstream out(elements, std::ios::binary);
     CanvasPage lue;
     for (int n = 1; n <= canevas.PageCount(); ++n) {
       const CanvasPage* p = canevas.PageForDrawing(n, &lue);
       if (!p) return false;
-      for (const CanvasItem& it : p->items) {
-        const ElementBrut e = ElementDe(it, canevas.PageCount());
+      for (const CanvasItem* it : PdfPageItems(*p, canevas.PageCount())) {
+        const ElementBrut e = ElementDe(*it, canevas.PageCount());
+        // Texts, lines and filled boxes only on these pages.
+        if (e.sorte == ElementBrut::Sorte::Image || e.souligne || e.cadre || e.style != 0 ||
+            e.justify == Justify::Block)
+          return false;
         out << static_cast<int>(e.sorte) << '\t' << e.x << '\t' << e.y << '\t' << e.x2 << '\t'
-            << e.y2 << '\t' << e.epaisseur << '\t' << e.couleur << '\t' << e.gras << '\t'
-            << e.italique << '\t' << e.taille << '\t' << static_cast<int>(e.justify) << '\t'
-            << e.famille << '\t' << e.utf8 << '\n';
+            << e.y2 << '\t' << e.epaisseur << '\t' << e.couleur << '\t' << e.couleurTrait << '\t'
+            << e.remplie << '\t' << e.gras << '\t' << e.italique << '\t' << e.taille << '\t'
+            << static_cast<int>(e.justify) << '\t' << e.famille << '\t' << e.utf8 << '\n';
       }
       out << "P\n";
     }
     return static_cast<bool>(out);
-  });
+  }
+  if (cote == "velmora") {
+    ReportCanvas canevas;
+    Trtf_parseur rtf(false);  // a PDF print makes no Word text
+    MetEnPageMillePages(canevas, rtf);
+    return RenderPdf(canevas, FichierCote(dossier, "velmora.pdf"));
+  }
+  if (cote == "cairo") {
+    std::ifstream in(elements, std::ios::binary);
+    PdfBrut sortie(FichierCote(dossier, "cairo.pdf"));
+    std::string ligne;
+    while (std::getline(in, ligne)) {
+      if (ligne == "P") {
+        sortie.FinPage();
+        continue;
+      }
+      std::istringstream champs(ligne);
+      ElementBrut e{};
+      int sorte = 0, justify = 0;
+      champs >> sorte >> e.x >> e.y >> e.x2 >> e.y2 >> e.epaisseur >> e.couleur >>
+          e.couleurTrait >> e.remplie >> e.gras >> e.italique >> e.taille >> justify;
+      champs.ignore(1);
+      std::getline(champs, e.famille, '\t');
+      std::getline(champs, e.utf8);
+      e.sorte = static_cast<ElementBrut::Sorte>(sorte);
+      e.justify = static_cast<Justify>(justify);
+      sortie.Dessine(e);
+    }
+    return true;
+  }
+  return false;
+}
+
+// In a process started as one side: the side's work, its peak left in its
+// file, and the process ends with the work's outcome.
+const bool kCoteSeul = [] {
+  const char* cote = std::getenv("VELMORA_PEAK_SIDE");
+  const char* dossier = std::getenv("VELMORA_PEAK_FOLDER");
+  if (cote && dossier)
+    benchmark::RegisterBenchmark("velmora_peak_side", [cote, dossier](benchmark::State& state) {
+      bool ok = true;
+      for (auto _ : state) ok = TravailDuCote(cote, dossier);
+      std::ofstream(FichierCote(dossier, std::string(cote) + ".peak")) << PicDepuisLancement();
+      std::fflush(nullptr);
+      std::_Exit(ok ? 0 : 1);
+    })->Iterations(1);
+  return cote != nullptr;
+}();
+
+// The peak memory of one side run alone, MiB; -1 when it failed.
+double PicMemoireSeul(const std::string& cote, const std::string& dossier) {
+  std::vector<std::string> env;
+  for (char** v = environ; *v; ++v)
+    if (std::strncmp(*v, "VELMORA_PEAK_", 13) != 0) env.emplace_back(*v);
+  env.push_back("VELMORA_PEAK_SIDE=" + cote);
+  env.push_back("VELMORA_PEAK_FOLDER=" + dossier);
+  std::vector<char*> envp;
+  for (std::string& v : env) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  std::string programme = "/proc/self/exe", filtre = "--benchmark_filter=^velmora_peak_side/";
+  char* argv[] = {programme.data(), filtre.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int erreur = posix_spawn(&pid, programme.c_str(), &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  int statut = 0;
+  if (erreur != 0 || waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut) ||
+      WEXITSTATUS(statut) != 0)
+    return -1;
+  long kb = -1;
+  std::ifstream(FichierCote(dossier, cote + ".peak")) >> kb;
+  return kb > 0 ? static_cast<double>(kb) / 1024.0 : -1;
+}
+
+void BM_ThousandPagesPeakMemoryAgainstBareCairo(benchmark::State& state) {
+  const std::string dossier = (std::filesystem::temp_directory_path() /
+                               ("velmora_bench_peak_" + std::to_string(getpid())))
+                                  .string();
+  std::filesystem::create_directories(dossier);
+  const double prepare = PicMemoireSeul("prepare", dossier);
   double programme = -1, brut = -1;
   for (auto _ : state) {
-    programme = PicMemoireEnfant([&] {
-      ReportCanvas canevas;
-      Trtf_parseur rtf(false);  // a PDF print makes no Word text
-      metEnPage(canevas, rtf);
-      return RenderPdf(canevas, pdf);
-    });
-    brut = PicMemoireEnfant([&] {
-      std::ifstream in(elements, std::ios::binary);
-      PdfBrut sortie(pdfBrut);
-      std::string ligne;
-      while (std::getline(in, ligne)) {
-        if (ligne == "P") {
-          sortie.FinPage();
-          continue;
-        }
-        std::istringstream champs(ligne);
-        ElementBrut e{};
-        int sorte = 0, justify = 0;
-        champs >> sorte >> e.x >> e.y >> e.x2 >> e.y2 >> e.epaisseur >> e.couleur >> e.gras >>
-            e.italique >> e.taille >> justify;
-        champs.ignore(1);
-        std::getline(champs, e.famille, '\t');
-        std::getline(champs, e.utf8);
-        e.sorte = static_cast<ElementBrut::Sorte>(sorte);
-        e.justify = static_cast<Justify>(justify);
-        sortie.Dessine(e);
-      }
-      return true;
-    });
+    programme = PicMemoireSeul("velmora", dossier);
+    brut = PicMemoireSeul("cairo", dossier);
   }
-  for (const std::string& f : {pdf, pdfBrut, elements}) std::remove(f.c_str());
+  std::filesystem::remove_all(dossier);
   if (prepare < 0 || programme < 0 || brut < 0) {
-    state.SkipWithError("a child process failed");
+    state.SkipWithError("a side's process failed");
     return;
   }
   state.counters["velmora MiB"] = programme;

@@ -9,11 +9,16 @@
 // Beside them the process's CPU per run (cpu_ms) and the PDF pages of the
 // three prints (pages, and the items processed).
 //
+// In each run, after the prints, a bare cairo program draws the same pages
+// (the items the prints' PDF files draw, pictures included, taken from a
+// first print before the runs) into three PDF files: its CPU per run
+// (bare_cairo_cpu_ms), the prints' CPU against it (ratio), and the bytes of
+// the page content the program's PDF files write against the bare program's
+// (content_ratio).
+//
 // Each run starts without the charts' files an earlier run left in the
 // process, as a new process would. The studies are dated by the real clock,
 // as the scenario's run dates them.
-//
-// Target, for the reader of a run: at most 0.3 s of CPU per run (cpu_ms).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "bare_cairo_pages.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/startup_defaults.h"
 #include "foundation/text/conversions.h"
@@ -73,8 +79,9 @@ struct Temps {
 
 // One print, in a wizard shown for the open dossier as the menu shows it.
 // False (the run skipped) when a study is missing or a file not written.
+// With `capture`, the pages its PDF draws are added to it.
 bool Imprime(benchmark::State& state, const Impression& imp, const std::filesystem::path& dossier,
-             Temps& temps, int& pages) {
+             Temps& temps, int& pages, std::vector<PageBrute>* capture = nullptr) {
   using Horloge = std::chrono::steady_clock;
   auto ms = [](Horloge::time_point debut) {
     return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
@@ -114,6 +121,7 @@ bool Imprime(benchmark::State& state, const Impression& imp, const std::filesyst
     forme.GenereSortie();
     ok = RenderPdf(forme.PagesSortie(), (dossier / (std::string(imp.fichier) + ".pdf")).string());
     pages += forme.PagesSortie().PageCount();
+    if (capture) *capture = PagesBrutesDe(forme.PagesSortie());
     temps.pdf += ms(t);
     if (!ok) state.SkipWithError("the PDF was not written");
   }
@@ -156,20 +164,51 @@ void BM_LegalFormPrint(benchmark::State& state) {
   RegisterCoverSavingsReports();
   InstalleImpotFoyer(&ImpotFoyerMoteurImpot());
   const bool nouvelles = NouvellesImpressions;
+  // The pages of each print, for the bare program.
+  std::vector<std::vector<PageBrute>> pagesBrutes(ImpressionsDuScenario().size());
+  {
+    Temps ignore;
+    int p = 0;
+    for (size_t i = 0; i < pagesBrutes.size(); ++i)
+      if (!Imprime(state, ImpressionsDuScenario()[i], dossier, ignore, p, &pagesBrutes[i])) break;
+  }
+  auto fichierBrut = [&](const Impression& imp) {
+    return (dossier / (std::string(imp.fichier) + "_cairo.pdf")).string();
+  };
   Temps temps;
-  double cpu = 0;
+  double cpu = 0, cpuBrut = 0;
   int pages = 0;
   int64_t totalPages = 0;
   for (auto _ : state) {
     ForgetDrawnPictures();
-    const double avant = CpuMsProcessus();
+    double avant = CpuMsProcessus();
     pages = 0;
     for (const Impression& imp : ImpressionsDuScenario())
       if (!Imprime(state, imp, dossier, temps, pages)) break;
     cpu += CpuMsProcessus() - avant;
     totalPages += pages;
+    avant = CpuMsProcessus();
+    for (size_t i = 0; i < pagesBrutes.size(); ++i) {
+      PdfBrut sortie(fichierBrut(ImpressionsDuScenario()[i]));
+      for (const PageBrute& p : pagesBrutes[i]) sortie.Dessine(p);
+    }
+    cpuBrut += CpuMsProcessus() - avant;
+  }
+  long contenu = 0, contenuBrut = 0;
+  for (const Impression& imp : ImpressionsDuScenario()) {
+    const long c = OctetsDuContenu((dossier / (std::string(imp.fichier) + ".pdf")).string());
+    const long b = OctetsDuContenu(fichierBrut(imp));
+    contenu = c < 0 || contenu < 0 ? -1 : contenu + c;
+    contenuBrut = b < 0 || contenuBrut < 0 ? -1 : contenuBrut + b;
   }
   const double n = static_cast<double>(state.iterations());
+  state.counters["bare_cairo_cpu_ms"] = cpuBrut / n;
+  if (cpuBrut > 0) state.counters["ratio"] = cpu / cpuBrut;
+  if (contenu > 0 && contenuBrut > 0) {
+    state.counters["content_kb"] = static_cast<double>(contenu) / 1024;
+    state.counters["bare_cairo_content_kb"] = static_cast<double>(contenuBrut) / 1024;
+    state.counters["content_ratio"] = static_cast<double>(contenu) / static_cast<double>(contenuBrut);
+  }
   state.counters["rows_ms"] = temps.lignes / n;
   state.counters["preview_ms"] = temps.apercu / n;
   state.counters["pdf_ms"] = temps.pdf / n;
@@ -179,10 +218,10 @@ void BM_LegalFormPrint(benchmark::State& state) {
   state.SetItemsProcessed(totalPages);
   NouvellesImpressions = nouvelles;
   // The last run's files kept for whoever compares the pages before and
-  // after a change (the folder must exist).
+  // after a change, the bare program's beside them (the folder must exist).
   if (const char* garde = std::getenv("VELMORA_BENCH_OUTPUT"))
     for (const Impression& imp : ImpressionsDuScenario())
-      for (const char* extension : {".pdf", ".doc"}) {
+      for (const char* extension : {".pdf", ".doc", "_cairo.pdf"}) {
         std::error_code ec;
         std::filesystem::copy_file(dossier / (std::string(imp.fichier) + extension),
                                    std::filesystem::path(garde) / (std::string(imp.fichier) + extension),

@@ -23,9 +23,9 @@
 // Each run starts without the charts' files an earlier run left in the
 // process, as a new process would.
 //
-// Targets, for the reader of a run: the demo review (PDF and Word file) at
-// most 0.25 s of CPU (cpu_ms); at x100 records under 1.2 times the demo's
-// CPU. The real program's scripted run of the demo (pauses included, which
+// Targets (scripts/bench-targets prints them): the demo review (PDF and Word
+// file) at most 0.25 s of CPU (cpu_ms) and 1.3 times a bare cairo program
+// drawing its pages; at x100 records under 1.2 times the demo's CPU. The real program's scripted run of the demo (pauses included, which
 // this test clock skips) is measured on the process: at most 0.4 s of wall
 // time on a quiet machine; "velmora --help" within 3 times a trivial
 // program's start.
@@ -49,6 +49,7 @@
 #include <string>
 #include <vector>
 
+#include "bare_cairo_pages.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/fixtures.h"
 #include "foundation/database/operations.h"
@@ -278,9 +279,12 @@ bool CocheChapitresDuScenario(TForm1& forme, std::string& erreur) {
 // and then the PDF; or the preview, the PDF, then the Word file.
 enum class Sortie { PdfEtWord, ApercuPuisPdf, ApercuPdfPuisWord };
 
+// With `pair`, a bare cairo program draws the review's PDF pages after each
+// run (the items the PDF draws, taken from a first run before the runs): its
+// CPU per run and the review's against it.
 void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dossier,
                        const std::string& fixtures, const std::string& nom, bool liste,
-                       Sortie sortie = Sortie::PdfEtWord) {
+                       Sortie sortie = Sortie::PdfEtWord, bool pair = false) {
   // The chapters' pauses run on the test clock; the windows on a scripted
   // host that records nothing.
   ScriptedHostSession hote;
@@ -303,6 +307,13 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
   forme.EcritDrapeauxChapitres();
   const std::string pdf = (dossier / "etude.pdf").string();
   const std::string rtf = (dossier / "etude.doc").string();
+  std::vector<PageBrute> pagesBrutes;
+  if (pair) {
+    PrepareImpDossier(code);
+    forme.GenereSortie(sortie == Sortie::PdfEtWord);
+    pagesBrutes = PagesBrutesDe(forme.PagesSortie());
+  }
+  double cpuBrut = 0;
   double lignes = 0, miseEnPage = 0, fichierPdf = 0, fichierRtf = 0, cpu = 0;
   int pages = 0;
   long synchronisations = 0;
@@ -358,6 +369,12 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
     }
     fichierRtf += ms(t);
     cpu += CpuMsProcessus() - cpuAvant;
+    if (pair) {
+      const double brutAvant = CpuMsProcessus();
+      PdfBrut brut((dossier / "etude_cairo.pdf").string());
+      for (const PageBrute& p : pagesBrutes) brut.Dessine(p);
+      cpuBrut += CpuMsProcessus() - brutAvant;
+    }
     synchronisations += gSynchronisations - syncAvant;
     lecturesDisque += gLecturesDisque - lecturesAvant;
     lecturesInterieures += gLecturesInterieures - interieuresAvant;
@@ -372,6 +389,10 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
   state.counters["rtf_ms"] = fichierRtf / n;
   state.counters["pages"] = pages;
   state.counters["cpu_ms"] = cpu / n;
+  if (pair && cpuBrut > 0) {
+    state.counters["bare_cairo_cpu_ms"] = cpuBrut / n;
+    state.counters["ratio"] = cpu / cpuBrut;
+  }
   state.counters["pages_per_cpu_s"] = cpu > 0 ? pages * n / (cpu / 1000) : 0;
   state.counters["syncs"] = static_cast<double>(synchronisations) / n;
   state.counters["disk_reads"] = static_cast<double>(lecturesDisque) / n;
@@ -404,6 +425,17 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
   RevueDuMenageDemo(state, dossier, FixturesMultipliees(dossier, fois), nom, false);
   std::filesystem::remove_all(dossier);
 }
+
+// The demo's review (PDF and Word file), and a bare cairo program drawing its
+// PDF pages, in turn in each run.
+void BM_WealthReviewAgainstBareCairo(benchmark::State& state) {
+  const std::string nom = "wealth_review_pair";
+  const std::filesystem::path dossier = DossierDeTravailBench(nom);
+  RevueDuMenageDemo(state, dossier, FixturesMultipliees(dossier, 1), nom, false,
+                    Sortie::PdfEtWord, true);
+  std::filesystem::remove_all(dossier);
+}
+BENCHMARK(BM_WealthReviewAgainstBareCairo)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The demo's review previewed, then saved as a PDF only.
 void BM_WealthReviewPreviewThenPdf(benchmark::State& state) {

@@ -415,7 +415,7 @@ double TailleVoisine(double taille, double echelle) {
 // the one in force with a text matrix of its own, written as the very
 // numbers a text object of its own would open with.
 void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphes& tables,
-              double echelle = 0) {
+              double echelle = 0, std::vector<const CanvasItem*>* drawn = nullptr) {
   // The font is chosen only when it changes: rows of one style select it once.
   const CanvasFont* selected = nullptr;
   bool voisine = false;  // the font was set at the size next to its own
@@ -434,6 +434,7 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphe
       if (!FondBlanc(it)) NoteForme(peint, it);
       texteOuvert = coupe = false;
     }
+    if (drawn && !(it.kind == CanvasItem::Kind::Text && SansEncre(it))) drawn->push_back(&it);
     switch (it.kind) {
       case CanvasItem::Kind::Text: {
         const bool encre = !SansEncre(it);
@@ -543,6 +544,20 @@ bool RenderPdf(const ReportCanvas& canvas, const std::string& path, std::string*
   const bool ok = complete && Cairo().surface_status(surface) == CAIRO_STATUS_SUCCESS;
   Cairo().surface_destroy(surface);
   return ok && out.Commit();
+}
+
+std::vector<const CanvasItem*> PdfPageItems(const CanvasPage& page, int pageCount) {
+  std::vector<const CanvasItem*> drawn;
+  // Drawn as the PDF draws it, into a PDF that goes nowhere.
+  cairo_surface_t* surface = Cairo().pdf_surface_create_for_stream(
+      nullptr, nullptr, page.Width() * kPointsPerMm, page.Height() * kPointsPerMm);
+  cairo_t* cr = Cairo().create(surface);
+  Cairo().scale(cr, kPointsPerMm, kPointsPerMm);
+  TablesDeGlyphes tables;
+  DrawPage(cr, page, pageCount, tables, kPointsPerMm, &drawn);
+  Cairo().destroy(cr);
+  Cairo().surface_destroy(surface);
+  return drawn;
 }
 
 bool RenderPagePng(const ReportCanvas& canvas, int page, const std::string& path,

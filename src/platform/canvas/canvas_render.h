@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/canvas/report_canvas.h"
 
@@ -14,6 +15,10 @@ namespace velmora {
 // earlier file of that name is then left whole.
 bool RenderPdf(const ReportCanvas& canvas, const std::string& path,
                std::string* error = nullptr);
+
+// The items of a page its PDF draws, in their order: texts of spaces alone
+// and white fills over white paper change no pixel and are left out.
+std::vector<const CanvasItem*> PdfPageItems(const CanvasPage& page, int pageCount);
 
 // Page number counts from 1. dpi: pixels per inch of the image.
 bool RenderPagePng(const ReportCanvas& canvas, int page, const std::string& path,

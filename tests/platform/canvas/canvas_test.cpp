@@ -786,6 +786,48 @@ TEST(ReportCanvasPdf, WhiteFillsReachThePdfOnlyOverWhatWasDrawnBefore) {
   }
 }
 
+// What a page's PDF draws, listed for whoever draws the same page another
+// way: the items that change no pixel are left out, the others kept in order.
+TEST(ReportCanvasPdf, PageItemsAreThoseThePdfDraws) {
+  ReportCanvas c;
+  c.SetSection(0, 0, 210, 297);
+  c.Font().size = 12;
+  c.AdjustLineHeight();
+  c.SetPen(0, 0, 5);
+  c.SetBrush(0xFFFFFF);
+  c.Rectangle(10, 10, 60, 20);  // white over white paper: left out
+  c.SetBrush(0x808080);
+  c.Rectangle(10, 30, 60, 40);  // grey: drawn
+  c.SetBrush(0xFFFFFF);
+  c.Rectangle(20, 35, 70, 45);  // white over the grey: drawn
+  c.GotoXY(10, 60);
+  c.PrintLeft("   ", 10);  // spaces alone: left out
+  c.PrintLeft("Tout", 30);  // drawn
+  c.Line(10, 70, 100, 70);  // no pen: left out
+  c.SetPen(0, 0, 0);
+  c.Line(10, 80, 100, 80);  // drawn
+  const CanvasPage& page = c.Pages()[0];
+  std::vector<std::string> attendus = {"box 10 30", "box 20 35", "text Tout", "line 10 80"};
+  std::vector<std::string> listes;
+  for (const CanvasItem* it : PdfPageItems(page, c.PageCount())) {
+    ASSERT_GE(it, page.items.data());
+    ASSERT_LT(it, page.items.data() + page.items.size());
+    switch (it->kind) {
+      case CanvasItem::Kind::Text: listes.push_back("text " + it->text); break;
+      case CanvasItem::Kind::Rectangle:
+        listes.push_back("box " + std::to_string(std::lround(it->x)) + " " +
+                         std::to_string(std::lround(it->y)));
+        break;
+      case CanvasItem::Kind::Line:
+        listes.push_back("line " + std::to_string(std::lround(it->x)) + " " +
+                         std::to_string(std::lround(it->y)));
+        break;
+      case CanvasItem::Kind::Picture: listes.push_back("picture"); break;
+    }
+  }
+  EXPECT_EQ(listes, attendus);
+}
+
 // A row of short texts in white cells, each well inside its cell: the fills
 // touch nothing drawn before them and none reaches the PDF, yet every text
 // is still placed at its own numbers, not after the rounded widths of the
