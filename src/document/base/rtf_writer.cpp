@@ -138,14 +138,10 @@ class LecteurJournal {
     if constexpr (std::is_same_v<T, std::string>) {
       return Texte();
     } else if constexpr (std::is_same_v<T, Rcouleur>) {
-      Rcouleur c;
-      c.NumeroRtf = Texte();
-      return c;
+      return Rcouleur{.Couleur = 0, .NumeroRtf = Texte(), .EntreeRtf = {}};
     } else if constexpr (std::is_same_v<T, Rpolice>) {
-      Rpolice p;
-      p.CodeRtf = Texte();
-      p.EntreeRtf = Texte();
-      return p;
+      // Braces: the code is read before the entry.
+      return Rpolice{.Nom = {}, .CodeRtf = Texte(), .EntreeRtf = Texte()};
     } else if constexpr (std::is_same_v<T, std::shared_ptr<const Picture>>) {
       if (image_ == finImages_) {
         Echoue();
@@ -268,12 +264,20 @@ struct Trtf_parseur::Journal {
   bool debordementEchoue = false;
   std::vector<std::shared_ptr<const Picture>> images;
 
-  // Records the call of M with its arguments.
+  // Records the call of M with its arguments, which are its parameters:
+  // what Rejoue reads back.
   template <auto M, class... A>
   void Note(const A&... arguments) {
     constexpr std::size_t code = Code<M>(Appels{});
     static_assert(code < Nombre(Appels{}), "a call the record does not list");
-    Ecrit(M, static_cast<std::uint8_t>(code), arguments...);
+    static_assert(std::is_same_v<typename Signature<decltype(M)>::Lus, std::tuple<ArgumentLu<A>...>>,
+                  "a call recorded with other arguments than its own");
+    const std::size_t n = (std::size_t{1} + ... + Longueur(arguments));
+    if (taille + n > capacite) Agrandit(n);
+    char* p = tampon.get() + taille;
+    *p++ = static_cast<char>(code);
+    ((p = Met(p, arguments)), ...);
+    taille += n;
   }
 
   // Makes the recorded calls again on `cible`; false at a code the record
@@ -289,6 +293,13 @@ struct Trtf_parseur::Journal {
   std::size_t Taille() const { return octetsDebordes + taille; }
 
  private:
+  template <class>
+  struct Signature;
+  template <class... P>
+  struct Signature<void (Trtf_parseur::*)(P...)> {
+    using Parametres = std::tuple<P...>;
+    using Lus = std::tuple<ArgumentLu<P>...>;
+  };
   template <auto... M>
   static constexpr std::size_t Nombre(Liste<M...>) {
     return sizeof...(M);
@@ -307,30 +318,27 @@ struct Trtf_parseur::Journal {
     return code;
   }
 
-  // The arguments are written as M's parameters: what Rejoue reads back.
-  template <class... P>
-  void Ecrit(void (Trtf_parseur::*)(P...), std::uint8_t code, const std::decay_t<P>&... arguments) {
-    const std::size_t n = (std::size_t{1} + ... + Longueur(arguments));
-    if (taille + n > capacite) Agrandit(n);
-    char* p = tampon.get() + taille;
-    *p++ = static_cast<char>(code);
-    ((p = Met(p, arguments)), ...);
-    taille += n;
+  // Reads M's arguments one by one, in their order, each where it is used,
+  // then calls M with them.
+  template <auto M, class... Lus>
+  static void RejoueUn(LecteurJournal& l, Trtf_parseur& cible, const Lus&... lus) {
+    using Parametres = typename Signature<decltype(M)>::Parametres;
+    if constexpr (sizeof...(Lus) == std::tuple_size_v<Parametres>) {
+      if (l.Complet()) (cible.*M)(lus...);
+    } else {
+      const auto suivant = l.Lit<ArgumentLu<std::tuple_element_t<sizeof...(Lus), Parametres>>>();
+      RejoueUn<M>(l, cible, lus..., suivant);
+    }
   }
-  template <class... P>
-  static void RejoueUn(void (Trtf_parseur::*m)(P...), LecteurJournal& l, Trtf_parseur& cible) {
-    // Braces: the arguments are read in their order.
-    std::tuple<ArgumentLu<P>...> arguments{l.Lit<ArgumentLu<P>>()...};
-    if (l.Complet()) std::apply([&](const auto&... a) { (cible.*m)(a...); }, arguments);
-  }
+  // One test a call, which the compiler makes one jump, as a switch.
   template <auto... M>
   static bool RejoueAppel(std::uint8_t code, LecteurJournal& l, Trtf_parseur& cible, Liste<M...>) {
-    using Rejoueur = void (*)(LecteurJournal&, Trtf_parseur&);
-    static constexpr Rejoueur kRejoueurs[] = {
-        [](LecteurJournal& lecteur, Trtf_parseur& c) { RejoueUn(M, lecteur, c); }...};
-    if (code >= sizeof...(M)) return false;
-    kRejoueurs[code](l, cible);
-    return true;
+    return RejoueParCode<M...>(code, l, cible, std::make_index_sequence<sizeof...(M)>{});
+  }
+  template <auto... M, std::size_t... I>
+  static bool RejoueParCode(std::uint8_t code, LecteurJournal& l, Trtf_parseur& cible,
+                            std::index_sequence<I...>) {
+    return ((code == I && (RejoueUn<M>(l, cible), true)) || ...);
   }
 
   template <class T>

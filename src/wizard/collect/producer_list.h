@@ -6,7 +6,7 @@
 // whose routine is missing or of another shape, does not build.
 //
 // The shapes (S: the subject key, n: copies, J: the job key, D: the section
-// flags, of their own type, O: the option); no two take the same types, so
+// flags, a DrapeauxSections, O: the option); no two take the same types, so
 // a list entry naming the wrong shape does not build:
 //   SujetTravail                (S, J)
 //   Sujet                       (S)
