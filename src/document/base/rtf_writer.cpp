@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <sstream>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -102,122 +103,26 @@ std::string ChampsRtf(const std::string& texte) {
   return rtf;
 }
 
-// The record of a layout's calls: for each call its code, then its
-// arguments as their bytes (texts after their length); pictures apart, in
-// the order of their calls.
-struct Trtf_parseur::Journal {
-  enum Appel : std::uint8_t {
-    kCouleur,
-    kPolice,
-    kTablePolices,
-    kTaille,
-    kStyle,
-    kParagraphe,
-    kTexte,
-    kNouveauParagraphe,
-    kTabulation,
-    kRetraitGauche,
-    kRetraitDroit,
-    kRetraitPremiereLigne,
-    kDrapeau,
-    kLigneChamps,
-    kDebutLigne,
-    kDefinitCellule,
-    kDebutCellule,
-    kCellule,
-    kFinLigne,
-    kNouvelleSection,
-    kMargesDocument,
-    kDebutSectionColonnes,
-    kDefinitColonnes,
-    kOuvreGroupe,
-    kColonneSuivante,
-    kFinSectionColonnes,
-    kRepriseSection,
-    kImage,
-    kBrut,
-    kReinitEntete,
-    kCompleteTableCouleurs,
-  };
-
-  // As the body, kept in memory up to a limit and then in an anonymous
-  // temporary file: a study of a thousand pages records megabytes. The
-  // buffer is managed by hand: a call's bytes are copied in place at once,
-  // the layout making hundreds of thousands of calls.
-  std::unique_ptr<char[]> tampon;
-  std::size_t taille = 0;
-  std::size_t capacite = 0;
-  std::unique_ptr<std::FILE, FermeFichier> debordement;
-  std::size_t octetsDebordes = 0;
-  bool debordementEchoue = false;
-  std::vector<std::shared_ptr<const Picture>> images;
-
-  template <class T>
-  static std::size_t Longueur(const T&) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    return sizeof(T);
-  }
-  static std::size_t Longueur(std::string_view texte) {
-    return sizeof(std::uint32_t) + texte.size();
-  }
-  static std::size_t Longueur(const char*) = delete;
-  static std::size_t Longueur(const std::string& texte) {
-    return sizeof(std::uint32_t) + texte.size();
-  }
-  template <class T>
-  static char* Met(char* p, const T& valeur) {
-    std::memcpy(p, &valeur, sizeof(T));
-    return p + sizeof(T);
-  }
-  static char* Met(char* p, std::string_view texte) {
-    p = Met(p, static_cast<std::uint32_t>(texte.size()));
-    if (!texte.empty()) std::memcpy(p, texte.data(), texte.size());
-    return p + texte.size();
-  }
-  static char* Met(char* p, const std::string& texte) { return Met(p, std::string_view(texte)); }
-  template <class... A>
-  void Note(Appel appel, const A&... arguments) {
-    const std::size_t n = (std::size_t{1} + ... + Longueur(arguments));
-    if (taille + n > capacite) Agrandit(n);
-    char* p = tampon.get() + taille;
-    *p++ = static_cast<char>(appel);
-    ((p = Met(p, arguments)), ...);
-    taille += n;
-  }
-  // Room for n more bytes: what the buffer holds goes to the file once it
-  // reaches the limit.
-  void Agrandit(std::size_t n) {
-    if (taille >= kRtfLimiteTampon && !debordementEchoue) Deborde();
-    if (taille + n <= capacite) return;
-    const std::size_t nouvelle = std::max({capacite * 2, taille + n, std::size_t{1} << 12});
-    auto plus = std::make_unique_for_overwrite<char[]>(nouvelle);
-    if (taille > 0) std::memcpy(plus.get(), tampon.get(), taille);
-    tampon = std::move(plus);
-    capacite = nouvelle;
-  }
-  void Deborde() {
-    if (!debordement) debordement.reset(std::tmpfile());
-    if (debordement && std::fwrite(tampon.get(), 1, taille, debordement.get()) == taille) {
-      octetsDebordes += taille;
-      taille = 0;
-      return;
-    }
-    // No room on disk: what the file holds stays, the rest goes on in memory.
-    debordementEchoue = true;
-    if (debordement) std::fseek(debordement.get(), static_cast<long>(octetsDebordes), SEEK_SET);
-  }
-  std::string_view EnMemoire() const { return {tampon.get(), taille}; }
-  std::size_t Taille() const { return octetsDebordes + taille; }
-};
-
 namespace {
 
+// What a record gives back for an argument of that type: a text given as a
+// view comes back as the text itself.
+template <class P>
+using ArgumentLu = std::conditional_t<std::is_same_v<std::decay_t<P>, std::string_view>,
+                                      std::string, std::decay_t<P>>;
+
 // Reads a record back in the order it was written: first what went to the
-// file, in pieces, then what stayed in memory.
+// file, in pieces, then what stayed in memory; the pictures from their own
+// list.
 class LecteurJournal {
  public:
-  LecteurJournal(std::FILE* fichier, std::size_t octetsFichier, std::string_view memoire)
-      : fichier_(fichier), resteFichier_(octetsFichier), memoire_(memoire) {
+  LecteurJournal(std::FILE* fichier, std::size_t octetsFichier, std::string_view memoire,
+                 const std::vector<std::shared_ptr<const Picture>>& images)
+      : fichier_(fichier),
+        resteFichier_(octetsFichier),
+        memoire_(memoire),
+        image_(images.begin()),
+        finImages_(images.end()) {
     if (resteFichier_ > 0 &&
         (fichier_ == nullptr || std::fflush(fichier_) != 0 || std::fseek(fichier_, 0, SEEK_SET) != 0))
       Echoue();
@@ -230,16 +135,34 @@ class LecteurJournal {
   bool Complet() const { return !echec_; }
   template <class T>
   T Lit() {
-    T valeur{};
-    Assure(sizeof(T));
-    if (lu_.size() - pos_ >= sizeof(T)) {
-      std::memcpy(&valeur, lu_.data() + pos_, sizeof(T));
-      pos_ += sizeof(T);
+    if constexpr (std::is_same_v<T, std::string>) {
+      return Texte();
+    } else if constexpr (std::is_same_v<T, Rcouleur>) {
+      return Rcouleur{.Couleur = 0, .NumeroRtf = Texte(), .EntreeRtf = {}};
+    } else if constexpr (std::is_same_v<T, Rpolice>) {
+      // Braces: the code is read before the entry.
+      return Rpolice{.Nom = {}, .CodeRtf = Texte(), .EntreeRtf = Texte()};
+    } else if constexpr (std::is_same_v<T, std::shared_ptr<const Picture>>) {
+      if (image_ == finImages_) {
+        Echoue();
+        return nullptr;
+      }
+      return *image_++;
     } else {
-      Echoue();
+      static_assert(std::is_trivially_copyable_v<T>);
+      T valeur{};
+      Assure(sizeof(T));
+      if (lu_.size() - pos_ >= sizeof(T)) {
+        std::memcpy(&valeur, lu_.data() + pos_, sizeof(T));
+        pos_ += sizeof(T);
+      } else {
+        Echoue();
+      }
+      return valeur;
     }
-    return valeur;
   }
+
+ private:
   std::string Texte() {
     const auto n = Lit<std::uint32_t>();
     Assure(n);
@@ -251,19 +174,6 @@ class LecteurJournal {
     pos_ += n;
     return texte;
   }
-  Rcouleur Couleur() {
-    Rcouleur c;
-    c.NumeroRtf = Texte();
-    return c;
-  }
-  Rpolice Police() {
-    Rpolice p;
-    p.CodeRtf = Texte();
-    p.EntreeRtf = Texte();
-    return p;
-  }
-
- private:
   void Echoue() {
     echec_ = true;
     resteFichier_ = 0;
@@ -293,6 +203,7 @@ class LecteurJournal {
   std::FILE* fichier_;
   std::size_t resteFichier_;
   std::string_view memoire_;
+  std::vector<std::shared_ptr<const Picture>>::const_iterator image_, finImages_;
   bool memoireLue_ = false;
   bool echec_ = false;
   std::string lu_;  // the bytes read, used up to pos_
@@ -300,6 +211,194 @@ class LecteurJournal {
 };
 
 }  // namespace
+
+// The record of a layout's calls: for each call its code, then its
+// arguments as their bytes (texts after their length); pictures apart, in
+// the order of their calls. A call is recorded and replayed from its place
+// in Appels and its own parameters, nothing written for it by hand.
+struct Trtf_parseur::Journal {
+  template <auto... M>
+  struct Liste {};
+  // Every call a record holds; a call's code is its place in the list.
+  using Appels = Liste<&Trtf_parseur::FixeCouleur,
+                       &Trtf_parseur::FixePolice,
+                       &Trtf_parseur::AjouteTablePolices,
+                       &Trtf_parseur::FixeTaille,
+                       &Trtf_parseur::FixeStyle,
+                       &Trtf_parseur::FixeParagraphe,
+                       &Trtf_parseur::EcritTexte,
+                       &Trtf_parseur::NouveauParagraphe,
+                       &Trtf_parseur::Tabulation,
+                       &Trtf_parseur::FixeRetraitGauche,
+                       &Trtf_parseur::FixeRetraitDroit,
+                       &Trtf_parseur::FixeRetraitPremiereLigne,
+                       &Trtf_parseur::AjouteDrapeau,
+                       &Trtf_parseur::EcritLigneChamps,
+                       &Trtf_parseur::DebutLigne,
+                       &Trtf_parseur::DefinitCellule,
+                       &Trtf_parseur::DebutCellule,
+                       &Trtf_parseur::EcritCellule,
+                       &Trtf_parseur::FinLigne,
+                       &Trtf_parseur::NouvelleSection,
+                       &Trtf_parseur::FixeMargesDocument,
+                       &Trtf_parseur::DebutSectionColonnes,
+                       &Trtf_parseur::DefinitColonnes,
+                       &Trtf_parseur::OuvreGroupe,
+                       &Trtf_parseur::ColonneSuivante,
+                       &Trtf_parseur::FinSectionColonnes,
+                       &Trtf_parseur::RepriseSection,
+                       &Trtf_parseur::InsereImage,
+                       &Trtf_parseur::AppendRaw,
+                       &Trtf_parseur::ReinitEntete,
+                       &Trtf_parseur::CompleteTableCouleurs>;
+
+  // As the body, kept in memory up to a limit and then in an anonymous
+  // temporary file: a study of a thousand pages records megabytes. The
+  // buffer is managed by hand: a call's bytes are copied in place at once,
+  // the layout making hundreds of thousands of calls.
+  std::unique_ptr<char[]> tampon;
+  std::size_t taille = 0;
+  std::size_t capacite = 0;
+  std::unique_ptr<std::FILE, FermeFichier> debordement;
+  std::size_t octetsDebordes = 0;
+  bool debordementEchoue = false;
+  std::vector<std::shared_ptr<const Picture>> images;
+
+  // Records the call of M with its arguments, which are its parameters:
+  // what Rejoue reads back.
+  template <auto M, class... A>
+  void Note(const A&... arguments) {
+    constexpr std::size_t code = Code<M>(Appels{});
+    static_assert(code < Nombre(Appels{}), "a call the record does not list");
+    static_assert(std::is_same_v<typename Signature<decltype(M)>::Lus, std::tuple<ArgumentLu<A>...>>,
+                  "a call recorded with other arguments than its own");
+    const std::size_t n = (std::size_t{1} + ... + Longueur(arguments));
+    if (taille + n > capacite) Agrandit(n);
+    char* p = tampon.get() + taille;
+    *p++ = static_cast<char>(code);
+    ((p = Met(p, arguments)), ...);
+    taille += n;
+  }
+
+  // Makes the recorded calls again on `cible`; false at a code the record
+  // does not know.
+  bool Rejoue(LecteurJournal& l, Trtf_parseur& cible) const {
+    while (!l.Fini()) {
+      if (!RejoueAppel(l.Lit<std::uint8_t>(), l, cible, Appels{})) return false;
+    }
+    return l.Complet();
+  }
+
+  std::string_view EnMemoire() const { return {tampon.get(), taille}; }
+  std::size_t Taille() const { return octetsDebordes + taille; }
+
+ private:
+  template <class>
+  struct Signature;
+  template <class... P>
+  struct Signature<void (Trtf_parseur::*)(P...)> {
+    using Parametres = std::tuple<P...>;
+    using Lus = std::tuple<ArgumentLu<P>...>;
+  };
+  template <auto... M>
+  static constexpr std::size_t Nombre(Liste<M...>) {
+    return sizeof...(M);
+  }
+  template <auto A, auto B>
+  static constexpr bool Meme() {
+    if constexpr (std::is_same_v<decltype(A), decltype(B)>)
+      return A == B;
+    else
+      return false;
+  }
+  template <auto M, auto... L>
+  static constexpr std::size_t Code(Liste<L...>) {
+    std::size_t code = 0;
+    (void)((Meme<M, L>() || (++code, false)) || ...);
+    return code;
+  }
+
+  // Reads M's arguments one by one, in their order, each where it is used,
+  // then calls M with them.
+  template <auto M, class... Lus>
+  static void RejoueUn(LecteurJournal& l, Trtf_parseur& cible, const Lus&... lus) {
+    using Parametres = typename Signature<decltype(M)>::Parametres;
+    if constexpr (sizeof...(Lus) == std::tuple_size_v<Parametres>) {
+      if (l.Complet()) (cible.*M)(lus...);
+    } else {
+      const auto suivant = l.Lit<ArgumentLu<std::tuple_element_t<sizeof...(Lus), Parametres>>>();
+      RejoueUn<M>(l, cible, lus..., suivant);
+    }
+  }
+  // One test a call, which the compiler makes one jump, as a switch.
+  template <auto... M>
+  static bool RejoueAppel(std::uint8_t code, LecteurJournal& l, Trtf_parseur& cible, Liste<M...>) {
+    return RejoueParCode<M...>(code, l, cible, std::make_index_sequence<sizeof...(M)>{});
+  }
+  template <auto... M, std::size_t... I>
+  static bool RejoueParCode(std::uint8_t code, LecteurJournal& l, Trtf_parseur& cible,
+                            std::index_sequence<I...>) {
+    return ((code == I && (RejoueUn<M>(l, cible), true)) || ...);
+  }
+
+  template <class T>
+  static std::size_t Longueur(const T&) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return sizeof(T);
+  }
+  static std::size_t Longueur(std::string_view texte) {
+    return sizeof(std::uint32_t) + texte.size();
+  }
+  static std::size_t Longueur(const std::string& texte) {
+    return sizeof(std::uint32_t) + texte.size();
+  }
+  static std::size_t Longueur(const Rcouleur& couleur) { return Longueur(couleur.NumeroRtf); }
+  static std::size_t Longueur(const Rpolice& police) {
+    return Longueur(police.CodeRtf) + Longueur(police.EntreeRtf);
+  }
+  static std::size_t Longueur(const std::shared_ptr<const Picture>&) { return 0; }
+  template <class T>
+  static char* Met(char* p, const T& valeur) {
+    std::memcpy(p, &valeur, sizeof(T));
+    return p + sizeof(T);
+  }
+  static char* Met(char* p, std::string_view texte) {
+    p = Met(p, static_cast<std::uint32_t>(texte.size()));
+    if (!texte.empty()) std::memcpy(p, texte.data(), texte.size());
+    return p + texte.size();
+  }
+  static char* Met(char* p, const std::string& texte) { return Met(p, std::string_view(texte)); }
+  static char* Met(char* p, const Rcouleur& couleur) { return Met(p, couleur.NumeroRtf); }
+  static char* Met(char* p, const Rpolice& police) {
+    return Met(Met(p, police.CodeRtf), police.EntreeRtf);
+  }
+  char* Met(char* p, const std::shared_ptr<const Picture>& image) {
+    images.push_back(image);
+    return p;
+  }
+  // Room for n more bytes: what the buffer holds goes to the file once it
+  // reaches the limit.
+  void Agrandit(std::size_t n) {
+    if (taille >= kRtfLimiteTampon && !debordementEchoue) Deborde();
+    if (taille + n <= capacite) return;
+    const std::size_t nouvelle = std::max({capacite * 2, taille + n, std::size_t{1} << 12});
+    auto plus = std::make_unique_for_overwrite<char[]>(nouvelle);
+    if (taille > 0) std::memcpy(plus.get(), tampon.get(), taille);
+    tampon = std::move(plus);
+    capacite = nouvelle;
+  }
+  void Deborde() {
+    if (!debordement) debordement.reset(std::tmpfile());
+    if (debordement && std::fwrite(tampon.get(), 1, taille, debordement.get()) == taille) {
+      octetsDebordes += taille;
+      taille = 0;
+      return;
+    }
+    // No room on disk: what the file holds stays, the rest goes on in memory.
+    debordementEchoue = true;
+    if (debordement) std::fseek(debordement.get(), static_cast<long>(octetsDebordes), SEEK_SET);
+  }
+};
 
 Trtf_parseur::Trtf_parseur(bool avecTexte)
     : Trtf_parseur(avecTexte ? TexteWord::Avec : TexteWord::Sans) {}
@@ -321,148 +420,19 @@ std::size_t Trtf_parseur::TailleJournal() const { return journal_ ? journal_->Ta
 
 bool Trtf_parseur::Rejoue(Trtf_parseur& cible) const {
   if (!journal_) return false;
-  using J = Journal;
-  LecteurJournal l(journal_->debordement.get(), journal_->octetsDebordes, journal_->EnMemoire());
-  auto image = journal_->images.begin();
-  while (!l.Fini()) {
-    switch (l.Lit<std::uint8_t>()) {
-      case J::kCouleur:
-        cible.FixeCouleur(l.Couleur());
-        break;
-      case J::kPolice:
-        cible.FixePolice(l.Police());
-        break;
-      case J::kTablePolices:
-        cible.AjouteTablePolices(l.Police());
-        break;
-      case J::kTaille:
-        cible.FixeTaille(l.Lit<int>());
-        break;
-      case J::kStyle:
-        cible.FixeStyle(l.Lit<int>());
-        break;
-      case J::kParagraphe:
-        cible.FixeParagraphe(l.Lit<int>());
-        break;
-      case J::kTexte:
-        cible.EcritTexte(l.Texte());
-        break;
-      case J::kNouveauParagraphe:
-        cible.NouveauParagraphe();
-        break;
-      case J::kTabulation: {
-        const auto x = l.Lit<double>();
-        cible.Tabulation(x, l.Lit<int>());
-        break;
-      }
-      case J::kRetraitGauche:
-        cible.FixeRetraitGauche(l.Lit<int>());
-        break;
-      case J::kRetraitDroit:
-        cible.FixeRetraitDroit(l.Lit<int>());
-        break;
-      case J::kRetraitPremiereLigne:
-        cible.FixeRetraitPremiereLigne(l.Lit<int>());
-        break;
-      case J::kDrapeau:
-        cible.AjouteDrapeau(l.Texte());
-        break;
-      case J::kLigneChamps:
-        cible.EcritLigneChamps(l.Texte());
-        break;
-      case J::kDebutLigne:
-        cible.DebutLigne();
-        break;
-      case J::kDefinitCellule: {
-        const Rcouleur fond = l.Couleur();
-        const Rcouleur trait = l.Couleur();
-        const auto ombrage = l.Lit<int>();
-        const auto largeur = l.Lit<double>();
-        const auto largeurBordure = l.Lit<int>();
-        cible.DefinitCellule(fond, trait, ombrage, largeur, largeurBordure, l.Lit<int>());
-        break;
-      }
-      case J::kDebutCellule:
-        cible.DebutCellule();
-        break;
-      case J::kCellule: {
-        const auto alignement = l.Lit<int>();
-        cible.EcritCellule(alignement, l.Texte());
-        break;
-      }
-      case J::kFinLigne:
-        cible.FinLigne();
-        break;
-      case J::kNouvelleSection: {
-        const auto haut = l.Lit<int>();
-        const auto bas = l.Lit<int>();
-        const auto gauche = l.Lit<int>();
-        const auto droite = l.Lit<int>();
-        cible.NouvelleSection(haut, bas, gauche, droite, l.Lit<bool>());
-        break;
-      }
-      case J::kMargesDocument: {
-        const auto haut = l.Lit<int>();
-        const auto bas = l.Lit<int>();
-        const auto droite = l.Lit<int>();
-        cible.FixeMargesDocument(haut, bas, droite, l.Lit<int>());
-        break;
-      }
-      case J::kDebutSectionColonnes:
-        cible.DebutSectionColonnes();
-        break;
-      case J::kDefinitColonnes: {
-        const auto gauche = l.Lit<double>();
-        const auto droite = l.Lit<double>();
-        cible.DefinitColonnes(gauche, droite, l.Lit<double>());
-        break;
-      }
-      case J::kOuvreGroupe:
-        cible.OuvreGroupe();
-        break;
-      case J::kColonneSuivante:
-        cible.ColonneSuivante();
-        break;
-      case J::kFinSectionColonnes:
-        cible.FinSectionColonnes();
-        break;
-      case J::kRepriseSection:
-        cible.RepriseSection();
-        break;
-      case J::kImage: {
-        const auto x = l.Lit<int>();
-        const auto largeur = l.Lit<int>();
-        const auto decale = l.Lit<bool>();
-        const auto position = l.Lit<int>();
-        const auto hauteur = l.Lit<int>();
-        if (image == journal_->images.end()) return false;
-        cible.InsereImage(x, largeur, decale, position, *image++, hauteur);
-        break;
-      }
-      case J::kBrut:
-        cible.AppendRaw(l.Texte());
-        break;
-      case J::kReinitEntete:
-        cible.ReinitEntete();
-        break;
-      case J::kCompleteTableCouleurs:
-        cible.CompleteTableCouleurs();
-        break;
-      default:
-        return false;
-    }
-  }
-  return l.Complet();
+  LecteurJournal l(journal_->debordement.get(), journal_->octetsDebordes, journal_->EnMemoire(),
+                   journal_->images);
+  return journal_->Rejoue(l, cible);
 }
 
 void Trtf_parseur::ReinitEntete() {
-  if (journal_) journal_->Note(Journal::kReinitEntete);
+  if (journal_) journal_->Note<&Trtf_parseur::ReinitEntete>();
   entete_ = kEntete;
   RemplitTableCouleurs();
 }
 
 void Trtf_parseur::CompleteTableCouleurs() {
-  if (journal_) journal_->Note(Journal::kCompleteTableCouleurs);
+  if (journal_) journal_->Note<&Trtf_parseur::CompleteTableCouleurs>();
   RemplitTableCouleurs();
 }
 
@@ -664,12 +634,12 @@ bool Trtf_parseur::SauveFichier(const std::string& nomFichier, std::string* erre
 }
 
 void Trtf_parseur::AppendRaw(std::string_view ligne) {
-  if (journal_) journal_->Note(Journal::kBrut, ligne);
+  if (journal_) journal_->Note<&Trtf_parseur::AppendRaw>(ligne);
   Ajoute(ligne);
 }
 
 void Trtf_parseur::FixeCouleur(const Rcouleur& couleur) {
-  if (journal_) journal_->Note(Journal::kCouleur, couleur.NumeroRtf);
+  if (journal_) journal_->Note<&Trtf_parseur::FixeCouleur>(couleur);
   couleur_ = couleur;
   if (!avecTexte_) return Ajoute({});
   Ajoute("\\cf" + couleur.NumeroRtf);
@@ -678,7 +648,7 @@ void Trtf_parseur::FixeCouleur(const Rcouleur& couleur) {
 void Trtf_parseur::FixePolice(const Rpolice& police) {
   if (journal_) {
     // Replayed as one call, which makes the two below again.
-    journal_->Note(Journal::kPolice, police.CodeRtf, police.EntreeRtf);
+    journal_->Note<&Trtf_parseur::FixePolice>(police);
     police_ = police;
     if (taille_ == 0) taille_ = 12;
     Ajoute({});
@@ -690,7 +660,7 @@ void Trtf_parseur::FixePolice(const Rpolice& police) {
 }
 
 void Trtf_parseur::AjouteTablePolices(const Rpolice& police) {
-  if (journal_) journal_->Note(Journal::kTablePolices, police.CodeRtf, police.EntreeRtf);
+  if (journal_) journal_->Note<&Trtf_parseur::AjouteTablePolices>(police);
   if (!avecTexte_) return;
   // "{\f1\" so that \f1 is not found inside \f14.
   if (tablePolices_.find("{" + police.CodeRtf + "\\") == std::string::npos)
@@ -698,7 +668,7 @@ void Trtf_parseur::AjouteTablePolices(const Rpolice& police) {
 }
 
 void Trtf_parseur::FixeTaille(int points) {
-  if (journal_) journal_->Note(Journal::kTaille, points);
+  if (journal_) journal_->Note<&Trtf_parseur::FixeTaille>(points);
   taille_ = points;
   if (!avecTexte_) return Ajoute({});
   Ajoute("\\fs" + std::to_string(2 * points));
@@ -716,13 +686,13 @@ std::string Trtf_parseur::MotsStyle(int bits) const {
 }
 
 void Trtf_parseur::FixeStyle(int bits) {
-  if (journal_) journal_->Note(Journal::kStyle, bits);
+  if (journal_) journal_->Note<&Trtf_parseur::FixeStyle>(bits);
   Ajoute(avecTexte_ ? MotsStyle(bits) : std::string());
   style_ = bits;
 }
 
 void Trtf_parseur::FixeParagraphe(int alignement) {
-  if (journal_) journal_->Note(Journal::kParagraphe, alignement);
+  if (journal_) journal_->Note<&Trtf_parseur::FixeParagraphe>(alignement);
   if (taille_ == 0) taille_ = 12;
   if (!avecTexte_) {
     Ajoute({});
@@ -750,33 +720,33 @@ void Trtf_parseur::FixeParagraphe(int alignement) {
 }
 
 void Trtf_parseur::EcritTexte(const std::string& texte) {
-  if (journal_) journal_->Note(Journal::kTexte, texte);
+  if (journal_) journal_->Note<&Trtf_parseur::EcritTexte>(texte);
   Ajoute(avecTexte_ ? EchappeTexteRtf(texte) : std::string());
   derniereFinitParagraphe_ = false;
 }
 
 void Trtf_parseur::NouveauParagraphe() {
-  if (journal_) journal_->Note(Journal::kNouveauParagraphe);
+  if (journal_) journal_->Note<&Trtf_parseur::NouveauParagraphe>();
   Ajoute("\\par");
 }
 
 void Trtf_parseur::FixeRetraitGauche(int mm) {
-  if (journal_) journal_->Note(Journal::kRetraitGauche, mm);
+  if (journal_) journal_->Note<&Trtf_parseur::FixeRetraitGauche>(mm);
   retraitGauche_ = mm;
 }
 
 void Trtf_parseur::FixeRetraitDroit(int mm) {
-  if (journal_) journal_->Note(Journal::kRetraitDroit, mm);
+  if (journal_) journal_->Note<&Trtf_parseur::FixeRetraitDroit>(mm);
   retraitDroit_ = mm;
 }
 
 void Trtf_parseur::FixeRetraitPremiereLigne(int mm) {
-  if (journal_) journal_->Note(Journal::kRetraitPremiereLigne, mm);
+  if (journal_) journal_->Note<&Trtf_parseur::FixeRetraitPremiereLigne>(mm);
   retraitPremiereLigne_ = mm;
 }
 
 void Trtf_parseur::Tabulation(double x, int type) {
-  if (journal_) journal_->Note(Journal::kTabulation, x, type);
+  if (journal_) journal_->Note<&Trtf_parseur::Tabulation>(x, type);
   if (x == 0 || !avecTexte_) {
     Ajoute("");
     return;
@@ -786,19 +756,19 @@ void Trtf_parseur::Tabulation(double x, int type) {
 }
 
 void Trtf_parseur::AjouteDrapeau(const std::string& texte) {
-  if (journal_) journal_->Note(Journal::kDrapeau, texte);
+  if (journal_) journal_->Note<&Trtf_parseur::AjouteDrapeau>(texte);
   if (!avecTexte_) return Ajoute({});
   Ajoute("{/flag " + EchappeTexteRtf(texte) + " flag/}");
 }
 
 void Trtf_parseur::EcritLigneChamps(const std::string& texte) {
-  if (journal_) journal_->Note(Journal::kLigneChamps, texte);
+  if (journal_) journal_->Note<&Trtf_parseur::EcritLigneChamps>(texte);
   if (!avecTexte_) return Ajoute({});
   Ajoute(ChampsRtf(texte));
 }
 
 void Trtf_parseur::DebutLigne() {
-  if (journal_) journal_->Note(Journal::kDebutLigne);
+  if (journal_) journal_->Note<&Trtf_parseur::DebutLigne>();
   Ajoute("\\trowd\\trql ");
   premiereCellule_ = true;
 }
@@ -807,8 +777,8 @@ void Trtf_parseur::DefinitCellule(const Rcouleur& fond, const Rcouleur& trait,
                                   int ombrage, double largeur, int largeurBordure,
                                   int bordures) {
   if (journal_)
-    journal_->Note(Journal::kDefinitCellule, fond.NumeroRtf, trait.NumeroRtf, ombrage, largeur,
-                   largeurBordure, bordures);
+    journal_->Note<&Trtf_parseur::DefinitCellule>(fond, trait, ombrage, largeur, largeurBordure,
+                                                  bordures);
   fondCellule_ = fond;
   traitCellule_ = trait;
   ombrage_ = ombrage;
@@ -856,12 +826,12 @@ void Trtf_parseur::DefinitCellule(const Rcouleur& fond, const Rcouleur& trait,
 }
 
 void Trtf_parseur::DebutCellule() {
-  if (journal_) journal_->Note(Journal::kDebutCellule);
+  if (journal_) journal_->Note<&Trtf_parseur::DebutCellule>();
   Ajoute("\\pard\\widctpar\\intbl");
 }
 
 void Trtf_parseur::EcritCellule(int alignement, const std::string& texte) {
-  if (journal_) journal_->Note(Journal::kCellule, alignement, texte);
+  if (journal_) journal_->Note<&Trtf_parseur::EcritCellule>(alignement, texte);
   if (!avecTexte_) return Ajoute({});
   const char* mot = alignement == 2   ? "\\qr"
                     : alignement == 3 ? "\\qc"
@@ -877,14 +847,14 @@ void Trtf_parseur::EcritCellule(int alignement, const std::string& texte) {
 }
 
 void Trtf_parseur::FinLigne() {
-  if (journal_) journal_->Note(Journal::kFinLigne);
+  if (journal_) journal_->Note<&Trtf_parseur::FinLigne>();
   Ajoute("\\widctpar\\intbl\\row\\pard");
 }
 
 void Trtf_parseur::NouvelleSection(int haut, int bas, int gauche, int droite, bool paysage) {
   if (journal_) {
     // Replayed as one call, which fixes the margins again.
-    journal_->Note(Journal::kNouvelleSection, haut, bas, gauche, droite, paysage);
+    journal_->Note<&Trtf_parseur::NouvelleSection>(haut, bas, gauche, droite, paysage);
     margesNonFixees_ = false;
     nbLignes_ += 2;
     return;
@@ -906,7 +876,7 @@ void Trtf_parseur::NouvelleSection(int haut, int bas, int gauche, int droite, bo
 }
 
 void Trtf_parseur::FixeMargesDocument(int haut, int bas, int droite, int gauche) {
-  if (journal_) journal_->Note(Journal::kMargesDocument, haut, bas, droite, gauche);
+  if (journal_) journal_->Note<&Trtf_parseur::FixeMargesDocument>(haut, bas, droite, gauche);
   if (!margesNonFixees_) return;
   margesNonFixees_ = false;
   margeHaut_ = haut;
@@ -916,7 +886,7 @@ void Trtf_parseur::FixeMargesDocument(int haut, int bas, int droite, int gauche)
 }
 
 void Trtf_parseur::DebutSectionColonnes() {
-  if (journal_) journal_->Note(Journal::kDebutSectionColonnes);
+  if (journal_) journal_->Note<&Trtf_parseur::DebutSectionColonnes>();
   Ajoute("\\sect ");
   Ajoute("\\sectd\\sbknone ");
 }
@@ -924,7 +894,7 @@ void Trtf_parseur::DebutSectionColonnes() {
 void Trtf_parseur::DefinitColonnes(double largeurGauche, double largeurDroite,
                                    double espace) {
   if (journal_) {
-    journal_->Note(Journal::kDefinitColonnes, largeurGauche, largeurDroite, espace);
+    journal_->Note<&Trtf_parseur::DefinitColonnes>(largeurGauche, largeurDroite, espace);
     return Ajoute({});
   }
   const std::string g = std::to_string(Twips(espace));
@@ -935,12 +905,12 @@ void Trtf_parseur::DefinitColonnes(double largeurGauche, double largeurDroite,
 }
 
 void Trtf_parseur::OuvreGroupe() {
-  if (journal_) journal_->Note(Journal::kOuvreGroupe);
+  if (journal_) journal_->Note<&Trtf_parseur::OuvreGroupe>();
   Ajoute("{");
 }
 
 void Trtf_parseur::ColonneSuivante() {
-  if (journal_) journal_->Note(Journal::kColonneSuivante);
+  if (journal_) journal_->Note<&Trtf_parseur::ColonneSuivante>();
   // The break opens a paragraph of its own. One in a column that holds
   // nothing yet is ignored by word processors, and one inside an unfinished
   // paragraph lets them carry that paragraph over when they balance the
@@ -950,13 +920,13 @@ void Trtf_parseur::ColonneSuivante() {
 }
 
 void Trtf_parseur::FinSectionColonnes() {
-  if (journal_) journal_->Note(Journal::kFinSectionColonnes);
+  if (journal_) journal_->Note<&Trtf_parseur::FinSectionColonnes>();
   Ajoute("\\sect }");
 }
 
 void Trtf_parseur::RepriseSection() {
   if (journal_) {
-    journal_->Note(Journal::kRepriseSection);
+    journal_->Note<&Trtf_parseur::RepriseSection>();
     return Ajoute({});
   }
   Ajoute("\\sectd" + formatSectionNu_ + "\\sbknone " + "\\endnhere ");
@@ -966,11 +936,9 @@ void Trtf_parseur::InsereImage(int xTwips, int largeurCentiemes, bool placementD
                                int position, const std::shared_ptr<const Picture>& image,
                                int hauteurCentiemes) {
   if (!image) return;
-  if (journal_) {
-    journal_->Note(Journal::kImage, xTwips, largeurCentiemes, placementDecale, position,
-                   hauteurCentiemes);
-    journal_->images.push_back(image);
-  }
+  if (journal_)
+    journal_->Note<&Trtf_parseur::InsereImage>(xTwips, largeurCentiemes, placementDecale,
+                                               position, image, hauteurCentiemes);
   if (!avecTexte_) {
     nbLignes_ += 3;
     return;

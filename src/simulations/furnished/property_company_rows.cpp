@@ -299,7 +299,7 @@ void EcritCessionSci(const RangeesSci& r, const std::string& type) {
 }  // namespace
 
 void EcritEnteteImpSimSCI(const std::string& cleSimulation, int exemplaires,
-                          const std::string& cleTravail, const std::string& choix) {
+                          const std::string& cleTravail, const DrapeauxSections& choix) {
   TabEcheancesEmprunt1 = {};
   EcritLignesEnteteSimSCI(cleSimulation, exemplaires, cleTravail, choix);
 }

@@ -6,11 +6,13 @@
 #include <initializer_list>
 #include <string>
 
+#include "wizard/collect/section_flags.h"
+
 namespace velmora {
 
 // The header rows; the building's loan schedule is cleared first.
 void EcritEnteteImpSimSCI(const std::string& cleSimulation, int exemplaires,
-                          const std::string& cleTravail, const std::string& choix);
+                          const std::string& cleTravail, const DrapeauxSections& choix);
 // "PARAMETRES DE L'ETUDE".
 void EcritParametresSimSCI(const std::string& cleSimulation, const std::string& cleTravail);
 // The associate's land income, tax and cash, and the SCI's tax and cash.

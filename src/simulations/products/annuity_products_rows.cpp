@@ -195,11 +195,11 @@ std::optional<float> TauxMarginalRenteFoyer(const ContexteProduit& contexte, int
 }
 
 void ImprimeEnteteRenteViagerePU(const std::string& cleSimulation, int exemplaires,
-                                 const std::string& cleImpression, const std::string& drapeaux) {
+                                 const std::string& cleImpression, const DrapeauxSections& drapeaux) {
   EnteteRente(kRenteViagerePU, cleSimulation, exemplaires, cleImpression, drapeaux);
 }
 void ImprimeEnteteRenteViagerePP(const std::string& cleSimulation, int exemplaires,
-                                 const std::string& cleImpression, const std::string& drapeaux) {
+                                 const std::string& cleImpression, const DrapeauxSections& drapeaux) {
   EnteteRente(kRenteViagerePP, cleSimulation, exemplaires, cleImpression, drapeaux);
 }
 void ImprimeParametresRenteViagerePU(const std::string& cleSimulation,

@@ -301,7 +301,7 @@ void EvolutionCapital(ProduitCapital p, const std::string& cleSimulation,
 }  // namespace
 
 void EcritEnteteCapitalDeces(const std::string& cleSimulation, int exemplaires,
-                             const std::string& cleImpression, const std::string& drapeaux) {
+                             const std::string& cleImpression, const DrapeauxSections& drapeaux) {
   EnteteCapital(ProduitCapital::CapitalDeces, cleSimulation, exemplaires, cleImpression,
                 drapeaux);
 }
@@ -332,7 +332,7 @@ void ImprimeCapitalDeces(const std::string& cleSimulation, const std::string& cl
 
 void EcritEnteteVieEntiereAutofinancee(const std::string& cleSimulation, int exemplaires,
                                        const std::string& cleImpression,
-                                       const std::string& drapeaux) {
+                                       const DrapeauxSections& drapeaux) {
   EnteteCapital(ProduitCapital::VieEntiereAutofinancee, cleSimulation, exemplaires,
                 cleImpression, drapeaux);
 }
@@ -346,7 +346,7 @@ void EcritEvolutionVieEntiereAutofinancee(const std::string& cleSimulation,
 }
 
 void EcritEnteteVieEntierePU(const std::string& cleSimulation, int exemplaires,
-                             const std::string& cleImpression, const std::string& drapeaux) {
+                             const std::string& cleImpression, const DrapeauxSections& drapeaux) {
   EnteteCapital(ProduitCapital::VieEntierePU, cleSimulation, exemplaires, cleImpression,
                 drapeaux);
 }
@@ -360,7 +360,7 @@ void EcritEvolutionVieEntierePU(const std::string& cleSimulation,
 }
 
 void EcritEnteteVieEntierePP(const std::string& cleSimulation, int exemplaires,
-                             const std::string& cleImpression, const std::string& drapeaux) {
+                             const std::string& cleImpression, const DrapeauxSections& drapeaux) {
   EnteteCapital(ProduitCapital::VieEntierePP, cleSimulation, exemplaires, cleImpression,
                 drapeaux);
 }
@@ -405,9 +405,9 @@ void EcritEvolutionSortieCapitalPP(const std::string& cleSimulation,
 // by the routines they call.
 void ImprimeEnteteSortieCapitalPU(const std::string& cleSimulation, int exemplaires,
                                   const std::string& cleImpression,
-                                  const std::string& drapeaux) {
+                                  const DrapeauxSections& drapeaux) {
   EcritEnteteSortieCapitalPU(cleSimulation, exemplaires, cleImpression,
-                             CopyFrom(drapeaux, 1, kLongueurDrapeaux));
+                             CopyFrom(drapeaux.texte(), 1, kLongueurDrapeaux));
 }
 void ImprimeParametresSortieCapitalPU(const std::string& cleSimulation,
                                       const std::string& cleImpression) {
@@ -419,9 +419,9 @@ void ImprimeEvolutionSortieCapitalPU(const std::string& cleSimulation,
 }
 void ImprimeEnteteSortieCapitalPP(const std::string& cleSimulation, int exemplaires,
                                   const std::string& cleImpression,
-                                  const std::string& drapeaux) {
+                                  const DrapeauxSections& drapeaux) {
   EcritEnteteSortieCapitalPP(cleSimulation, exemplaires, cleImpression,
-                             CopyFrom(drapeaux, 1, kLongueurDrapeaux));
+                             CopyFrom(drapeaux.texte(), 1, kLongueurDrapeaux));
 }
 void ImprimeParametresSortieCapitalPP(const std::string& cleSimulation,
                                       const std::string& cleImpression) {

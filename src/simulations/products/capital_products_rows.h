@@ -6,13 +6,15 @@
 
 #include <string>
 
+#include "wizard/collect/section_flags.h"
+
 namespace velmora {
 
 // Temporary death cover ("IMPKDECES"): one entry writes header, parameters
 // and evolution; an empty job key asks the sections and copies first.
 void ImprimeCapitalDeces(const std::string& cleSimulation, const std::string& cleImpression);
 void EcritEnteteCapitalDeces(const std::string& cleSimulation, int exemplaires,
-                             const std::string& cleImpression, const std::string& drapeaux);
+                             const std::string& cleImpression, const DrapeauxSections& drapeaux);
 void EcritParametresCapitalDeces(const std::string& cleSimulation,
                                  const std::string& cleImpression);
 void EcritEvolutionCapitalDeces(const std::string& cleSimulation,
@@ -23,19 +25,19 @@ void EcritEvolutionCapitalDeces(const std::string& cleSimulation,
 // starts again from the stored study.
 void EcritEnteteVieEntiereAutofinancee(const std::string& cleSimulation, int exemplaires,
                                        const std::string& cleImpression,
-                                       const std::string& drapeaux);
+                                       const DrapeauxSections& drapeaux);
 void EcritParametresVieEntiereAutofinancee(const std::string& cleSimulation,
                                            const std::string& cleImpression);
 void EcritEvolutionVieEntiereAutofinancee(const std::string& cleSimulation,
                                           const std::string& cleImpression);
 void EcritEnteteVieEntierePU(const std::string& cleSimulation, int exemplaires,
-                             const std::string& cleImpression, const std::string& drapeaux);
+                             const std::string& cleImpression, const DrapeauxSections& drapeaux);
 void EcritParametresVieEntierePU(const std::string& cleSimulation,
                                  const std::string& cleImpression);
 void EcritEvolutionVieEntierePU(const std::string& cleSimulation,
                                 const std::string& cleImpression);
 void EcritEnteteVieEntierePP(const std::string& cleSimulation, int exemplaires,
-                             const std::string& cleImpression, const std::string& drapeaux);
+                             const std::string& cleImpression, const DrapeauxSections& drapeaux);
 void EcritParametresVieEntierePP(const std::string& cleSimulation,
                                  const std::string& cleImpression);
 void EcritEvolutionVieEntierePP(const std::string& cleSimulation,
@@ -58,13 +60,13 @@ void EcritEvolutionSortieCapitalPP(const std::string& cleSimulation,
                                    const std::string& cleImpression);
 // Their public names.
 void ImprimeEnteteSortieCapitalPU(const std::string& cleSimulation, int exemplaires,
-                                  const std::string& cleImpression, const std::string& drapeaux);
+                                  const std::string& cleImpression, const DrapeauxSections& drapeaux);
 void ImprimeParametresSortieCapitalPU(const std::string& cleSimulation,
                                       const std::string& cleImpression);
 void ImprimeEvolutionSortieCapitalPU(const std::string& cleSimulation,
                                      const std::string& cleImpression);
 void ImprimeEnteteSortieCapitalPP(const std::string& cleSimulation, int exemplaires,
-                                  const std::string& cleImpression, const std::string& drapeaux);
+                                  const std::string& cleImpression, const DrapeauxSections& drapeaux);
 void ImprimeParametresSortieCapitalPP(const std::string& cleSimulation,
                                       const std::string& cleImpression);
 void ImprimeEvolutionSortieCapitalPP(const std::string& cleSimulation,

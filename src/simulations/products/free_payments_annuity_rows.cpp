@@ -35,7 +35,7 @@ const EtudeGardeeVersLibresRente* Etude(const std::string& cleSimulation,
 
 void ImprimeEnteteVersLibresRenteViagere(const std::string& cleSimulation, int exemplaires,
                                          const std::string& cleImpression,
-                                         const std::string& drapeaux) {
+                                         const DrapeauxSections& drapeaux) {
   const std::string cle = CopyFrom(cleImpression, 1, kLongueurCleImpression);
   const std::string simulation = CopyFrom(cleSimulation, 1, kLongueurCleSimulation);
   EcritGroupeProduit(kCodeVersLibRente, [&] {

@@ -30,7 +30,7 @@ std::string Cle(const std::string& t, int n) { return CopyFrom(t, 1, n); }
 
 void ImprimeEnteteVersementsLibres(const std::string& cleSimulation, int exemplaires,
                                    const std::string& cleImpression,
-                                   const std::string& drapeaux) {
+                                   const DrapeauxSections& drapeaux) {
   const std::string cle = Cle(cleImpression, kLongueurCleImpression);
   const std::string simulation = Cle(cleSimulation, kLongueurCleSimulation);
   EcritGroupeProduit(kCodeVersLib, [&] {

@@ -54,13 +54,14 @@ std::string MargeMadelin(float x) { return FormateReel(-1, 0, x); }
 }  // namespace
 
 void EcritEnteteMadelin(const std::string& codePersonne, int exemplaires,
-                        const std::string& cleImpression, const std::string& drapeaux) {
+                        const std::string& cleImpression, const DrapeauxSections& drapeaux) {
   RMadelin m;
   const std::string code = CopyFrom(codePersonne, 1, 9);
   if (!LitMadelin(code, m)) return;
   const std::string cle = CleJobMadelin(cleImpression);
   EcritGroupeProduit(kCodeImpressionMadelin, [&] {
-    EcritEnteteProduit(cle, kCodeImpressionMadelin, exemplaires, CopyFrom(drapeaux, 1, 10), code);
+    EcritEnteteProduit(cle, kCodeImpressionMadelin, exemplaires,
+                       CopyFrom(drapeaux.texte(), 1, 10), code);
   });
 }
 

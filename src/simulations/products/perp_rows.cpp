@@ -73,7 +73,7 @@ void ChargeSimulationPERP(const std::string& cleSimulation) {
 }
 
 void EcritEntetePERP(const std::string& cleSimulation, const std::string& cleImpression,
-                     const std::string& drapeaux) {
+                     const DrapeauxSections& drapeaux) {
   const std::string cle = CleJobPERP(cleImpression);
   const std::string simulation = CopyFrom(cleSimulation, 1, kLongueurCleSimulation);
   // Each job works on its own copy: what a job's sections change stays in it.
@@ -86,7 +86,7 @@ void EcritEntetePERP(const std::string& cleSimulation, const std::string& cleImp
   EcritGroupeProduit(kCodeImpressionPERP, [&] {
     EcritLigneOptions(cle,
                       CopyFrom(CopyFrom(std::string(kCodeImpressionPERP) + "," + client, 1, 17) +
-                                   "," + DrapeauxJoints(CopyFrom(drapeaux, 1, 10)),
+                                   "," + DrapeauxJoints(CopyFrom(drapeaux.texte(), 1, 10)),
                                1, 38));
     const std::string numero = CopyFrom(
         CopyFrom(CopyFrom(client + ",", 1, 10) + job->etude.contexte.dateSituation, 1, 18) + ",", 1,

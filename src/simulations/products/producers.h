@@ -9,6 +9,7 @@
 #include <string>
 
 #include "simulations/products/product_context.h"
+#include "wizard/collect/section_flags.h"
 
 namespace velmora {
 
@@ -16,7 +17,7 @@ namespace velmora {
 // two sections write from what it kept for the same job.
 void ImprimeEnteteVersementsLibres(const std::string& cleSimulation, int exemplaires,
                                    const std::string& cleImpression,
-                                   const std::string& drapeaux);
+                                   const DrapeauxSections& drapeaux);
 void ImprimeParametresVersementsLibres(const std::string& cleSimulation,
                                        const std::string& cleImpression);
 void ImprimeEvolutionVersementsLibres(const std::string& cleSimulation,
@@ -34,7 +35,7 @@ void EcritEvolutionVersementsLibres(const std::string& cle, const MoteurVersemen
 // Free payments converted into a life annuity ("IMPVLIBRV").
 void ImprimeEnteteVersLibresRenteViagere(const std::string& cleSimulation, int exemplaires,
                                          const std::string& cleImpression,
-                                         const std::string& drapeaux);
+                                         const DrapeauxSections& drapeaux);
 void ImprimeParametresVersLibresRenteViagere(const std::string& cleSimulation,
                                              const std::string& cleImpression);
 void ImprimeEvolutionCompteVersLibresRenteViagere(const std::string& cleSimulation,
@@ -66,7 +67,7 @@ void SaisitPaiementDiffere();
 // saving-phase section computes the account, the annuity section the
 // annuities and their tax from that account.
 void ImprimeEnteteRenteViagerePU(const std::string& cleSimulation, int exemplaires,
-                                 const std::string& cleImpression, const std::string& drapeaux);
+                                 const std::string& cleImpression, const DrapeauxSections& drapeaux);
 void ImprimeParametresRenteViagerePU(const std::string& cleSimulation,
                                      const std::string& cleImpression);
 void ImprimeEvolutionCapitalisationRenteViagerePU(const std::string& cleSimulation,
@@ -74,7 +75,7 @@ void ImprimeEvolutionCapitalisationRenteViagerePU(const std::string& cleSimulati
 void ImprimeEvolutionRentesRenteViagerePU(const std::string& cleSimulation,
                                           const std::string& cleImpression);
 void ImprimeEnteteRenteViagerePP(const std::string& cleSimulation, int exemplaires,
-                                 const std::string& cleImpression, const std::string& drapeaux);
+                                 const std::string& cleImpression, const DrapeauxSections& drapeaux);
 void ImprimeParametresRenteViagerePP(const std::string& cleSimulation,
                                      const std::string& cleImpression);
 void ImprimeEvolutionCapitalisationRenteViagerePP(const std::string& cleSimulation,
@@ -95,7 +96,7 @@ std::optional<float> TauxMarginalRenteFoyer(const ContexteProduit& contexte, int
 // saving phase, withdrawals.
 void ImprimeEnteteRetraitsPartielsPU(const std::string& cleSimulation, int exemplaires,
                                      const std::string& cleImpression,
-                                     const std::string& drapeaux);
+                                     const DrapeauxSections& drapeaux);
 void ImprimeParametresRetraitsPartielsPU(const std::string& cleSimulation,
                                          const std::string& cleImpression);
 void ImprimeEvolutionCapitalisationRetraitsPartielsPU(const std::string& cleSimulation,
@@ -104,7 +105,7 @@ void ImprimeEvolutionRetraitsRetraitsPartielsPU(const std::string& cleSimulation
                                                 const std::string& cleImpression);
 void ImprimeEnteteRetraitsPartielsPP(const std::string& cleSimulation, int exemplaires,
                                      const std::string& cleImpression,
-                                     const std::string& drapeaux);
+                                     const DrapeauxSections& drapeaux);
 void ImprimeParametresRetraitsPartielsPP(const std::string& cleSimulation,
                                          const std::string& cleImpression);
 void ImprimeEvolutionCapitalisationRetraitsPartielsPP(const std::string& cleSimulation,
@@ -130,7 +131,7 @@ void ImprimeProjectionPrevoyance(const std::string& codePersonne, int exemplaire
 // holder's person digit. The annuity exit takes the PEP flag ("O").
 void ChargeSimulationPERP(const std::string& cleSimulation);
 void EcritEntetePERP(const std::string& cleSimulation, const std::string& cleImpression,
-                     const std::string& drapeaux);
+                     const DrapeauxSections& drapeaux);
 void EcritMargesPERP(const std::string& cleSimulation, const std::string& cleImpression);
 void EcritIncidenceFiscalePERP(const std::string& cleSimulation,
                                const std::string& cleImpression);
@@ -148,7 +149,7 @@ void ImprimeNouveauPER(const std::string& cleSimulation, const std::string& cleI
 // write none) and six sections, written only for a person with a MADELIN
 // record whose digit the household's Madelin persons hold.
 void EcritEnteteMadelin(const std::string& codePersonne, int exemplaires,
-                        const std::string& cleImpression, const std::string& drapeaux);
+                        const std::string& cleImpression, const DrapeauxSections& drapeaux);
 void EcritMargesMadelin(const std::string& codePersonne, const std::string& cleImpression);
 void EcritIncidenceFiscaleMadelin(const std::string& codePersonne,
                                   const std::string& cleImpression);

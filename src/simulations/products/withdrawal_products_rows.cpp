@@ -175,12 +175,12 @@ void EvolutionRetraits(const VarianteRetraits& v, const std::string& cleSimulati
 
 void ImprimeEnteteRetraitsPartielsPU(const std::string& cleSimulation, int exemplaires,
                                      const std::string& cleImpression,
-                                     const std::string& drapeaux) {
+                                     const DrapeauxSections& drapeaux) {
   EnteteRetraits(kRetraitsPU, cleSimulation, exemplaires, cleImpression, drapeaux);
 }
 void ImprimeEnteteRetraitsPartielsPP(const std::string& cleSimulation, int exemplaires,
                                      const std::string& cleImpression,
-                                     const std::string& drapeaux) {
+                                     const DrapeauxSections& drapeaux) {
   EnteteRetraits(kRetraitsPP, cleSimulation, exemplaires, cleImpression, drapeaux);
 }
 void ImprimeParametresRetraitsPartielsPU(const std::string& cleSimulation,

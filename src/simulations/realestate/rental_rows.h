@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "wizard/collect/section_flags.h"
+
 namespace velmora {
 
 // Header rows "IWTYPIMP" and "IWNUMCLI". A study key that names no stored
@@ -20,7 +22,7 @@ void EcritLignesFiscaliteSimAcquisImmoRF(const std::string& cleEtude,
 // The wizard's entries: the header entry computes the study for the job,
 // the taxation entry ends the job's use of it.
 void EcritEnteteImpSimAcquisImmoRF(const std::string& cleEtude, int exemplaires,
-                                   const std::string& cleImpression, const std::string& drapeaux);
+                                   const std::string& cleImpression, const DrapeauxSections& drapeaux);
 void EcritParametresSimAcquisImmoRF(const std::string& cleEtude, const std::string& cleImpression);
 void EcritFiscaliteSimAcquisImmoRF(const std::string& cleEtude, const std::string& cleImpression);
 
@@ -31,7 +33,7 @@ void GenereEnteteSimAcquisImmoNv(const std::string& cleEtude, int exemplaires,
                                  const std::string& cleImpression, const std::string& drapeaux);
 void GenereParametresSimAcquisImmoNv(const std::string& cleEtude, const std::string& cleImpression);
 void EcritEnteteImpSimAcquisImmoNv(const std::string& cleEtude, int exemplaires,
-                                   const std::string& cleImpression, const std::string& drapeaux);
+                                   const std::string& cleImpression, const DrapeauxSections& drapeaux);
 void EcritParametresSimAcquisImmoNv(const std::string& cleEtude, const std::string& cleImpression);
 void EcritLignesFiscaliteSimAcquisImmoNv(const std::string& cleEtude,
                                          const std::string& cleImpression);

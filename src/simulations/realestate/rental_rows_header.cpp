@@ -265,7 +265,7 @@ void GenereParametresSimAcquisImmoRF(const std::string& cleEtude, const std::str
 }
 
 void EcritEnteteImpSimAcquisImmoRF(const std::string& cleEtude, int exemplaires,
-                                   const std::string& cleImpression, const std::string& drapeaux) {
+                                   const std::string& cleImpression, const DrapeauxSections& drapeaux) {
   OuvreTravailEtude(kCodeImpressionEtudeLocativeRF, false, cleEtude, exemplaires, cleImpression, drapeaux);
 }
 
@@ -283,7 +283,7 @@ void GenereParametresSimAcquisImmoNv(const std::string& cleEtude, const std::str
 }
 
 void EcritEnteteImpSimAcquisImmoNv(const std::string& cleEtude, int exemplaires,
-                                   const std::string& cleImpression, const std::string& drapeaux) {
+                                   const std::string& cleImpression, const DrapeauxSections& drapeaux) {
   OuvreTravailEtude(kCodeImpressionEtudeLocativeNv, true, cleEtude, exemplaires, cleImpression, drapeaux);
 }
 

@@ -217,7 +217,7 @@ void PrepareImpIsf(const std::string& dossier, int exemplaires, const std::strin
   ValideTravail(lot, "IMPISF");
 }
 
-void PrepareImpSimisf(const std::string& dossier, int exemplaires, const std::string& drapeaux,
+void PrepareImpSimisf(const std::string& dossier, int exemplaires, const DrapeauxSections& drapeaux,
                       const std::string& cleImpression) {
   const std::string cle = CleTravail("IMPSIMISF", cleImpression);
   TransactionHF lot;
@@ -226,7 +226,7 @@ void PrepareImpSimisf(const std::string& dossier, int exemplaires, const std::st
   const std::string cleSimulation = personne + "0000000";
   const std::string titre = "IMPRESSION SIMULATION I.F.I. : ";
   AfficheLignesAttente("PATIENTEZ S.V.P.", titre, "");
-  EcritOptions(cle, "IMPSIMISF", exemplaires, CopyFrom(drapeaux, 1, 10));
+  EcritOptions(cle, "IMPSIMISF", exemplaires, CopyFrom(drapeaux.texte(), 1, 10));
 
   AlloueZonesAssietteIFI();
   EcritAssietteIFI(cle, personne, kLigneSimIfiCategorie, kLigneSimIfiTotal, titre,

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "wizard/collect/section_flags.h"
+
 namespace velmora {
 
 // The IFI simulation record: the first 2269 bytes of the household's
@@ -60,7 +62,7 @@ void EcritAssietteIFI(const std::string& cle, const std::string& personne, const
                       const char* codeTotal, const std::string& titre, const std::string& etape);
 
 void PrepareImpIsf(const std::string& dossier, int exemplaires, const std::string& drapeaux);
-void PrepareImpSimisf(const std::string& dossier, int exemplaires, const std::string& drapeaux,
+void PrepareImpSimisf(const std::string& dossier, int exemplaires, const DrapeauxSections& drapeaux,
                       const std::string& cleImpression);
 
 }  // namespace velmora

@@ -27,7 +27,7 @@ void EcritEnteteSimulation(const char* codeImpression, const char* codeIdentifia
 
 }  // namespace
 
-void PrepareImpPnf(const std::string& simulation, int exemplaires, const std::string& drapeaux,
+void PrepareImpPnf(const std::string& simulation, int exemplaires, const DrapeauxSections& drapeaux,
                    const std::string& cleImpression) {
   EcritEnteteSimulation("IMPSIMPNF", kLigneSimulationNiches,
                         "IMPRESSION SIMULATION PLAFONNEMENT DES NICHES FISCALES.", simulation,
@@ -35,7 +35,7 @@ void PrepareImpPnf(const std::string& simulation, int exemplaires, const std::st
 }
 
 void PrepareImpAssVieN(const std::string& simulation, int exemplaires,
-                       const std::string& drapeaux, const std::string& cleImpression) {
+                       const DrapeauxSections& drapeaux, const std::string& cleImpression) {
   EcritEnteteSimulation("IMPSIMAVN", kLigneSimulationAssuranceVie,
                         "IMPRESSION SIMULATION ASSURANCE VIE.", simulation, exemplaires, drapeaux,
                         cleImpression);

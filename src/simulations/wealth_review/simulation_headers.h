@@ -6,11 +6,13 @@
 
 #include <string>
 
+#include "wizard/collect/section_flags.h"
+
 namespace velmora {
 
-void PrepareImpPnf(const std::string& simulation, int exemplaires, const std::string& drapeaux,
+void PrepareImpPnf(const std::string& simulation, int exemplaires, const DrapeauxSections& drapeaux,
                    const std::string& cleImpression);
 void PrepareImpAssVieN(const std::string& simulation, int exemplaires,
-                       const std::string& drapeaux, const std::string& cleImpression);
+                       const DrapeauxSections& drapeaux, const std::string& cleImpression);
 
 }  // namespace velmora

@@ -6,7 +6,8 @@
 // whose routine is missing or of another shape, does not build.
 //
 // The shapes (S: the subject key, n: copies, J: the job key, D: the section
-// flags, O: the option):
+// flags, a DrapeauxSections, O: the option); no two take the same types, so
+// a list entry naming the wrong shape does not build:
 //   SujetTravail                (S, J)
 //   Sujet                       (S)
 //   Aucun                       ()
@@ -27,6 +28,7 @@
 #include <string>
 
 #include "wizard/collect/producer_table.h"
+#include "wizard/collect/section_flags.h"
 
 // The producer table's own row routines (registered by the table itself).
 #define VELMORA_PRODUCTEURS_LIGNES(X) \
@@ -338,12 +340,12 @@ void SujetCopies(AppelProducteur& a) { F(a.cle, a.exemplaires); }
 template <void (*F)(const std::string&, int, const std::string&)>
 void SujetCopiesTravail(AppelProducteur& a) { F(a.cle, a.exemplaires, a.cleImpression); }
 
-template <void (*F)(const std::string&, int, const std::string&, const std::string&)>
+template <void (*F)(const std::string&, int, const std::string&, const DrapeauxSections&)>
 void SujetCopiesTravailDrapeaux(AppelProducteur& a) {
   F(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
 }
 
-template <void (*F)(const std::string&, int, const std::string&, const std::string&)>
+template <void (*F)(const std::string&, int, const DrapeauxSections&, const std::string&)>
 void SujetCopiesDrapeauxTravail(AppelProducteur& a) {
   F(a.cle, a.exemplaires, a.drapeaux, a.cleImpression);
 }
@@ -351,7 +353,7 @@ void SujetCopiesDrapeauxTravail(AppelProducteur& a) {
 template <void (*F)(const std::string&, const std::string&, int)>
 void SujetTravailCopies(AppelProducteur& a) { F(a.cle, a.cleImpression, a.exemplaires); }
 
-template <void (*F)(const std::string&, const std::string&, const std::string&)>
+template <void (*F)(const std::string&, const std::string&, const DrapeauxSections&)>
 void SujetTravailDrapeaux(AppelProducteur& a) { F(a.cle, a.cleImpression, a.drapeaux); }
 
 template <void (*F)(const std::string&, const std::string&, const std::string&)>

@@ -434,7 +434,7 @@ window SAIEXEMP
 }
 
 TEST_F(CapitalProductsTest, ADurationBeyondTheRecordsRoomIsRefusedWithoutRows) {
-  using Entete = void (*)(const std::string&, int, const std::string&, const std::string&);
+  using Entete = void (*)(const std::string&, int, const std::string&, const DrapeauxSections&);
   using Section = void (*)(const std::string&, const std::string&);
   struct Cas {
     Entete entete;
