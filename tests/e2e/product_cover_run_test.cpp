@@ -40,14 +40,15 @@ struct Ligne {
 //  Periodic premiums into a life annuity: the same 68 721; the annuity of
 //  1 855 is 1 521 in today's money (1 855 / 1.02^10), half of it taxable on
 //  entering at 59 (CGI art. 158-6: 50 % from 50 to 59), 761, bearing the
-//  levies of 17.2 % and the household's marginal rate of 2035, 30 %: the
+//  levies on a life annuity paid from 2025, 18.6 % (CSG 10.6 %, CRDS 0.5 %,
+//  solidarity levy 7.5 %), and the household's marginal rate of 2035, 30 %: the
 //  couple, both still at work (retiring at 64 in 2039 and 2041), declare
 //  salaries of 62 000 + 48 000 less 10 % = 99 000, rents of 14 400 less the
 //  flat 30 % = 10 080 and the annuity, about 111 000 over 2 to 3 parts, a
-//  share between 29 316 and 83 823: the 30 % band. 47.2 % x 760.7 = 359,
-//  leaving 1 521.4 - 359.1 = 1 162.
+//  share between 29 316 and 83 823: the 30 % band. 48.6 % x 760.7 = 369.7,
+//  leaving 1 521.4 - 369.7 = 1 152.
 //  Single premium into an annuity: 2 831 in today's money from 59, 1 415
-//  taxable, the same 47.2 %: 668, leaving 2 831 - 668 = 2 163.
+//  taxable, the same 48.6 %: 688, leaving 2 831 - 688 = 2 143.
 //  Single premium into a life annuity (100 000, 2 % fees, 3 % a year): the
 //  premium earns no yield in its first year, so 98 000 x 1.03^9 = 127 868.
 //  Periodic premiums to a capital over 8 years: 5 820 x 1.03 x (1.03^8 - 1)
@@ -57,9 +58,9 @@ struct Ligne {
 //  Free payments into an annuity: 20 000 less 2 % paid in 2025, 3 % a year
 //  over the 5 years to 2029: 19 600 x 1.03^5 = 22 721.8; the annuity of 543
 //  (current money: the study has no inflation) from 54 is half taxable
-//  (158-6), 271.6, and bears the levies and the household's 30 % of 2030
-//  (the same band as above): 47.2 % x 271.6 = 128.2, leaving 543.3 - 128.2
-//  = 415.
+//  (158-6), 271.6, and bears the levies of 2030, 18.6 %, and the
+//  household's 30 % of 2030 (the same band as above): 48.6 % x 271.6 = 132.0,
+//  leaving 543.3 - 132.0 = 411.
 //  Temporary death cover of 200 000 on the sample tariff (per cent of the
 //  capital a year: 0.25 from 41 to 50, 0.55 from 51 to 60): 500 at 49 and
 //  50, then 1 100 a year, 2 x 500 + 8 x 1 100 = 9 800 over the 10 years.
@@ -75,15 +76,15 @@ const std::vector<Ligne>& LignesCalculees() {
       {"IMPPPRP", {"5 000 \xE2\x82\xAC constants, soit 6 095 \xE2\x82\xAC courants"}},
       {"IMPPPRP", {"59", "6 095", "774", "133", "5 962"}},
       {"IMPPPRP", {"Dur\xC3\xA9" "e des retraits", ":", "14 ans"}},
-      {"IMPPPRV", {"59", "1 855", "1 855", "1 521", "761", "47,2", "359", "1 162"}},
+      {"IMPPPRV", {"59", "1 855", "1 855", "1 521", "761", "48,6", "370", "1 152"}},
       {"IMPPPRV", {"Tranche marginale d'imposition", ":", "30,00 %"}},
       {"IMPPURV", {"127 868"}},
-      {"IMPPURV", {"59", "2 831", "1 415", "47,20", "668", "2 163"}},
+      {"IMPPURV", {"59", "2 831", "1 415", "48,60", "688", "2 143"}},
       {"IMPPPCT", {"56", "6 000", "180", "5 820", "53 306", "46 406"}},
       {"IMPPUCT", {"56", "124 143", "108 074"}},
       {"IMPPUCT", {"26 143"}},
       {"IMPVLIBRV", {"2029", "53", "22 722"}},
-      {"IMPVLIBRV", {"2030", "54", "543", "272", "30,00", "128", "415"}},
+      {"IMPVLIBRV", {"2030", "54", "543", "272", "30,00", "132", "411"}},
       {"IMPVLIBRV", {"Hypoth\xC3\xA8se de revalorisation de la rente", ":", "0,00 %"}},
       {"IMPKDECES", {"49", "200 000", "500", "500"}},
       {"IMPKDECES", {"51", "200 000", "1 100", "2 100"}},
@@ -132,9 +133,13 @@ TEST_F(ProductCoverRun, TheNineStudiesPrintTheirWorkedFiguresInTheCurrentLayout)
               "TEMPORAIRE DECES", "Constitution de revenus temporaires",
               "Constitution de revenus viagers"});
   testing::VerifieNumerotation(testing::TextesDesPages(install / "produits-couverture.pdf"));
-  // The law text's levies on an annuity bought for value, and no sentence
-  // with a hole where the revaluation goes.
-  EXPECT_NE(texte.find("pr\xC3\xA9l\xC3\xA8vements sociaux \xC3\xA0 17,2 %."), std::string::npos);
+  // The law text's levies on an annuity bought for value, paid from 2030 at
+  // the earliest: 18.6 % (CSG on incomes of assets 10.6 % from 2025, CRDS
+  // 0.5 %, solidarity levy 7.5 %); and no sentence with a hole where the
+  // revaluation goes.
+  EXPECT_NE(texte.find("pr\xC3\xA9l\xC3\xA8vements sociaux \xC3\xA0 18,6 % sur les rentes "
+                       "vers\xC3\xA9" "es \xC3\xA0 partir de 2025."),
+            std::string::npos);
   EXPECT_EQ(texte.find("diff\xC3\xA9rence entre % et"), std::string::npos);
   EXPECT_EQ(texte.find("diff\xC3\xA9rence entre  et"), std::string::npos);
 }

@@ -57,17 +57,23 @@ EtudeVersLibresRente CalculeVersLibresRenteViagere(const RSimVersLibresRente& r,
                        r.CodeTauxTechnique, s, e.generation, contexte.ecartAge);
   const double t = TauxTechnique(r.CodeTauxTechnique);
   const int anneeDebut = contexte.anneeTravail + n;
-  // A life annuity: the levies of the year it starts.
-  const std::string debut = FormateEntier(anneeDebut, 4);
-  double levees = DonneTauxPrelevementsSociauxCapital(debut, NatureRevenuCapital::RentesViageres) +
+  const bool pep = DrapeauProduitO(MetEnMajuscules(r.CadrePEP.Get()));
+  // The levies of each year paid: those of a life annuity, or of a popular
+  // savings plan's annuity.
+  const auto levees = [&](int annee) {
+    const std::string a = FormateEntier(annee, 4);
+    double taux = DonneTauxPrelevementsSociauxCapital(
+                      a, pep ? NatureRevenuCapital::PlanEpargnePopulaire
+                             : NatureRevenuCapital::RentesViageres) +
                   r.TauxPrelevementComplementaire.Get();
-  if (anneeDebut > kDerniereAnneeCrds) levees -= DonneTauxCRDS(debut);
+    if (annee > kDerniereAnneeCrds) taux -= DonneTauxCRDS(a);
+    return taux;
+  };
   const double fraction = FractionImposableRenteViagere(static_cast<int16_t>(s));
   const int derniere = kAgeFinRente - s < kAnneesVersLibresRente ? kAgeFinRente - s
                                                                   : kAnneesVersLibresRente;
   // An annuity bought for value is income for its taxable fraction (CGI art.
   // 158-6): income tax at the household's rate besides the levies, but in a PEP.
-  const bool pep = DrapeauProduitO(MetEnMajuscules(r.CadrePEP.Get()));
   const int retraiteConjoint =
       contexte.couple ? contexte.conjoint.anneeNaissance + contexte.conjoint.ageRetraite : 0;
   double marginal = 0;
@@ -91,7 +97,7 @@ EtudeVersLibresRente CalculeVersLibresRenteViagere(const RSimVersLibresRente& r,
       tauxFoyer(anneeDebut, kOrigineRenteVersLibres, c[8]);
     else if (anneeDebut + j - 1 == retraiteConjoint)
       tauxFoyer(retraiteConjoint, kOrigineRenteVersLibresConjoint, c[8]);
-    c[10] = static_cast<float>((levees + marginal) * c[9]);
+    c[10] = static_cast<float>((levees(anneeDebut + j - 1) + marginal) * c[9]);
     c[13] = static_cast<float>(marginal);
     c[11] = c[8] - c[10];
     c[12] = j == 1 ? c[11] : c[11] + p[12];

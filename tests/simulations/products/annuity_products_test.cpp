@@ -155,6 +155,32 @@ TEST(AnnuityProducts, AYearAfter2999LeavesTheCrdsOutOfTheRate) {
   }
 }
 
+// Each year paid bears the levies of that year: a life annuity 17.2 % up to
+// 2024 and 18.6 % from 2025 (CSG on incomes of assets 10.6 % from the
+// incomes of 2025), a popular savings plan's annuity 17.2 % throughout. Ten
+// years of saving from 2013 put the first annuity in 2023.
+TEST(AnnuityProducts, EachYearPaidBearsTheLeviesOfThatYear) {
+  struct Cas {
+    const char* pep;
+    double taux2023, taux2024, taux2025, taux2040;
+  } cas[] = {{"N", 17.2, 17.2, 18.6, 18.6}, {"O", 17.2, 17.2, 17.2, 17.2}};
+  for (const Cas& c : cas) {
+    ContexteProduit contexte = testing::ContexteEpargne(49, false);
+    contexte.anneeTravail = 2013;
+    RSimRenteViagere r = EtudeRente();
+    r.CadrePEP.Set(c.pep);
+    CalculeRenteViagere(kRenteViagerePU, r, contexte, Coef5);
+    const PhaseRentes p = CalculeArreragesEtImpots(kRenteViagerePU, r, contexte, Coef5, nullptr);
+    ASSERT_GT(p.lignes.size(), 17u);
+    EXPECT_NEAR(p.lignes[0].c[8], c.taux2023, 1e-4) << c.pep;
+    EXPECT_NEAR(p.lignes[1].c[8], c.taux2024, 1e-4) << c.pep;
+    EXPECT_NEAR(p.lignes[2].c[8], c.taux2025, 1e-4) << c.pep;
+    EXPECT_NEAR(p.lignes[17].c[8], c.taux2040, 1e-4) << c.pep;
+    // The tax is that rate on the taxable part.
+    EXPECT_NEAR(p.lignes[2].c[3], c.taux2025 / 100 * p.lignes[2].c[7], 0.01) << c.pep;
+  }
+}
+
 TEST(AnnuityProducts, TheHouseholdRateIsAskedForTheFirstYearAndThePartnersRetirementOnly) {
   struct Appel {
     int annee;
@@ -371,14 +397,18 @@ TEST_F(AnnuityProductsRowsTest, TheFourSectionsWriteAndTheIncomesAreAsBefore) {
 
 // The header states the rate the annuities bear: the household's when the
 // study asks for it, else the entered one; none in a PEP (no income tax).
+// The first annuity, paid in 2035, bears besides it the levies of a life
+// annuity of that year, 18.6 % (10.6 % of CSG on incomes of assets from
+// 2025, 0.5 % of CRDS, 7.5 % of solidarity levy): 30 + 18.6 = 48.6 and
+// 11 + 18.6 = 29.6; in a PEP the plan's 17.2 % alone.
 TEST_F(AnnuityProductsRowsTest, TheHeadersRateIsTheOneTheAnnuitiesBear) {
   struct Cas {
     const char* calcul;
     const char* pep;
     const char* taux;
     const char* tauxRente;  // levies and marginal rate of the first annuity
-  } cas[] = {{"O", "N", "0.30000", ",47.20,"},
-             {"N", "N", "0.11000", ",28.20,"},
+  } cas[] = {{"O", "N", "0.30000", ",48.60,"},
+             {"N", "N", "0.11000", ",29.60,"},
              {"O", "O", "0.00000", ",17.20,"},
              {"N", "O", "0.00000", ",17.20,"}};
   int n = 0;

@@ -82,9 +82,11 @@ TEST(FreePaymentsAnnuity, TheAnnuityGrowsByTheRevaluationLessTheTechnicalRate) {
   EXPECT_FLOAT_EQ(e.annees[41].c[7], 0);
   EXPECT_NEAR(e.annees[0].c[9], 2500, 1e-3);
   // No household computation given: the levies alone, no marginal rate.
-  EXPECT_NEAR(TauxApplique(e, 1), 0.172, 1e-6);
+  // Paid from 2035, a life annuity bears 10.6 % of CSG, 0.5 % of CRDS and
+  // 7.5 % of solidarity levy: 18.6 %.
+  EXPECT_NEAR(TauxApplique(e, 1), 0.186, 1e-6);
   EXPECT_FLOAT_EQ(e.annees[0].c[13], 0);
-  EXPECT_NEAR(e.annees[0].c[11], 5000 - 2500 * 0.172, 1e-2);
+  EXPECT_NEAR(e.annees[0].c[11], 5000 - 2500 * 0.186, 1e-2);
   // The payment phase: 1 000 less 2 % growing by 3 %.
   EXPECT_NEAR(e.annees[0].c[5], 980 * 1.03, 1e-2);
   EXPECT_NEAR(e.annees[1].c[5], (980 + 980 * 1.03) * 1.03, 1e-2);
@@ -117,23 +119,49 @@ TEST(FreePaymentsAnnuity, TheReversionCodeAndTheHouseholdChooseTheCoefficient) {
   EXPECT_TRUE(RefusVersLibresRente(longue).empty());
 }
 
+// 18.6 % of levies on a life annuity, less the 0.5 % of CRDS from 3000.
 TEST(FreePaymentsAnnuity, AStartYearAfter2999LeavesTheCrdsOut) {
   ContexteProduit c = ContexteRente(false);
   c.anneeTravail = 2995;
   const auto coef = [](int, int, int, int, int, int) { return 0.05; };
   EXPECT_NEAR(TauxApplique(CalculeVersLibresRenteViagere(VersementsRente(1, 0), c, coef), 1),
-              0.167, 1e-6);
+              0.181, 1e-6);
   c.anneeTravail = 2989;
   EXPECT_NEAR(TauxApplique(CalculeVersLibresRenteViagere(VersementsRente(1, 0), c, coef), 1),
-              0.172, 1e-6);
+              0.186, 1e-6);
+}
+
+// Each year paid bears the levies of that year: a life annuity 17.2 % up to
+// 2024 and 18.6 % from 2025 (CSG on incomes of assets 10.6 % from the
+// incomes of 2025); a popular savings plan's annuity keeps 17.2 %. Ten
+// years of payments from 2013 put the first annuity in 2023.
+TEST(FreePaymentsAnnuity, EachYearPaidBearsTheLeviesOfThatYear) {
+  ContexteProduit c = ContexteRente(false);
+  c.anneeTravail = 2013;
+  const auto coef = [](int, int, int, int, int, int) { return 0.05; };
+  struct Cas {
+    const char* pep;
+    double taux2023, taux2024, taux2025, taux2040;
+  } cas[] = {{"N", 0.172, 0.172, 0.186, 0.186}, {"O", 0.172, 0.172, 0.172, 0.172}};
+  for (const Cas& k : cas) {
+    RSimVersLibresRente r = VersementsRente(1, 0);
+    r.CadrePEP.Set(k.pep);
+    const EtudeVersLibresRente e = CalculeVersLibresRenteViagere(r, c, coef);
+    EXPECT_NEAR(TauxApplique(e, 1), k.taux2023, 1e-6) << k.pep;
+    EXPECT_NEAR(TauxApplique(e, 2), k.taux2024, 1e-6) << k.pep;
+    EXPECT_NEAR(TauxApplique(e, 3), k.taux2025, 1e-6) << k.pep;
+    EXPECT_NEAR(TauxApplique(e, 18), k.taux2040, 1e-6) << k.pep;
+  }
 }
 
 // An annuity bought for value is taxed on its taxable fraction at the
 // household's marginal rate besides the levies (CGI art. 158-6). 100 000 at
 // 5 % gives 5 000 from 59 (2035), half taxable (50 % from 50 to 59): 2 500;
-// with a rate of 30 %, (17.2 % + 30 %) x 2 500 = 1 180; the partner retires
-// in 2038 and the household's rate falls to 11 %: (17.2 % + 11 %) x 2 500
-// x 1.02^3 (the annuity grows by 2 %) = 748.15.
+// a life annuity paid from 2025 bears 18.6 % of levies; with a rate of 30 %,
+// (18.6 % + 30 %) x 2 500 = 1 215; the partner retires in 2038 and the
+// household's rate falls to 11 %: (18.6 % + 11 %) x 2 500 x 1.02^3 (the
+// annuity grows by 2 %) = 785.29. The levies alone when the household's tax
+// fails: 18.6 % x 2 500 = 465, then 18.6 % x 2 653.02 = 493.46.
 TEST(FreePaymentsAnnuity, TheTaxablePartBearsTheHouseholdsMarginalRateOutsideAPep) {
   struct Appel {
     int annee;
@@ -151,9 +179,10 @@ TEST(FreePaymentsAnnuity, TheTaxablePartBearsTheHouseholdsMarginalRateOutsideAPe
     bool echec;
     size_t appels;
   } cas[] = {
-      {"N", 0.30f, 1180, 0.30, 748.15, false, 2},
-      {"O", 0.30f, 430, 0, 456.32, false, 0},  // in a PEP the levies alone: 17.2 % x 2 500
-      {"N", std::nullopt, 430, 0, 456.32, true, 2},
+      {"N", 0.30f, 1215, 0.30, 785.29, false, 2},
+      // In a PEP the plan's levies alone: 17.2 % x 2 500, 17.2 % x 2 653.02.
+      {"O", 0.30f, 430, 0, 456.32, false, 0},
+      {"N", std::nullopt, 465, 0, 493.46, true, 2},
   };
   for (const Cas& k : cas) {
     RSimVersLibresRente r = VersementsRente(1, 0);
@@ -233,8 +262,9 @@ TEST_F(FreePaymentsAnnuityRowsTest, TheWizardsSectionsWriteTheParametersTheAccou
   EXPECT_EQ(rentes[48].substr(0, 25), "IWEVO3VLIBRV|00049||2073,");
   EXPECT_EQ(rentes[48].substr(rentes[48].size() - 6), ",99.00");
   InstalleImpotFoyer(nullptr);
-  // The marginal rate in the rate cell; the tax is the levies and that rate
-  // on the taxable part: (17.2 % + 30 %) x the taxable part.
+  // The marginal rate in the rate cell; the tax is the levies of a life
+  // annuity paid from 2027 and that rate on the taxable part: (18.6 % + 30 %)
+  // x the taxable part.
   EXPECT_EQ(rentes[0].substr(rentes[0].size() - 12), ",30.00,51.00");
   std::vector<double> v;
   for (size_t p = rentes[0].find("||") + 2; p != std::string::npos && p < rentes[0].size();) {
@@ -243,7 +273,7 @@ TEST_F(FreePaymentsAnnuityRowsTest, TheWizardsSectionsWriteTheParametersTheAccou
     p = q == std::string::npos ? q : q + 1;
   }
   ASSERT_EQ(v.size(), 8u);
-  EXPECT_NEAR(v[2], 0.472 * v[5], 0.01);
+  EXPECT_NEAR(v[2], 0.486 * v[5], 0.01);
   EXPECT_FALSE(impot.appels.empty());
   EXPECT_TRUE(hote.Commands().empty());
 }

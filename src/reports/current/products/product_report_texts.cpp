@@ -6,6 +6,8 @@
 
 #include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 
 #include "reports/current/products/capital_exit_pp.h"
@@ -321,13 +323,31 @@ const std::vector<std::string>& TexteArticle757B() {
 
 namespace {
 
-// The levies on a life annuity bought for value, at the rates of the work
-// year: "17,2 %".
+// The levies on a life annuity bought for value, each rate with the years of
+// payment it holds for from the work year on: "18,6 % sur les rentes versées
+// à partir de 2025", or two rates when the law changes after the work year.
 std::string TauxPrelevementsRenteTexte() {
-  const double taux = static_cast<double>(DonneTauxPrelevementSolidariteCourant()) +
-                      DonneTauxCSGCapitalCourant(NatureRevenuCapital::TauxHistorique) +
-                      DonneTauxCRDSCourant();
-  return FormatePourcentageTexte(FormateReel(0, 1, 100 * taux), true, 1);
+  constexpr int kPremiereAnneeTauxRente = 1990;  // before any rate the rule dates
+  constexpr auto kRente = NatureRevenuCapital::RentesViageres;
+  constexpr int kAnneesRentes = 100;
+  const auto taux = [](int annee) {
+    return FormatePourcentageTexte(
+        FormateReel(0, 1, 100 * DonneTauxPrelevementsSociauxCapital(annee, kRente)), true, 1);
+  };
+  const int travail = ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4));
+  // The year the work year's rate came in, when it came in within the years
+  // the rule knows.
+  int depuis = travail;
+  while (depuis > kPremiereAnneeTauxRente && taux(depuis - 1) == taux(travail)) --depuis;
+  int change = travail + 1;
+  while (change < travail + kAnneesRentes && taux(change) == taux(travail)) ++change;
+  std::string texte = taux(travail);
+  if (change < travail + kAnneesRentes)
+    return texte + " sur les rentes versées jusqu'en " + FormateEntier(change - 1, 4) + ", à " +
+           taux(change) + " sur celles versées à partir de " + FormateEntier(change, 4);
+  if (depuis > kPremiereAnneeTauxRente)
+    texte += " sur les rentes versées à partir de " + FormateEntier(depuis, 4);
+  return texte;
 }
 
 }  // namespace

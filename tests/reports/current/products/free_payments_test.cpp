@@ -286,9 +286,12 @@ TEST_F(FreePayments, AnnuityLawTextEndsWithTheRemark) {
   Rente(5, "");
   EXPECT_TRUE(PagesMontrent("Cette fraction, déterminé d'après"));
   EXPECT_TRUE(PagesMontrent("REMARQUE :"));
-  // The levies of an annuity bought for value: CSG 9.2 % (it keeps the rate
-  // of before 2026), solidarity levy 7.5 %, CRDS 0.5 %.
-  EXPECT_TRUE(PagesMontrent("prélèvements sociaux à 17,2 %.")) << Pages();
+  // The levies of an annuity bought for value, by the years it is paid from
+  // the study's year (2024): CSG 9.2 %, solidarity levy 7.5 %, CRDS 0.5 %,
+  // 17.2 %; from 2025 the CSG on incomes of assets is 10.6 %: 18.6 %.
+  EXPECT_TRUE(PagesMontrent("prélèvements sociaux à 17,2 % sur les rentes versées jusqu'en "
+                            "2024, à 18,6 % sur celles versées à partir de 2025."))
+      << Pages();
   EXPECT_EQ(signets.back(), "Texte de l'article 158.6 du CGI ;IMPVLIB;4");
 }
 

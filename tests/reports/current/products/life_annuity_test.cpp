@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/dates.h"
 #include "foundation/text/wording.h"
 #include "platform/text_encoding.h"
 #include "reports/current/products/life_annuity_pp.h"
 #include "reports/current/products/life_annuity_pu.h"
+#include "reports/current/products/product_report_frame.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -152,6 +154,37 @@ TEST_F(LifeAnnuity, LawTextOfEachTwin) {
   EXPECT_EQ(signets.back(), "Texte de l'article 158.6 du CGI;IMPPPRV;4");
   Chapitre(true, 5, "");
   EXPECT_EQ(signets.back(), "Texte de l'article 158.6 du CGI ;IMPPURV;4");
+}
+
+// The law text states the levies an annuity bought for value bears in the
+// years it is paid, from the study's date on. CSG on capital income 9.2 %
+// (10.6 % on incomes of assets, which these annuities are, from 2025:
+// social security finance law for 2026, art. 12), CRDS 0.5 %, solidarity
+// levy 7.5 %: 17.2 % up to 2024, 18.6 % from 2025.
+TEST(LifeAnnuityLawText, TheLeviesSentenceGivesTheRateOfTheYearsTheAnnuitiesArePaid) {
+  struct Cas {
+    const char* date;
+    const char* phrase;
+  } cas[] = {
+      {"20200101", "à 17,2 % sur les rentes versées jusqu'en 2024, à 18,6 % sur celles "
+                   "versées à partir de 2025."},
+      {"20241231", "à 17,2 % sur les rentes versées jusqu'en 2024, à 18,6 % sur celles "
+                   "versées à partir de 2025."},
+      {"20250101", "à 18,6 % sur les rentes versées à partir de 2025."},
+      {"20300615", "à 18,6 % sur les rentes versées à partir de 2025."},
+  };
+  const std::string avant = DateSimulation;
+  for (const Cas& c : cas) {
+    DateSimulation = c.date;
+    for (bool pu : {false, true}) {
+      std::string loi;
+      for (const auto& [texte, lignes] : TexteArticle158(pu)) loi += texte + "\n";
+      EXPECT_NE(loi.find(std::string("subissent les prélèvements sociaux ") + c.phrase),
+                std::string::npos)
+          << c.date << "\n" << loi;
+    }
+  }
+  DateSimulation = avant;
 }
 
 }  // namespace
