@@ -28,9 +28,10 @@ TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
   EXPECT_EQ(testing::InfoPdf(garnier, "Pages"), "20");
   testing::VerifieMiseEnPageEtude(garnier + ".pages");
   // Lucie's 64 250 of dividends (the target's 80 000 after its corporate
-  // tax of 15 % x 42 500 + 25 % x 37 500) leave her 44 975 a year after 30 %
-  // of flat tax and levies, which repay 274 195 over 84 monthly instalments
-  // of 3 748 at 4 %; she brings 125 805 of her own; the holding: her 150 000 and the fund's
+  // tax of 15 % x 42 500 + 25 % x 37 500) leave her 44 975 after 2025's 30 %
+  // of flat tax and levies; the stored loan, entered with that rate for
+  // every year, is what 44 975 a year repays: 274 195 over 84 monthly
+  // instalments of 3 748 at 4 %; she brings 125 805 of her own; the holding: her 150 000 and the fund's
   // 50 000, the columns' whole totals 100 and 200 000, the senior loan's
   // 33 254 of interest, a first-year return of 23.84 % against 4.00 % (the
   // surplus 80 000 + 23 250 of the target's tax, 42 500 x 15 % + 67 500 x

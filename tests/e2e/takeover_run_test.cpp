@@ -40,8 +40,10 @@ TEST_F(TakeoverRun, LuciesLoanAndJuliensVendorCreditPrint) {
   // Lucie's sheet carries her name (a sheet is "Fiche individuelle n" only
   // without its buyer's row). The target's 80 000 before its corporate tax
   // of 15 % x 42 500 + 25 % x 37 500 leave 64 250 of dividends, all hers;
-  // 30 % of flat tax and levies (8 224 + 11 051 = 19 275) leave her 44 975 a
-  // year, which repay over 84 monthly instalments at 4 % a loan of 44 975 /
+  // 2025's 30 % of flat tax and levies (8 224 + 11 051 = 19 275) leave her
+  // 44 975; the stored loan, entered with that rate for every year (the
+  // sheet prints it as stored), is what 44 975 a year repays over 84
+  // monthly instalments at 4 %: 44 975 /
   // 12 x (1 - (1 + 0.04 / 12)^-84) / (0.04 / 12) = 274 195; she brings
   // 125 805 of her own; the instalment 3 747.92.
   testing::TrouveDansLOrdre(
