@@ -63,7 +63,10 @@ TEST_F(OlderSCIAcquisitionRun, DurandsStudyPrintsInTheOlderLayout) {
   // its tax of 11 627 in all; its first year's cash of 3 372 and the chart;
   // the sale's book value of 155 400, the loan still owed at the close of
   // 2044, 20 235, the surplus of 493 100 + 12 019 - 102 714 - 20 235
-  // = 382 170 and her net proceeds of 370 232, under the older labels.
+  // = 382 170 (382 169.59 in cents), paid in 2044: the flat tax of 12.8 %,
+  // 48 918, and the levies of that year's investment income, 18.6 %,
+  // 71 084; her net proceeds 382 169.59 x 68.6 % + 102 713.75 put in back
+  // = 364 882, under the older labels.
   size_t position = 0;
   for (const char* attendu :
        {"SIMULATION SCI", "SCI à l'IS - immeuble loué à la SARL",
@@ -73,7 +76,8 @@ TEST_F(OlderSCIAcquisitionRun, DurandsStudyPrintsInTheOlderLayout) {
         "-5 110", "11 627", "Évolution de la trésorerie de la SCI (IS)", "3 372", "Evolution du flux de trésorerie",
         "Résultat fiscal pour la société d'exploitation", "Trésorerie pour la société d'exploitation",
         "Cession de l'immeuble au terme", "Valeur Nette Comptable", "155 400 €", "-20 235 €",
-        "Solde à distribuer", "382 170 €", "Produit net de cession", "370 232 €"}) {
+        "Solde à distribuer", "382 170 €", "48 918 €", "71 084 €", "Produit net de cession",
+        "364 882 €"}) {
     const size_t trouve = texte.find(attendu, position);
     ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
     position = trouve;

@@ -126,13 +126,22 @@ const std::vector<const char*> kLmnpLyon = {"-4 200", "3 365", "5 597", "-13 162
 // 20 000 of fees paid in 2020, the other 44 000 at completion in 2021, the
 // loan's 87 254 still owed after its 144 instalments to September 2032;
 // with the yearly cash flows and the 36 000 of VAT of 2021 they compound to
-// 220 000 x 1.01^12 = 247 902 at 8.351 % (sample/README.md).
+// 220 000 x 1.01^12 = 247 902 at 8.403 % (sample/README.md). Each year's
+// cash pays the income tax and the levies on the year before's result at
+// that year's rate (2021: 7 502.68 x (30 % + 17.2 %) = 3 541; from 2026 the
+// 18.6 % on 2025's incomes): the cash flows 5 055, -7 622, -3 249, -3 223,
+// -3 286, -3 350, -3 475, -3 542, -3 611, -4 146, -4 307, -7 067, -4 095
+// (2020 to 2032), so the sums put in 20 000 - 5 055 = 14 945, 44 000
+// + 7 622 - 36 000 = 15 622, 3 249, 3 223, 3 286, 3 350, 3 475, 3 542,
+// 3 611, 4 146, 4 307, 7 067 and 87 254 + 4 095 = 91 349. With 2033's
+// 4 967 the cash table adds to -40 951 over the 160 months from September
+// 2020 to December 2033: -256 a month, which the current layout says.
 // Kept, the property is worth 220 000 x 1.01^12 = 247 902 at term, its
 // revaluation's sentence whole.
 const std::vector<const char*> kCensiAnnecy = {
-    "2 689", "24 201", "64 000",
+    "2 689", "24 201", "-40 951", "64 000",
     "revalorisation annuelle de 1 %, le bien poss\xC3\xA9" "d\xC3\xA9 est \xC3\xA9valu\xC3\xA9 au terme de l'\xC3\xA9tude \xC3\xA0 247 902 euros.",
-    "8,35%", "20 000 \xE2\x82\xAC en 2020", "87 254 \xE2\x82\xAC en 2032"};
+    "8,40%", "20 000 \xE2\x82\xAC en 2020", "87 254 \xE2\x82\xAC en 2032"};
 // Sale of the let flat (CESSIMMO 001, its gain tax as its engine works it
 // from the stored inputs): the flat as IMMORAPP holds it, common property
 // ("Commun"), bought 1 March 2015 for 400 000, its charges 4 320 less the
@@ -193,8 +202,12 @@ const std::vector<const char*> kEcheancier = {"70 000", "180 mois", "117 euros",
 // close of 2044: book value 240 000 - 2 400 - 19 x 4 800 + 360 000 - 9 000
 // - 19 x 18 000 = 155 400, the cash kept to 2044 12 019 and the loan owed
 // then, 20 235 (its last instalments fall in 2045); surplus 493 100
-// + 12 019 - 102 714 - 20 235 = 382 170, its flat tax 12.8 % = 48 918.
-const std::vector<const char*> kSci = {"500 000", "155 400", "20 235", "382 170", "48 918"};
+// + 12 019 - 102 714 - 20 235 = 382 170 (382 169.59 in cents), paid in
+// 2044: its flat tax 12.8 % = 48 918 and the levies on investment income
+// that year, 18.6 % (CSG 10.6 %) = 71 084; net proceeds 382 169.59
+// x 68.6 % + 102 713.75 put in back = 364 882.
+const std::vector<const char*> kSci = {"500 000", "155 400", "20 235", "382 170",
+                                       "48 918",  "71 084",  "364 882"};
 // The building leaving DURAND's company: bare ownership 800 000 / 1.05^8 =
 // 541 471.5 (the rent 40 000 / 800 000 = 5 % a year over the 8 years of
 // usufruct kept); its gain 541 471.5 - 300 000 x 67.68 % = 338 420, taxed 25 %:

@@ -54,13 +54,16 @@ struct Cas {
 // - at term (the close of 2044, the price paid, no rise): study 1's net
 //   proceeds, the liquidation of the SCI: 493 100 after corporate tax
 //   + 12 019 of cash - 102 714 put in - 20 235 still owed on the loan
-//   = 382 170 of surplus, less 12.8 % and 17.2 %, plus the 102 714 put in
-//   back: 370 232 (370 233 from the rounded euros, the cents of the cash,
-//   the loan and the money put in taking one off); study 2's building sold
+//   = 382 170 of surplus (382 169.59 with the cents of the cash, 12 018.69,
+//   the money put in, 102 713.75, and the loan, 20 235.35), paid in 2044:
+//   less the flat tax of 12.8 % and that year's levies on investment
+//   income, 18.6 % (CSG 10.6 %), plus the money put in back:
+//   382 169.59 x 68.6 % + 102 713.75 = 364 882.09 (364 883 from the
+//   rounded euros); study 2's building sold
 //   600 000 with no gain left after the flat 7.5 % of costs and 15 % of
 //   works, less the same 20 235 owed at the close of 2044 (the loan's last
-//   instalments fall in 2045): 579 765. The balances: -102 713 + 370 232
-//   = 267 519 and -307 568 + 579 765 = 272 197.
+//   instalments fall in 2045): 579 765. The balances: -102 713 + 364 882
+//   = 262 169 and -307 568 + 579 765 = 272 197.
 // The operating company, in both studies: it pays the rent and deducts it
 // at the reduced corporate-tax rate of 15 %: 2025 -18 000 + 2 700
 // = -15 300, then -36 000 + 5 400 = -30 600 a year; over the 21 years
@@ -79,8 +82,8 @@ const std::vector<std::vector<std::string>> kLignesSynthese = {
     {"-100 000", "-15 300", "-101 604", "-15 300"},
     {"-30 600", "-7 646", "-30 600"},
     {"-102 713", "-627 300", "-307 568", "-627 300"},
-    {"370 232", "579 765"},
-    {"267 519", "272 197"}};
+    {"364 882", "579 765"},
+    {"262 169", "272 197"}};
 const std::vector<std::vector<std::string>> kLignesComparaison = {
     {"1", "-100 000", "-101 604", "1 604"},
     {"2", "-7 646", "7 646"},

@@ -28,9 +28,10 @@ TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
   EXPECT_EQ(testing::InfoPdf(garnier, "Pages"), "20");
   testing::VerifieMiseEnPageEtude(garnier + ".pages");
   // Lucie's 64 250 of dividends (the target's 80 000 after its corporate
-  // tax of 15 % x 42 500 + 25 % x 37 500) leave her 44 975 a year after 30 %
-  // of flat tax and levies, which repay 274 195 over 84 monthly instalments
-  // of 3 748 at 4 %; she brings 125 805 of her own; the holding: her 150 000 and the fund's
+  // tax of 15 % x 42 500 + 25 % x 37 500) leave her 44 975 after 2025's 30 %
+  // of flat tax and levies; the stored loan, entered with that rate for
+  // every year, is what 44 975 a year repays: 274 195 over 84 monthly
+  // instalments of 3 748 at 4 %; she brings 125 805 of her own; the holding: her 150 000 and the fund's
   // 50 000, the columns' whole totals 100 and 200 000, the senior loan's
   // 33 254 of interest, a first-year return of 23.84 % against 4.00 % (the
   // surplus 80 000 + 23 250 of the target's tax, 42 500 x 15 % + 67 500 x
@@ -50,15 +51,20 @@ TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
        "37 910", "475 944"});
 
   // Julien, her nephew, is outside her family group; his 60 000 of
-  // dividends, 42 000 after the flat tax, repay the vendor credit: 61 000
-  // owed after the first year, 20 830 after the second.
+  // dividends a year, net of their year's flat tax, repay the vendor credit
+  // of 100 000 at 3 %: 42 000 after 2025's 30 %, 61 000 owed after the
+  // first year; 41 160 after 2026's 31.4 %, 61 000 - 41 160 + 1 830
+  // = 21 670 after the second, paid off in the third with 21 670 x 1.03
+  // = 22 320; 5 480 of interest in all. The text gives the table column by
+  // column.
   const std::string durand = install / "reprise-familiale-ancienne.pdf";
   ASSERT_TRUE(fs::exists(durand)) << Transcript();
   EXPECT_EQ(testing::InfoPdf(durand, "Pages"), "5");
   testing::VerifieMiseEnPageEtude(durand + ".pages");
   testing::TrouveDansLOrdre(testing::RunCommand("pdftotext '" + durand + "' -"),
-                            {"Julien ROUX (neveu) n'appartient pas", "42 000", "61 000",
-                             "20 830", "Réinvestissement du crédit-vendeur"});
+                            {"Julien ROUX (neveu) n'appartient pas", "42 000", "41 160",
+                             "22 320", "61 000", "21 670", "5 480",
+                             "Réinvestissement du crédit-vendeur"});
 }
 
 }  // namespace

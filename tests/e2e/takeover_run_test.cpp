@@ -40,8 +40,10 @@ TEST_F(TakeoverRun, LuciesLoanAndJuliensVendorCreditPrint) {
   // Lucie's sheet carries her name (a sheet is "Fiche individuelle n" only
   // without its buyer's row). The target's 80 000 before its corporate tax
   // of 15 % x 42 500 + 25 % x 37 500 leave 64 250 of dividends, all hers;
-  // 30 % of flat tax and levies (8 224 + 11 051 = 19 275) leave her 44 975 a
-  // year, which repay over 84 monthly instalments at 4 % a loan of 44 975 /
+  // 2025's 30 % of flat tax and levies (8 224 + 11 051 = 19 275) leave her
+  // 44 975; the stored loan, entered with that rate for every year (the
+  // sheet prints it as stored), is what 44 975 a year repays over 84
+  // monthly instalments at 4 %: 44 975 /
   // 12 x (1 - (1 + 0.04 / 12)^-84) / (0.04 / 12) = 274 195; she brings
   // 125 805 of her own; the instalment 3 747.92.
   testing::TrouveDansLOrdre(
@@ -50,17 +52,21 @@ TEST_F(TakeoverRun, LuciesLoanAndJuliensVendorCreditPrint) {
        "CAPACITE D'ENDETTEMENT", "64 250", "19 275", "Disponible", "44 975", "274 195",
        "s'endetter à hauteur de 274 195", "autofinancement s'élèvera donc à 125 805",
        "Tableau d'amortissement (GARNIER Lucie)", "3 748"});
-  // Julien's 60 000 of dividends, 42 000 after the flat tax, repay the
-  // vendor credit: 61 000 owed with the interest after the first year,
-  // 20 830 after the second. He is her nephew (her heirs' kinship 11010),
+  // Julien's 60 000 of dividends a year repay the vendor credit of 100 000
+  // at 3 %, net of the flat tax of their year: 2025's 30 % (12.8 % + 17.2 %)
+  // leaves 42 000, so 100 000 - 42 000 + 3 000 = 61 000 owed after the
+  // first year; 2026's 31.4 % (levies on dividends 18.6 %) leaves 41 160,
+  // so 61 000 - 41 160 + 1 830 = 21 670 after the second, paid off in the
+  // third with 21 670 x 1.03 = 22 320; 3 000 + 1 830 + 650 = 5 480 of
+  // interest in all. He is her nephew (her heirs' kinship 11010),
   // outside the seller's family group (spouse, ascendants, descendants,
   // brothers and sisters): the exemption of a sale within it does not reach
   // him, and no resale condition is quoted.
   const std::string famille = Verifie(install / "reprise-familiale.pdf", "6");
   testing::TrouveDansLOrdre(famille,
                             {"PAR LE GROUPE FAMILIAL", "Julien ROUX (neveu) n'appartient pas",
-                             "150-0 A, I-3", "42 000", "61 000", "20 830",
-                             "Réinvestissement du crédit-vendeur"});
+                             "150-0 A, I-3", "42 000", "61 000", "41 160", "21 670",
+                             "22 320", "5 480", "Réinvestissement du crédit-vendeur"});
   EXPECT_EQ(famille.find("150 OA"), std::string::npos);
   EXPECT_EQ(famille.find("inali"), std::string::npos);
 }

@@ -164,6 +164,33 @@ TEST_F(TakeoverRows, ALoanOf2025GivesNoReductionButANoteWhereOneOf2011Does) {
   }
 }
 
+// The sheet taxes the dividends of its work year under the flat withholding:
+// 12.8 % of flat tax and the levies of that year, 17.2 % on dividends
+// received to 2025 and 18.6 % from 2026 (CSG 10.6 %). On 80 000: 2025
+// 13 760 + 10 240 = 24 000; 2026 and 2030 14 880 + 10 240 = 25 120.
+TEST_F(TakeoverRows, TheSheetsFlatTaxIsThatOfItsWorkYear) {
+  struct Cas {
+    const char* date;
+    const char* sequence;
+    const char* prelevements;
+    const char* forfaitaire;
+    const char* total;
+  };
+  for (const Cas& c : {Cas{"20250101", "001", "13 760", "10 240", "24 000"},
+                       Cas{"20260101", "002", "14 880", "10 240", "25 120"},
+                       Cas{"20300101", "003", "14 880", "10 240", "25 120"}}) {
+    DateSimulation = c.date;
+    SupprimeLignesInterfa(kJobReprise);
+    RSimRepr e = EtudePersonnes(1, 84);
+    const std::string cle = Stocke(e, "REPREN", c.sequence);
+    PrepareImpSimPP(cle, kJobReprise);
+    const std::string fiche = Lignes("IW_SIMREPR1|00001||")[0];
+    EXPECT_EQ(SupprimeBlancs(Cellule(fiche, 12), 3), c.prelevements) << c.date;
+    EXPECT_EQ(SupprimeBlancs(Cellule(fiche, 18), 3), c.forfaitaire) << c.date;
+    EXPECT_EQ(SupprimeBlancs(Cellule(fiche, 19), 3), c.total) << c.date;
+  }
+}
+
 TEST_F(TakeoverRows, TheFamilyContractRunsToTheSellersNinetyNinthYearUnderTheNextSequence) {
   AjouteClient(PersonneDe(kDossierReprise));
   RSimRepr contrat1, contrat4;
@@ -286,9 +313,11 @@ TEST_F(TakeoverSample, TheReadmesFigures) {
   // Lucie holds the whole target: her dividends are its distributable 80 000
   // after its corporate tax, 80 000 - (15 % x 42 500 + 25 % x 37 500) =
   // 64 250; the dividends of 2025 bear 12.8 % of flat tax, 8 224, and 17.2 %
-  // of levies, 11 051: 19 275, leaving 44 975 a year. Over 84 monthly
-  // instalments at 4 % that repays 44 975 / 12 x (1 - (1 + 0.04 / 12)^-84) /
-  // (0.04 / 12) = 274 195; her own effort 400 000 - 274 195 = 125 805.
+  // of levies, 11 051: 19 275, leaving 44 975. The stored loan is what that
+  // repays over 84 monthly instalments at 4 %, 44 975 / 12 x (1 - (1 + 0.04
+  // / 12)^-84) / (0.04 / 12) = 274 195 (2025's rate for every year: the
+  // sheet prints the stored amounts); her own effort 400 000 - 274 195
+  // = 125 805.
   std::vector<std::string> fiche(20);
   DecoupeListeVirgule(Texte("IW_SIMREPR1|00001||"), fiche, 20);
   for (std::string& c : fiche) c = SupprimeBlancs(c, 3);

@@ -165,9 +165,10 @@ TEST_F(LignesNBICTest, AComparisonYieldWritesTheLifeInsuranceAccount) {
 // repaid less the printed yearly cash flow and the VAT: 2020 20 000 - 5 055
 // = 14 945, 2021 44 000 - (-7 622) - 36 000 = 15 622 (the 2021 cash pays
 // the levies on 2020's result at that year's 17.2 %: 7 502.68 x 17.2 % =
-// 1 290, not 1 395 at 18.6 %), then 3 304, 3 278 ...
-// 7 067, and 2032 87 254 - (-4 095) = 91 349; compounded over the 13 years
-// 2020 to 2032 they reach 247 902 at 8.351 % in the sample's print (8,35 %,
+// 1 290, not 1 395 at 18.6 %), then 3 249, 3 223 ... (from 2026 the levies
+// on the year before at 18.6 %) 7 067, and 2032 87 254 - (-4 095) = 91 349;
+// compounded over the 13 years 2020 to 2032 they reach 247 902 at 8.403 %
+// in the sample's print (8,40 %,
 // checked by the real-estate run). Here the later years' tax effect is what
 // this harness's taxation gives, so the rate is checked against the flows
 // printed, not a figure. The cash table's 2033 row (the 2032 tax paid) is no

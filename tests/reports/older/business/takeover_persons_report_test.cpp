@@ -316,8 +316,8 @@ TEST_F(OlderTakeoverPersonsSample, GarnierAgainstItsGolden) {
   EXPECT_EQ(ImprimeParCode("IMPSIMPP", "", testing::Famille::Ancienne), "Timp_ReprPP");
   const std::string pages = Pages();
   // Her 64 250 of dividends (the target's 80 000 after its corporate tax)
-  // leave her 44 975 a year, which repay 274 195 over 84 monthly
-  // instalments of 3 747.92 at 4 %.
+  // leave her 44 975 after 2025's flat tax; the stored loan of 274 195 is
+  // what that repays a year over 84 monthly instalments of 3 747.92 at 4 %.
   for (const char* t : {"3 748", "274 195", "64 250", "CAPACITE D'ENDETTEMENT", "TABLEAU D'AMORTISSEMENT"})
     EXPECT_NE(pages.find(Cp1252ToUtf8(t)), std::string::npos) << t;
   // The totals row carries the instalments' total under "Remb.", as the
