@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace velmora::print_check {
 namespace {
@@ -286,14 +287,45 @@ struct Row {
   std::vector<std::pair<Cell, Figure>> figures;
 };
 
+// Where the columns of a header stand on another page, taken to where they
+// stand on the total's: the layout sets each page's text on its own margin
+// and gaps. A cell moves with the header cell it ends under (figures are
+// right-aligned, and may start left of their header).
+struct ColumnMap {
+  std::vector<std::pair<size_t, size_t>> anchors;  // a header cell's start: from, to
+  void Place(Cell* cell) const {
+    if (anchors.empty()) return;
+    auto [from, to] = anchors.front();
+    for (const auto& a : anchors)
+      if (a.first < cell->end) std::tie(from, to) = a;
+    const size_t width = cell->end - cell->start;
+    cell->start = to + cell->start >= from ? to + cell->start - from : 0;
+    cell->end = cell->start + width;
+  }
+};
+
+// The map from a header's line on one page to the same header on another:
+// cell by cell where both split it alike, else by its first cell.
+ColumnMap MapOf(const std::string& from, const std::string& to) {
+  const std::vector<Cell> a = CellsOf(from);
+  const std::vector<Cell> b = CellsOf(to);
+  ColumnMap map;
+  if (a.empty() || b.empty()) return map;
+  for (size_t k = 0; k < (a.size() == b.size() ? a.size() : 1); ++k)
+    map.anchors.emplace_back(a[k].start, b[k].start);
+  return map;
+}
+
 // The rows of the table above line `at` of page `page`, nearest first: up
 // to a wide gap, a total or the page's top. Lines without figures (headers,
 // a side table's labels, a group's title) are passed over. A table
 // continued from the page before (its header repeated, or "(suite)" at the
-// top) goes on there.
+// top) goes on there, its cells placed in the columns of the total's page.
 std::vector<Row> RowsAbove(const std::vector<std::vector<std::string>>& pages, size_t page, size_t at) {
   std::vector<Row> rows;
-  for (;;) {
+  std::string totalHeader;  // the header as the total's page lays it out
+  ColumnMap map;
+  for (bool first = true;; first = false) {
     const std::vector<std::string>& lines = pages[page];
     int blanks = 0;
     const size_t before = rows.size();
@@ -312,21 +344,28 @@ std::vector<Row> RowsAbove(const std::vector<std::vector<std::string>>& pages, s
       if (IsFooter(lines[i])) continue;
       const std::vector<Cell> cells = CellsOf(lines[i]);
       if (IsTotalLine(cells)) return rows;
-      if (IsColumnHeader(lines[i])) header = t;
+      if (IsColumnHeader(lines[i])) header = lines[i];
       Row row;
       row.figures = FiguresOf(cells);
+      for (auto& [c, f] : row.figures) map.Place(&c);
       row.labelled = !cells.empty() && HasLetter(cells.front().text);
       if (!row.figures.empty()) rows.push_back(std::move(row));
     }
     if (page == 0) return rows;
+    if (first) totalHeader = header;
     // Only titles above it: the page's top is the table's.
     for (size_t i = 0; i < top; ++i)
       if (!FiguresOf(CellsOf(lines[i])).empty()) return rows;
     bool continued = false;
     for (size_t i = 0; i < lines.size() && i < 4; ++i)
       continued = continued || lines[i].find("(suite)") != std::string::npos;
-    for (const std::string& l : pages[page - 1])
-      continued = continued || (!header.empty() && Collapsed(l) == Collapsed(header));
+    map = ColumnMap{};
+    for (const std::string& l : pages[page - 1]) {
+      if (header.empty() || Collapsed(l) != Collapsed(header)) continue;
+      continued = true;
+      if (!totalHeader.empty()) map = MapOf(l, totalHeader);
+      break;
+    }
     if (!continued) return rows;
     --page;
     at = pages[page].size();

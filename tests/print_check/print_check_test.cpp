@@ -117,6 +117,52 @@ TEST(CheckText, TotalsATableContinuedFromThePageBefore) {
             std::vector<Kind>{Kind::WrongTotal});
 }
 
+// The layout sets each page's text on its own margin and gaps: a schedule of
+// 116,67 a month printed 117, over three pages, totals 350 (3 x 116,67)
+// whatever column its rows stand in on the pages before.
+TEST(CheckText, TotalsATableOverPagesLaidOutApart) {
+  const auto page = [](const std::string& margin, const std::string& gap, bool title,
+                       const std::vector<std::string>& months) {
+    std::string p = title ? "   Pr\xEAt (suite)\n\n\n\n\n" : "";
+    p += margin + "Mois-an" + gap + "Int\xE9r\xEAts" + gap + "Capital\n\n";
+    for (const std::string& m : months) p += margin + m + gap + "     117" + gap + "70 000\n";
+    return p;
+  };
+  const std::string last = page("   ", "      ", true, {"03-2025"});
+  const struct {
+    const char* what;
+    std::string first, second;
+    const char* total;
+    std::vector<Kind> kinds;
+  } cases[] = {
+      {"pages alike",
+       page("   ", "      ", false, {"01-2025"}),
+       page("   ", "      ", true, {"02-2025"}),
+       "350",
+       {}},
+      {"earlier pages set further right",
+       page("         ", "      ", false, {"01-2025"}),
+       page("       ", "      ", true, {"02-2025"}),
+       "350",
+       {}},
+      {"an earlier page with wider gaps",
+       page("   ", "              ", false, {"01-2025"}),
+       page("  ", "      ", true, {"02-2025"}),
+       "350",
+       {}},
+      {"a total the rows fall short of",
+       page("         ", "      ", false, {"01-2025"}),
+       page("       ", "      ", true, {"02-2025"}),
+       "360",
+       {Kind::WrongTotal}},
+  };
+  for (const auto& c : cases) {
+    const std::string text = c.first + "\f" + c.second + "\f" + last + "\n   TOTAL" +
+                             std::string(14, ' ') + c.total + "\n";
+    const std::vector<Finding> findings = CheckText("e.pdf", text, Known);
+    EXPECT_EQ(KindsOf(findings), c.kinds) << c.what << "\n" << Shown(findings);
+  }
+}
 TEST(SpellingsOf, GivesTheAccentsCapitalsGoWithout) {
   const std::vector<std::string> s = SpellingsOf("DECES");
   EXPECT_EQ(s.front(), "DECES");

@@ -777,6 +777,8 @@ namespace {
 
 constexpr const char kSignetReinvestissement[] = "Réinvestissement";
 constexpr const char kEnteteUni[] = "(T)(K)(R9C#BLANC#)";
+constexpr const char kCessationTotale[] =
+    "La cession des droits entraîne une cessation totale d'activité.";
 
 // `nombre` cell styles joined by ",": `separateur` at the 1-based positions
 // 2, 5, 8, ... (the narrow gaps between column pairs), `cellule` elsewhere;
@@ -840,11 +842,22 @@ bool CorpsCession::ImprimeReinvestissementNumero(Tsimpression& s, const std::str
       lignes.push_back(c);
   }
   if (!present) return false;
+  const bool plein = code == "IWSIMCESREI1";
+  // Only the rubrics the study places something in: their amounts and
+  // shares (the seller's, then the dismembered owner's where both sell).
+  const auto place = [](const Cellules& c, std::initializer_list<size_t> colonnes) {
+    return std::any_of(colonnes.begin(), colonnes.end(),
+                       [&](size_t i) { return ConvertitEnReel(c[i]) != 0; });
+  };
+  std::erase_if(lignes, [&](const Cellules& c) {
+    return !(plein ? place(c, {1, 3}) : place(c, {1, 2, 5, 7}));
+  });
+  const bool rien =
+      lignes.empty() && !(plein ? place(resume, {0, 4}) : place(resume, {0, 3, 7, 8}));
   if (PositionY() > 160) {
     SautCession(s, kSignetReinvestissement);
     s.LimiteBas = 200;
   }
-  const bool plein = code == "IWSIMCESREI1";
   s.AppliqueStyle("TITRE GRAPHE");
   for (int i = 0; i < 3; ++i) NouvelleLigne();
   s.EcritTexte(titre, 0, "", 0);
@@ -852,6 +865,13 @@ bool CorpsCession::ImprimeReinvestissementNumero(Tsimpression& s, const std::str
   s.AppliqueStyle("TEXTE2");
   if (r_.Rtf) r_.Rtf->NouveauParagraphe();
   for (int i = 0; i < (plein ? 2 : 1); ++i) NouvelleLigne();
+  if (rien) {
+    s.EcritTexte("Le produit de cession n'est pas réinvesti.", 0, "", 0);
+    NouvelleLigne();
+    NouvelleLigne();
+    if (SupprimeBlancs(resume[plein ? 3 : 6], 3) == "1") s.EcritTexte(kCessationTotale, 0, "", 0);
+    return true;
+  }
 
   s.NouveauTableau();
   s.FixePlacement(3);
@@ -871,21 +891,26 @@ bool CorpsCession::ImprimeReinvestissementNumero(Tsimpression& s, const std::str
     AjouteRangee(s, entete(6, false) + w, {" ", " ", "Pourcent.", "Montant", "Rendt", "Revenu"});
     AjouteRangee(s, entete(6, false) + w, {" "});
     BandesEntete(s);
+    // An amount placed with no yield: its rate and income print their 0.
+    const auto ouZero = [](const std::string& t, const std::string& montant, const char* zero) {
+      return ConvertitEnReel(montant) != 0 && SupprimeBlancs(t, 3).empty() ? std::string(zero) : t;
+    };
     int k = 0;
     // Rates keep their point in the rows, where commas part the cells.
     for (const Cellules& c : lignes)
       AjouteRangee(s, ligne(6, false, ++k) + w,
-                   {c[0], " ", VirguleDecimale(c[3]), c[1], VirguleDecimale(c[4]), c[2]});
+                   {c[0], " ", VirguleDecimale(c[3]), c[1],
+                    ouZero(VirguleDecimale(c[4]), c[1], "0,00"), ouZero(c[2], c[1], "0")});
     BandesFin(s, "/100/c");
-    AjouteRangee(s, "FMG" + w,
-                 {" ", " ", VirguleDecimale(SupprimeBlancs(resume[4], 3)),
-                  SupprimeBlancs(resume[0], 3), " ", SupprimeBlancs(resume[1], 3)});
+    AjouteRangee(
+        s, "FMG" + w,
+        {" ", " ", VirguleDecimale(SupprimeBlancs(resume[4], 3)), SupprimeBlancs(resume[0], 3), " ",
+         ouZero(SupprimeBlancs(resume[1], 3), resume[0], "0")});
     AjouteRangee(s, "FBG/100/c", {});
     s.AppliqueStyle("TEXTE2");
     NouvelleLigne();
     NouvelleLigne();
-    if (SupprimeBlancs(resume[3], 3) == "1")
-      s.EcritTexte("La cession des droits entraîne une cessation totale d'activité.", 0, "", 0);
+    if (SupprimeBlancs(resume[3], 3) == "1") s.EcritTexte(kCessationTotale, 0, "", 0);
   } else {
     const std::string w = "/39,1,15,15,1,15,15,1,15,15,1,15,15/g,c,c,c,c,c,c,c,c,c,c,c,c";
     AjouteRangee(s, "TMG/163/c", {" "});
@@ -916,7 +941,7 @@ bool CorpsCession::ImprimeReinvestissementNumero(Tsimpression& s, const std::str
     if (SupprimeBlancs(resume[6], 3) == "1") {
       s.AppliqueStyle("TEXTE2");
       for (int i = 0; i < 3; ++i) NouvelleLigne();
-      s.EcritTexte("La cession des droits entraîne une cessation totale d'activité.", 0, "", 0);
+      s.EcritTexte(kCessationTotale, 0, "", 0);
     }
   }
   return true;

@@ -320,7 +320,7 @@ TEST_F(SaleReport, ReinvestmentTitlesAndEachSplitTableItsOwnTotals) {
   Lance("IMPSIMCES", "IMPSIMCES,1,N,N,N,N,N,O", "durand_share_sale.txt",
         {"IWSIMCESPV1|00001||010000021,Cédant,DURAND Hélène,,Couple,001,2",
          "IWSIMCESREI1|00002||,,,,,", "IWSIMCESREI1|00002|00001|Compte-titres,1000,30,10,3",
-         "IWSIMCESREI2|00001||1,2,,3,4,,,7,8", "IWSIMCESREI2|00001|00001|a,b,c,d,e,f,g,h,i",
+         "IWSIMCESREI2|00001||1,2,,3,4,,,7,8", "IWSIMCESREI2|00001|00001|a,2,3,4,5,6,7,8,9",
          "IWSIMCESREI2|00002||10,20,,30,40,,1,70,80"});
   EXPECT_TRUE(Paragraphe("Affectation du produit de cession (Monsieur)"));
   EXPECT_TRUE(Paragraphe("Affectation du produit de cession (Madame)"));
@@ -335,9 +335,102 @@ TEST_F(SaleReport, ReinvestmentTitlesAndEachSplitTableItsOwnTotals) {
       "(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),"
       "(L)(K)(R9C#BLANC#)" + w);
   ASSERT_EQ(l.size(), 1u);
-  EXPECT_EQ(l[0], (std::vector<std::string>{"a", " ", "f", "h", " ", "b", "c", " ", "g", "i", " ",
-                                            "d", "e"}));
+  EXPECT_EQ(l[0], (std::vector<std::string>{"a", " ", "6", "8", " ", "2", "3", " ", "7", "9", " ",
+                                            "4", "5"}));
   EXPECT_TRUE(Paragraphe("La cession des droits entraîne une cessation totale d'activité."));
+}
+
+// The producer writes every rubric of the allocation, placed or not: the
+// page lists those holding an amount or a share, and says that nothing is
+// reinvested, with no table, when none does. The seller alone fills the
+// six-column table; a seller and a dismembered owner the thirteen-column
+// one, where the owner's amount alone keeps a rubric.
+TEST_F(SaleReport, AllocationPageListsOnlyTheRubricsPlaced) {
+  const std::string vide = "Le produit de cession n'est pas réinvesti.";
+  const struct {
+    const char* what;
+    std::vector<std::string> lignes;
+    size_t colonnes;
+    std::vector<std::string> rubriques;
+  } cas[] = {
+      {"one rubric placed among empty ones",
+       {"IWSIMCESREI1|00001||      300 000,,        21 710 €,,   93.25,",
+        "IWSIMCESREI1|00001|00001|Contrat d'assurance-vie, 300 000,,   93.25,,",
+        "IWSIMCESREI1|00001|00002|Immobilier d'usage,,,,,",
+        "IWSIMCESREI1|00001|00003|Compte-titres,       0,,    0.00,,"},
+       6,
+       {"Contrat d'assurance-vie"}},
+      {"a share placed before its amount",
+       {"IWSIMCESREI1|00001||,,      146 837 €,,,", "IWSIMCESREI1|00001|00001|Foncier,,,   10.00,,",
+        "IWSIMCESREI1|00001|00002|Compte-titres,,,,,"},
+       6,
+       {"Foncier"}},
+      {"nothing placed",
+       {"IWSIMCESREI1|00001||,,      146 837 €,,,",
+        "IWSIMCESREI1|00001|00001|Contrat d'assurance-vie,,,,,",
+        "IWSIMCESREI1|00001|00002|Immobilier d'usage,,,,,"},
+       6,
+       {}},
+      {"the dismembered owner's amount alone",
+       {"IWSIMCESREI2|00001||,,,  1 000,,,,,   10.00",
+        "IWSIMCESREI2|00001|00001|Foncier,,  1 000,,     20,,,   10.00,2.00",
+        "IWSIMCESREI2|00001|00002|Compte-titres,,,,,,,,"},
+       13,
+       {"Foncier"}},
+      {"nothing placed by either",
+       {"IWSIMCESREI2|00001||,,,,,,,,", "IWSIMCESREI2|00001|00001|Foncier,,,,,,,,",
+        "IWSIMCESREI2|00001|00002|Compte-titres,,,,,,,,"},
+       13,
+       {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.what);
+    Lance("IMPSIMCES", "IMPSIMCES,1,N,N,N,N,N,O", "durand_share_sale.txt", c.lignes);
+    std::vector<std::string> rubriques;
+    for (const auto& l : trace.CellulesDuChapitre("(L)", "Réinvestissement"))
+      if (l.size() == c.colonnes) rubriques.push_back(l[0]);
+    EXPECT_EQ(rubriques, c.rubriques);
+    const std::string titre = c.colonnes == 13 ? "En pourcentage" : "Pourcent.";
+    bool entete = false;
+    for (const auto& l : trace.CellulesDuChapitre("(T)", "Réinvestissement"))
+      entete = entete || std::find(l.begin(), l.end(), titre) != l.end();
+    EXPECT_EQ(entete, !c.rubriques.empty());
+    EXPECT_EQ(Paragraphe(vide), c.rubriques.empty());
+  }
+}
+
+// A rubric placed with no yield earns nothing: its rate and income print 0,
+// and so does the income of the total; a yield prints as the study gives it.
+TEST_F(SaleReport, AllocationWithNoYieldPrintsItsRateAndIncomeAtZero) {
+  const std::string w = "/39,1,15,15,15,15/g,c,c,c,c,c";
+  const struct {
+    const char* what;
+    std::vector<std::string> lignes;
+    std::vector<std::string> rubrique, total;
+  } cas[] = {
+      {"no yield",
+       {"IWSIMCESREI1|00001||      300 000,,        21 710 €,,   93.25,",
+        "IWSIMCESREI1|00001|00001|Contrat d'assurance-vie, 300 000,,   "
+        "93.25,,"},
+       {"Contrat d'assurance-vie", " ", "   93,25", " 300 000", "0,00", "0"},
+       {" ", " ", "93,25", "300 000", " ", "0"}},
+      {"a yield of 2 %",
+       {"IWSIMCESREI1|00001||      300 000,        6 000,        21 710 €,,   "
+        "93.25,",
+        "IWSIMCESREI1|00001|00001|Contrat d'assurance-vie, 300 000, 6 000,   "
+        "93.25,2.00,"},
+       {"Contrat d'assurance-vie", " ", "   93,25", " 300 000", "2,00", " 6 000"},
+       {" ", " ", "93,25", "300 000", " ", "6 000"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.what);
+    Lance("IMPSIMCES", "IMPSIMCES,1,N,N,N,N,N,O", "durand_share_sale.txt", c.lignes);
+    std::vector<std::vector<std::string>> rubriques;
+    for (const auto& l : trace.CellulesDuChapitre("(L)", "Réinvestissement"))
+      if (l.size() == 6) rubriques.push_back(l);
+    EXPECT_EQ(rubriques, std::vector<std::vector<std::string>>{c.rubrique});
+    EXPECT_EQ(Cellules("FMG" + w), std::vector<std::vector<std::string>>{c.total});
+  }
 }
 
 TEST(SaleLegalTexts, RegimeAndFlatTaxChooseTheParagraphs) {
