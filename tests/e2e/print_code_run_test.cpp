@@ -104,9 +104,9 @@ const std::vector<std::string> kSarlAncien = {"3 645", "3 298", "170 000"};
 const std::vector<std::string> kFonds = {"1 200 000", "1 200",
                                          "La valeur d'acquisition des 500 titres cédés est de 50 000",
                                          "788 000", "394 000", "50 432",
-                                         "67 768", "118 200", "475 800", "124 200"};
-const std::vector<std::string> kParts = {"1 200 000", "544 000", "69 632", "93 568",
-                                         "163 200", "430 800", "169 200"};
+                                         "73 284", "123 716", "470 284", "129 716"};
+const std::vector<std::string> kParts = {"1 200 000", "544 000", "69 632", "101 184",
+                                         "170 816", "423 184", "176 816"};
 const std::vector<std::string> kCessions = {"73 290", "78 290", "321 710",
                                             "REVENUS RESTRUCTURES", "Total Net"};
 
