@@ -36,10 +36,10 @@ class LegalFormFigures : public testing::ScenarioImprime {};
 // (CGI art. 719) 3 % x 177 000 + 5 % x 80 000 = 9 310 (7 810 on the
 // goodwill alone); the SARL has 210 000 - 26 310 = 183 690 for the price,
 // and owes Michel the 96 310 left; 306 310 on each side of the summary.
-// The SELARL's first year, 120 000 of turnover against 123 136 of charges,
-// is a loss of 3 136 carried forward (CGI art. 209 I): 2026's profit of
-// 1 839 bears no corporate tax (276 before), 2027's 2 312 less the 1 297
-// left is taxed 15 % x 1 015 = 152 (347 before).
+// The SELARL's first year, 120 000 of turnover against 123 297 of charges,
+// is a loss of 3 297 carried forward (CGI art. 209 I): 2026's profit of
+// 1 678 bears no corporate tax (252 before), 2027's 2 151 less the 1 619
+// left is taxed 15 % x 532 = 80 (323 before).
 // The lines of the pages laid out as printed, in the program's encoding.
 std::vector<std::string> Lignes(const std::string& utf8) {
   const std::string texte = Utf8ToCp1252(utf8);
@@ -192,17 +192,18 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
         << selarl2025;
   }
   // The practice's CSG of 2025 stands on the base of its contributions
-  // (the income of 2023, 65 000 + 2 000 of Madelin, with its 10 643 of
-  // contributions, less 26 %): (67 000 + 10 643) x 0.74 = 57 456, 6.8 %
-  // deductible 3 907 and 2.9 % not 1 666; charges 45 000 + 10 643 + 2 000 +
-  // 3 907 = 61 550, with the CSG not deductible 63 216. Both sale studies'
-  // annexes, in both layouts.
+  // (the income of 2023, 65 000 + 2 000 of Madelin, with its 10 838.30 of
+  // contributions, the 0.30 % for daily allowances among them, less 26 %):
+  // (67 000 + 10 838.30) x 0.74 = 57 600.35, 6.8 % deductible 3 917 and
+  // 2.9 % not 1 670; charges 45 000 + 10 838 + 2 000 + 3 917 = 61 755, with
+  // the CSG not deductible 63 426. Both sale studies' annexes, in both
+  // layouts.
   for (const auto* pdf : {&courant, &ancien}) {
     int lignes = 0;
     for (const std::string& l : *pdf) {
       const std::vector<long> m = Montants(l);
-      if (m.size() < 3 || m[0] != 2025 || m[1] != 45000 || m[2] != 10643) continue;
-      EXPECT_EQ(m, (std::vector<long>{2025, 45000, 10643, 2000, 3907, 61550, 1666, 63216})) << l;
+      if (m.size() < 3 || m[0] != 2025 || m[1] != 45000 || m[2] != 10838) continue;
+      EXPECT_EQ(m, (std::vector<long>{2025, 45000, 10838, 2000, 3917, 61755, 1670, 63426})) << l;
       ++lignes;
     }
     EXPECT_EQ(lignes, 2);
@@ -251,9 +252,10 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
 
   for (const auto* pdf : {&courant, &ancien}) {
     // The SELARL's yearly results (its sale study's annex, the first with
-    // these figures): the loss printed and carried forward.
+    // these figures): the loss printed and carried forward, 2027's profit
+    // 2 151 less its tax of 80: 2 071.
     // Its rows: year, turnover, the first year's working capital, charges.
-    const long charges[] = {123136, 118161, 117688};
+    const long charges[] = {123297, 118322, 117849};
     std::vector<std::vector<long>> ans;
     for (const std::string& l : *pdf) {
       const std::vector<long> m = Montants(l);
@@ -265,11 +267,11 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
     }
     ASSERT_EQ(ans.size(), 3u);
     EXPECT_EQ(std::vector<long>(ans[0].begin(), ans[0].begin() + 6),
-              (std::vector<long>{2025, 120000, 5000, 123136, -3136, -3136}));
+              (std::vector<long>{2025, 120000, 5000, 123297, -3297, -3297}));
     EXPECT_EQ(std::vector<long>(ans[1].begin(), ans[1].begin() + 5),
-              (std::vector<long>{2026, 120000, 118161, 1839, 1839}));
+              (std::vector<long>{2026, 120000, 118322, 1678, 1678}));
     EXPECT_EQ(std::vector<long>(ans[2].begin(), ans[2].begin() + 6),
-              (std::vector<long>{2027, 120000, 117688, 2312, 152, 2160}));
+              (std::vector<long>{2027, 120000, 117849, 2151, 80, 2071}));
   }
 }
 

@@ -143,13 +143,14 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
   // of insurance and pays 1,50 % on undistributed dividends; the SARL at
   // 4,00 %, 2,00 % on dividends. The seller's contract takes 3 % of fees and
   // earns 3,5 % less 17,2 % of levies, 3,5 x 0,828 = 2,8980 % net. In 2025
-  // the practice leaves 56 784 - 3 900 of tax = 52 884 against the SELARL's
-  // 55 000 - 3 057 = 51 943 (the physiotherapist's contributions 10 643 with
-  // her family allowances and basic pension on the single base too, her CSG
-  // on that base with them: 3 907 and 1 666; her tax 11 % higher on the 251
-  // more of profit than the 3 873 with the CSG on 2024's income), so the
-  // contract first covers the gap of 941: the 20 000 paid in are worth
-  // (20 000 x 0,97 - 941) x 1,02898 = 18 994 after the first year.
+  // the practice leaves 56 574 less 3 878 of tax, 52 697 from the unrounded
+  // figures, against the SELARL's 55 000 - 3 057 = 51 943 (the
+  // physiotherapist's contributions 10 838 with her family allowances, basic
+  // pension and 0,30 % for daily allowances on the single base too, her CSG
+  // on that base with them: 3 917 and 1 670; her tax 11 % higher on the 46
+  // more of profit than the 3 873 on 58 199), so the contract first covers
+  // the gap of 754: the 20 000 paid in are worth
+  // (20 000 x 0,97 - 754) x 1,02898 = 19 186 after the first year.
   // The shop's 100 000 first cover the SARL's shortfall of 2025 against the
   // trade (62 736 - 3 899 = 58 836 - 57 940 = 896, the comparison table's
   // first gap): (97 000 - 896) x 1,02898 = 98 889 (grouped as the other
@@ -160,7 +161,7 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
       {"Taux de l'emprunt", ":", "3,50 %"},
       {"Taux de l'assurance décès", ":", "0,30 %"},
       {"Rémunération des dividendes non distribués", ":", "1,50 %"},
-      {"2025", "55", "20 000", "3,00", "3,50", "2,8980", "941", "941", "18 994"},
+      {"2025", "55", "20 000", "3,00", "3,50", "2,8980", "754", "754", "19 186"},
       {"Taux de l'emprunt", ":", "4,00 %"},
       {"Rémunération des dividendes non distribués", ":", "2,00 %"},
       {"2025", "59", "100 000", "3,00", "3,50", "2,8980", "896", "896", "98 889"}};

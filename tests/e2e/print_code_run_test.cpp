@@ -49,14 +49,16 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 // 151 octies I a). The synthesis prints the studies' own totals, not the
 // ones the screens stored (407 384, 413 288, 12 253, 29 309): the company
 // reached by contribution keeps its yearly profit after tax, its manager's
-// contributions, CSG and CRDS from 2025 on the single base (her 55 000 +
-// 2 000 + 9 652 of contributions, less 26 %: 9.7 % x 0.26 x 66 652 =
-// 1 681 less CSG each year than on the whole; and her basic pension and
-// family allowances on that base too, her fund on the 57 000: 9 460.33 of
-// contributions in 2025, 191.72 less, and 13.76 less of CSG and CRDS on
-// (57 000 + 9 460.33) x 0.74; 15 % of each in corporate tax): 2025 keeps
-// 1 175 + 1 681 - 252 = 2 604, + 205.48 - 30.82 = 2 779, then 4 012 +
-// 4 063 + 4 115 + 4 167 + 4 220 + 4 274 + 4 329 + 4 384: 36 342 of
+// contributions, CSG and CRDS from 2025 on the single base: her basic
+// pension (8.73 % x 47 100 + 1.87 % x B), the 0.30 % for daily allowances
+// and the family allowances (none below 1.1 ceilings) on B, her fund on the
+// 57 000 (4 428.82): B = 0.74 x (57 000 + 8 540.65 + 2.17 % x B) =
+// 49 291.61, 9 610.28 of contributions in 2025, CSG and CRDS 9.7 % x B =
+// 4 781.29. 2025: 120 000 - (40 000 + 1 500 of set-up + 55 000 + 9 610.28
+// + 2 000 of Madelin + 4 781.29 + 4 000 of depreciation) = 3 108.43, less
+// 15 % of corporate tax: 2 642; 2026 (ceiling 48 060, 9 695.45 of
+// contributions, 1.5 % on 2025's reserve): 4 556.78 less 15 %, 3 873; then
+// 3 923 + 3 973 + 4 023 + 4 075 + 4 127 + 4 179 + 4 232: 35 047 of
 // reserves, rounded once (the available incomes follow the household's tax
 // of the run's years).
 //
@@ -94,7 +96,7 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 // of a death just after the sale: no line of them, nor their notes. Her
 // budget after the sale on her retirement: her 95 000 of salary end, and the
 // scale's tax on the 85 500 - 85 500 left with them: nothing, 0 net.
-const std::vector<std::string> kSelarl = {"36 342", "90 000", "2025", "2033", "Apport du cabinet"};
+const std::vector<std::string> kSelarl = {"35 047", "90 000", "2025", "2033", "Apport du cabinet"};
 const std::vector<std::string> kSarl = {"3 645", "3 298", "170 000", "2025", "2029",
                                         "apportée"};
 // The older layout has no chart of the years.

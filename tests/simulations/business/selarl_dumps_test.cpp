@@ -80,11 +80,11 @@ std::vector<std::vector<std::string>> Cellules(const std::string& code) {
 // and 29 309 of reserves: figures of an older run). GARNIER, every year
 // under the single base of 2025 (the practice's and the manager's
 // contributions, CSG and CRDS on the income with the contributions less
-// 26 %, the fund's own schemes on the income, each year's CSG on the base
-// of its contributions): the practice keeps 421 438 (2025: 56 784 of cash,
-// worked in the next test),
-// the manager 404 647 after the sale (no reserve: the company's cash stays
-// negative) and after the contribution, with 36 342 of reserves; no period
+// 26 %, the fund's own schemes on the income, the daily allowances' 0.30 %
+// on the same base, each year's CSG on the base of its contributions): the
+// practice keeps 420 390 (2025: 56 574 of cash, worked in the next test),
+// the manager 404 639 after the sale (no reserve: the company's cash stays
+// negative) and after the contribution, with 35 047 of reserves; no period
 // of activity stored: every pension 0. Each is the figure the study's own
 // assessment prints ("IW_SimSel10A").
 TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
@@ -101,7 +101,7 @@ TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
     std::string etude;
   };
   const Cellule attendues[] = {
-      {0, "421438", vente[5]},   // the practice kept
+      {0, "420390", vente[5]},   // the practice kept
       {1, "0", ""},              // its pension
       {2, "404639", vente[0]},   // the manager after the sale
       {3, "0", ""},              // the sale's reserves
@@ -146,29 +146,31 @@ TEST_F(SelarlDumps, GarnierSaleAnnexesChargeOneFigureOfContributionsAYear) {
 // 2025: 100 000 at 3.5 % over 84 months repays 12 832.37 of capital (r =
 // 0.035 / 12, 100 000 - [100 000 (1 + r)^12 - 1 343.99 ((1 + r)^12 - 1) / r])
 // beside 3 295.45 of interest and 300 of insurance. Its outflows: charges
-// 40 000 + duties 2 610 + set-up 2 000, contributions 9 460.33, interest,
+// 40 000 + duties 2 610 + set-up 2 000, contributions 9 610.28, interest,
 // capital, insurance, CSG 6.8 % and 2.9 % of the manager's single base
-// (55 000 + 2 000 + 9 460.33) x 0.74 = 49 180.64 (from 2025 the allowance
-// of 26 %, between 1.76 % and 130 % of the ceiling of 47 100): 3 344.28 and
-// 1 426.24, pay 55 000, Madelin 2 000: 132 269; no profit, no tax; its
-// cash 120 000 + 5 000 of working capital - 132 269 = -7 269, so nothing
+// (55 000 + 2 000 + 9 610.28) x 0.74 = 49 291.61 (from 2025 the allowance
+// of 26 %, between 1.76 % and 130 % of the ceiling of 47 100): 3 351.83 and
+// 1 429.46, pay 55 000, Madelin 2 000: 132 429.38; no profit, no tax; its
+// cash 120 000 + 5 000 of working capital - 132 429.38 = -7 429, so nothing
 // repays the vendor credit (the 14 610 of the price that 105 000 - 2 610 -
 // 2 000 - 5 000 = 95 390 leaves unpaid, still owed) and the shortfall
-// weighs on 2026. The manager, a physiotherapist with agreed fees on 57 000: her
-// basic pension, family allowances (none below 1.1 ceilings) on that same
-// base, 8.73 % x 47 100 + 1.87 % x 49 180.64 = 5 031.51; her fund on the
-// income, 2 312 + 3 % x (57 000 - 25 246) = 3 264.62, 211 + 0.16 % x
-// 57 000 = 302.20 and 862 of invalidity: 9 460.33 (9 652.05 with every
-// branch on 57 000).
-// Her practice kept: on 67 000 its contributions 10 642.71 (the base
-// 57 455.61: 5 186.25 of basic pension, 711.64 of family allowances, the
-// fund's 3 564.62 + 318.20 + 862; worked in the engine's tests); its CSG
-// stands on the same base, the income with the contributions added back
-// (CSS art. L136-3) less the same allowance: (67 000 + 10 642.71) x 0.74 =
-// 57 455.61, not the 70 000 earned in 2024; CSG 6.8 % deductible 3 906.98,
-// 2.4 % + 0.5 % CRDS not deductible 1 666.21; result 120 000 - 45 000 -
-// 10 642.71 - 3 906.98 - 2 000 = 58 450.31, cash 58 450.31 - 1 666.21 =
-// 56 784.
+// weighs on 2026. The manager, a physiotherapist with agreed fees on 57 000:
+// her fund on the income, 2 312 + 3 % x (57 000 - 25 246) = 3 264.62,
+// 211 + 0.16 % x 57 000 = 302.20 and 862 of invalidity (4 428.82); on the
+// single base B her basic pension 8.73 % x 47 100 + 1.87 % x B, the daily
+// allowances 0.30 % x B, no family allowances (B below 1.1 ceilings):
+// B = 0.74 x (57 000 + 4 428.82 + 4 111.83 + 2.17 % x B), B = 48 500.08 /
+// (1 - 0.74 x 0.0217) = 49 291.61; basic pension 5 033.58, daily allowances
+// 147.87: 9 610.28.
+// Her practice kept: on 67 000 its contributions 10 838.30 (the base
+// 57 600.35: 5 188.96 of basic pension, 731.73 of family allowances, 172.80
+// of daily allowances, the fund's 3 564.62 + 318.20 + 862; worked in the
+// engine's tests); its CSG stands on the same base, the income with the
+// contributions added back (CSS art. L136-3) less the same allowance:
+// (67 000 + 10 838.30) x 0.74 = 57 600.35, not the 70 000 earned in 2024;
+// CSG 6.8 % deductible 3 916.82, 2.4 % + 0.5 % CRDS not deductible
+// 1 670.41; result 120 000 - 45 000 - 10 838.30 - 3 916.82 - 2 000 =
+// 58 244.88, cash 58 244.88 - 1 670.41 = 56 574.
 TEST_F(SelarlDumps, GarnierSaleCompanysCashRepaysTheLoan) {
   PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
   const auto tresorerie = Cellules("IW_SIMSEL6A");
@@ -178,9 +180,12 @@ TEST_F(SelarlDumps, GarnierSaleCompanysCashRepaysTheLoan) {
   EXPECT_EQ(societe2025[2], "132429");
   EXPECT_EQ(societe2025[4], "");  // no repayment of the vendor credit
   EXPECT_EQ(societe2025[5], "14610");
-  EXPECT_EQ(societe2025[6], "-7269");
+  EXPECT_EQ(societe2025[6], "-7429");
   const auto annexe = Cellules("IW_SIMSEL9A");
   ASSERT_GE(annexe.size(), 2u);
+  EXPECT_EQ(annexe[0][3], "9610");   // the manager's contributions
+  EXPECT_EQ(annexe[0][8], "3352");   // her deductible CSG
+  EXPECT_EQ(annexe[0][16], "1429");  // and the rest
   EXPECT_EQ(annexe[0][14], "12832");
   EXPECT_EQ(annexe[1][14], "13289");
   EXPECT_EQ(annexe[1][25], "7429");  // 2025's shortfall carried
@@ -188,11 +193,11 @@ TEST_F(SelarlDumps, GarnierSaleCompanysCashRepaysTheLoan) {
   const auto individuel = Cellules("IW_SIMSEL8A");
   ASSERT_FALSE(individuel.empty());
   const auto& i2025 = individuel[0];
-  EXPECT_EQ(i2025[3], "10643");
-  EXPECT_EQ(i2025[6], "3907");
-  EXPECT_EQ(i2025[9], "58450");
-  EXPECT_EQ(i2025[20], "1666");
-  EXPECT_EQ(i2025[23], "56784");
+  EXPECT_EQ(i2025[3], "10838");
+  EXPECT_EQ(i2025[6], "3917");
+  EXPECT_EQ(i2025[9], "58245");
+  EXPECT_EQ(i2025[20], "1670");
+  EXPECT_EQ(i2025[23], "56574");
 }
 
 // Each study's cumulated available income is one figure on every page that

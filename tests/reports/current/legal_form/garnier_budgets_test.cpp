@@ -109,20 +109,20 @@ TEST_F(GarnierBudgets, BicSaleStudy) {
 // family allowances, basic pension and 0.30 % for daily allowances on the
 // single base, her fund on the income: worked in the engine's tests),
 // 2 000 of Madelin and CSG and CRDS of 9.7 % of the single base its
-// contributions stand on, (67 000 + 10 642.71) x 0.74 = 57 455.61
-// (5 573.19): 56 784; its sums 519 528 of cash, 98 090 of tax, 421 438
+// contributions stand on, (67 000 + 10 838.30) x 0.74 = 57 600.35
+// (5 587.23): 56 574; its sums 518 032 of cash, 97 642 of tax, 420 390
 // left (the producer's total, rounded once).
 TEST_F(GarnierBudgets, SelarlSaleStudy) {
   Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt", "1971");
   EXPECT_EQ(Annees(2, "55 000").size(), 9u);
-  EXPECT_EQ(Annees(2, "56 784").size(), 2u);  // the practice's budget, 2025, and its comparison
+  EXPECT_EQ(Annees(2, "56 574").size(), 2u);  // the practice's budget, 2025, and its comparison
   // The practice's sums and the producer's available total; the company's
-  // income tax added up: 10 093 + 8 x 10 032 = 90 349.
-  EXPECT_TRUE(Rangee({"", "519 528", "98 090", "421 438"}));
-  EXPECT_TRUE(Rangee({"", " 495 000", " 0", " 0", "90 349", " 404 647"}));
+  // income tax added up: 10 094 + 8 x 10 033 = 90 358.
+  EXPECT_TRUE(Rangee({"", "518 032", "97 642", "420 390"}));
+  EXPECT_TRUE(Rangee({"", " 495 000", " 0", " 0", "90 358", " 404 639"}));
   ASSERT_EQ(trace.scripts.size(), 4u);
-  // 2033: the contract brings the company's 44 968 up to the practice's
-  // 58 115 of cash less 10 998 of tax.
+  // 2033: the contract brings the company's 44 967 up to the practice's
+  // 57 961 of cash less 10 952 of tax.
   EXPECT_EQ(Script(3, "#VALEURS=#2 ").back(), "47009");
   EXPECT_TRUE(Note("le revenu disponible en société est toujours au minimum égal"));
   EcritPdf("legal_form_garnier_selarl_sale_budgets");

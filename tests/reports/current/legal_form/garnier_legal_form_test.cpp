@@ -175,22 +175,23 @@ std::vector<std::vector<std::string>> AnneesAnnexe(const testing::TraceEnregistr
 // The SELARL sale study's nine years from 2025: the 2025 profit with no
 // increase (none applies from the incomes of 2023) is taxable as it stands;
 // the company's first year shows its working-capital requirement. 2025:
-// charges 45 000 + contributions 10 642.71 (the physiotherapist's family
-// allowances and basic pension on the single base from 2025) + Madelin
-// 2 000 + CSG deductible 6.8 % of the single base its contributions stand
-// on, (67 000 + 10 642.71) x 0.74 = 57 455.61, 3 906.98: 61 550, a profit
-// of 58 450; its tax 30 % more on the 1 239 more of profit than the 57 211
-// taxed 10 329: 10 701; the budget adds 2.9 % of non-deductible CSG and
-// CRDS, 1 666.21: 63 216, cash 56 784, 46 084 left after tax.
+// charges 45 000 + contributions 10 838.30 (the physiotherapist's family
+// allowances, basic pension and 0.30 % for daily allowances on the single
+// base from 2025) + Madelin 2 000 + CSG deductible 6.8 % of the single base
+// its contributions stand on, (67 000 + 10 838.30) x 0.74 = 57 600.35,
+// 3 916.82: 61 755, a profit of 58 245; its tax 30 % more on the 1 034 more
+// of profit than the 57 211 taxed 10 329: 10 639; the budget adds 2.9 % of
+// non-deductible CSG and CRDS, 1 670.41: 63 426, cash 56 574, 45 936 left
+// after tax (to a euro of rounding).
 TEST_F(GarnierLegalForm, SelarlSaleStudyAnnexes) {
   Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt");
   EXPECT_TRUE(Contient("(BNC ou BIC) - Détail des calculs"));
   EXPECT_TRUE(Contient("(SELARL ou SARL) - Détail des calculs"));
   const auto calculs = AnneesAnnexe(trace, "Annexe : BNC ou BIC", 12);
   ASSERT_EQ(calculs.size(), 9u);
-  EXPECT_EQ(calculs[0], (std::vector<std::string>{"2025", "120 000", "61 550", "58 450", "",
-                                                  "58 450", "10 701", "", "120 000", "63 216",
-                                                  "56 784", "46 084"}));
+  EXPECT_EQ(calculs[0], (std::vector<std::string>{"2025", "120 000", "61 755", "58 245", "",
+                                                  "58 245", "10 639", "", "120 000", "63 426",
+                                                  "56 574", "45 936"}));
   // The results' nine years, then the social charges' nine.
   const auto resultats = AnneesAnnexe(trace, "Annexe : SELARL ou SARL", 16);
   ASSERT_EQ(resultats.size(), 18u);

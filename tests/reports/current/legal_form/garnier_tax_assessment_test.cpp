@@ -61,35 +61,31 @@ class GarnierTaxAssessment : public testing::LegalFormHarness {
 };
 
 // The producers' yearly gaps are rounded apart from their columns: the
-// totals' gap is that of the two totals. The practices' income tax falls as
-// their CSG base adds the contributions back, and rises again from 2025 as
-// that base is the single base (26 % lower): 2025, the shop's result
-// 58 342 against 57 266 (its contributions 19 554 on its single base, CSG
-// 4 104 against 5 522), 30 % of 1 076 more tax, 10 668 against 10 345; the
-// physiotherapist's 57 993 (her contributions 10 838 with her family
-// allowances, basic pension and the liberal professions' 0.30 % for daily
-// allowances on the single base too, CSG 4 168): 52 943 and 97 710 over
-// the studies. The contributions' companies no longer bear
-// the tax on the clientele's or goodwill's gain spread in their results
-// (deferred instead, CGI art. 151 octies I a); their managers' lower
-// contributions and CSG raise their results (the SARL's 2025 by 1 201, 25 %
-// of it in tax): 82 928 and 96 546. The SELARL sale pays no more income
-// from reserves, its cash negative every year once its loan's capital is
-// repaid (94 341). The sale studies' savings: 373 976 against 259 648 in
-// BIC, 114 328 ahead; 442 703 against 420 643 for the SELARL, 22 060 (the
-// contract's) ahead.
-// Then each practice's CSG came to stand on the base of its contributions,
-// the income of two years before with them (58 000 and 67 000 for 2025
-// instead of the 60 000 and 70 000 of 2024): the shop pays 52 955 over the
-// study, the physiotherapist 98 090. The SELARL's first year's loss of
-// 3 136 is carried forward (CGI art. 209 I): 2026's 1 839 bears no tax (276
-// before), 2027 is taxed on 2 312 - 1 297 = 1 015, 152 (347 before): 471
-// less, 94 056. The SARL pays the duties of the goodwill with its fittings,
-// 1 500 more in 2025 (15 % of it less tax), and its vendor credit is the
-// 96 310 the price leaves: 70 552. Each sale's savings are the contract's
-// at the end of its last year, after that year's withdrawals: 376 781
-// against 259 686 of the shop, 117 095 ahead; 426 891 against 421 438,
-// 5 453 ahead.
+// totals' gap is that of the two totals. From 2025 each practice's
+// contributions and its CSG stand on the single base, the income of two
+// years before with the contributions, less 26 %: the shop's 2025 tax
+// 10 698 (its contributions 19 554 and CSG on the base 58 870, worked in the
+// budgets' tests), 52 955 over the study; the physiotherapist's 2025 result
+// 58 245 (her contributions 10 838.30 with her family allowances, basic
+// pension and the liberal professions' 0.30 % for daily allowances on the
+// single base 57 600.35, CSG 6.8 % of it 3 916.82), tax 10 639, 97 642 over
+// the study. The contributions' companies no longer bear the tax on the
+// clientele's or goodwill's gain spread in their results (deferred
+// instead, CGI art. 151 octies I a); their managers' contributions and CSG
+// stand on the single base too (the SARL's 2025 charges 1 201 lower, 25 %
+// of it in tax): 82 928; the SELARL's manager's 90 358 with its corporate
+// tax, 15 % of each year's profit (466 in 2025, on 3 108): 96 546. The
+// SELARL sale pays no income from reserves, its cash negative every year
+// once its loan's capital is repaid; its first year's loss of 3 297 is
+// carried forward (CGI art. 209 I): 2026's 1 678 bears no tax (252
+// without), 2027 is taxed on 2 151 - 1 619 = 532, 80 (323 without): the
+// company route 93 846, 3 796 less than the practice's 97 642. The SARL
+// pays the duties of the goodwill with its fittings, 1 500 more in 2025
+// (15 % of it less tax), and its vendor credit is the 96 310 the price
+// leaves: 70 552. Each sale's savings are the contract's at the end of its
+// last year, after that year's withdrawals: 376 781 against 259 686 of the
+// shop, 117 095 ahead; 427 081 (404 639 of the manager's, 15 751 drawn from
+// the contract and its 6 691 left) against 420 390, 6 691 ahead.
 const EtudeGarnier kEtudes[] = {
     {"Timp_Bic_V2",
      "IMPBIC",
@@ -106,16 +102,16 @@ const EtudeGarnier kEtudes[] = {
     {"Timp_Sel2_V2",
      "IMPSELARL2",
      "garnier_selarl_contribution.txt",
-     {"98 090", "96 766", "-1 324"},
+     {"97 642", "96 546", "-1 096"},
      "",
      ""},
-    // The company route costs 4 034 less over the study.
+    // The company route costs 3 796 less over the study.
     {"Timp_Sel_V2",
      "IMPSELARL",
      "garnier_selarl_sale.txt",
-     {"98 090", "94 056", "-4 034"},
-     "426 891 €",
-     "5 453 €"},
+     {"97 642", "93 846", "-3 796"},
+     "427 081 €",
+     "6 691 €"},
     {"Timp_Bic", "IMPBIC", "garnier_bic_contribution.txt", {"52 955", "82 928", "29 973"}, "", ""},
     {"Timp_BicV",
      "IMPBICV",
@@ -126,15 +122,15 @@ const EtudeGarnier kEtudes[] = {
     {"Timp_Sel2",
      "IMPSELARL2",
      "garnier_selarl_contribution.txt",
-     {"98 090", "96 766", "-1 324"},
+     {"97 642", "96 546", "-1 096"},
      "",
      ""},
     {"Timp_Sel",
      "IMPSELARL",
      "garnier_selarl_sale.txt",
-     {"98 090", "94 056", "-4 034"},
-     "426 891 €",
-     "5 453 €"},
+     {"97 642", "93 846", "-3 796"},
+     "427 081 €",
+     "6 691 €"},
 };
 
 TEST_F(GarnierTaxAssessment, TotalsAndAssessmentWorkedFromTheProducersRows) {
@@ -189,7 +185,7 @@ TEST_F(GarnierTaxAssessment, ContributionStudiesToPdf) {
     const char* total;   // the tax comparison's gap
     const char* revenu;  // the company's cumulated income
   } cas[] = {{&kEtudes[0], "legal_form_garnier_bic_contribution_whole", "29 973", "189 887"},
-             {&kEtudes[2], "legal_form_garnier_selarl_contribution", "-1 324", "404 647"}};
+             {&kEtudes[2], "legal_form_garnier_selarl_contribution", "-1 096", "404 639"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pdf);
     Imprime(*c.etude);
