@@ -1,5 +1,12 @@
 #include "simulations/realestate/property_sale_gain.h"
 
+#include <cstddef>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "foundation/database/stored_computations.h"
+#include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "simulations/realestate/property_sale_rows.h"
 
@@ -67,6 +74,40 @@ void CalculePlusValueCessionImmo(RSimCessImmo& s, const std::string& dateCession
   const double solde = v.valeurCession - cumul;
   s.SoldeNet.Set(SimpleGain(solde));
   if (s.TypeEtude.Get() == 1) s.MontantPlace.Set(SimpleGain(solde));
+}
+
+namespace {
+
+bool RecalculeCessionImmo(std::vector<uint8_t>& octets) {
+  if (octets.size() < sizeof(RSimCessImmo)) return false;
+  RSimCessImmo s;
+  std::memcpy(&s, octets.data(), sizeof s);
+  CalculePlusValueCessionImmo(s, DonneDateDuJour(0));
+  std::memcpy(octets.data(), &s, sizeof s);
+  return true;
+}
+
+}  // namespace
+
+void EnregistreRecalculsCessionImmo() {
+  std::vector<ChampCalcule> champs;
+  const auto champ = [&](const char* nom, size_t offset) { champs.push_back({nom, offset}); };
+  champ("frais retenus", offsetof(RSimCessImmo, TotalFrais));
+  champ("majoration pour travaux", offsetof(RSimCessImmo, MajorationTravaux));
+  champ("plus-value brute", offsetof(RSimCessImmo, PlusValueBrute));
+  champ("taux d'abattement IR", offsetof(RSimCessImmo, TauxAbattementIR));
+  champ("abattement IR", offsetof(RSimCessImmo, AbattementIR));
+  champ("taux d'abattement PS", offsetof(RSimCessImmo, TauxAbattementPS));
+  champ("abattement PS", offsetof(RSimCessImmo, AbattementPS));
+  champ("assiette IR", offsetof(RSimCessImmo, AssietteIR));
+  champ("assiette PS", offsetof(RSimCessImmo, AssiettePS));
+  champ("impôt sur la plus-value", offsetof(RSimCessImmo, ImpotPlusValue));
+  champ("prélèvements sociaux", offsetof(RSimCessImmo, PrelevementsSociaux));
+  champ("surtaxe", offsetof(RSimCessImmo, Surtaxe));
+  champ("total des impôts", offsetof(RSimCessImmo, TotalImpots));
+  champ("solde net", offsetof(RSimCessImmo, SoldeNet));
+  champ("montant placé", offsetof(RSimCessImmo, MontantPlace));
+  EnregistreRecalculEtude("CESSIMMO", RecalculeCessionImmo, std::move(champs));
 }
 
 }  // namespace velmora

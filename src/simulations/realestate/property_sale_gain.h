@@ -26,4 +26,9 @@ int CedantsBienCession(const std::string& cleBien);
 // is no sale for value: it owes no gain tax.
 void CalculePlusValueCessionImmo(RSimCessImmo& s, const std::string& dateCession);
 
+// The stored property-sale studies ("CESSIMMO") among those checked against
+// the engines and written again by them: their gain figures, for a sale on
+// the work date.
+void EnregistreRecalculsCessionImmo();
+
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "simulations/realestate/register.h"
 
+#include "simulations/realestate/property_sale_gain.h"
+
 #include <utility>
 
 #include "foundation/database/current_dossier.h"
@@ -45,6 +47,7 @@ void RegisterRealEstateProducers() {
   InstalleLibelleRegimeEtude(LibelleDispositifFiscal);
   EnregistreProducteursEtudesLocatives();
   EnregistreValeursEtudesLocatives();
+  EnregistreRecalculsCessionImmo();
   VELMORA_PRODUCTEURS_IMMOBILIER(VELMORA_ENREGISTRE_PRODUCTEUR)
 }
 

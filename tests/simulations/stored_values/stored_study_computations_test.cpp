@@ -15,6 +15,7 @@
 #include "foundation/text/dates.h"
 #include "simulations/disposal/partnership_sale_computation.h"
 #include "simulations/disposal/sole_proprietorship_sale_rows.h"
+#include "simulations/realestate/property_sale_gain.h"
 
 namespace velmora {
 namespace {
@@ -26,6 +27,7 @@ class CalculsEtudesStockees : public BaseHFTest {
     ASSERT_NO_FATAL_FAILURE(testing::ChargeEchantillon2025(dossier.chemin()));
     EnregistreRecalculsCessionAssocie();
     EnregistreRecalculsEntrepriseIndividuelle();
+    EnregistreRecalculsCessionImmo();
   }
   void TearDown() override {
     ReinitialiseRecalculsEtudes();
@@ -49,10 +51,15 @@ TEST_F(CalculsEtudesStockees, TheSamplesStudiesHoldTheFiguresOfTheEngines) {
       ADD_FAILURE() << nom << " @" << e.offset << " " << e.champ << ": stored " << e.stocke
                     << ", computed " << e.calcule;
   }
-  // GARNIER's two partnership sales and the shop's sale; the shop's gift
-  // is no sale and is left to its own computation.
-  EXPECT_EQ(recalculees, (std::set<std::string>{"SIMCFD00 010000051 001", "SIMCIR00 010000051 001",
-                                                "SIMCEEI  010000051 001"}));
+  // GARNIER's two partnership sales and the shop's sale (the shop's gift
+  // is no sale and is left to its own computation); MARTIN's three property
+  // sales and their copies in the restructuring simulation.
+  EXPECT_EQ(recalculees,
+            (std::set<std::string>{"SIMCFD00 010000051 001", "SIMCIR00 010000051 001",
+                                   "SIMCEEI  010000051 001", "CESSIMMO 010000011 001",
+                                   "CESSIMMO 010000011 002", "CESSIMMO 010000011 003",
+                                   "CESSIMMO 011000051 001", "CESSIMMO 011000051 002",
+                                   "CESSIMMO 011000051 003"}));
   // The date put back after each study.
   EXPECT_EQ(DateSimulation, "20250101");
 }
