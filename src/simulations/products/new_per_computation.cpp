@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calc/social/savings_tax_rates.h"
+#include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
 
 namespace velmora {
@@ -122,8 +123,14 @@ void CalculePhasesSortiePER(const RSimPER& s, const DossierPER& d, const CoefCon
     LigneRentePER x;
     x.age = ageSortie + l - 1;
     x.a[0] = rente;
-    // An annuity bought with undeducted money is taxed on its taxable part only.
-    x.a[1] = s.OptionFiscale == 1 ? (levies + m) * fraction * rente : (levies + m) * rente;
+    // An annuity bought with undeducted money is a life annuity for
+    // consideration, taxed on its taxable part only, with the levies of the
+    // year it is paid.
+    const int annee = d.anneeTravail + x.age - d.age;
+    x.a[1] = s.OptionFiscale == 1
+                 ? (DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::RentesViageres) + m) *
+                       fraction * rente
+                 : (levies + m) * rente;
     x.a[2] = x.a[0] - x.a[1];
     x.a[3] = (r.rentes.empty() ? 0 : r.rentes.back().a[3]) + x.a[2];
     r.rentes.push_back(x);

@@ -146,12 +146,15 @@ TEST(NewPER, ASavingYearToTheCent) {
 
 TEST(NewPER, TheExitsTaxTheAnnuityAndTheContributionsByTheTaxOption) {
   // One saving year: 753.2574 in euros (gain 3.2574), 252 in units (gain 2);
-  // at 62 a 40 % taxable annuity; flat levy 12.8 % below the 30 % rate.
+  // at 62 a 40 % taxable annuity; flat levy 12.8 % below the 30 % rate. Paid
+  // from 2026 (62 a year after the work year's 61), an annuity bought with
+  // undeducted money is a life annuity for consideration: 30 % + 18.6 % of
+  // levies (CSG 10.6 % on incomes of assets from 2025).
   struct Cas {
     int option;
     double impotRente, impotEuro, impotUnites;
   };
-  for (const Cas& c : {Cas{1, 0.472 * 0.4 * 50.26287, 0.128 * 3.2574, 0.3 * 2},
+  for (const Cas& c : {Cas{1, 0.486 * 0.4 * 50.26287, 0.128 * 3.2574, 0.3 * 2},
                        Cas{2, 0.472 * 50.26287, 0.128 * 3.2574 + 225, 0.3 * 2 + 75}}) {
     RSimPER s = SimulationPEREssai();
     s.OptionFiscale = static_cast<uint8_t>(c.option);
