@@ -67,21 +67,22 @@ std::string SimulationsSCIAttendues(const std::string& code) {
 // the SCI acquisition study's kind, for the SCI syntheses). A print of a key
 // naming nothing would lay out zeros under the open dossier's names.
 std::string CleSansEtude(const std::string& code, const std::string& cles, bool sci) {
+  const auto pasSCI = [&code](const std::string& cle) {
+    return "La clé " + cle + " ne désigne pas une simulation SCI enregistrée : l'impression " + code +
+           " n'est pas faite.";
+  };
   size_t debut = 0;
   while (debut <= cles.size()) {
     const size_t virgule = std::min(cles.find(',', debut), cles.size());
-    std::string cle = cles.substr(debut, virgule - debut);
+    // A key keeps its inner blanks.
+    const std::string cle = SupprimeBlancs(SupprimeBlancs(cles.substr(debut, virgule - debut), 0), 2);
     debut = virgule + 1;
-    while (!cle.empty() && cle.back() == ' ') cle.pop_back();
-    cle.erase(0, std::min(cle.size(), cle.find_first_not_of(' ')));
     if (cle.empty()) continue;
-    const bool etude = cle.find_first_not_of("0123456789") != std::string::npos;
-    if (!etude) {
+    if (cle.find_first_not_of("0123456789") == std::string::npos) {
       if (!ExisteEnregistrement("CLIENT", "CODCLI", CopyFrom(cle, 1, 9)))
         return "Aucun dossier ne porte le code " + cle + " : l'impression " + code +
                " n'est pas faite.";
-      if (sci) return "La clé " + cle + " ne désigne pas une simulation SCI enregistrée : l'impression " +
-                      code + " n'est pas faite.";
+      if (sci) return pasSCI(cle);
       continue;
     }
     // The partial surrenders keep their studies in a file of their own.
@@ -90,9 +91,7 @@ std::string CleSansEtude(const std::string& code, const std::string& cles, bool 
     if (!LitImageExacte("PRODUITS", "CLEFPROD", CopyFrom(cle, 1, 28), image))
       return "Aucune étude enregistrée ne porte la clé " + cle + " : l'impression " + code +
              " n'est pas faite.";
-    if (sci && CopyFrom(cle, 1, 6) != "SIMSCI")
-      return "La clé " + cle + " ne désigne pas une simulation SCI enregistrée : l'impression " +
-             code + " n'est pas faite.";
+    if (sci && CopyFrom(cle, 1, 6) != "SIMSCI") return pasSCI(cle);
   }
   return {};
 }
