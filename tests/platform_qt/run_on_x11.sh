@@ -18,15 +18,22 @@ trap cleanup EXIT
 exec 3>"$scratch/display"
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.05; done
+for _ in $(seq 600); do [[ -s "$scratch/display" ]] && break; sleep 0.05; done
 [[ -s "$scratch/display" ]] || { echo "run_on_x11: Xvfb did not start" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$scratch/display")"
-HOME="$scratch" openbox --sm-disable >"$scratch/wm.log" 2>&1 &
-wm=$!
-# The window manager is up once it answers for the desktops it manages.
-for _ in $(seq 100); do
-  xdotool get_desktop >/dev/null 2>&1 && break
-  sleep 0.05
+# The server accepts clients once a client can read its screen.
+for _ in $(seq 600); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+# The window manager is up once it answers for the desktops it manages (up
+# to half a minute on a loaded machine); one that could not start is started
+# again.
+for _ in 1 2 3; do
+  HOME="$scratch" openbox --sm-disable >>"$scratch/wm.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 600); do
+    xdotool get_desktop >/dev/null 2>&1 && break 2
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.05
+  done
 done
 xdotool get_desktop >/dev/null 2>&1 || { echo "run_on_x11: no window manager" >&2; cat "$scratch/wm.log" >&2; exit 1; }
 VELMORA_TEST_X11=1 "$@"

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -87,15 +89,38 @@ TEST_F(WizardOnX11, ClosedFromOutsideTheWizardIsLeftAndTheProgramAnswers) {
     testing::ScriptedHostForTest host("");
     InstallFormFrontEnd(front.get());
     bool montre = false;
+    // The window manager may miss a request made as the window appears: it
+    // is made again, a second apart, while the window stays (five times at
+    // most, then the test fails and leaves the wizard by its own key).
+    QPointer<QWidget> fenetre;
+    std::string commande;
+    int essais = 0;
+    QTimer relance;
+    relance.setInterval(1000);
+    QObject::connect(&relance, &QTimer::timeout, [&] {
+      if (!fenetre || !fenetre->isVisible()) {
+        relance.stop();
+      } else if (++essais > 5) {
+        relance.stop();
+        ADD_FAILURE() << "the window stayed after: " << commande;
+        QTest::keyClick(fenetre, Qt::Key_Escape);
+      } else {
+        testing::RunCommand(commande);
+      }
+    });
     Then([&](QWidget* w) {
       montre = w->isVisible() && w->windowTitle() == "Impression";
+      fenetre = w;
+      commande = "timeout 10 " + c.commande(std::to_string(w->winId())) + " >/dev/null 2>&1";
       QCoreApplication::processEvents();
-      testing::RunCommand(c.commande(std::to_string(w->winId())) + " 2>&1");
+      testing::RunCommand(commande);
+      relance.start();
     });
     {
       TForm1 f;
       FormeImpression = &f;
       f.ShowModal();
+      relance.stop();
       FormeImpression = nullptr;
       EXPECT_TRUE(montre);
       EXPECT_TRUE(f.Closed());
