@@ -9,12 +9,14 @@
 // Beside them the process's CPU per run (cpu_ms) and the PDF pages of the
 // three prints (pages, and the items processed).
 //
-// In each run, after the prints, a bare cairo program draws the same pages
-// (the items the prints' PDF files draw, pictures included, taken from a
-// first print before the runs) into three PDF files: its CPU per run
-// (bare_cairo_cpu_ms), the prints' CPU against it (ratio), and the bytes of
-// the page content the program's PDF files write against the bare program's
-// (content_ratio).
+// In each run, after the prints, a bare cairo program makes the same files:
+// it draws the same pages (the items the prints' PDF files draw, pictures
+// included, taken from a first print before the runs) into three PDF files,
+// and writes the three Word files, their text taken from that first print
+// and their pictures made into PNG files in place (bare_word_file.h), byte
+// for byte the program's. Its CPU per run (bare_cairo_cpu_ms), the prints'
+// CPU against it (ratio), and the bytes of the page content the program's
+// PDF files write against the bare program's (content_ratio).
 //
 // Each run starts without the charts' files an earlier run left in the
 // process, as a new process would. The studies are dated by the real clock,
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "bare_cairo_pages.h"
+#include "bare_word_file.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/startup_defaults.h"
 #include "foundation/text/conversions.h"
@@ -79,9 +82,11 @@ struct Temps {
 
 // One print, in a wizard shown for the open dossier as the menu shows it.
 // False (the run skipped) when a study is missing or a file not written.
-// With `capture`, the pages its PDF draws are added to it.
+// With `capture`, the pages its PDF draws are kept there, and its Word file
+// for the bare program in `captureWord`.
 bool Imprime(benchmark::State& state, const Impression& imp, const std::filesystem::path& dossier,
-             Temps& temps, int& pages, std::vector<PageBrute>* capture = nullptr) {
+             Temps& temps, int& pages, std::vector<PageBrute>* capture = nullptr,
+             FichierWordBrut* captureWord = nullptr) {
   using Horloge = std::chrono::steady_clock;
   auto ms = [](Horloge::time_point debut) {
     return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
@@ -130,8 +135,10 @@ bool Imprime(benchmark::State& state, const Impression& imp, const std::filesyst
     forme.ParseurRtf = std::make_unique<Trtf_parseur>();
     forme.PrepareChapitres(2);
     forme.GenereSortie(true);
-    ok = forme.ParseurRtf->Enregistre((dossier / (std::string(imp.fichier) + ".doc")).string());
+    const std::string doc = (dossier / (std::string(imp.fichier) + ".doc")).string();
+    ok = forme.ParseurRtf->Enregistre(doc);
     temps.rtf += ms(t);
+    if (ok && captureWord) *captureWord = FichierWordBrutDe(doc, *forme.ParseurRtf);
     if (!ok) state.SkipWithError("the Word file was not written");
   }
   forme.NettoieInterfa();
@@ -164,16 +171,19 @@ void BM_LegalFormPrint(benchmark::State& state) {
   RegisterCoverSavingsReports();
   InstalleImpotFoyer(&ImpotFoyerMoteurImpot());
   const bool nouvelles = NouvellesImpressions;
-  // The pages of each print, for the bare program.
+  // The pages and Word files of each print, for the bare program.
   std::vector<std::vector<PageBrute>> pagesBrutes(ImpressionsDuScenario().size());
+  std::vector<FichierWordBrut> wordBruts(ImpressionsDuScenario().size());
   {
     Temps ignore;
     int p = 0;
     for (size_t i = 0; i < pagesBrutes.size(); ++i)
-      if (!Imprime(state, ImpressionsDuScenario()[i], dossier, ignore, p, &pagesBrutes[i])) break;
+      if (!Imprime(state, ImpressionsDuScenario()[i], dossier, ignore, p, &pagesBrutes[i],
+                   &wordBruts[i]))
+        break;
   }
-  auto fichierBrut = [&](const Impression& imp) {
-    return (dossier / (std::string(imp.fichier) + "_cairo.pdf")).string();
+  auto fichierBrut = [&](const Impression& imp, const char* extension = ".pdf") {
+    return (dossier / (std::string(imp.fichier) + "_cairo" + extension)).string();
   };
   Temps temps;
   double cpu = 0, cpuBrut = 0;
@@ -188,12 +198,21 @@ void BM_LegalFormPrint(benchmark::State& state) {
     cpu += CpuMsProcessus() - avant;
     totalPages += pages;
     avant = CpuMsProcessus();
+    EncodeurPngBrut png;
     for (size_t i = 0; i < pagesBrutes.size(); ++i) {
-      PdfBrut sortie(fichierBrut(ImpressionsDuScenario()[i]));
-      for (const PageBrute& p : pagesBrutes[i]) sortie.Dessine(p);
+      {
+        PdfBrut sortie(fichierBrut(ImpressionsDuScenario()[i]));
+        for (const PageBrute& p : pagesBrutes[i]) sortie.Dessine(p);
+      }
+      if (!EcritFichierWordBrut(wordBruts[i], png, fichierBrut(ImpressionsDuScenario()[i], ".doc")))
+        state.SkipWithError("the bare program's Word file was not written");
     }
     cpuBrut += CpuMsProcessus() - avant;
   }
+  for (const Impression& imp : ImpressionsDuScenario())
+    if (!MemesOctets((dossier / (std::string(imp.fichier) + ".doc")).string(),
+                     fichierBrut(imp, ".doc")))
+      state.SkipWithError("the bare program's Word file is not the program's");
   long contenu = 0, contenuBrut = 0;
   for (const Impression& imp : ImpressionsDuScenario()) {
     const long c = OctetsDuContenu((dossier / (std::string(imp.fichier) + ".pdf")).string());
@@ -221,7 +240,7 @@ void BM_LegalFormPrint(benchmark::State& state) {
   // after a change, the bare program's beside them (the folder must exist).
   if (const char* garde = std::getenv("VELMORA_BENCH_OUTPUT"))
     for (const Impression& imp : ImpressionsDuScenario())
-      for (const char* extension : {".pdf", ".doc", "_cairo.pdf"}) {
+      for (const char* extension : {".pdf", ".doc", "_cairo.pdf", "_cairo.doc"}) {
         std::error_code ec;
         std::filesystem::copy_file(dossier / (std::string(imp.fichier) + extension),
                                    std::filesystem::path(garde) / (std::string(imp.fichier) + extension),

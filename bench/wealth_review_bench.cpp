@@ -50,6 +50,7 @@
 #include <vector>
 
 #include "bare_cairo_pages.h"
+#include "bare_word_file.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/fixtures.h"
 #include "foundation/database/operations.h"
@@ -279,9 +280,11 @@ bool CocheChapitresDuScenario(TForm1& forme, std::string& erreur) {
 // and then the PDF; or the preview, the PDF, then the Word file.
 enum class Sortie { PdfEtWord, ApercuPuisPdf, ApercuPdfPuisWord };
 
-// With `pair`, a bare cairo program draws the review's PDF pages after each
-// run (the items the PDF draws, taken from a first run before the runs): its
-// CPU per run and the review's against it.
+// With `pair`, a bare cairo program makes the same files after each run: it
+// draws the review's PDF pages (the items the PDF draws, taken from a first
+// run before the runs) and writes its Word file (the text taken from that
+// first run, the pictures made into PNG files in place: bare_word_file.h),
+// byte for byte the program's: its CPU per run and the review's against it.
 void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dossier,
                        const std::string& fixtures, const std::string& nom, bool liste,
                        Sortie sortie = Sortie::PdfEtWord, bool pair = false) {
@@ -308,10 +311,17 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
   const std::string pdf = (dossier / "etude.pdf").string();
   const std::string rtf = (dossier / "etude.doc").string();
   std::vector<PageBrute> pagesBrutes;
+  FichierWordBrut wordBrut;
+  const std::string rtfBrut = (dossier / "etude_cairo.doc").string();
   if (pair) {
     PrepareImpDossier(code);
     forme.GenereSortie(sortie == Sortie::PdfEtWord);
     pagesBrutes = PagesBrutesDe(forme.PagesSortie());
+    if (sortie != Sortie::PdfEtWord || !forme.ParseurRtf->Enregistre(rtf)) {
+      state.SkipWithError("the pair compares the PDF and Word files");
+      return;
+    }
+    wordBrut = FichierWordBrutDe(rtf, *forme.ParseurRtf);
   }
   double cpuBrut = 0;
   double lignes = 0, miseEnPage = 0, fichierPdf = 0, fichierRtf = 0, cpu = 0;
@@ -371,8 +381,13 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
     cpu += CpuMsProcessus() - cpuAvant;
     if (pair) {
       const double brutAvant = CpuMsProcessus();
-      PdfBrut brut((dossier / "etude_cairo.pdf").string());
-      for (const PageBrute& p : pagesBrutes) brut.Dessine(p);
+      {
+        PdfBrut brut((dossier / "etude_cairo.pdf").string());
+        for (const PageBrute& p : pagesBrutes) brut.Dessine(p);
+      }
+      EncodeurPngBrut png;
+      if (!EcritFichierWordBrut(wordBrut, png, rtfBrut))
+        state.SkipWithError("the bare program's Word file was not written");
       cpuBrut += CpuMsProcessus() - brutAvant;
     }
     synchronisations += gSynchronisations - syncAvant;
@@ -389,6 +404,8 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
   state.counters["rtf_ms"] = fichierRtf / n;
   state.counters["pages"] = pages;
   state.counters["cpu_ms"] = cpu / n;
+  if (pair && !MemesOctets(rtf, rtfBrut))
+    state.SkipWithError("the bare program's Word file is not the program's");
   if (pair && cpuBrut > 0) {
     state.counters["bare_cairo_cpu_ms"] = cpuBrut / n;
     state.counters["ratio"] = cpu / cpuBrut;
@@ -426,8 +443,8 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
   std::filesystem::remove_all(dossier);
 }
 
-// The demo's review (PDF and Word file), and a bare cairo program drawing its
-// PDF pages, in turn in each run.
+// The demo's review (PDF and Word file), and a bare cairo program making the
+// same two files, in turn in each run.
 void BM_WealthReviewAgainstBareCairo(benchmark::State& state) {
   const std::string nom = "wealth_review_pair";
   const std::filesystem::path dossier = DossierDeTravailBench(nom);

@@ -597,6 +597,14 @@ std::vector<std::string> Trtf_parseur::Lignes() const {
   return lignes;
 }
 
+std::vector<Trtf_parseur::ImageDuTexte> Trtf_parseur::Images() const {
+  std::vector<ImageDuTexte> images;
+  images.reserve(images_.size());
+  for (const ImageEnAttente& i : images_)
+    images.push_back({i.image, i.largeurPx, i.hauteurPx, i.entete});
+  return images;
+}
+
 std::string Trtf_parseur::Document() {
   const auto [premiere, papier] = Preambule();
   std::string out = premiere + "\r\n" + papier + "\r\n";

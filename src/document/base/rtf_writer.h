@@ -130,6 +130,15 @@ class Trtf_parseur {
   std::vector<std::string> Lignes() const;
   // The whole document as Enregistre writes it (lines joined by CR LF).
   std::string Document();
+  // The text's pictures in their order: the picture, the pixel size its PNG
+  // file is made at, and its group's opening as the file writes it.
+  struct ImageDuTexte {
+    std::shared_ptr<const Picture> image;
+    int largeurPx;
+    int hauteurPx;
+    std::string entete;
+  };
+  std::vector<ImageDuTexte> Images() const;
 
  private:
   struct Journal;
