@@ -12,9 +12,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -71,8 +73,23 @@ class EncodeurPngBrut {
   }
 
  private:
+  // A buffer of at least n bytes, kept for the next pictures.
+  static unsigned char* AuMoins(std::unique_ptr<unsigned char[]>& b, std::size_t& taille,
+                                std::size_t n) {
+    if (taille < n) {
+      b.reset(new unsigned char[n]);
+      taille = n;
+    }
+    return b.get();
+  }
+
   std::string Png(const PictureData& d, int w, int h) {
-    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    const int pas = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+    unsigned char* const pixels =
+        AuMoins(pixels_, taillePixels_, static_cast<std::size_t>(pas) * h);
+    std::memset(pixels, 0, static_cast<std::size_t>(pas) * h);
+    cairo_surface_t* img =
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, w, h, pas);
     cairo_t* cr = cairo_create(img);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_rectangle(cr, 0, 0, w, h);
@@ -82,25 +99,36 @@ class EncodeurPngBrut {
     if (!d.vector) cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
     cairo_destroy(cr);
-    cairo_surface_flush(img);
-    const int pas = cairo_image_surface_get_stride(img);
-    const unsigned char* pixels = cairo_image_surface_get_data(img);
+    cairo_surface_finish(img);
+    cairo_surface_destroy(img);
     auto ligne = [&](int y) {
       return reinterpret_cast<const uint32_t*>(pixels + static_cast<std::size_t>(y) * pas);
     };
-    bool opaque = true;
-    for (int y = 0; y < h && opaque; ++y)
-      for (int x = 0; x < w && opaque; ++x) opaque = ligne(y)[x] >> 24 == 0xFF;
+    uint32_t tous = 0xFF000000u;
+    for (int y = 0; y < h && tous == 0xFF000000u; ++y) {
+      for (int x = 0; x < w; ++x) tous &= ligne(y)[x] | 0x00FFFFFFu;
+      tous &= 0xFF000000u;
+    }
+    const bool opaque = tous == 0xFF000000u;
     const std::size_t largeur = static_cast<std::size_t>(w) * (opaque ? 3 : 4) + 1;
-    std::vector<unsigned char> lignes(largeur * h);
+    // One byte more, which a row's last pixel may write past its end.
+    unsigned char* const lignes = AuMoins(lignes_, tailleLignes_, largeur * h + 1);
     for (int y = 0; y < h; ++y) {
-      unsigned char* o = lignes.data() + y * largeur;
+      unsigned char* o = lignes + y * largeur;
       *o++ = 0;  // no filter
+      if (opaque) {
+        for (int x = 0; x < w; ++x) {
+          const uint32_t rgb = __builtin_bswap32(ligne(y)[x]) >> 8;
+          std::memcpy(o, &rgb, 4);
+          o += 3;
+        }
+        continue;
+      }
       for (int x = 0; x < w; ++x) {
         const uint32_t p = ligne(y)[x];
         const unsigned a = p >> 24;
         unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-        if (!opaque && a != 0 && a != 0xFF) {
+        if (a != 0 && a != 0xFF) {
           r = (r * 255 + a / 2) / a;
           g = (g * 255 + a / 2) / a;
           b = (b * 255 + a / 2) / a;
@@ -108,14 +136,13 @@ class EncodeurPngBrut {
         *o++ = static_cast<unsigned char>(r);
         *o++ = static_cast<unsigned char>(g);
         *o++ = static_cast<unsigned char>(b);
-        if (!opaque) *o++ = static_cast<unsigned char>(a);
+        *o++ = static_cast<unsigned char>(a);
       }
     }
-    cairo_surface_destroy(img);
-    std::vector<unsigned char> compresse(
-        libdeflate_zlib_compress_bound(compresseur_, lignes.size()));
-    const std::size_t n = libdeflate_zlib_compress(compresseur_, lignes.data(), lignes.size(),
-                                                   compresse.data(), compresse.size());
+    const std::size_t borne = libdeflate_zlib_compress_bound(compresseur_, largeur * h);
+    unsigned char* const compresse = AuMoins(compresse_, tailleCompresse_, borne);
+    const std::size_t n =
+        libdeflate_zlib_compress(compresseur_, lignes, largeur * h, compresse, borne);
     std::string png("\x89PNG\r\n\x1a\n", 8);
     unsigned char entete[13] = {};
     for (int i = 0; i < 4; ++i) {
@@ -124,8 +151,9 @@ class EncodeurPngBrut {
     }
     entete[8] = 8;
     entete[9] = opaque ? 2 : 6;
+    png.reserve(8 + 25 + n + 24);
     Bloc(png, "IHDR", entete, sizeof entete);
-    Bloc(png, "IDAT", compresse.data(), n);
+    Bloc(png, "IDAT", compresse, n);
     Bloc(png, "IEND", nullptr, 0);
     return png;
   }
@@ -143,19 +171,24 @@ class EncodeurPngBrut {
   }
   static std::string Hexadecimal(const std::string& png) {
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string h;
-    h.reserve(2 * png.size() + png.size() / 32 + 4);
+    std::string h(2 * png.size() + png.size() / 64 * 2 + 3, '\0');
+    char* o = h.data();
     for (std::size_t i = 0; i < png.size(); ++i) {
       const auto c = static_cast<unsigned char>(png[i]);
-      h += kHex[c >> 4];
-      h += kHex[c & 0x0F];
-      if (i % 64 == 63) h += "\r\n";
+      *o++ = kHex[c >> 4];
+      *o++ = kHex[c & 0x0F];
+      if (i % 64 == 63) {
+        *o++ = '\r';
+        *o++ = '\n';
+      }
     }
-    h += "}\r\n";
+    std::memcpy(o, "}\r\n", 3);
     return h;
   }
 
   libdeflate_compressor* compresseur_;
+  std::unique_ptr<unsigned char[]> pixels_, lignes_, compresse_;
+  std::size_t taillePixels_ = 0, tailleLignes_ = 0, tailleCompresse_ = 0;
   std::map<std::tuple<const PictureData*, uint64_t, uint64_t, int, int>, std::string> faits_;
 };
 

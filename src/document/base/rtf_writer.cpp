@@ -522,16 +522,20 @@ std::string Trtf_parseur::GroupeImage(const ImageEnAttente& image) {
   const std::string png = image.image->PngBytes(image.largeurPx, image.hauteurPx);
   if (png.empty()) return {};
   static constexpr char kHex[] = "0123456789abcdef";
-  std::string groupe;
-  groupe.reserve(image.entete.size() + 2 * png.size() + png.size() / 32 + 2);
-  groupe += image.entete;
+  // Two digits a byte, and a line break after every 64 bytes.
+  std::string groupe(image.entete.size() + 2 * png.size() + png.size() / 64 * 2 + 1, '\0');
+  char* o = groupe.data();
+  o = std::copy(image.entete.begin(), image.entete.end(), o);
   for (std::size_t i = 0; i < png.size(); ++i) {
     const auto c = static_cast<unsigned char>(png[i]);
-    groupe += kHex[c >> 4];
-    groupe += kHex[c & 0x0F];
-    if (i % 64 == 63) groupe += "\r\n";
+    *o++ = kHex[c >> 4];
+    *o++ = kHex[c & 0x0F];
+    if (i % 64 == 63) {
+      *o++ = '\r';
+      *o++ = '\n';
+    }
   }
-  groupe += "}";
+  *o = '}';
   return groupe;
 }
 
@@ -670,9 +674,11 @@ void Trtf_parseur::FixePolice(const Rpolice& police) {
 void Trtf_parseur::AjouteTablePolices(const Rpolice& police) {
   if (journal_) journal_->Note<&Trtf_parseur::AjouteTablePolices>(police);
   if (!avecTexte_) return;
+  if (police.CodeRtf == derniereTablePolice_) return;
   // "{\f1\" so that \f1 is not found inside \f14.
   if (tablePolices_.find("{" + police.CodeRtf + "\\") == std::string::npos)
     tablePolices_ += police.EntreeRtf;
+  derniereTablePolice_ = police.CodeRtf;
 }
 
 void Trtf_parseur::FixeTaille(int points) {
@@ -707,23 +713,37 @@ void Trtf_parseur::FixeParagraphe(int alignement) {
     alignement_ = alignement;
     return;
   }
-  // Every table cell writes this line: made in one buffer.
-  std::string l;
-  l.reserve(64);
-  l += police_.CodeRtf;
-  l += "\\fs";
-  l += std::to_string(2 * taille_);
-  l += MotAlignement(alignement);
-  l += "\\cf";
-  l += couleur_.NumeroRtf;
-  l += MotsStyle(style_);
-  l += "\\ri";
-  l += std::to_string(Twips(retraitDroit_));
-  l += "\\li";
-  l += std::to_string(Twips(retraitGauche_));
-  l += "\\fi";
-  l += std::to_string(Twips(retraitPremiereLigne_));
-  Ajoute(std::move(l));
+  // Every table cell writes this line, mostly the same as the cell before.
+  LigneParagraphe& d = dernierParagraphe_;
+  if (d.taille != taille_ || d.alignement != alignement || d.style != style_ ||
+      d.droit != retraitDroit_ || d.gauche != retraitGauche_ ||
+      d.premiere != retraitPremiereLigne_ || d.police != police_.CodeRtf ||
+      d.couleur != couleur_.NumeroRtf) {
+    d.police = police_.CodeRtf;
+    d.couleur = couleur_.NumeroRtf;
+    d.taille = taille_;
+    d.alignement = alignement;
+    d.style = style_;
+    d.droit = retraitDroit_;
+    d.gauche = retraitGauche_;
+    d.premiere = retraitPremiereLigne_;
+    std::string& l = d.ligne;
+    l.clear();
+    l += police_.CodeRtf;
+    l += "\\fs";
+    l += std::to_string(2 * taille_);
+    l += MotAlignement(alignement);
+    l += "\\cf";
+    l += couleur_.NumeroRtf;
+    l += MotsStyle(style_);
+    l += "\\ri";
+    l += std::to_string(Twips(retraitDroit_));
+    l += "\\li";
+    l += std::to_string(Twips(retraitGauche_));
+    l += "\\fi";
+    l += std::to_string(Twips(retraitPremiereLigne_));
+  }
+  Ajoute(d.ligne);
   alignement_ = alignement;
 }
 

@@ -211,6 +211,17 @@ class Trtf_parseur {
   int largeurPapier_ = 11907, hauteurPapier_ = 16840;
   int style_ = 0;
   bool sectionOuverte_ = false;
+  // The font last looked up in the font table, which only grows: the same
+  // font again is in it.
+  std::string derniereTablePolice_;
+  // The last paragraph line made and what it was made of: the cells of a
+  // table mostly repeat it.
+  struct LigneParagraphe {
+    std::string police, couleur;
+    int taille = -1, alignement = -1, style = -1, droit = 0, gauche = 0, premiere = 0;
+    std::string ligne;
+  };
+  LigneParagraphe dernierParagraphe_;
 };
 
 }  // namespace velmora

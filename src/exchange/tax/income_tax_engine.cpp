@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
+#include <utility>
 
 #include "calc/social/social_ceiling.h"
 #include "foundation/database/catalogue.h"
@@ -111,8 +113,31 @@ void ReinitialiseSituationFoyer() {
   NbEnfantsF = NbEnfantsG = NbEnfantsJ = NbEnfantsN = NbEnfantsH = NbEnfantsI = 0;
 }
 
+namespace {
+
+// The scales read, by file and year asked, with the version of the data they
+// were read from: a projection computes the tax of each of its years in turn,
+// reading the same few scales again and again while nothing is written.
+struct BaremeLu {
+  uint64_t version;
+  std::string anneeLue;
+  std::vector<LigneBareme> lignes;
+};
+std::map<std::pair<std::string, std::string>, BaremeLu> gBaremesLus;
+
+}  // namespace
+
 std::vector<LigneBareme> LitBareme(const char* fichier, const std::string& annee,
                                    const std::string& quoi, std::string& anneeLue) {
+  // Closed, the store says nothing of what it will hold once opened again.
+  const bool ouverte = BaseHFOuverte();
+  const uint64_t version = ouverte ? VersionDonnees() : 0;
+  std::pair<std::string, std::string> cle(fichier, annee);
+  if (const auto lu = gBaremesLus.find(cle);
+      ouverte && lu != gBaremesLus.end() && lu->second.version == version) {
+    anneeLue = lu->second.anneeLue;
+    return lu->second.lignes;
+  }
   std::vector<LigneBareme> lignes;
   anneeLue = annee;
   HLitRecherche(fichier, "CODBARIMP", annee);
@@ -135,6 +160,8 @@ std::vector<LigneBareme> LitBareme(const char* fichier, const std::string& annee
     lignes.push_back(l);
     HLitSuivant(fichier, "CODBARIMP");
   }
+  // A missing scale is looked for, and reported, again.
+  if (ouverte && !lignes.empty()) gBaremesLus[std::move(cle)] = {version, anneeLue, lignes};
   return lignes;
 }
 

@@ -385,6 +385,24 @@ TEST_F(IncomeTaxEngine, AnEmptyScaleGivesNoTaxAndTellsTheUserOnce) {
   EXPECT_EQ(CommandeWD, "");
 }
 
+TEST_F(IncomeTaxEngine, AScaleChangedBetweenTwoComputationsIsReadAgain) {
+  Charge2024();
+  Foyer("C");
+  // 11 % of 28 797 - 11 294, then 30 % of 50 000 - 28 797.
+  Calcule(50000, 1);
+  EXPECT_NEAR(CalculImpot.DroitsSimples, 1925.33 + 6360.90, kCentime);
+  // The third bracket taxed at 40 %, its amount to subtract unchanged.
+  HLitRecherche("BARIMPOT", "CODBARIMP", "2024");
+  while (!HEnDehors() && TexteItemHF("BARIMPOT", 2) != "03") HLitSuivant("BARIMPOT", "CODBARIMP");
+  ASSERT_FALSE(HEnDehors());
+  EcritReelItemHF("BARIMPOT", 5, 0.40f);
+  HModifie("BARIMPOT");
+  RazZoneCalcul();
+  // 40 % of 50 000, less 6 713.77.
+  Calcule(50000, 1);
+  EXPECT_NEAR(CalculImpot.DroitsSimples, 20000 - 6713.77, kCentime);
+}
+
 TEST_F(IncomeTaxEngine, RateOfOneBracket) {
   testing::ChargeFixtureOuEchoue("BARIMPOT", testing::kBarimpot2014);
   Charge2024();
