@@ -53,13 +53,21 @@ inline FichierWordBrut FichierWordBrutDe(const std::string& doc, const Trtf_pars
   return brut;
 }
 
-// Makes the pictures' PNG files of one run's Word files.
+// Makes the pictures' PNG files of the Word files: a picture file's once for
+// the process, as the program keeps the installation's pictures and their
+// files; a drawing's once per run (Oublie forgets them, as the program's runs
+// start without them).
 class EncodeurPngBrut {
  public:
   EncodeurPngBrut() : compresseur_(libdeflate_alloc_compressor(1)) {}
   ~EncodeurPngBrut() { libdeflate_free_compressor(compresseur_); }
   EncodeurPngBrut(const EncodeurPngBrut&) = delete;
   EncodeurPngBrut& operator=(const EncodeurPngBrut&) = delete;
+
+  void OublieDessins() {
+    for (auto it = faits_.begin(); it != faits_.end();)
+      it = std::get<0>(it->first) == nullptr ? faits_.erase(it) : std::next(it);
+  }
 
   // The picture's group as the file holds it, without its opening.
   const std::string& Groupe(const Trtf_parseur::ImageDuTexte& image) {

@@ -186,6 +186,7 @@ void BM_LegalFormPrint(benchmark::State& state) {
     return (dossier / (std::string(imp.fichier) + "_cairo" + extension)).string();
   };
   Temps temps;
+  EncodeurPngBrut png;
   double cpu = 0, cpuBrut = 0;
   int pages = 0;
   int64_t totalPages = 0;
@@ -198,7 +199,7 @@ void BM_LegalFormPrint(benchmark::State& state) {
     cpu += CpuMsProcessus() - avant;
     totalPages += pages;
     avant = CpuMsProcessus();
-    EncodeurPngBrut png;
+    png.OublieDessins();
     for (size_t i = 0; i < pagesBrutes.size(); ++i) {
       {
         PdfBrut sortie(fichierBrut(ImpressionsDuScenario()[i]));

@@ -312,6 +312,7 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
   const std::string rtf = (dossier / "etude.doc").string();
   std::vector<PageBrute> pagesBrutes;
   FichierWordBrut wordBrut;
+  EncodeurPngBrut png;
   const std::string rtfBrut = (dossier / "etude_cairo.doc").string();
   if (pair) {
     PrepareImpDossier(code);
@@ -385,7 +386,7 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
         PdfBrut brut((dossier / "etude_cairo.pdf").string());
         for (const PageBrute& p : pagesBrutes) brut.Dessine(p);
       }
-      EncodeurPngBrut png;
+      png.OublieDessins();
       if (!EcritFichierWordBrut(wordBrut, png, rtfBrut))
         state.SkipWithError("the bare program's Word file was not written");
       cpuBrut += CpuMsProcessus() - brutAvant;
