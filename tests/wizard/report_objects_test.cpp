@@ -48,10 +48,11 @@ TEST(TableDispatch, ChoosesTheDocumentCodeAndTheClassOfEachFamily) {
   }
 }
 
+// The OkapiWealthCo edition's evolution is the one code with two lines.
 TEST(TableDispatch, HoldsEightyDistinctPrintCodes) {
-  std::set<std::string> codes{"IMPSUCC", "IMPEVOL", "IMPSUCC2"};
+  std::set<std::string> codes;
   for (const EntreeDispatch& e : TableDispatch()) codes.insert(e.code);
-  EXPECT_EQ(TableDispatch().size(), 77u);
+  EXPECT_EQ(TableDispatch().size(), 81u);
   EXPECT_EQ(codes.size(), 80u);
 }
 
