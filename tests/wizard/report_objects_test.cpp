@@ -29,6 +29,8 @@ TEST(TableDispatch, ChoosesTheDocumentCodeAndTheClassOfEachFamily) {
       {"IMPSUCC2", "000000001", true, false, "IMPSUCC01", "Timp_succ1_V2"},
       {"IMPSUCC2", "2", false, false, "IMPSUCC11", "Timp_succ1"},
       {"IMPEVOL", "000000001", true, true, "IMPEVOL1", "TImp_EvolOKW_V2"},
+      {"IMPEVOL", "1", false, true, "IMPEVOL1", "TImp_EvolOKW"},
+      {"IMPPAT", "1", true, true, "IMPPAT", "Timp_actif_V2"},
       {"IMPEVOL", "000000001", false, false, "IMPEVOL", "Timp_evol1"},
       {"IMPEVOL", "1", true, false, "IMPEVOL1", "Timp_evol1_V2"},
       {"IMPVLIBRV", "1", true, false, "IMPVLIB", "Timp_VerLibRtViag_V2"},
