@@ -1,22 +1,16 @@
 // From the print code of an option row to the report class that prints it,
 // in the current and in the older layout, and the document code the object
-// is created with.
+// is created with: the lines of wizard/report_class_list.h.
 #pragma once
 
+#include <span>
 #include <string>
-#include <vector>
+
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
-struct EntreeDispatch {
-  const char* code;
-  const char* codeDocument;  // null: the print code itself
-  const char* classeActuelle;
-  const char* classeAncienne;
-};
-
-// The codes that do not depend on the option row, in the order of the test.
-const std::vector<EntreeDispatch>& TableDispatch();
+std::span<const EntreeDispatch> TableDispatch();
 
 struct ChoixClasse {
   bool trouve = false;

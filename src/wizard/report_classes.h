@@ -1,6 +1,6 @@
-// The report classes the wizard can create, by class name. The wizard knows
-// every print code and the names of its two classes (wizard/dispatch_table.h);
-// each report subsystem fills this table with the classes it builds through
+// The report classes the wizard can create, by class name. Every print code
+// and the names of its two classes are listed in wizard/report_class_list.h;
+// each report subsystem fills this table with its list of classes through
 // its own Register...() function, which the program (and tests) call.
 #pragma once
 

@@ -16,16 +16,14 @@
 #include "wizard/collect/producer_list.h"
 #include "wizard/collect/producer_table.h"
 #include "wizard/dispatch_table.h"
+#include "wizard/report_class_list.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
 namespace {
 
-// The print codes the wizard chooses a class for outside its table.
-const char* const kCodesHorsTable[] = {"IMPSUCC", "IMPEVOL", "IMPSUCC2"};
-
 std::set<std::string> CodesImpression() {
-  std::set<std::string> codes(std::begin(kCodesHorsTable), std::end(kCodesHorsTable));
+  std::set<std::string> codes;
   for (const EntreeDispatch& e : TableDispatch()) codes.insert(e.code);
   return codes;
 }
@@ -73,6 +71,14 @@ TEST_F(Registry, EveryReportClassIsOneTheWizardChooses) {
   const std::vector<std::string> enregistrees = ClassesImpressionEnregistrees();
   EXPECT_FALSE(enregistrees.empty());
   for (const std::string& nom : enregistrees) EXPECT_TRUE(connues.count(nom)) << nom;
+}
+
+// A family that forgets to register its list, or a change-of-legal-form
+// class without its description, would only be told to the user at print
+// time; a class marked not drawn that gets drawn must leave that mark.
+TEST_F(Registry, EveryListedClassIsRegisteredUnlessMarkedNotDrawn) {
+  for (const ClasseListee& c : kClassesListees)
+    EXPECT_EQ(ClasseImpressionDisponible(c.nom), c.dessinee) << c.nom;
 }
 
 TEST_F(Registry, EveryProducerIsCalledByACollectionBranch) {

@@ -29,6 +29,8 @@ TEST(TableDispatch, ChoosesTheDocumentCodeAndTheClassOfEachFamily) {
       {"IMPSUCC2", "000000001", true, false, "IMPSUCC01", "Timp_succ1_V2"},
       {"IMPSUCC2", "2", false, false, "IMPSUCC11", "Timp_succ1"},
       {"IMPEVOL", "000000001", true, true, "IMPEVOL1", "TImp_EvolOKW_V2"},
+      {"IMPEVOL", "1", false, true, "IMPEVOL1", "TImp_EvolOKW"},
+      {"IMPPAT", "1", true, true, "IMPPAT", "Timp_actif_V2"},
       {"IMPEVOL", "000000001", false, false, "IMPEVOL", "Timp_evol1"},
       {"IMPEVOL", "1", true, false, "IMPEVOL1", "Timp_evol1_V2"},
       {"IMPVLIBRV", "1", true, false, "IMPVLIB", "Timp_VerLibRtViag_V2"},
@@ -48,10 +50,11 @@ TEST(TableDispatch, ChoosesTheDocumentCodeAndTheClassOfEachFamily) {
   }
 }
 
+// The OkapiWealthCo edition's evolution is the one code with two lines.
 TEST(TableDispatch, HoldsEightyDistinctPrintCodes) {
-  std::set<std::string> codes{"IMPSUCC", "IMPEVOL", "IMPSUCC2"};
+  std::set<std::string> codes;
   for (const EntreeDispatch& e : TableDispatch()) codes.insert(e.code);
-  EXPECT_EQ(TableDispatch().size(), 77u);
+  EXPECT_EQ(TableDispatch().size(), 81u);
   EXPECT_EQ(codes.size(), 80u);
 }
 

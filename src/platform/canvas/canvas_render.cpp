@@ -391,14 +391,18 @@ void Trace(cairo_t* cr, const CanvasItem& it, Couleur& couleur, double echelle) 
   Cairo().scale(cr, echelle, echelle);
 }
 
-// The font size just above `taille` at which cairo's scale of the font, in
-// device units `echelle` per millimetre, is another number.
-double TailleVoisine(double taille, double echelle) {
-  double autre = std::nextafter(taille, 2 * taille);
-  while (echelle > 0 && autre * echelle == taille * echelle)
-    autre = std::nextafter(autre, 2 * taille);
-  return autre;
+// Fills a rectangle and strokes its frame, as the item asks.
+void DrawRectangle(cairo_t* cr, const CanvasItem& it, Couleur& couleur, double echelle) {
+  Cairo().rectangle(cr, it.x, it.y, it.x2 - it.x, it.y2 - it.y);
+  if (it.fill) {
+    couleur.Fixe(it.fillColour);
+    Cairo().fill_preserve(cr);
+  }
+  if (it.stroke && it.penStyle != 5) Trace(cr, it, couleur, echelle);
+  Cairo().new_path(cr);
 }
+
+double Aire(const CanvasItem& it) { return std::fabs((it.x2 - it.x) * (it.y2 - it.y)); }
 
 // Draws one page in millimetre units, from the device's own units scaled by
 // `echelle` when it is given (strokes are then made in device units). Every item sets the pen, width and
@@ -409,52 +413,51 @@ double TailleVoisine(double taille, double echelle) {
 // table fills every empty cell of its rows. In a PDF a text that follows
 // another with nothing drawn between them is written on from it, placed by
 // the rounded widths of the glyphs before it; viewers and text extraction
-// then see it up to a few tenths of a point off. So where a fill left out
-// was all that came between two texts, the second is drawn at the size
-// next to its own (`echelle` given): cairo sets a size that differs from
-// the one in force with a text matrix of its own, written as the very
-// numbers a text object of its own would open with.
+// then see it up to a few tenths of a point off. So in a PDF (`echelle`
+// given), where fills left out were all that came between two texts, the
+// smallest of them is drawn just before the second text: a PDF cannot draw
+// a shape inside a text object, so the second text opens an object of its
+// own, placed at its own numbers. Nothing was drawn since that fill's turn,
+// so it still lies on white paper alone.
 void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphes& tables,
               double echelle = 0, std::vector<const CanvasItem*>* drawn = nullptr) {
   // The font is chosen only when it changes: rows of one style select it once.
   const CanvasFont* selected = nullptr;
-  bool voisine = false;  // the font was set at the size next to its own
   Couleur couleur(cr);
   PartiesPeintes peint(page.Height());
   bool texteOuvert = false;  // a text was drawn and nothing else since
-  bool coupe = false;  // a fill was left out since that text
+  const CanvasItem* separe = nullptr;  // the smallest fill left out since that text
   for (const CanvasItem& it : page.items) {
     if (!Emis(it)) continue;
     if (BlancSurBlanc(it, peint)) {
-      // A fill without area never reached cairo's output, nor split texts.
-      if (it.x != it.x2 && it.y != it.y2) coupe = texteOuvert;
+      // A fill without area never reaches cairo's output, nor splits texts.
+      if (echelle > 0 && texteOuvert && it.x != it.x2 && it.y != it.y2 &&
+          (!separe || Aire(it) < Aire(*separe)))
+        separe = &it;
       continue;
     }
+    const bool encre = it.kind == CanvasItem::Kind::Text && !SansEncre(it);
     if (it.kind != CanvasItem::Kind::Text) {
       if (!FondBlanc(it)) NoteForme(peint, it);
-      texteOuvert = coupe = false;
+      texteOuvert = false;
+      separe = nullptr;
+    } else if (encre && separe) {
+      if (drawn) drawn->push_back(separe);
+      DrawRectangle(cr, *separe, couleur, echelle);
+      separe = nullptr;
     }
-    if (drawn && !(it.kind == CanvasItem::Kind::Text && SansEncre(it))) drawn->push_back(&it);
+    if (drawn && (encre || it.kind != CanvasItem::Kind::Text)) drawn->push_back(&it);
     switch (it.kind) {
       case CanvasItem::Kind::Text: {
-        const bool encre = !SansEncre(it);
-        const bool autreTaille = encre && coupe && echelle > 0 ? !voisine : voisine;
-        const double taille = it.font.size * kMmParPointRendu;
         if (!selected || selected->size != it.font.size || selected->bold != it.font.bold ||
             selected->italic != it.font.italic || selected->face != it.font.face) {
           SelectCairoFont(cr, it.font.face, it.font.bold, it.font.italic,
-                          autreTaille ? TailleVoisine(taille, echelle) : taille);
+                          it.font.size * kMmParPointRendu);
           selected = &it.font;
-        } else if (autreTaille != voisine) {
-          Cairo().set_font_size(cr, autreTaille ? TailleVoisine(taille, echelle) : taille);
         }
-        voisine = autreTaille;
         const auto [x0, x1] = DrawText(cr, it, pageCount, couleur, tables);
         NoteTexte(peint, it, x0, x1);
-        if (encre) {
-          texteOuvert = !it.font.underline;
-          coupe = false;
-        }
+        if (encre) texteOuvert = !it.font.underline;
         break;
       }
       case CanvasItem::Kind::Line:
@@ -463,13 +466,7 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphe
         Trace(cr, it, couleur, echelle);
         break;
       case CanvasItem::Kind::Rectangle:
-        Cairo().rectangle(cr, it.x, it.y, it.x2 - it.x, it.y2 - it.y);
-        if (it.fill) {
-          couleur.Fixe(it.fillColour);
-          Cairo().fill_preserve(cr);
-        }
-        if (it.stroke && it.penStyle != 5) Trace(cr, it, couleur, echelle);
-        Cairo().new_path(cr);
+        DrawRectangle(cr, it, couleur, echelle);
         break;
       case CanvasItem::Kind::Picture:
         Cairo().save(cr);

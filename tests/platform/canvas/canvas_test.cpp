@@ -806,8 +806,21 @@ TEST(ReportCanvasPdf, PageItemsAreThoseThePdfDraws) {
   c.Line(10, 70, 100, 70);  // no pen: left out
   c.SetPen(0, 0, 0);
   c.Line(10, 80, 100, 80);  // drawn
+  // Between two texts, of the white fills left out the smallest is drawn,
+  // just before the second text; none where a line follows instead.
+  c.GotoXY(10, 100);
+  c.PrintLeft("Un", 10);
+  c.SetPen(0, 0, 5);
+  c.Rectangle(30, 95, 80, 102);
+  c.Rectangle(85, 96, 90, 101);
+  c.Rectangle(91, 95, 94, 105);
+  c.PrintLeft("Deux", 95);
+  c.Rectangle(120, 95, 130, 101);
+  c.SetPen(0, 0, 0);
+  c.Line(10, 110, 100, 110);
   const CanvasPage& page = c.Pages()[0];
-  std::vector<std::string> attendus = {"box 10 30", "box 20 35", "text Tout", "line 10 80"};
+  std::vector<std::string> attendus = {"box 10 30", "box 20 35", "text Tout", "line 10 80",
+                                       "text Un",   "box 85 96", "text Deux", "line 10 110"};
   std::vector<std::string> listes;
   for (const CanvasItem* it : PdfPageItems(page, c.PageCount())) {
     ASSERT_GE(it, page.items.data());
@@ -829,10 +842,10 @@ TEST(ReportCanvasPdf, PageItemsAreThoseThePdfDraws) {
 }
 
 // A row of short texts in white cells, each well inside its cell: the fills
-// touch nothing drawn before them and none reaches the PDF, yet every text
-// is still placed at its own numbers, not after the rounded widths of the
-// texts before it on the line.
-TEST(ReportCanvasPdf, TextsOfARowStayInPlaceWithoutTheirWhiteFills) {
+// touch nothing drawn before them; only those that come between two texts
+// reach the PDF, so that every text is placed at its own numbers, not after
+// the rounded widths of the texts before it on the line.
+TEST(ReportCanvasPdf, TextsOfARowStayInPlaceWithAWhiteFillBetweenEach) {
   ReportCanvas c = WhiteCells();
   c.ClearTabs();
   for (int k = 0; k < 4; ++k) c.SetTab(20 + 40.0 * k, Justify::Left, 40, 1, 0, 100);
@@ -842,8 +855,8 @@ TEST(ReportCanvasPdf, TextsOfARowStayInPlaceWithoutTheirWhiteFills) {
   const std::string pdf = OutputDir("canvas") + "/white_row.pdf";
   ASSERT_TRUE(RenderPdf(c, pdf));
   const std::string ops = PageOperators(pdf);
-  EXPECT_EQ(Occurrences(ops, " re f"), 0u) << ops;
-  EXPECT_EQ(Occurrences(ops, "BT"), 1u) << ops;
+  EXPECT_EQ(Occurrences(ops, " re f"), 3u) << ops;
+  EXPECT_EQ(Occurrences(ops, "BT"), 4u) << ops;
   std::vector<double> attendus;
   for (const CanvasItem& it : c.Pages()[0].items)
     if (it.kind == CanvasItem::Kind::Text) attendus.push_back(it.x * 72 / 25.4);

@@ -3,6 +3,7 @@
 // of transfer of a sole proprietorship) are named here and built by the
 // frame; lines that depend on a study's own state are the class's.
 #include "reports/current/business/business_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -57,16 +58,16 @@ std::vector<DescriptionRapportAffaires> Descriptions() {
   const GardeAffaires venteDroits =
       GardeVente(DesignationGarde::EtatCivil, "Simulation de Cession", 0);
   std::vector<DescriptionRapportAffaires> d;
-  d.push_back({"Timp_PayDiffere_V2", "IMPPDIFF", FormePied::B, true,
+  d.push_back({classe::Timp_PayDiffere_V2, "IMPPDIFF", FormePied::B, true,
                {2, N, "Paiement différé et fractionné", "Entête de chapitre...", 1,
                 "DIVUVA; PAIEMENT DIFFERE ET FRACTIONNE ;", true, {L{-1, O, "Echéancier;"}},
                 LignesDeDonnees::Aucune, ""},
                {}});
-  d.push_back({"Timp_SimCess_V2", "IMPSIMCES", FormePied::A, true, IntercalaireCessionDroits(),
+  d.push_back({classe::Timp_SimCess_V2, "IMPSIMCES", FormePied::A, true, IntercalaireCessionDroits(),
                venteDroits});
-  d.push_back({"Timp_SimCesF_V2", "IMPSIMCFD", FormePied::A, true, IntercalaireCessionDroits(),
+  d.push_back({classe::Timp_SimCesF_V2, "IMPSIMCFD", FormePied::A, true, IntercalaireCessionDroits(),
                venteDroits});
-  d.push_back({"Timp_SimCesP_V2", "IMPSIMCIR", FormePied::A, true, IntercalaireCessionDroits(),
+  d.push_back({classe::Timp_SimCesP_V2, "IMPSIMCIR", FormePied::A, true, IntercalaireCessionDroits(),
                venteDroits});
   const IntercalaireAffaires entreprise{
       3, O, "", "Entête de chapitre...", 3, "DIVUVA;CESSION D'ENTREPRISE INDIVIDUELLE ;", true,
@@ -74,30 +75,30 @@ std::vector<DescriptionRapportAffaires> Descriptions() {
        L{6, O, "Plus-value sur immobilier d'exploitation;"},
        L{7, O, "Détail du calcul des plus-values;"}},
       LignesDeDonnees::Transfert, "DIVUVA;DONATION DE L'ENTREPRISE INDIVIDUELLE ;"};
-  d.push_back({"Timp_SimCessEI_V2", "IMPCESSEI", FormePied::A, true, entreprise,
+  d.push_back({classe::Timp_SimCessEI_V2, "IMPCESSEI", FormePied::A, true, entreprise,
                GardeVente(DesignationGarde::FormulesPolitesse, "Simulation Cession d'Ent. Ind.", 2)});
-  d.push_back({"TImp_Synth_SimCess_V2", "IMPSYNCE", FormePied::E, true,
+  d.push_back({classe::TImp_Synth_SimCess_V2, "IMPSYNCE", FormePied::E, true,
                {2, V, "Simulation de Cession", "Entête de chapitre", 1,
                 "DIVUVA; PATRIMOINE PROFESSIONNEL ;", true,
                 {L{3, V, "Synthèse des simulations de cessions de droits sociaux;"},
                  L{4, V, "Synthèse des budgets disponibles après cessions;"}},
                 LignesDeDonnees::Aucune, ""},
                {}});
-  d.push_back({"Timp_ReprPP_V2", "IMPSIMPP", FormePied::C, true,
+  d.push_back({classe::Timp_ReprPP_V2, "IMPSIMPP", FormePied::C, true,
                IntercalaireReprise(2, "Reprise de société à l'IS (personne physique)",
                                    {L{4, N, "Informations générales;"}},
                                    LignesDeDonnees::Acquereurs),
                GardeReprise(kRepriseIS, "PAR DES PERSONNES PHYSIQUES")});
-  d.push_back({"Timp_ReprFam_V2", "IMPSIMFAM", FormePied::C, true,
+  d.push_back({classe::Timp_ReprFam_V2, "IMPSIMFAM", FormePied::C, true,
                IntercalaireReprise(2, "Reprise de société à l'IS (par le groupe familial)",
                                    LignesToutesN(4, {"Informations générales",
                                                      "Réinvestissement du crédit-vendeur"})),
                GardeReprise(kRepriseIS, "PAR LE GROUPE FAMILIAL")});
-  d.push_back({"Timp_ReprH1_V2", "IMPSIMH1", FormePied::F, false, {},
+  d.push_back({classe::Timp_ReprH1_V2, "IMPSIMH1", FormePied::F, false, {},
                GardeReprise(kRepriseIS, "HOLDING DE REPRISE  (Régime d'intégration fiscale)")});
-  d.push_back({"Timp_ReprH2_V2", "IMPSIMH2", FormePied::C, false, {},
+  d.push_back({classe::Timp_ReprH2_V2, "IMPSIMH2", FormePied::C, false, {},
                GardeReprise(kRepriseIS, "HOLDING DE REPRISE  (Régime mère-fille)")});
-  d.push_back({"Timp_ReprEI_V2", "IMPSIMEI", FormePied::C, true,
+  d.push_back({classe::Timp_ReprEI_V2, "IMPSIMEI", FormePied::C, true,
                IntercalaireReprise(3, "Reprise d'une entreprise individuelle",
                                    LignesToutesN(4, {"Informations générales", "Paramètres du BIC",
                                                      "Synthèse des résultats",

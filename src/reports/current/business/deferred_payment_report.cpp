@@ -8,6 +8,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -42,7 +43,7 @@ Timp_PayDiffere_V2::Timp_PayDiffere_V2(const std::string& codeDocument,
                                        const std::string& codeClient,
                                        std::vector<std::string>* signets, RichTextBlock* rich,
                                        Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportAffaires(*DescriptionRapportAffairesDeClasse("Timp_PayDiffere_V2"), codeDocument,
+    : RapportAffaires(*DescriptionRapportAffairesDeClasse(classe::Timp_PayDiffere_V2), codeDocument,
                       cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 void Timp_PayDiffere_V2::ImprimeEtude(const std::string& flags) {

@@ -10,6 +10,7 @@
 #include "foundation/print_jobs/rows/takeover_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/decimal_comma.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -357,7 +358,7 @@ void CorpsHolding::ImprimeEcheancier(Tsimpression& s) {
 Timp_ReprH1_V2::Timp_ReprH1_V2(const std::string& codeDocument, const std::string& cleDossier,
                                const std::string& codeClient, std::vector<std::string>* signets,
                                RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportHolding("Timp_ReprH1_V2", kVarianteIntegration, codeDocument, cleDossier, codeClient,
+    : RapportHolding(classe::Timp_ReprH1_V2, kVarianteIntegration, codeDocument, cleDossier, codeClient,
                      signets, rich, rtf, canevas) {}
 
 void Timp_ReprH1_V2::ImprimeEtude(const std::string& flags) {

@@ -3,13 +3,14 @@
 #include "foundation/print_jobs/rows/takeover_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/decimal_comma.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
 Timp_ReprH2_V2::Timp_ReprH2_V2(const std::string& codeDocument, const std::string& cleDossier,
                                const std::string& codeClient, std::vector<std::string>* signets,
                                RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportHolding("Timp_ReprH2_V2", kVarianteMereFille, codeDocument, cleDossier, codeClient,
+    : RapportHolding(classe::Timp_ReprH2_V2, kVarianteMereFille, codeDocument, cleDossier, codeClient,
                      signets, rich, rtf, canevas) {}
 
 void Timp_ReprH2_V2::ImprimeEtude(const std::string& flags) {

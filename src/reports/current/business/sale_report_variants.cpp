@@ -1,5 +1,6 @@
 // What each sale study changes in the shared chapters.
 #include "reports/current/business/sale_report.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -80,7 +81,7 @@ TG DeterminationParts() {
 const std::array<VarianteCession, 3>& Variantes() {
   static const std::array<VarianteCession, 3> variantes = {{
       {EtudeCession::Droits,
-       "Timp_SimCess_V2",
+       classe::Timp_SimCess_V2,
        1,
        "60,90/g,d",
        "60,90/g,g",
@@ -105,7 +106,7 @@ const std::array<VarianteCession, 3>& Variantes() {
        true,
        true},
       {EtudeCession::Fonds,
-       "Timp_SimCesF_V2",
+       classe::Timp_SimCesF_V2,
        3,
        "90,60/g,d",
        "90,60/g,g",
@@ -130,7 +131,7 @@ const std::array<VarianteCession, 3>& Variantes() {
        false,
        false},
       {EtudeCession::Parts,
-       "Timp_SimCesP_V2",
+       classe::Timp_SimCesP_V2,
        3,
        "90,60/g,d",
        "90,60/g,g",
@@ -181,7 +182,7 @@ VarianteCession Ancienne(VarianteCession v, const char* classe) {
 
 const std::array<VarianteCession, 3>& VariantesAnciennes() {
   static const std::array<VarianteCession, 3> variantes = [] {
-    VarianteCession droits = Ancienne(Variantes()[0], "Timp_SimCess");
+    VarianteCession droits = Ancienne(Variantes()[0], classe::Timp_SimCess);
     droits.largeursInfoCouple = "90,60/g,d";
     droits.largeursInfoSeul = "90,60/g,g";
     droits.textes = TextesCession::DroitsAnciens;
@@ -189,8 +190,8 @@ const std::array<VarianteCession, 3>& VariantesAnciennes() {
     droits.determination = DeterminationDroitsAncienne();
     droits.bandeGainTalmo = "(T)(K)(R9C#BLANC#)";
     droits.extraitSerre = true;
-    return std::array<VarianteCession, 3>{droits, Ancienne(Variantes()[1], "Timp_SimCesF"),
-                                          Ancienne(Variantes()[2], "Timp_SimCesP")};
+    return std::array<VarianteCession, 3>{droits, Ancienne(Variantes()[1], classe::Timp_SimCesF),
+                                          Ancienne(Variantes()[2], classe::Timp_SimCesP)};
   }();
   return variantes;
 }

@@ -7,6 +7,7 @@
 #include "foundation/household/client_detail.h"
 #include "foundation/print_jobs/rows/share_sale_rows.h"
 #include "foundation/text/conversions.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -121,7 +122,7 @@ TImp_Synth_SimCess_V2::TImp_Synth_SimCess_V2(const std::string& codeDocument,
                                              const std::string& codeClient,
                                              std::vector<std::string>* signets, RichTextBlock* rich,
                                              Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportAffaires(*DescriptionRapportAffairesDeClasse("TImp_Synth_SimCess_V2"), codeDocument,
+    : RapportAffaires(*DescriptionRapportAffairesDeClasse(classe::TImp_Synth_SimCess_V2), codeDocument,
                       cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 void TImp_Synth_SimCess_V2::ImprimeEtude(const std::string& flags) {

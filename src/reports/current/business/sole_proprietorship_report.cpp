@@ -12,6 +12,7 @@
 #include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/current/products/product_report_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -44,7 +45,7 @@ Timp_SimCessEI_V2::Timp_SimCessEI_V2(const std::string& codeDocument,
                                      const std::string& cleDossier, const std::string& codeClient,
                                      std::vector<std::string>* signets, RichTextBlock* rich,
                                      Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportAffaires(*DescriptionRapportAffairesDeClasse("Timp_SimCessEI_V2"), codeDocument,
+    : RapportAffaires(*DescriptionRapportAffairesDeClasse(classe::Timp_SimCessEI_V2), codeDocument,
                       cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 CorpsCessionEI::CorpsCessionEI(LayoutReport& r, bool gratuite, const VarianteCessionEI& v)

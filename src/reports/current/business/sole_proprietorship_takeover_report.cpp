@@ -8,6 +8,7 @@
 #include "foundation/text/decimal_comma.h"
 #include "reports/common/yearly_table_headings.h"
 #include "reports/current/business/takeover_report_common.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -49,7 +50,7 @@ struct CorpsRepriseEI::TableauAnnuel {
 Timp_ReprEI_V2::Timp_ReprEI_V2(const std::string& codeDocument, const std::string& cleDossier,
                                const std::string& codeClient, std::vector<std::string>* signets,
                                RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportAffaires(*DescriptionRapportAffairesDeClasse("Timp_ReprEI_V2"), codeDocument,
+    : RapportAffaires(*DescriptionRapportAffairesDeClasse(classe::Timp_ReprEI_V2), codeDocument,
                       cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 void CorpsRepriseEI::Ouvre(Tsimpression& s, const std::string& titre, const std::string& signet,

@@ -9,6 +9,7 @@
 
 #include "reports/current/business/business_frame.h"
 #include "reports/current/business/takeover_report_common.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -61,7 +62,9 @@ class Timp_ReprEI_V2 : public RapportAffaires {
   void ImprimeDetailCalculs() { Corps().ImprimeDetailCalculs(); }
 
  private:
-  CorpsRepriseEI Corps() { return CorpsRepriseEI(*this, *VarianteRepriseDeClasse("Timp_ReprEI_V2")); }
+  CorpsRepriseEI Corps() {
+    return CorpsRepriseEI(*this, *VarianteRepriseDeClasse(classe::Timp_ReprEI_V2));
+  }
 };
 
 }  // namespace velmora

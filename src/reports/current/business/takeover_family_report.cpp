@@ -5,6 +5,7 @@
 #include "foundation/print_jobs/rows/takeover_rows.h"
 #include "foundation/text/conversions.h"
 #include "reports/current/business/takeover_report_common.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -85,7 +86,7 @@ std::string TexteGroupeFamilial(const LecteurAffaires& lignes) {
 Timp_ReprFam_V2::Timp_ReprFam_V2(const std::string& codeDocument, const std::string& cleDossier,
                                  const std::string& codeClient, std::vector<std::string>* signets,
                                  RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportAffaires(*DescriptionRapportAffairesDeClasse("Timp_ReprFam_V2"), codeDocument,
+    : RapportAffaires(*DescriptionRapportAffairesDeClasse(classe::Timp_ReprFam_V2), codeDocument,
                       cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 void Timp_ReprFam_V2::ImprimeEtude(const std::string& flags) {

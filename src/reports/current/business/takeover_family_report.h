@@ -8,6 +8,7 @@
 
 #include "reports/current/business/business_frame.h"
 #include "reports/current/business/takeover_report_common.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -47,7 +48,9 @@ class Timp_ReprFam_V2 : public RapportAffaires {
   void ImprimeReinvestissement() { Corps().ImprimeReinvestissement(); }
 
  private:
-  CorpsRepriseFam Corps() { return CorpsRepriseFam(*this, *VarianteRepriseDeClasse("Timp_ReprFam_V2")); }
+  CorpsRepriseFam Corps() {
+    return CorpsRepriseFam(*this, *VarianteRepriseDeClasse(classe::Timp_ReprFam_V2));
+  }
 };
 
 }  // namespace velmora

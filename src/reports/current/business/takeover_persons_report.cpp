@@ -4,6 +4,7 @@
 #include "foundation/print_jobs/rows/job_rows.h"
 #include "foundation/print_jobs/rows/takeover_rows.h"
 #include "foundation/text/conversions.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -15,11 +16,11 @@ int CorpsReprisePP::NumeroTableau(int n) { return n == kAcquereurs ? 22 : 2 * n 
 Timp_ReprPP_V2::Timp_ReprPP_V2(const std::string& codeDocument, const std::string& cleDossier,
                                const std::string& codeClient, std::vector<std::string>* signets,
                                RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportAffaires(*DescriptionRapportAffairesDeClasse("Timp_ReprPP_V2"), codeDocument,
+    : RapportAffaires(*DescriptionRapportAffairesDeClasse(classe::Timp_ReprPP_V2), codeDocument,
                       cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 CorpsReprisePP Timp_ReprPP_V2::Corps() {
-  return CorpsReprisePP(*this, *VarianteRepriseDeClasse("Timp_ReprPP_V2"), PrelevementLiberatoire);
+  return CorpsReprisePP(*this, *VarianteRepriseDeClasse(classe::Timp_ReprPP_V2), PrelevementLiberatoire);
 }
 
 void CorpsReprisePP::Ouvre(Tsimpression& s, const std::string& titre, const std::string& signet,

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "reports/current/business/takeover_report_common.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -10,24 +11,24 @@ namespace {
 const VarianteReprise kVariantesReprise[] = {
     // classe, mentionEdition, totalEcheances, totauxAffiches, majorationSelonAnnee,
     // imposableSomme
-    {"Timp_ReprPP_V2", true, false, false, false, false},
-    {"Timp_ReprPP", false, true, true, true, true},
-    {"Timp_ReprFam_V2", true, false, false, false, false},
-    {"Timp_ReprFam", false, true, true, true, true},
-    {"Timp_ReprEI_V2", true, false, false, false, false},
-    {"Timp_ReprEI", false, true, true, true, true},
-    {"Timp_ReprH1_V2", true, false, false, false, false},
-    {"Timp_ReprH1", false, false, false, false, false},
-    {"Timp_ReprH2_V2", true, false, false, false, false},
-    {"Timp_ReprH2", false, false, false, false, false},
+    {classe::Timp_ReprPP_V2, true, false, false, false, false},
+    {classe::Timp_ReprPP, false, true, true, true, true},
+    {classe::Timp_ReprFam_V2, true, false, false, false, false},
+    {classe::Timp_ReprFam, false, true, true, true, true},
+    {classe::Timp_ReprEI_V2, true, false, false, false, false},
+    {classe::Timp_ReprEI, false, true, true, true, true},
+    {classe::Timp_ReprH1_V2, true, false, false, false, false},
+    {classe::Timp_ReprH1, false, false, false, false, false},
+    {classe::Timp_ReprH2_V2, true, false, false, false, false},
+    {classe::Timp_ReprH2, false, false, false, false, false},
 };
 
 const VarianteRepriseHolding kVariantesRepriseHolding[] = {
     // classe, anneeEnClair, entetesPrimeSurCorps, totaux
-    {"Timp_ReprH1_V2", true, true, TotauxAcquereurs::SommesPourcent},
-    {"Timp_ReprH1", false, false, TotauxAcquereurs::SommesEntieres},
-    {"Timp_ReprH2_V2", true, true, TotauxAcquereurs::SommesPourcent},
-    {"Timp_ReprH2", false, false, TotauxAcquereurs::LigneGenerale},
+    {classe::Timp_ReprH1_V2, true, true, TotauxAcquereurs::SommesPourcent},
+    {classe::Timp_ReprH1, false, false, TotauxAcquereurs::SommesEntieres},
+    {classe::Timp_ReprH2_V2, true, true, TotauxAcquereurs::SommesPourcent},
+    {classe::Timp_ReprH2, false, false, TotauxAcquereurs::LigneGenerale},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "reports/current/legal_form/assessment_report.h"
 #include "reports/current/legal_form/variant_lookup.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -82,23 +83,23 @@ VarianteBilan BilanAncien(VarianteBilan v) {
 
 std::vector<VarianteBilan> VariantesBilan() {
   // The current BNC sale study aligns its amounts on the right.
-  VarianteBilan selV2 = BilanEtude("Timp_Sel_V2", true, true);
+  VarianteBilan selV2 = BilanEtude(classe::Timp_Sel_V2, true, true);
   selV2.largeurs = "/100,45/g,d";
   selV2.largeursComparaison = "/85,30,30/g,c,d";
   // The current BNC contribution study's table is wider.
-  VarianteBilan sel2V2 = BilanEtude("Timp_Sel2_V2", true, false);
+  VarianteBilan sel2V2 = BilanEtude(classe::Timp_Sel2_V2, true, false);
   sel2V2.largeurs = "/120,45/g,c";
   sel2V2.cadre = "/165/c";
-  VarianteBilan sel = BilanAncien(BilanEtude("Timp_Sel", true, true));
+  VarianteBilan sel = BilanAncien(BilanEtude(classe::Timp_Sel, true, true));
   sel.renvoi = kBilanRenvoiDecale;
   return {selV2,
           sel2V2,
-          BilanEtude("Timp_Bic_V2", false, false),
-          BilanEtude("Timp_BicV_V2", false, true),
+          BilanEtude(classe::Timp_Bic_V2, false, false),
+          BilanEtude(classe::Timp_BicV_V2, false, true),
           sel,
-          BilanAncien(BilanEtude("Timp_Sel2", true, false)),
-          BilanAncien(BilanEtude("Timp_Bic", false, false)),
-          BilanAncien(BilanEtude("Timp_BicV", false, true))};
+          BilanAncien(BilanEtude(classe::Timp_Sel2, true, false)),
+          BilanAncien(BilanEtude(classe::Timp_Bic, false, false)),
+          BilanAncien(BilanEtude(classe::Timp_BicV, false, true))};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "reports/current/legal_form/budgets_report.h"
 #include "reports/current/legal_form/variant_lookup.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -94,7 +95,7 @@ VarianteBudgets Apport(const char* classe, bool bic) {
 std::vector<VarianteBudgets> VariantesBudgets() {
   // The current BNC sale: framed captions, the practice's columns and the
   // comparison added up by the report, a new page before the charts.
-  VarianteBudgets selV2 = Vente("Timp_Sel_V2", false);
+  VarianteBudgets selV2 = Vente(classe::Timp_Sel_V2, false);
   selV2.bandeau = kEncadre;
   selV2.sommesIndividuelles = true;
   selV2.bandeauSociete = Bandeau(112, kEncadre);
@@ -108,26 +109,26 @@ std::vector<VarianteBudgets> VariantesBudgets() {
   selV2.lignesAvantGraphe2 = 0;
   selV2.sautAvantGraphe3 = true;
 
-  VarianteBudgets bicV2 = Vente("Timp_BicV_V2", true);
+  VarianteBudgets bicV2 = Vente(classe::Timp_BicV_V2, true);
   bicV2.ecart = "(SARL - BIC)";
   bicV2.colonneCumul = 5;
   bicV2.decalageCumul = 1;
   bicV2.enSociete = "en SARL";
   bicV2.enIndividuel = "en BIC";
 
-  VarianteBudgets sel2V2 = Apport("Timp_Sel2_V2", false);
+  VarianteBudgets sel2V2 = Apport(classe::Timp_Sel2_V2, false);
   sel2V2.bandeau = kEncadre;
   sel2V2.bandeauSociete = Bandeau(93, kEncadre);
   sel2V2.corps = CorpsSocieteBudgets::Uniforme;
   sel2V2.colonneImpot = 4;
 
-  VarianteBudgets bic2 = Apport("Timp_Bic_V2", true);
+  VarianteBudgets bic2 = Apport(classe::Timp_Bic_V2, true);
   bic2.graphe2MoinsUnPoint = true;
 
   // The older twins: grey, framed in the Talmo edition alone.
   static const BandeauBudgets kSocieteSelTalmo = Bandeau(112, kEncadre);
   static const BandeauBudgets kSocieteSel2Talmo = Bandeau(93, kEncadre);
-  VarianteBudgets sel = Vente("Timp_Sel", false);
+  VarianteBudgets sel = Vente(classe::Timp_Sel, false);
   sel.bandes = SelonEdition::TalmoSeulement;
   sel.bandeauTalmo = kEncadre;
   sel.bandeauSocieteTalmo = &kSocieteSelTalmo;
@@ -139,20 +140,20 @@ std::vector<VarianteBudgets> VariantesBudgets() {
   sel.sautGraphe3Talmo = true;
   sel.lignesConclusionAutres = 9;
 
-  VarianteBudgets bicV = Vente("Timp_BicV", true);
+  VarianteBudgets bicV = Vente(classe::Timp_BicV, true);
   bicV.bandes = SelonEdition::TalmoSeulement;
   bicV.ecart = "(SEL - BIC)";
   bicV.colonneCumul = 5;
   bicV.enSociete = "en SEL";
   bicV.enIndividuel = "en BIC";
 
-  VarianteBudgets sel2 = Apport("Timp_Sel2", false);
+  VarianteBudgets sel2 = Apport(classe::Timp_Sel2, false);
   sel2.bandes = SelonEdition::TalmoSeulement;
   sel2.bandeauTalmo = kEncadre;
   sel2.bandeauSocieteTalmo = &kSocieteSel2Talmo;
   sel2.corpsTalmo = CorpsSocieteBudgets::Uniforme;
 
-  VarianteBudgets bic = Apport("Timp_Bic", true);
+  VarianteBudgets bic = Apport(classe::Timp_Bic, true);
   bic.bandes = SelonEdition::TalmoSeulement;
   return {selV2, sel2V2, bic2, bicV2, sel, sel2, bic, bicV};
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "reports/current/legal_form/variant_lookup.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -58,21 +59,21 @@ std::vector<VarianteCaracteristiques> Variantes() {
   using L = LignesDeClasse;
   const char* praticien = "Le praticien/exploitant ";
   return {
-      {"Timp_Sel_V2", kTitreVenteBnc, kIntroVenteBnc, kEnSociete, praticien, false, L::Toutes,
+      {classe::Timp_Sel_V2, kTitreVenteBnc, kIntroVenteBnc, kEnSociete, praticien, false, L::Toutes,
        kAuDelaTiret, &kCessionBnc},
-      {"Timp_Sel2_V2", kTitreApportBnc, kIntroApportBnc, kEnSociete, praticien, false, L::Toutes,
+      {classe::Timp_Sel2_V2, kTitreApportBnc, kIntroApportBnc, kEnSociete, praticien, false, L::Toutes,
        kAuDela, nullptr},
-      {"Timp_Bic_V2", kTitreApportBic, kIntroApportBic, kEnSarl, "Le gérant ", true,
+      {classe::Timp_Bic_V2, kTitreApportBic, kIntroApportBic, kEnSarl, "Le gérant ", true,
        L::SaufConventionne, kAuDela, nullptr},
-      {"Timp_BicV_V2", kTitreVenteBic, kIntroVenteBic, kEnSarl, "Le dirigeant ", false,
+      {classe::Timp_BicV_V2, kTitreVenteBic, kIntroVenteBic, kEnSarl, "Le dirigeant ", false,
        L::RetraiteSeule, kAuDela, &kCessionBic},
-      {"Timp_Sel", kTitreVenteBnc, kIntroVenteBnc, kEnSociete, praticien, false, L::Toutes,
+      {classe::Timp_Sel, kTitreVenteBnc, kIntroVenteBnc, kEnSociete, praticien, false, L::Toutes,
        kAuDela, &kCessionBnc},
-      {"Timp_Sel2", kTitreApportBnc, kIntroApportBnc, kEnSociete, "L'exploitant ", false,
+      {classe::Timp_Sel2, kTitreApportBnc, kIntroApportBnc, kEnSociete, "L'exploitant ", false,
        L::Toutes, kAuDela, nullptr},
-      {"Timp_Bic", kTitreApportBic, kIntroApportBic, kEnSarl, "Le gérant ", true,
+      {classe::Timp_Bic, kTitreApportBic, kIntroApportBic, kEnSarl, "Le gérant ", true,
        L::SaufConventionne, kAuDela, nullptr},
-      {"Timp_BicV", kTitreVenteBic, kIntroVenteBic, kEnSarl, "Le dirigeant ", false,
+      {classe::Timp_BicV, kTitreVenteBic, kIntroVenteBic, kEnSarl, "Le dirigeant ", false,
        L::RetraiteSeule, kAuDela, &kCessionBic},
   };
 }

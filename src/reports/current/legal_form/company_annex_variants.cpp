@@ -3,6 +3,7 @@
 
 #include "reports/current/legal_form/company_annex_report.h"
 #include "reports/current/legal_form/variant_lookup.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -431,39 +432,39 @@ std::vector<VarianteAnnexeSociete> VariantesAnnexeSociete() {
   static const AspectAnnexeSociete venteOmbreCsg = OmbreSurColonnes(venteOmbre, kCumulVente);
   static const AspectAnnexeSociete apportBicCsg = OmbreSurColonnes(apportBic, kCumulApport);
 
-  VarianteAnnexeSociete selV2 = SocieteVenteBnc("Timp_Sel_V2");
+  VarianteAnnexeSociete selV2 = SocieteVenteBnc(classe::Timp_Sel_V2);
   selV2.aspect = &venteEncadre;
   selV2.cumulCf = false;
   selV2.limitePaysage = 180;
 
-  VarianteAnnexeSociete sel2V2 = SocieteApportBnc("Timp_Sel2_V2");
+  VarianteAnnexeSociete sel2V2 = SocieteApportBnc(classe::Timp_Sel2_V2);
   sel2V2.aspect = &apportEncadre;
   sel2V2.cumulCf = false;
 
-  VarianteAnnexeSociete bicV2 = SocieteApportBic("Timp_Bic_V2");
+  VarianteAnnexeSociete bicV2 = SocieteApportBic(classe::Timp_Bic_V2);
   bicV2.aspect = &apportBicCsg;
 
-  VarianteAnnexeSociete bicVV2 = SocieteVenteBic("Timp_BicV_V2");
+  VarianteAnnexeSociete bicVV2 = SocieteVenteBic(classe::Timp_BicV_V2);
   bicVV2.aspect = &venteOmbreCsg;
 
-  VarianteAnnexeSociete sel = SocieteVenteBnc("Timp_Sel");
+  VarianteAnnexeSociete sel = SocieteVenteBnc(classe::Timp_Sel);
   sel.aspect = &venteOmbreCsg;
   sel.aspectTalmo = &venteTalmo;
   sel.bandes = SelonEdition::TalmoSeulement;
 
   // The older contribution studies and BIC sale keep the shades their layout
   // always drew, one column off their gaps.
-  VarianteAnnexeSociete sel2 = SocieteApportBnc("Timp_Sel2");
+  VarianteAnnexeSociete sel2 = SocieteApportBnc(classe::Timp_Sel2);
   sel2.aspect = &apportBnc;
   sel2.aspectTalmo = &apportTalmo;
   sel2.bandes = SelonEdition::TalmoSeulement;
 
-  VarianteAnnexeSociete bic = SocieteApportBic("Timp_Bic");
+  VarianteAnnexeSociete bic = SocieteApportBic(classe::Timp_Bic);
   bic.aspect = &apportBic;
   bic.bandes = SelonEdition::TalmoSeulement;
   bic.largeurs2 = kApportBicLargeurs2Ancien;
 
-  VarianteAnnexeSociete bicV = SocieteVenteBic("Timp_BicV");
+  VarianteAnnexeSociete bicV = SocieteVenteBic(classe::Timp_BicV);
   bicV.aspect = &venteOmbre;
   bicV.bandes = SelonEdition::TalmoSeulement;
   return {selV2, sel2V2, bicV2, bicVV2, sel, sel2, bic, bicV};

@@ -2,6 +2,7 @@
 
 #include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/variant_lookup.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -58,16 +59,16 @@ VarianteContrat VarianteSarl(const char* classe) {
 }
 
 std::vector<VarianteContrat> VariantesContrat() {
-  VarianteContrat selV2 = VarianteSociete("Timp_Sel_V2");
+  VarianteContrat selV2 = VarianteSociete(classe::Timp_Sel_V2);
   selV2.aspect = &kContratEncadre;
   selV2.aspectTalmo = &kContratEncadre;
-  VarianteContrat sel = VarianteSociete("Timp_Sel");
+  VarianteContrat sel = VarianteSociete(classe::Timp_Sel);
   sel.aspect = &kContratOmbre;
   sel.aspectTalmo = &kContratEncadre;
   sel.bandes = SelonEdition::TalmoSeulement;
-  VarianteContrat bicV = VarianteSarl("Timp_BicV");
+  VarianteContrat bicV = VarianteSarl(classe::Timp_BicV);
   bicV.bandes = SelonEdition::TalmoSeulement;
-  return {selV2, VarianteSarl("Timp_BicV_V2"), sel, bicV};
+  return {selV2, VarianteSarl(classe::Timp_BicV_V2), sel, bicV};
 }
 
 }  // namespace

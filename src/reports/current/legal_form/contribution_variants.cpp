@@ -3,6 +3,7 @@
 
 #include "reports/current/legal_form/contribution_report.h"
 #include "reports/current/legal_form/variant_lookup.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -22,16 +23,16 @@ std::vector<VarianteMiseEnSociete> VariantesMiseEnSociete() {
   using E = SelonEdition;
   const char* commerce = ActuelleFondsDeCommerce().c_str();
   return {
-      {"Timp_Sel2_V2", kTitreMiseEnSocieteBnc, "Valeur économique des actifs apportés",
+      {classe::Timp_Sel2_V2, kTitreMiseEnSocieteBnc, "Valeur économique des actifs apportés",
        "Valeur d'origine du fonds", "Valeur actuelle du fonds", true, true, true, E::Toujours,
        E::Toujours, E::Toujours, 180, 20},
-      {"Timp_Bic_V2", kTitreMiseEnSocieteBic, "Valeur économique des actifs cédés",
+      {classe::Timp_Bic_V2, kTitreMiseEnSocieteBic, "Valeur économique des actifs cédés",
        "Valeur d'origine du fonds de commerce", commerce, false, false, false, E::Toujours,
        E::Jamais, E::Jamais, 0, 19},
-      {"Timp_Sel2", kTitreMiseEnSocieteBnc, "Valeur économique des actifs apportés",
+      {classe::Timp_Sel2, kTitreMiseEnSocieteBnc, "Valeur économique des actifs apportés",
        "Valeur d'origine du fonds", "Valeur actuelle du fonds", true, true, true,
        E::TalmoSeulement, E::TalmoSeulement, E::TalmoSeulement, 0, 20},
-      {"Timp_Bic", kTitreMiseEnSocieteBic, "Valeur économique des actifs cédés",
+      {classe::Timp_Bic, kTitreMiseEnSocieteBic, "Valeur économique des actifs cédés",
        "Valeur d'origine du fonds de commerce", commerce, false, false, false,
        E::TalmoSeulement, E::Jamais, E::Jamais, 0, 19},
   };

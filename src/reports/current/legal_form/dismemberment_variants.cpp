@@ -3,6 +3,7 @@
 
 #include "reports/current/legal_form/dismemberment_chapter.h"
 #include "reports/current/legal_form/variant_lookup.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -13,7 +14,7 @@ constexpr const char* kNoirDemembrement = "(L)(B0)(R9)";
 
 std::vector<VarianteDemembrement> VariantesDemembrement() {
   VarianteDemembrement v2;
-  v2.classe = "Timp_SelDemembr_V2";
+  v2.classe = classe::Timp_SelDemembr_V2;
   v2.titre = "Démembrement de propriété; ";
   v2.signet = "Démembrement de propriété";
   v2.numero = 2;
@@ -26,7 +27,7 @@ std::vector<VarianteDemembrement> VariantesDemembrement() {
   // edition, the edition's band rows in it only, no client mention, and the
   // formulas written out when their pictures are missing.
   VarianteDemembrement ancienne = v2;
-  ancienne.classe = "Timp_SelDemembr";
+  ancienne.classe = classe::Timp_SelDemembr;
   ancienne.roleAvecAge = "nu propriétaire";
   ancienne.aspect = {"(L)(G90)(T8)", "(L)(G94)(T8)", "(L)(G100)(T8)"};
   ancienne.titresPuces = true;

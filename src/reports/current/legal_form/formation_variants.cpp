@@ -4,6 +4,7 @@
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
 #include "reports/current/legal_form/variant_lookup.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -62,18 +63,18 @@ constexpr const char* kAlignAncien = "/40,4,20,1,40,4,20/g,c,c,c,g,c,c";
 std::vector<VarianteConstitution> VariantesConstitution() {
   using E = SelonEdition;
   return {
-      {"Timp_Sel_V2", kTitreConstitutionBnc, "Constitution de la société", "société", kCreditPraticien,
-       &kAspectEncadre, &kAspectEncadre, {"/60,5,20,76/g,c,d,g", "TBAN6/161/c"},
+      {classe::Timp_Sel_V2, kTitreConstitutionBnc, "Constitution de la société", "société",
+       kCreditPraticien, &kAspectEncadre, &kAspectEncadre, {"/60,5,20,76/g,c,d,g", "TBAN6/161/c"},
        {"/60,5,20,76/g,c,d,g", "TBAN6/161/c"}, "/40,4,20,1,40,4,20/g,c,d,c,g,c,d", E::Toujours,
        E::Toujours},
-      {"Timp_BicV_V2", kTitreConstitutionBic, "Constitution de la SARL", "SARL", kCreditGerant,
+      {classe::Timp_BicV_V2, kTitreConstitutionBic, "Constitution de la SARL", "SARL", kCreditGerant,
        &kAspectOmbre, &kAspectOmbre, kBesoinsBic, kBesoinsBic, kAlignAncien, E::Jamais,
        E::Toujours},
-      {"Timp_Sel", kTitreConstitutionBnc, "Constitution de la société", "société", kCreditPraticien,
-       &kAspectOmbre, &kAspectEncadre, {"/54,5,15,76/g,c,d,g", "TBAN6/150/c"},
+      {classe::Timp_Sel, kTitreConstitutionBnc, "Constitution de la société", "société",
+       kCreditPraticien, &kAspectOmbre, &kAspectEncadre, {"/54,5,15,76/g,c,d,g", "TBAN6/150/c"},
        {"/60,5,15,76/g,c,d,g", "TBAN6/156/c"}, kAlignAncien, E::TalmoSeulement,
        E::TalmoSeulement},
-      {"Timp_BicV", kTitreConstitutionBic, "Constitution de la SARL", "SARL", kCreditGerant,
+      {classe::Timp_BicV, kTitreConstitutionBic, "Constitution de la SARL", "SARL", kCreditGerant,
        &kAspectOmbre, &kAspectOmbre, kBesoinsBic, kBesoinsBic, kAlignAncien, E::Jamais,
        E::TalmoSeulement},
   };
@@ -100,13 +101,13 @@ constexpr const char* kTitreEcheancierBic =
 std::vector<VarianteEcheancier> VariantesEcheancier() {
   using E = SelonEdition;
   return {
-      {"Timp_Sel_V2", kTitreEcheancierBnc, "15,15,15,15,15,17,15,16", "123", "L2",
+      {classe::Timp_Sel_V2, kTitreEcheancierBnc, "15,15,15,15,15,17,15,16", "123", "L2",
        kDecembreEncadre, "L2", kDecembreEncadre, nullptr, nullptr, E::Toujours},
-      {"Timp_Sel", kTitreEcheancierBnc, "15,15,15,15,15,17,15,16", "123", "L2", kDecembreG94,
+      {classe::Timp_Sel, kTitreEcheancierBnc, "15,15,15,15,15,17,15,16", "123", "L2", kDecembreG94,
        "L1", kDecembreG90, "L2", kDecembreEncadre, E::TalmoSeulement},
-      {"Timp_BicV_V2", kTitreEcheancierBic, "15,15,15,15,15,15,15,16", "121", "L2",
+      {classe::Timp_BicV_V2, kTitreEcheancierBic, "15,15,15,15,15,15,15,16", "121", "L2",
        kDecembreG94, "L1", kDecembreG90, nullptr, nullptr, E::Toujours},
-      {"Timp_BicV", kTitreEcheancierBic, "15,15,15,15,15,15,15,16", "121", "L2", kDecembreG94,
+      {classe::Timp_BicV, kTitreEcheancierBic, "15,15,15,15,15,15,15,16", "121", "L2", kDecembreG94,
        "L1", kDecembreG90, nullptr, nullptr, E::TalmoSeulement},
   };
 }

@@ -8,6 +8,7 @@
 #include "foundation/text/conversions.h"
 #include "reports/common/legal_form_rows.h"
 #include "reports/common/study_cover.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -18,34 +19,34 @@ constexpr int kChampGardeTransformation = 2;
 std::vector<DescriptionTransformation> DescriptionsActuelles() {
   using P = LigneDePersonne;
   std::vector<DescriptionTransformation> d;
-  d.push_back({"Timp_Sel_V2", "IMPSELARL", "Transformation en société (vente)",
+  d.push_back({classe::Timp_Sel_V2, "IMPSELARL", "Transformation en société (vente)",
                "Simulation : Transformation en sté", P::ExcCellule2,
                "TRANSFORMATION EN SOCIETE (vente)", 19, 3, 2,
                "Transformation en société (vente du fonds);", "", "INTERCALAIRE", false,
                PiedTransformation::Phrase, &PlanVenteBnc()});
-  d.push_back({"Timp_Sel2_V2", "IMPSELARL2", "Transformation en société (apport)",
+  d.push_back({classe::Timp_Sel2_V2, "IMPSELARL2", "Transformation en société (apport)",
                "Simulation : Transformation Sté", P::ExcCellule1,
                "TRANSFORMATION EN SOCIETE (apport)", 19, 3, 2,
                "Transformation en société (Apport);", "", "INTERCALAIRE", false,
                PiedTransformation::Phrase, &PlanApportBnc()});
-  d.push_back({"Timp_Sel3_V2", "IMPSELARL3", "Transformation BNC / SELARL",
+  d.push_back({classe::Timp_Sel3_V2, "IMPSELARL3", "Transformation BNC / SELARL",
                "Simulation : BNC -> SEL", P::SelCellule1, "TRANSFORMATION BNC / SELARL", 16, 3, 2,
                "Transformation BNC / SEL  (synthèse);", "", "INTERCALAIRE", false,
                PiedTransformation::Phrase, &PlanSynthese()});
-  d.push_back({"Timp_Bic_V2", "IMPBIC", "Transformation BIC / SARL", "Simulation : BIC -> SARL",
+  d.push_back({classe::Timp_Bic_V2, "IMPBIC", "Transformation BIC / SARL", "Simulation : BIC -> SARL",
                P::ExcCellule1, "TRANSFORMATION BIC / SARL (Apport)", 16, 3, 2,
                "Transformation d'un BIC / SARL  (Apport en société);", "Avec gérance majoritaire;",
                "INTERCALAIRE+", false, PiedTransformation::LigneVide, &PlanApportBic()});
-  d.push_back({"Timp_BicV_V2", "IMPBICV", "Transformation BIC / SARL (vente)",
+  d.push_back({classe::Timp_BicV_V2, "IMPBICV", "Transformation BIC / SARL (vente)",
                "Simulation : BIC -> SARL (Vente)", P::ExcCellule2,
                "TRANSFORMATION BIC / SARL (vente)", 16, 3, 2,
                "Transformation BIC / SARL  (vente du fonds);", "", "INTERCALAIRE", false,
                PiedTransformation::LigneVide, &PlanVenteBic()});
-  d.push_back({"Timp_BicS_V2", "IMPBICS", "Transformation BIC / SARL", "Simulation : BIC -> SARL",
+  d.push_back({classe::Timp_BicS_V2, "IMPBICS", "Transformation BIC / SARL", "Simulation : BIC -> SARL",
                P::SelCellule1, "TRANSFORMATION BIC / SARL", 16, 3, 2,
                "Transformation BIC / SARL  (synthèse);", "", "INTERCALAIRE", false,
                PiedTransformation::LigneVide, &PlanSynthese()});
-  d.push_back({"Timp_SelDemembr_V2", "IMPSELDEMBR", "Démembrement", "Simulation : Démembrement",
+  d.push_back({classe::Timp_SelDemembr_V2, "IMPSELDEMBR", "Démembrement", "Simulation : Démembrement",
                P::Aucune, "", 0, 2, 1, "Démembrement;", "", "INTERCALAIRE", true,
                PiedTransformation::Demembrement, &PlanDemembrement()});
   return d;

@@ -2,6 +2,7 @@
 
 #include "reports/current/legal_form/operating_accounts_report.h"
 #include "reports/current/legal_form/variant_lookup.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -91,31 +92,31 @@ std::vector<VarianteCompteIndividuel> VariantesIndividuelles() {
   constexpr const char* kSignetBic = "Compte d'exploitation BIC";
 
   VarianteCompteIndividuel selV2 =
-      Individuel(false, "Timp_Sel_V2", kTitreVente, kSignetVente, 7, "IW_SIMSEL4",
+      Individuel(false, classe::Timp_Sel_V2, kTitreVente, kSignetVente, 7, "IW_SIMSEL4",
                  "Paramétrage BNC ou BIC", kChargesSociales);
   VarianteCompteIndividuel sel2V2 =
-      Individuel(false, "Timp_Sel2_V2", kTitreApport, kSignetApport, 5, "IW_SIMSEL3",
+      Individuel(false, classe::Timp_Sel2_V2, kTitreApport, kSignetApport, 5, "IW_SIMSEL3",
                  "Paramétrage BNC ou BIC", kChargesSocialesComprenent);
   sel2V2.notesToujours = true;
-  VarianteCompteIndividuel bicV2 = Individuel(true, "Timp_Bic_V2", kTitreBicApport, kSignetBic, 5,
+  VarianteCompteIndividuel bicV2 = Individuel(true, classe::Timp_Bic_V2, kTitreBicApport, kSignetBic, 5,
                                               "IW_SIMSEL3", "Paramétrage BIC", nullptr);
   VarianteCompteIndividuel bicVV2 =
-      Individuel(true, "Timp_BicV_V2", kTitreBicVente, kSignetBic, 7, "IW_SIMSEL4",
+      Individuel(true, classe::Timp_BicV_V2, kTitreBicVente, kSignetBic, 7, "IW_SIMSEL4",
                  "Paramétrage BIC", kChargesSocialesComprenent);
 
   // The older twins: the band rows in the Talmo edition only, the BNC
   // studies' title row framed in that edition.
   VarianteCompteIndividuel sel =
-      Individuel(false, "Timp_Sel", kTitreVente, kSignetVente, 7, "IW_SIMSEL4",
+      Individuel(false, classe::Timp_Sel, kTitreVente, kSignetVente, 7, "IW_SIMSEL4",
                  "Paramétrage BNC ou BIC", kChargesSociales);
   sel.titreTableau = Titre(112, kOmbre110, kEncadre110, "PARAMETRAGE BNC ou BIC");
   VarianteCompteIndividuel sel2 = sel2V2;
-  sel2.classe = "Timp_Sel2";
+  sel2.classe = classe::Timp_Sel2;
   sel2.titreTableau = Titre(112, kOmbre112, kEncadre112, "PARAMETRAGE BNC ou BIC");
   VarianteCompteIndividuel bicV = bicVV2;
-  bicV.classe = "Timp_BicV";
+  bicV.classe = classe::Timp_BicV;
   VarianteCompteIndividuel bic = bicV2;
-  bic.classe = "Timp_Bic";
+  bic.classe = classe::Timp_Bic;
   std::vector<VarianteCompteIndividuel> r = {selV2, sel2V2, bicV2, bicVV2};
   for (VarianteCompteIndividuel* v : {&sel, &sel2, &bicV, &bic}) {
     v->bandes = SelonEdition::TalmoSeulement;
@@ -156,16 +157,16 @@ std::vector<VarianteCompteSociete> VariantesSocietes() {
   constexpr const char* kSelarlApport = "PARAMETRAGE SELARL ou SARL";
 
   VarianteCompteSociete selV2 =
-      Societe("Timp_Sel_V2", true, kTitreVente, kSignetVente, 8, "Paramétrage SELARL / SARL",
+      Societe(classe::Timp_Sel_V2, true, kTitreVente, kSignetVente, 8, "Paramétrage SELARL / SARL",
               Titre(110, kEncadre110, nullptr, kSelarlVente));
   VarianteCompteSociete sel2V2 =
-      Societe("Timp_Sel2_V2", false, kTitreApport, kSignetApport, 6, "Paramétrage SELARL ou SARL",
+      Societe(classe::Timp_Sel2_V2, false, kTitreApport, kSignetApport, 6, "Paramétrage SELARL ou SARL",
               Titre(148, kEncadre148, nullptr, kSelarlApport));
   VarianteCompteSociete bicV2 =
-      Societe("Timp_Bic_V2", false, kTitreBicApport, kSignetBic, 6, "Paramétrage SARL",
+      Societe(classe::Timp_Bic_V2, false, kTitreBicApport, kSignetBic, 6, "Paramétrage SARL",
               Titre(148, kOmbre148, nullptr, "PARAMETRAGE SARL"));
   VarianteCompteSociete bicVV2 =
-      Societe("Timp_BicV_V2", true, kTitreBicVente, kSignetBic, 8, "Paramétrage SARL",
+      Societe(classe::Timp_BicV_V2, true, kTitreBicVente, kSignetBic, 8, "Paramétrage SARL",
               Titre(110, kOmbre110, nullptr, "PARAMETRAGE SARL"));
   for (VarianteCompteSociete* v : {&selV2, &sel2V2}) {
     v->repertoriees = kRepertorieesIndividuel;
@@ -179,16 +180,16 @@ std::vector<VarianteCompteSociete> VariantesSocietes() {
   bicV2.reprisePassif = kRepriseBic;
 
   VarianteCompteSociete sel = selV2;
-  sel.classe = "Timp_Sel";
+  sel.classe = classe::Timp_Sel;
   sel.entete = "Paramétrage SELARL / SARL";
   sel.titreTableau = Titre(110, kOmbre110, kEncadre110, kSelarlVente);
   VarianteCompteSociete sel2 = sel2V2;
-  sel2.classe = "Timp_Sel2";
+  sel2.classe = classe::Timp_Sel2;
   sel2.titreTableau = Titre(148, kOmbre148, kEncadre148, kSelarlApport);
   VarianteCompteSociete bicV = bicVV2;
-  bicV.classe = "Timp_BicV";
+  bicV.classe = classe::Timp_BicV;
   VarianteCompteSociete bic = bicV2;
-  bic.classe = "Timp_Bic";
+  bic.classe = classe::Timp_Bic;
   std::vector<VarianteCompteSociete> r = {selV2, sel2V2, bicV2, bicVV2};
   for (VarianteCompteSociete* v : {&sel, &sel2, &bicV, &bic}) {
     v->bandes = SelonEdition::TalmoSeulement;

@@ -3,6 +3,7 @@
 
 #include "reports/current/legal_form/practice_annex_report.h"
 #include "reports/current/legal_form/variant_lookup.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -227,37 +228,37 @@ std::vector<VarianteAnnexeIndividuelle> VariantesAnnexeIndividuelle() {
   static const AspectAnnexeIndividuelle ombreApport = AspectOmbre(false);
   static const AspectAnnexeIndividuelle ombreApportBnc = AspectOmbreApportBnc();
 
-  VarianteAnnexeIndividuelle selV2 = VenteBnc("Timp_Sel_V2");
+  VarianteAnnexeIndividuelle selV2 = VenteBnc(classe::Timp_Sel_V2);
   selV2.aspect = &encadreVente;
   selV2.majoration = "Major.";
   selV2.bareme = "= Bénéfice soumis au barème progressif";
   selV2.largeursNotes2 = "/30,160/g,g";
   selV2.finTableau2SansFHG = true;
 
-  VarianteAnnexeIndividuelle sel2V2 = ApportBnc("Timp_Sel2_V2");
+  VarianteAnnexeIndividuelle sel2V2 = ApportBnc(classe::Timp_Sel2_V2);
   sel2V2.aspect = &encadreApport;
 
-  VarianteAnnexeIndividuelle bicV2 = ApportBic("Timp_Bic_V2");
+  VarianteAnnexeIndividuelle bicV2 = ApportBic(classe::Timp_Bic_V2);
   bicV2.aspect = &ombreApport;
 
-  VarianteAnnexeIndividuelle bicVV2 = VenteBic("Timp_BicV_V2");
+  VarianteAnnexeIndividuelle bicVV2 = VenteBic(classe::Timp_BicV_V2);
   bicVV2.aspect = &ombreVente;
 
-  VarianteAnnexeIndividuelle sel = VenteBnc("Timp_Sel");
+  VarianteAnnexeIndividuelle sel = VenteBnc(classe::Timp_Sel);
   sel.aspect = &ombreVente;
   sel.aspectTalmo = &encadreVenteAncien;
   sel.bandes = SelonEdition::TalmoSeulement;
 
-  VarianteAnnexeIndividuelle sel2 = ApportBnc("Timp_Sel2");
+  VarianteAnnexeIndividuelle sel2 = ApportBnc(classe::Timp_Sel2);
   sel2.aspect = &ombreApportBnc;
   sel2.aspectTalmo = &encadreApport;
   sel2.bandes = SelonEdition::TalmoSeulement;
 
-  VarianteAnnexeIndividuelle bic = ApportBic("Timp_Bic");
+  VarianteAnnexeIndividuelle bic = ApportBic(classe::Timp_Bic);
   bic.aspect = &ombreApport;
   bic.bandes = SelonEdition::TalmoSeulement;
 
-  VarianteAnnexeIndividuelle bicV = VenteBic("Timp_BicV");
+  VarianteAnnexeIndividuelle bicV = VenteBic(classe::Timp_BicV);
   bicV.aspect = &ombreVente;
   bicV.bandes = SelonEdition::TalmoSeulement;
   return {selV2, sel2V2, bicV2, bicVV2, sel, sel2, bic, bicV};

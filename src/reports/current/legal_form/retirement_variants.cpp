@@ -3,6 +3,7 @@
 #include "foundation/print_jobs/rows/legal_form_rows.h"
 #include "reports/current/legal_form/retirement_report.h"
 #include "reports/current/legal_form/variant_lookup.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -196,7 +197,7 @@ VarianteRetraiteTransformation RetraiteAncienne(VarianteRetraiteTransformation v
 }
 
 std::vector<VarianteRetraiteTransformation> VariantesRetraite() {
-  VarianteRetraiteTransformation selV2 = RetraiteVenteBnc("Timp_Sel_V2");
+  VarianteRetraiteTransformation selV2 = RetraiteVenteBnc(classe::Timp_Sel_V2);
   selV2.aspect = &kRetraiteEncadreVente;
   selV2.aspectTalmo = &kRetraiteEncadreVente;
   selV2.lignesOuverture = 0;
@@ -205,29 +206,29 @@ std::vector<VarianteRetraiteTransformation> VariantesRetraite() {
   selV2.colonnesPensions = "/27,1,24,24,24/c,c,d,d,d";
   selV2.montantsDetail = DetailRetraite::EntierArrondi;
 
-  VarianteRetraiteTransformation sel = RetraiteAncienne(RetraiteVenteBnc("Timp_Sel"));
+  VarianteRetraiteTransformation sel = RetraiteAncienne(RetraiteVenteBnc(classe::Timp_Sel));
   sel.aspect = &kRetraiteOmbre;
   sel.aspectTalmo = &kRetraiteEncadreVente;
   sel.lignesOuvertureTalmo = 0;
 
-  VarianteRetraiteTransformation sel2V2 = RetraiteApportBnc("Timp_Sel2_V2");
+  VarianteRetraiteTransformation sel2V2 = RetraiteApportBnc(classe::Timp_Sel2_V2);
   sel2V2.aspect = &kRetraiteEncadreApport;
   sel2V2.aspectTalmo = &kRetraiteEncadreApport;
   sel2V2.colonnesCumuls = "/52,70/g,g";
 
-  VarianteRetraiteTransformation sel2 = RetraiteAncienne(RetraiteApportBnc("Timp_Sel2"));
+  VarianteRetraiteTransformation sel2 = RetraiteAncienne(RetraiteApportBnc(classe::Timp_Sel2));
   sel2.aspect = &kRetraiteOmbre;
   sel2.aspectTalmo = &kRetraiteEncadreApportAncien;
   sel2.colonnesCumuls = "/43,70/g,g";
 
   return {selV2,
           sel2V2,
-          RetraiteApportBic("Timp_Bic_V2"),
-          RetraiteVenteBic("Timp_BicV_V2"),
+          RetraiteApportBic(classe::Timp_Bic_V2),
+          RetraiteVenteBic(classe::Timp_BicV_V2),
           sel,
           sel2,
-          RetraiteAncienne(RetraiteApportBic("Timp_Bic")),
-          RetraiteAncienne(RetraiteVenteBic("Timp_BicV"))};
+          RetraiteAncienne(RetraiteApportBic(classe::Timp_Bic)),
+          RetraiteAncienne(RetraiteVenteBic(classe::Timp_BicV))};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "reports/current/legal_form/seller_situation_report.h"
 #include "reports/current/legal_form/variant_lookup.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -63,13 +64,13 @@ VarianteSituationVendeur VarianteGerant(const char* classe) {
 }
 
 std::vector<VarianteSituationVendeur> VariantesSituationVendeur() {
-  VarianteSituationVendeur selV2 = VarianteVendeur("Timp_Sel_V2");
+  VarianteSituationVendeur selV2 = VarianteVendeur(classe::Timp_Sel_V2);
   selV2.exoneration = kExonerationCourante;
   selV2.styleCout = kCoutEncadre;
   selV2.styleTotal = kTotalEncadre;
   selV2.titreReinvestissement = kTitreEncadre;
 
-  VarianteSituationVendeur sel = VarianteVendeur("Timp_Sel");
+  VarianteSituationVendeur sel = VarianteVendeur(classe::Timp_Sel);
   sel.styleCout = kCoutOmbre;
   sel.styleTotal = kTotalOmbre;
   sel.styleCoutTalmo = kCoutEncadre;
@@ -78,9 +79,9 @@ std::vector<VarianteSituationVendeur> VariantesSituationVendeur() {
   sel.titreReinvestissementTalmo = kTitreEncadre;
   sel.bandes = SelonEdition::TalmoSeulement;
 
-  VarianteSituationVendeur bicV = VarianteGerant("Timp_BicV");
+  VarianteSituationVendeur bicV = VarianteGerant(classe::Timp_BicV);
   bicV.bandes = SelonEdition::TalmoSeulement;
-  return {selV2, VarianteGerant("Timp_BicV_V2"), sel, bicV};
+  return {selV2, VarianteGerant(classe::Timp_BicV_V2), sel, bicV};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "reports/current/legal_form/synthesis_report.h"
 #include "reports/current/legal_form/variant_lookup.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -53,7 +54,7 @@ std::vector<VarianteSyntheseTransformation> VariantesSynthese() {
   const std::string w1 = kLargeursDroite;
   const std::string w2 = kLargeurs;
   VarianteSyntheseTransformation sel3V2;
-  sel3V2.classe = "Timp_Sel3_V2";
+  sel3V2.classe = classe::Timp_Sel3_V2;
   sel3V2.titre = kTitreBnc;
   sel3V2.premiere = "THG/138/g";
   sel3V2.entetes = "TMG" + w1;
@@ -67,7 +68,7 @@ std::vector<VarianteSyntheseTransformation> VariantesSynthese() {
 
   // The BIC synthesis: the older spacing, its body rows alternating.
   VarianteSyntheseTransformation bicSV2 = sel3V2;
-  bicSV2.classe = "Timp_BicS_V2";
+  bicSV2.classe = classe::Timp_BicS_V2;
   bicSV2.titre = kTitreBic;
   bicSV2.lignesAvantTitre = 3;
   bicSV2.lignesApresTitre = 2;
@@ -82,7 +83,7 @@ std::vector<VarianteSyntheseTransformation> VariantesSynthese() {
   bicSV2.lignesAvantBudget = 3;
   bicSV2.lignesApresBudget = 2;
 
-  return {sel3V2, bicSV2, Ancienne("Timp_Sel3", false), Ancienne("Timp_BicS", true)};
+  return {sel3V2, bicSV2, Ancienne(classe::Timp_Sel3, false), Ancienne(classe::Timp_BicS, true)};
 }
 
 }  // namespace variantes_synthese

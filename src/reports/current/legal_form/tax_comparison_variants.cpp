@@ -3,6 +3,7 @@
 #include "foundation/print_jobs/rows/legal_form_rows.h"
 #include "reports/current/legal_form/tax_comparison_report.h"
 #include "reports/current/legal_form/variant_lookup.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -125,19 +126,20 @@ std::vector<VarianteComparaisonFiscalite> VariantesComparaisonFiscalite() {
   const AspectComparaisonFiscalite& venteBic = kComparaisonOmbreVente;
   const AspectComparaisonFiscalite& apportBic = kComparaisonOmbreApport;
   VarianteComparaisonFiscalite selV2 = ComparaisonEtude(
-      "Timp_Sel_V2", true, true, kComparaisonEncadreVente, kComparaisonEncadreVente);
+      classe::Timp_Sel_V2, true, true, kComparaisonEncadreVente, kComparaisonEncadreVente);
   selV2.largeurs = kLargeursComparaisonVente;
   return {selV2,
-          ComparaisonEtude("Timp_Sel2_V2", true, false, kComparaisonEncadreApport,
+          ComparaisonEtude(classe::Timp_Sel2_V2, true, false, kComparaisonEncadreApport,
                            kComparaisonEncadreApport),
-          ComparaisonEtude("Timp_Bic_V2", false, false, apportBic, apportBic),
-          ComparaisonEtude("Timp_BicV_V2", false, true, venteBic, venteBic),
-          ComparaisonAncienne(ComparaisonEtude("Timp_Sel", true, true, kComparaisonOmbreVente,
+          ComparaisonEtude(classe::Timp_Bic_V2, false, false, apportBic, apportBic),
+          ComparaisonEtude(classe::Timp_BicV_V2, false, true, venteBic, venteBic),
+          ComparaisonAncienne(ComparaisonEtude(classe::Timp_Sel, true, true, kComparaisonOmbreVente,
                                                kComparaisonEncadreVenteAncien)),
-          ComparaisonAncienne(ComparaisonEtude("Timp_Sel2", true, false, kComparaisonOmbreApportBnc,
+          ComparaisonAncienne(ComparaisonEtude(classe::Timp_Sel2, true, false,
+                                               kComparaisonOmbreApportBnc,
                                                kComparaisonEncadreApportAncien)),
-          ComparaisonAncienne(ComparaisonEtude("Timp_Bic", false, false, apportBic, apportBic)),
-          ComparaisonAncienne(ComparaisonEtude("Timp_BicV", false, true, venteBic, venteBic))};
+          ComparaisonAncienne(ComparaisonEtude(classe::Timp_Bic, false, false, apportBic, apportBic)),
+          ComparaisonAncienne(ComparaisonEtude(classe::Timp_BicV, false, true, venteBic, venteBic))};
 }
 
 }  // namespace

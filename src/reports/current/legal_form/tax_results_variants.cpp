@@ -2,6 +2,7 @@
 
 #include "reports/current/legal_form/tax_results_report.h"
 #include "reports/current/legal_form/variant_lookup.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -221,7 +222,7 @@ std::vector<VarianteResultats> VariantesResultats() {
       "SARL;DIVUVA";
 
   VarianteResultats selV2 =
-      Vente("Timp_Sel_V2", kTitreVente, &AspectVente(), "BNC/BIC", "SELARL/SARL", kChargesVente);
+      Vente(classe::Timp_Sel_V2, kTitreVente, &AspectVente(), "BNC/BIC", "SELARL/SARL", kChargesVente);
   selV2.lignesAvantEntete = 1;
   selV2.jusqueNPlusUn = true;
   selV2.lignesAvantGraphe = 1;
@@ -229,7 +230,7 @@ std::vector<VarianteResultats> VariantesResultats() {
 
   // The contribution study's colours are swapped: the practice in colour 3.
   VarianteResultats sel2V2 =
-      Apport("Timp_Sel2_V2", kTitreApport, &AspectApport(), "BNC/BIC", "SELARL/SARL ", "ECARTS",
+      Apport(classe::Timp_Sel2_V2, kTitreApport, &AspectApport(), "BNC/BIC", "SELARL/SARL ", "ECARTS",
              "Les charges de la société, intégrant taxes, frais "
              "supplémentaires et rémunération "
              "de la gérance, sont généralement plus élevées que celles en "
@@ -238,33 +239,33 @@ std::vector<VarianteResultats> VariantesResultats() {
   sel2V2.courbes = Courbes(3, "BNC ou BIC", 2, "SELARL ou SARL", 30);
 
   VarianteResultats bicV2 =
-      Apport("Timp_Bic_V2", kTitreBicApport, &AspectBic(false, true), "BIC", "SARL",
+      Apport(classe::Timp_Bic_V2, kTitreBicApport, &AspectBic(false, true), "BIC", "SARL",
              "ECARTS (SARL - BIC)", kChargesBicApport, kBeaucoupPlusFaible);
   bicV2.courbes = Courbes(2, "BIC", 3, "SARL", 30);
 
-  VarianteResultats bicVV2 = Vente("Timp_BicV_V2", kTitreBicVente, &AspectBic(true, true), "BIC",
+  VarianteResultats bicVV2 = Vente(classe::Timp_BicV_V2, kTitreBicVente, &AspectBic(true, true), "BIC",
                                    "SARL", kChargesBicVente);
   bicVV2.courbes = Courbes(2, "BIC", 3, "SARL", 30);
 
   // The older twins: shaded outside the Talmo edition, with their band rows
   // in that edition only.
-  VarianteResultats sel = Vente("Timp_Sel", kTitreVente, &AspectBic(true, false), "BNC/BIC",
+  VarianteResultats sel = Vente(classe::Timp_Sel, kTitreVente, &AspectBic(true, false), "BNC/BIC",
                                 "SELARL/SARL", kChargesVente);
   sel.aspectTalmo = &AspectVenteTalmo();
   sel.courbes = Courbes(2, "BNC ou BIC", 3, "SELARL ou SARL", 30);
 
   VarianteResultats bicV = bicVV2;
-  bicV.classe = "Timp_BicV";
+  bicV.classe = classe::Timp_BicV;
   bicV.aspect = &AspectBic(true, false);
   bicV.aspectTalmo = &AspectBic(true, true);
 
-  VarianteResultats sel2 = Apport("Timp_Sel2", kTitreApport, &AspectApportAncien(), "BNC/BIC",
+  VarianteResultats sel2 = Apport(classe::Timp_Sel2, kTitreApport, &AspectApportAncien(), "BNC/BIC",
                                   "SELARL/SARL ", "ECARTS", kChargesApport, kPlusFaible);
   sel2.aspectTalmo = &AspectApport();
   sel2.courbes = sel2V2.courbes;
 
   VarianteResultats bic = bicV2;
-  bic.classe = "Timp_Bic";
+  bic.classe = classe::Timp_Bic;
   bic.aspect = &AspectBic(false, false);
   bic.aspectTalmo = &AspectBic(false, true);
   return {selV2, sel2V2, bicV2, bicVV2, sel, sel2, bicV, bic};

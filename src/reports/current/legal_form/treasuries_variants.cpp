@@ -2,6 +2,7 @@
 
 #include "reports/current/legal_form/treasuries_report.h"
 #include "reports/current/legal_form/variant_lookup.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -126,7 +127,7 @@ VarianteTresoreries Apport(const char* classe, bool bic) {
 std::vector<VarianteTresoreries> VariantesTresoreries() {
   // The current BNC studies: framed headings, black rows that do not
   // alternate, their own lines over the company tables.
-  VarianteTresoreries selV2 = Vente("Timp_Sel_V2", false);
+  VarianteTresoreries selV2 = Vente(classe::Timp_Sel_V2, false);
   selV2.bandeau = kEncadre;
   selV2.efhcLargeurs = true;
   selV2.avant = &kAvantVenteTexte;
@@ -134,7 +135,7 @@ std::vector<VarianteTresoreries> VariantesTresoreries() {
   selV2.entete = &kEnteteEncadre;
   selV2.corps = &kCorpsNoir;
 
-  VarianteTresoreries sel2V2 = Apport("Timp_Sel2_V2", false);
+  VarianteTresoreries sel2V2 = Apport(classe::Timp_Sel2_V2, false);
   sel2V2.bandeau = kEncadre;
   sel2V2.avant = &kAvantApportTexte;
   sel2V2.apres = &kApresApportTexte;
@@ -142,7 +143,7 @@ std::vector<VarianteTresoreries> VariantesTresoreries() {
   sel2V2.corps = &kCorpsNoirApport;
 
   // The older BNC studies: grey, framed in the Talmo edition alone.
-  VarianteTresoreries sel = Vente("Timp_Sel", false);
+  VarianteTresoreries sel = Vente(classe::Timp_Sel, false);
   sel.bandes = SelonEdition::TalmoSeulement;
   sel.efhcLargeurs = true;
   sel.bandeauTalmo = kEncadre;
@@ -151,7 +152,7 @@ std::vector<VarianteTresoreries> VariantesTresoreries() {
   sel.enteteTalmo = &kEnteteEncadre;
   sel.corpsTalmo = &kCorpsNoir;
 
-  VarianteTresoreries sel2 = Apport("Timp_Sel2", false);
+  VarianteTresoreries sel2 = Apport(classe::Timp_Sel2, false);
   sel2.bandes = SelonEdition::TalmoSeulement;
   sel2.bandeauTalmo = kEncadre;
   sel2.avantTalmo = &kAvantApportTexte;
@@ -160,11 +161,11 @@ std::vector<VarianteTresoreries> VariantesTresoreries() {
   sel2.corpsTalmo = &kCorpsNoirApport;
   sel2.largeurFinEnteteApres = 112;
 
-  VarianteTresoreries bicV = Vente("Timp_BicV", true);
+  VarianteTresoreries bicV = Vente(classe::Timp_BicV, true);
   bicV.bandes = SelonEdition::TalmoSeulement;
-  VarianteTresoreries bic = Apport("Timp_Bic", true);
+  VarianteTresoreries bic = Apport(classe::Timp_Bic, true);
   bic.bandes = SelonEdition::TalmoSeulement;
-  return {selV2, sel2V2, Apport("Timp_Bic_V2", true), Vente("Timp_BicV_V2", true), sel, sel2,
+  return {selV2, sel2V2, Apport(classe::Timp_Bic_V2, true), Vente(classe::Timp_BicV_V2, true), sel, sel2,
           bic,   bicV};
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/text/wording.h"
 #include "reports/common/older_frame.h"
 #include "reports/current/products/retirement_plan_variants.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -22,10 +23,10 @@ struct VarianteSortieCapital {
 
 namespace {
 
-const VarianteSortieCapital kSortieCapitalPP = {false, "Timp_SortCapPP_V2", "IWPARAMPPCT",
+const VarianteSortieCapital kSortieCapitalPP = {false, classe::Timp_SortCapPP_V2, "IWPARAMPPCT",
                                                 "IWEVOL1PPCT", "Cotisation annuelle",
                                                 "Frais sur cotisations annuelles", 4, 154};
-const VarianteSortieCapital kSortieCapitalPU = {true, "Timp_SortCapPU_V2", "IWPARAMPUCT",
+const VarianteSortieCapital kSortieCapitalPU = {true, classe::Timp_SortCapPU_V2, "IWPARAMPUCT",
                                                 "IWEVOL1PUCT", "Capital à souscrire",
                                                 "Frais d'entrée", 2, 110};
 

@@ -15,6 +15,7 @@
 #include "reports/common/older_frame.h"
 #include "reports/current/products/product_report_tables.h"
 #include "reports/current/products/whole_life_variants.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -57,7 +58,7 @@ const char kFinRevenusDeces[] =
 
 const VarianteCapitalDeces& VarianteDeces(EtudeCapitalDeces e) {
   static const VarianteCapitalDeces v[] = {
-      {"Timp_SimTempDec_V2",
+      {classe::Timp_SimTempDec_V2,
        kLigneParametresCapitalDeces,
        kLigneEvolutionCapitalDeces,
        "TEMPORAIRE DECES ; ;DIVUVA",
@@ -83,7 +84,7 @@ const VarianteCapitalDeces& VarianteDeces(EtudeCapitalDeces e) {
        80,
        true,
        "Sous réserve d'acceptations technique et médicale."},
-      {"Timp_SimKDCRevAut_V2",
+      {classe::Timp_SimKDCRevAut_V2,
        kLigneParametresRenteTemporaire,
        kLigneEvolutionRenteTemporaire,
        kTitreTemporaireDeces,
@@ -110,7 +111,7 @@ const VarianteCapitalDeces& VarianteDeces(EtudeCapitalDeces e) {
        100,
        false,
        kFinRevenusDeces},
-      {"Timp_SimKDCViag_V2",
+      {classe::Timp_SimKDCViag_V2,
        kLigneParametresRenteViagere,
        kLigneEvolutionRenteViagere,
        kTitreTemporaireDeces,

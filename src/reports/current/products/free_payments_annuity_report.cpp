@@ -9,6 +9,7 @@
 #include "foundation/text/wording.h"
 #include "reports/common/older_frame.h"
 #include "reports/current/products/product_report_tables.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -54,7 +55,7 @@ Timp_VerLibRtViag_V2::Timp_VerLibRtViag_V2(const std::string& codeDocument,
                                            const std::string& codeClient,
                                            std::vector<std::string>* signets, RichTextBlock* rich,
                                            Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_VerLibRtViag_V2"), codeDocument,
+    : RapportProduit(*DescriptionRapportProduitDeClasse(classe::Timp_VerLibRtViag_V2), codeDocument,
                      cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 namespace {

@@ -9,6 +9,7 @@
 #include "foundation/text/wording.h"
 #include "reports/common/older_frame.h"
 #include "reports/current/products/product_report_tables.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -27,7 +28,7 @@ Timp_VerRetLib_V2::Timp_VerRetLib_V2(const std::string& codeDocument,
                                      const std::string& cleDossier, const std::string& codeClient,
                                      std::vector<std::string>* signets, RichTextBlock* rich,
                                      Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_VerRetLib_V2"), codeDocument,
+    : RapportProduit(*DescriptionRapportProduitDeClasse(classe::Timp_VerRetLib_V2), codeDocument,
                      cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 void Timp_VerRetLib_V2::ImprimeVersementsRetraits() { ImprimeVersementsRetraitsLibres(*this, false); }

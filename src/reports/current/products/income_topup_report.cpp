@@ -10,6 +10,7 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/current/products/product_report_tables.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -51,7 +52,7 @@ std::string TauxTechniqueComplement(const std::string& code) {
 Timp_pupp_V2::Timp_pupp_V2(const std::string& codeDocument, const std::string& cleDossier,
                            const std::string& codeClient, std::vector<std::string>* signets,
                            RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_pupp_V2"), codeDocument, cleDossier,
+    : RapportProduit(*DescriptionRapportProduitDeClasse(classe::Timp_pupp_V2), codeDocument, cleDossier,
                      codeClient, signets, rich, rtf, canevas) {}
 
 void ChapitresComplement::ImprimeComplementRevenu() {

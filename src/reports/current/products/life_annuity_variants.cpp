@@ -11,6 +11,7 @@
 #include "reports/common/older_frame.h"
 #include "reports/current/products/product_report_charts.h"
 #include "reports/current/products/product_report_tables.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -78,8 +79,8 @@ RapportRenteViagere::RapportRenteViagere(bool primeUnique, const std::string& co
                                          const std::string& codeClient,
                                          std::vector<std::string>* signets, RichTextBlock* rich,
                                          Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportProduit(*DescriptionRapportProduitDeClasse(primeUnique ? "Timp_RenViagPU_V2"
-                                                                    : "Timp_RenViagPP_V2"),
+    : RapportProduit(*DescriptionRapportProduitDeClasse(primeUnique ? classe::Timp_RenViagPU_V2
+                                                                    : classe::Timp_RenViagPP_V2),
                      codeDocument, cleDossier, codeClient, signets, rich, rtf, canevas),
       v_(primeUnique ? kRentePU : kRentePP) {}
 

@@ -11,6 +11,7 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/current/products/product_report_tables.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -58,7 +59,7 @@ std::vector<LigneProduit> LignesPlacees(const std::string& cle, const std::strin
 Timp_preco_V2::Timp_preco_V2(const std::string& codeDocument, const std::string& cleDossier,
                              const std::string& codeClient, std::vector<std::string>* signets,
                              RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_preco_V2"), codeDocument, cleDossier,
+    : RapportProduit(*DescriptionRapportProduitDeClasse(classe::Timp_preco_V2), codeDocument, cleDossier,
                      codeClient, signets, rich, rtf, canevas) {}
 
 void Timp_preco_V2::ImprimeEtatBesoinsClient() {

@@ -10,6 +10,7 @@
 #include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/current/products/retirement_plan_variants.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -82,7 +83,7 @@ Timp_SimNewPER_V2::Timp_SimNewPER_V2(const std::string& codeDocument,
                                      const std::string& cleDossier, const std::string& codeClient,
                                      std::vector<std::string>* signets, RichTextBlock* rich,
                                      Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_SimNewPER_V2"), codeDocument,
+    : RapportProduit(*DescriptionRapportProduitDeClasse(classe::Timp_SimNewPER_V2), codeDocument,
                      cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 std::string Timp_SimNewPER_V2::Parametre(int numero) const {

@@ -16,6 +16,7 @@
 #include "reports/common/older_frame.h"
 #include "reports/current/products/product_report_charts.h"
 #include "reports/current/products/product_report_tables.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -72,7 +73,7 @@ Timp_FiscaRetraitPU_V2::Timp_FiscaRetraitPU_V2(const std::string& codeDocument,
                                                std::vector<std::string>* signets,
                                                RichTextBlock* rich, Trtf_parseur* rtf,
                                                ReportCanvas* canevas)
-    : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_FiscaRetraitPU_V2"), codeDocument,
+    : RapportProduit(*DescriptionRapportProduitDeClasse(classe::Timp_FiscaRetraitPU_V2), codeDocument,
                      cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 void Timp_FiscaRetraitPU_V2::ImprimeEvolutionCompte() { ImprimeEvolutionCompteRachats(*this, false); }

@@ -16,6 +16,7 @@
 #include "reports/common/older_frame.h"
 #include "reports/current/products/product_report_charts.h"
 #include "reports/current/products/product_report_tables.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -155,8 +156,8 @@ RapportRetraitsPartiels::RapportRetraitsPartiels(bool primeUnique, const std::st
                                                  std::vector<std::string>* signets,
                                                  RichTextBlock* rich, Trtf_parseur* rtf,
                                                  ReportCanvas* canevas)
-    : RapportProduit(*DescriptionRapportProduitDeClasse(primeUnique ? "Timp_RetPartPU_V2"
-                                                                    : "Timp_RetPartPP_V2"),
+    : RapportProduit(*DescriptionRapportProduitDeClasse(primeUnique ? classe::Timp_RetPartPU_V2
+                                                                    : classe::Timp_RetPartPP_V2),
                      codeDocument, cleDossier, codeClient, signets, rich, rtf, canevas),
       v_(primeUnique ? kVariantePU : kVariantePP) {}
 

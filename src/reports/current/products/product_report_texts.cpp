@@ -34,6 +34,7 @@
 #include "reports/current/products/whole_life_pp.h"
 #include "reports/current/products/whole_life_pu.h"
 #include "reports/current/products/whole_life_self_financed.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -69,11 +70,11 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
     return d.back();
   };
 
-  ajoute("Timp_pupp_V2", "IMPPUPP", "IMPPUPP", "IMP_Complément de revenu", "", "", "", {},
+  ajoute(classe::Timp_pupp_V2, "IMPPUPP", "IMPPUPP", "IMP_Complément de revenu", "", "", "", {},
          {{2, Corps<&Timp_pupp_V2::ImprimeComplementRevenu>}})
       .genre = G::NouvellePage;
   {
-    auto& r = ajoute("Timp_prevo_V2", "IMPPREVO", "IMPPREVO", "IMP_Prévoyance", kSignetSimple,
+    auto& r = ajoute(classe::Timp_prevo_V2, "IMPPREVO", "IMPPREVO", "IMP_Prévoyance", kSignetSimple,
                      kSimple, "DIVUVA;Prévoyance;",
                      {{3, "De {client};"}, {4, "De {conjoint};", C::MariePacseStatutN}},
                      {{3, Corps<&Timp_prevo_V2::ImprimePrevoyanceClient>},
@@ -83,7 +84,7 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
     r.preparation = P::NumeroChapitre;
   }
   {
-    auto& r = ajoute("Timp_preco_V2", "IMPPRECO", "IMPPRECO", "IMP_Etats des besoins",
+    auto& r = ajoute(classe::Timp_preco_V2, "IMPPRECO", "IMPPRECO", "IMP_Etats des besoins",
                      kSignetSimple, kSimple, "DIVUVA;Etat des besoins;",
                      {{3, "{client};"}, {4, "{conjoint};", C::EnCouple}},
                      {{3, Corps<&Timp_preco_V2::ImprimeEtatBesoinsClient>},
@@ -92,7 +93,7 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
     r.genre = G::EtatBesoins;
     r.preparation = P::NumeroChapitre;
   }
-  ajoute("Timp_retraite_V2", "IMPRETRA", "IMPRETRA", "IMP_La retraite ", kSignetSimple, kSimple,
+  ajoute(classe::Timp_retraite_V2, "IMPRETRA", "IMPRETRA", "IMP_La retraite ", kSignetSimple, kSimple,
          "DIVUVA;La retraite;",
          {{3, "Reconstitution de carrière;"},
           {4, "Retraite estimée de {client};"},
@@ -105,7 +106,7 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
           {6, Corps<&Timp_retraite_V2::ImprimeSyntheseRetraites>, false, C::MariePacseStatutN}})
       .genre = G::Retraite;
   {
-    auto& r = ajoute("Timp_FiscaRetraitPU_V2", "IMPRACH", "IMPRACH",
+    auto& r = ajoute(classe::Timp_FiscaRetraitPU_V2, "IMPRACH", "IMPRACH",
                      "IMP_Fiscalité des retraits d'une PU", kSignetPoints, kPlus,
                      kBandeauAssuranceVie,
                      {{-1, "Versement unique, sortie en retraits partiels ;"},
@@ -117,7 +118,7 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
     r.preparation = P::Rachat;
     r.complementOptions = true;
   }
-  ajoute("Timp_RetPartPP_V2", "IMPPPRP", "IMPPPRP", "IMP_Retrait partiels à partir d'une PP",
+  ajoute(classe::Timp_RetPartPP_V2, "IMPPPRP", "IMPPPRP", "IMP_Retrait partiels à partir d'une PP",
          kSignetSimple, kPlus, kBandeauAssuranceVie,
          {{-1, "Versements successifs programmés, sortie en retraits partiels;"},
           {3, "Phase de capitalisation;"},
@@ -126,7 +127,7 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
          {{3, Corps<&Timp_RetPartPP_V2::ImprimePhaseCapitalisation>},
           {4, Corps<&Timp_RetPartPP_V2::ImprimeRetraitsCourants>},
           {5, Corps<&Timp_RetPartPP_V2::ImprimeRetraitsConstants>}});
-  ajoute("Timp_RetPartPU_V2", "IMPPURP", "IMPPURP", "IMP_Retrait partiels à partir d'une PU",
+  ajoute(classe::Timp_RetPartPU_V2, "IMPPURP", "IMPPURP", "IMP_Retrait partiels à partir d'une PU",
          kSignetSimple, kPlus, kBandeauAssuranceVie,
          {{-1, "Versement unique - Sortie en retraits partiels;"},
           {3, "Phase de capitalisation;"},
@@ -148,19 +149,19 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
     std::vector<SectionProduit> s = {
         {-1, "Versements successifs programmés, sortie en rente viagère;"}};
     s.insert(s.end(), rentes.begin(), rentes.end());
-    ajoute("Timp_RenViagPP_V2", "IMPPPRV", "IMPPPRV", "IMP_Rente viagères à partir d'une PP",
+    ajoute(classe::Timp_RenViagPP_V2, "IMPPPRV", "IMPPPRV", "IMP_Rente viagères à partir d'une PP",
            kSignetPoints, kPlus, kBandeauAssuranceVie, s, chapitresRentes);
   }
   {
     std::vector<SectionProduit> s = {{-1, "Versement unique - Sortie en rente viagère;"}};
     s.insert(s.end(), rentes.begin(), rentes.end());
-    ajoute("Timp_RenViagPU_V2", "IMPPURV", "IMPPURV", "IMP_Rente viagères à partir d'une PU",
+    ajoute(classe::Timp_RenViagPU_V2, "IMPPURV", "IMPPURV", "IMP_Rente viagères à partir d'une PU",
            kSignetPoints, kPlus, kBandeauAssuranceVie, s, chapitresRentes);
   }
-  ajoute("Timp_VerRetLib_V2", "IMPVLIB", "IMPVLIB", "IMP_Versements et retraits libres",
+  ajoute(classe::Timp_VerRetLib_V2, "IMPVLIB", "IMPVLIB", "IMP_Versements et retraits libres",
          kSignetPoints, kSimple, kBandeauAssuranceVie, {{3, "Versements et retraits libres"}},
          {{3, Corps<&Timp_VerRetLib_V2::ImprimeVersementsRetraits>}});
-  ajoute("Timp_VerLibRtViag_V2", "IMPVLIBRV", "IMPVLIB",
+  ajoute(classe::Timp_VerLibRtViag_V2, "IMPVLIBRV", "IMPVLIB",
          "IMP_Versements libres, sortie en rente viagère", kSignetPoints, kPlus,
          kBandeauAssuranceVie,
          {{-1, "Versements libres, sortie en rente viagère;"},
@@ -172,7 +173,7 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
           {5, Corps<&Timp_VerLibRtViag_V2::ImprimeArticle158>}});
   {
     auto& r = ajoute(
-        "Timp_SimMad_V2", "IMPMADEL", "IMPMADEL", "IMP_Simulation Madelin", kSignetPoints, kSimple,
+        classe::Timp_SimMad_V2, "IMPMADEL", "IMPMADEL", "IMP_Simulation Madelin", kSignetPoints, kSimple,
         "DIVUVA;SIMULATION MADELIN;",
         {{3, "Texte de loi;"},
          {4, "Marges disponibles;"},
@@ -191,30 +192,30 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
     r.stylePied = "ENTETE1";
     r.preparation = P::BasculeNumeroClient;
   }
-  ajoute("Timp_SortCapPP_V2", "IMPPPCT", "IMPPPCT", "IMP_Sortie en capital à partir d'une PP",
+  ajoute(classe::Timp_SortCapPP_V2, "IMPPPCT", "IMPPPCT", "IMP_Sortie en capital à partir d'une PP",
          kSignetPoints, kPlus, kBandeauAssuranceVie,
          {{-1, "Versements successifs programmés sortie en capital;"},
           {3, "Evolution du compte;"}},
          {{3, Corps<&Timp_SortCapPP_V2::ImprimeEvolutionCompte>}});
-  ajoute("Timp_SortCapPU_V2", "IMPPUCT", "IMPPUCT", "IMP_Sortie en capital a partir d'une PU",
+  ajoute(classe::Timp_SortCapPU_V2, "IMPPUCT", "IMPPUCT", "IMP_Sortie en capital a partir d'une PU",
          kSignetPoints, kPlus, kBandeauAssuranceVie,
          {{-1, "Versement unique sortie en capital;"}, {3, "Evolution du compte;"}},
          {{3, Corps<&Timp_SortCapPU_V2::ImprimeEvolutionCompte>}});
-  ajoute("Timp_SimVieEntPP_V2", "IMPPPVE", "IMPPPVE", "IMP_Vie entière", kSignetPoints, kPlus,
+  ajoute(classe::Timp_SimVieEntPP_V2, "IMPPPVE", "IMPPPVE", "IMP_Vie entière", kSignetPoints, kPlus,
          "DIVUVA; VIE ENTIERE ;", {{-1, "Versements périodiques;"}, {3, "Evolution du compte;"}},
          {{3, Corps<&Timp_SimVieEntPP_V2::ImprimeEvolutionCompte>}})
       .stylePied = "ENTETE1";
-  ajoute("Timp_SimVieEntPU_V2", "IMPPUVE", "IMPPUVE", "IMP_Vie entière", kSignetPoints, kPlus,
+  ajoute(classe::Timp_SimVieEntPU_V2, "IMPPUVE", "IMPPUVE", "IMP_Vie entière", kSignetPoints, kPlus,
          "DIVUVA; VIE ENTIERE ;", {{-1, "Versement unique;"}, {3, "Evolution du compte;"}},
          {{3, Corps<&Timp_SimVieEntPU_V2::ImprimeEvolutionCompte>}})
       .stylePied = "ENTETE1";
-  ajoute("Timp_SimVieEntPPAuto_V2", "IMPPUVU", "IMPPUVU", "IMP_Vie entière", kSignetPoints,
+  ajoute(classe::Timp_SimVieEntPPAuto_V2, "IMPPUVU", "IMPPUVU", "IMP_Vie entière", kSignetPoints,
          kSimple, "DIVUVA; VIE ENTIERE ;",
          {{-1, "Versement unique - prime autofinancée;"}, {3, "Evolution du compte;"}},
          {{3, Corps<&Timp_SimVieEntPPAuto_V2::ImprimeEvolutionCompte>}})
       .stylePied = "ENTETE1";
   {
-    auto& r = ajoute("Timp_ProjEvolPrev_V2", "IMPPROJP", "IMPPROJP", "IMP_Evolution prévoyance",
+    auto& r = ajoute(classe::Timp_ProjEvolPrev_V2, "IMPPROJP", "IMPPROJP", "IMP_Evolution prévoyance",
                      kSignetPoints, kSimple, "DIVUVA; EVOLUTION PREVOYANCE ;",
                      {{-1, "Evolution du capital décès;"}},
                      {{-1, Corps<&Timp_ProjEvolPrev_V2::ImprimeEvolutionCapitalDeces>}});
@@ -222,12 +223,12 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
     r.preparation = P::DossierVideNumeroClient;
     r.intercalaireToujours = true;
   }
-  ajoute("Timp_SimTempDec_V2", "IMPKDECES", "IMPKDECES", "IMP_Simulation Temporaire décès",
+  ajoute(classe::Timp_SimTempDec_V2, "IMPKDECES", "IMPKDECES", "IMP_Simulation Temporaire décès",
          kSignetPoints, kSimple, "DIVUVA; TEMPORAIRE DECES ;", {},
          {{-1, Corps<&Timp_SimTempDec_V2::ImprimeParametres>}})
       .preparation = P::SauveDossier;
   {
-    auto& r = ajoute("Timp_SimKDCRevAut_V2", "IMPREVTMP", "IMPREVTMP",
+    auto& r = ajoute(classe::Timp_SimKDCRevAut_V2, "IMPREVTMP", "IMPREVTMP",
                      "IMP_Simulation Temporaire décès", kSignetPoints, kPlus,
                      "DIVUVA; SIMULATION TEMPORAIRE DECES  ;",
                      {{-1, "Constitution de revenus temporaires;"},
@@ -240,7 +241,7 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
     r.preparation = P::SauveDossier;
     r.piedMode1SansEdition = true;
   }
-  ajoute("Timp_SimKDCViag_V2", "IMPREVIAG", "IMPREVIAG", "IMP_Simulation Temporaire décès",
+  ajoute(classe::Timp_SimKDCViag_V2, "IMPREVIAG", "IMPREVIAG", "IMP_Simulation Temporaire décès",
          kSignetPoints, kPlus, "DIVUVA; SIMULATION TEMPORAIRE DECES  ;",
          {{-1, "Constitution de revenus viagers;"},
           {3, "Capitaux à garantir;"},
@@ -251,7 +252,7 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
   {
     // The band names the simulation's mode once the savings study draws
     // its chapter; until then the free-payment wording.
-    auto& r = ajoute("Timp_AssVieN", "IMPSIMAVN", "IMPSIMAVN", "IMP_Simulation",
+    auto& r = ajoute(classe::Timp_AssVieN, "IMPSIMAVN", "IMPSIMAVN", "IMP_Simulation",
                      "Entête de chapitre", kSimple,
                      "DIVUVA;Simulation épargne versements et retraits libres;",
                      {{3, "Détails de la simulation;"}},
@@ -263,7 +264,7 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
   }
   {
     auto& r = ajoute(
-        "Timp_SimPERP_V2", "IMPPERP", "IMPPERP", "IMP_Simulation PERP", kSignetPoints, kSimple,
+        classe::Timp_SimPERP_V2, "IMPPERP", "IMPPERP", "IMP_Simulation PERP", kSignetPoints, kSimple,
         "DIVUVA;SIMULATION PERP;",
         {{4, "Plafond global de déduction;"},
          {5, "Incidence fiscale;"},
@@ -280,7 +281,7 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
     r.stylePied = "ENTETE1";
     r.preparation = P::BasculeAvantOptions;
   }
-  ajoute("Timp_SimNewPER_V2", "IMPNEWPER", "IMPNEWPER", "IMP_Simulation PERin", kSignetPoints,
+  ajoute(classe::Timp_SimNewPER_V2, "IMPNEWPER", "IMPNEWPER", "IMP_Simulation PERin", kSignetPoints,
          kSimple, "DIVUVA;SIMULATION PERin;",
          {{3, "Paramètres du PERin;"},
           {4, "Evolution de la phase d'épargne;"},

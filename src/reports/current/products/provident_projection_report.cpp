@@ -17,6 +17,7 @@
 #include "reports/common/chart_script.h"
 #include "reports/common/older_frame.h"
 #include "reports/current/products/product_report_tables.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -93,7 +94,7 @@ Timp_ProjEvolPrev_V2::Timp_ProjEvolPrev_V2(const std::string& codeDocument,
                                            const std::string& codeClient,
                                            std::vector<std::string>* signets, RichTextBlock* rich,
                                            Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_ProjEvolPrev_V2"), codeDocument,
+    : RapportProduit(*DescriptionRapportProduitDeClasse(classe::Timp_ProjEvolPrev_V2), codeDocument,
                      cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 void Timp_ProjEvolPrev_V2::ImprimeEvolutionCapitalDeces() {

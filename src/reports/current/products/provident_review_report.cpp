@@ -11,6 +11,7 @@
 #include "reports/common/chart_script.h"
 #include "reports/current/products/product_report_tables.h"
 #include "reports/current/wealth_review/review_tables.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -109,7 +110,7 @@ static bool GarantiesPresentes(const std::vector<LigneProduit>& lignes, int prem
 Timp_prevo_V2::Timp_prevo_V2(const std::string& codeDocument, const std::string& cleDossier,
                              const std::string& codeClient, std::vector<std::string>* signets,
                              RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_prevo_V2"), codeDocument, cleDossier,
+    : RapportProduit(*DescriptionRapportProduitDeClasse(classe::Timp_prevo_V2), codeDocument, cleDossier,
                      codeClient, signets, rich, rtf, canevas) {}
 
 void Timp_prevo_V2::ImprimePrevoyanceClient() {

@@ -14,6 +14,7 @@
 #include "reports/current/products/whole_life_pp.h"
 #include "reports/current/products/whole_life_pu.h"
 #include "reports/current/products/whole_life_self_financed.h"
+#include "wizard/report_class_list.h"
 #include "wizard/report_classes.h"
 // Retirement plans and capital exits.
 #include "reports/current/products/capital_exit_pp.h"
@@ -30,36 +31,7 @@
 namespace velmora {
 
 void RegisterProductReports() {
-  // The classes whose chapters are drawn; the others of the family stay
-  // unregistered, so the wizard says so rather than printing a bare divider.
-  EnregistreClasse<Timp_FiscaRetraitPU_V2>("Timp_FiscaRetraitPU_V2");
-  EnregistreClasse<Timp_RetPartPP_V2>("Timp_RetPartPP_V2");
-  EnregistreClasse<Timp_RetPartPU_V2>("Timp_RetPartPU_V2");
-  EnregistreClasse<Timp_RenViagPP_V2>("Timp_RenViagPP_V2");
-  EnregistreClasse<Timp_RenViagPU_V2>("Timp_RenViagPU_V2");
-  // Retirement plans and capital exits.
-  EnregistreClasse<Timp_SimMad_V2>("Timp_SimMad_V2");
-  EnregistreClasse<Timp_SortCapPP_V2>("Timp_SortCapPP_V2");
-  EnregistreClasse<Timp_SortCapPU_V2>("Timp_SortCapPU_V2");
-  EnregistreClasse<Timp_SimPERP_V2>("Timp_SimPERP_V2");
-  EnregistreClasse<Timp_SimNewPER_V2>("Timp_SimNewPER_V2");
-  // The wealth review's retirement, provident and needs chapters, and the
-  // provident projection.
-  EnregistreClasse<Timp_pupp_V2>("Timp_pupp_V2");
-  EnregistreClasse<Timp_prevo_V2>("Timp_prevo_V2");
-  EnregistreClasse<Timp_preco_V2>("Timp_preco_V2");
-  EnregistreClasse<Timp_retraite_V2>("Timp_retraite_V2");
-  EnregistreClasse<Timp_ProjEvolPrev_V2>("Timp_ProjEvolPrev_V2");
-  // Free payments, whole life, death cover and the savings study.
-  EnregistreClasse<Timp_VerRetLib_V2>("Timp_VerRetLib_V2");
-  EnregistreClasse<Timp_VerLibRtViag_V2>("Timp_VerLibRtViag_V2");
-  EnregistreClasse<Timp_SimVieEntPP_V2>("Timp_SimVieEntPP_V2");
-  EnregistreClasse<Timp_SimVieEntPU_V2>("Timp_SimVieEntPU_V2");
-  EnregistreClasse<Timp_SimVieEntPPAuto_V2>("Timp_SimVieEntPPAuto_V2");
-  EnregistreClasse<Timp_SimTempDec_V2>("Timp_SimTempDec_V2");
-  EnregistreClasse<Timp_SimKDCRevAut_V2>("Timp_SimKDCRevAut_V2");
-  EnregistreClasse<Timp_SimKDCViag_V2>("Timp_SimKDCViag_V2");
-  EnregistreClasse<Timp_AssVieN>("Timp_AssVieN");
+  VELMORA_CLASSES_PRODUITS(VELMORA_ENREGISTRE_CLASSE)
 }
 
 }  // namespace velmora

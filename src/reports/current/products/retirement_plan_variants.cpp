@@ -16,6 +16,7 @@
 #include "reports/common/chart_script.h"
 #include "reports/common/older_frame.h"
 #include "reports/current/products/product_report_tables.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -70,22 +71,22 @@ const char kImpositionPlanPERP[] =
 constexpr int kSansAgeMaxPlan = 1000;
 
 const VariantePlanRetraite kPlanMadelin = {
-    true, false, "Timp_SimMad_V2", "SIMULATION MADELIN ; ", "IWTABMADELI", false, true, 42,
+    true, false, classe::Timp_SimMad_V2, "SIMULATION MADELIN ; ", "IWTABMADELI", false, true, 42,
     "IWPARAMMADE", "IWEVOLCPTMA", "Evolution du compte Madelin", 240, "Madelin", false, false,
     true, "IWEVOLRENMA", 6, false, false, kImpositionPlanMadelin, "IWREINVMADE", "IWREINVMAD1",
     "IWREINV_AVR", "IWREINV_AV", 99, 90, "", ""};
 const VariantePlanRetraite kPlanPerp = {
-    false, false, "Timp_SimPERP_V2", "SIMULATION PERP ; ", "IWTABPERP", true, false, 0,
+    false, false, classe::Timp_SimPERP_V2, "SIMULATION PERP ; ", "IWTABPERP", true, false, 0,
     "IWPARAMPERP", "IWEVOLCPTPE", "Evolution du PERP", 236, "PERP", true, true, false,
     "IWEVOLRENPE", 8, false, true, kImpositionPlanPERP, "IWREINVPERP", "IWREINPET", "IWREINPEAVR",
     "IWREINPEAV", 100, 90, "", ""};
 const VariantePlanRetraite kPlanMadelinAncien = {
-    true, true, "Timp_SimMad", "SIMULATION MADELIN ; ", "IWTABMADELI", true, true, 42,
+    true, true, classe::Timp_SimMad, "SIMULATION MADELIN ; ", "IWTABMADELI", true, true, 42,
     "IWPARAMMADE", "IWEVOLCPTMA", "Evolution du compte Madelin", 240, "Madelin", false, false,
     true, "IWEVOLRENMA", 6, false, false, kImpositionPlanMadelin, "IWREINVMADE", "IWREINVMAD1",
     "IWREINV_AVR", "IWREINV_AV", 100, kSansAgeMaxPlan, "", ""};
 const VariantePlanRetraite kPlanPerpAncien = {
-    false, true, "Timp_SimPERP", "SIMULATION PERP ; ", "IWTABPERP", true, false, 42,
+    false, true, classe::Timp_SimPERP, "SIMULATION PERP ; ", "IWTABPERP", true, false, 42,
     "IWPARAMPERP", "IWEVOLCPTPE", "Evolution du PERP", 236, "PERP", true, true, false,
     "IWEVOLRENPE", 8, true, true, kImpositionPlanPERP, "IWREINVPERP", "IWREINPET", "IWREINPEAVR",
     "IWREINPEAV", 100, kSansAgeMaxPlan, "IWREINPEAVP", "IWREINPEPEP"};

@@ -19,6 +19,7 @@
 #include "reports/current/products/product_report_tables.h"
 #include "reports/current/wealth_review/review_charts.h"
 #include "reports/current/wealth_review/review_tables.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -108,7 +109,7 @@ Timp_retraite_V2::Timp_retraite_V2(const std::string& codeDocument, const std::s
                                    const std::string& codeClient,
                                    std::vector<std::string>* signets, RichTextBlock* rich,
                                    Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_retraite_V2"), codeDocument,
+    : RapportProduit(*DescriptionRapportProduitDeClasse(classe::Timp_retraite_V2), codeDocument,
                      cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 void Timp_retraite_V2::ImprimeRetraiteEstimeeClient() {

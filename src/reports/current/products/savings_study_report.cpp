@@ -16,6 +16,7 @@
 #include "foundation/text/positions.h"
 #include "reports/current/products/product_report_tables.h"
 #include "simulations/products/savings_computation.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -45,7 +46,7 @@ std::string CleSimulationEpargne(const std::string& cleInterfa, const std::strin
 Timp_AssVieN::Timp_AssVieN(const std::string& codeDocument, const std::string& cleDossier,
                            const std::string& codeClient, std::vector<std::string>* signets,
                            RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_AssVieN"), codeDocument, cleDossier,
+    : RapportProduit(*DescriptionRapportProduitDeClasse(classe::Timp_AssVieN), codeDocument, cleDossier,
                      codeClient, signets, rich, rtf, canevas) {}
 
 Timp_AssVieN::~Timp_AssVieN() = default;

@@ -3,6 +3,7 @@
 #include "foundation/print_jobs/rows/products_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -11,7 +12,7 @@ Timp_SimVieEntPP_V2::Timp_SimVieEntPP_V2(const std::string& codeDocument,
                                          const std::string& codeClient,
                                          std::vector<std::string>* signets, RichTextBlock* rich,
                                          Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportVieEntiere("Timp_SimVieEntPP_V2", codeDocument, cleDossier, codeClient, signets,
+    : RapportVieEntiere(classe::Timp_SimVieEntPP_V2, codeDocument, cleDossier, codeClient, signets,
                         rich, rtf, canevas) {}
 
 ChapitreVieEntiere Timp_SimVieEntPP_V2::ChapitreChoisi() const {

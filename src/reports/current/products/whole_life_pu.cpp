@@ -2,6 +2,7 @@
 
 #include "foundation/print_jobs/rows/products_rows.h"
 #include "foundation/text/conversions.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -10,7 +11,7 @@ Timp_SimVieEntPU_V2::Timp_SimVieEntPU_V2(const std::string& codeDocument,
                                          const std::string& codeClient,
                                          std::vector<std::string>* signets, RichTextBlock* rich,
                                          Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportVieEntiere("Timp_SimVieEntPU_V2", codeDocument, cleDossier, codeClient, signets,
+    : RapportVieEntiere(classe::Timp_SimVieEntPU_V2, codeDocument, cleDossier, codeClient, signets,
                         rich, rtf, canevas) {}
 
 void Timp_SimVieEntPU_V2::ImprimeEvolutionCompte() {

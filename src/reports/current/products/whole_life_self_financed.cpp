@@ -1,4 +1,5 @@
 #include "reports/current/products/whole_life_self_financed.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -8,7 +9,7 @@ Timp_SimVieEntPPAuto_V2::Timp_SimVieEntPPAuto_V2(const std::string& codeDocument
                                                  std::vector<std::string>* signets,
                                                  RichTextBlock* rich, Trtf_parseur* rtf,
                                                  ReportCanvas* canevas)
-    : RapportVieEntiere("Timp_SimVieEntPPAuto_V2", codeDocument, cleDossier, codeClient, signets,
+    : RapportVieEntiere(classe::Timp_SimVieEntPPAuto_V2, codeDocument, cleDossier, codeClient, signets,
                         rich, rtf, canevas) {}
 
 }  // namespace velmora

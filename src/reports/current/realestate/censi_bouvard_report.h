@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reports/current/realestate/realestate_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -36,7 +37,7 @@ class Timp_SimnLmp_V2 : public RapportImmobilier {
   static bool GrapheBudgetNouvellePage(float positionY) { return positionY > 170; }
 
  protected:
-  const char* Classe() const override { return "Timp_SimnLmp_V2"; }
+  const char* Classe() const override { return classe::Timp_SimnLmp_V2; }
   void ImprimeChapitreImmobilier(const ChapitreImmobilier& chapitre) override;
 
  private:

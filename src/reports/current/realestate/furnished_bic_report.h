@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reports/current/realestate/furnished_bic_variants.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -29,7 +30,7 @@ class Timp_SimnBIC_V2 : public RapportImmobilier {
   int AnneeAcquisition() const;
 
  protected:
-  const char* Classe() const override { return "Timp_SimnBIC_V2"; }
+  const char* Classe() const override { return classe::Timp_SimnBIC_V2; }
   void ImprimeChapitreImmobilier(const ChapitreImmobilier& chapitre) override;
 
  private:

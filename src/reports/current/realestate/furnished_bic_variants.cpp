@@ -1,4 +1,5 @@
 #include "reports/current/realestate/furnished_bic_variants.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -92,7 +93,7 @@ ComparatifEtude ComparatifBICAncien() {
   return v;
 }
 
-const VarianteEtudeBIC kCourante = {"Timp_SimnBIC_V2",
+const VarianteEtudeBIC kCourante = {classe::Timp_SimnBIC_V2,
                                     kGroupeEnteteEtude,
                                     kEconomieCourante,
                                     kGroupesCourants,
@@ -114,7 +115,7 @@ const VarianteEtudeBIC kCourante = {"Timp_SimnBIC_V2",
 
 // The older layout: every loan, release and schedule year the study wrote,
 // and every receipt charted.
-const VarianteEtudeBIC kAncienne = {"Timp_SimnBIC",
+const VarianteEtudeBIC kAncienne = {classe::Timp_SimnBIC,
                                     kGroupeAncien,
                                     kEconomieAncienne,
                                     kGroupesAnciens,

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "reports/current/realestate/realestate_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -61,7 +62,7 @@ class Timp_emp_V2 : public RapportImmobilier {
   SituationEmprunts Etude{*this, kSituationEmpruntsActuelle};
 
  protected:
-  const char* Classe() const override { return "Timp_emp_V2"; }
+  const char* Classe() const override { return classe::Timp_emp_V2; }
 };
 
 // The holder column's label of digit 3: "Indivision" for a household under

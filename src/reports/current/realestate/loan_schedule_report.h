@@ -9,6 +9,7 @@
 #include <string>
 
 #include "reports/current/realestate/realestate_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -56,7 +57,7 @@ class Timp_AmortiEmp_V2 : public RapportImmobilier {
   AmortissementEmprunt Etude{*this, kAmortissementEmpruntActuel};
 
  protected:
-  const char* Classe() const override { return "Timp_AmortiEmp_V2"; }
+  const char* Classe() const override { return classe::Timp_AmortiEmp_V2; }
 };
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reports/current/realestate/realestate_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -30,7 +31,7 @@ class Timp_SimLmp_V2 : public RapportImmobilier {
 
  protected:
   void ImprimeChapitreImmobilier(const ChapitreImmobilier& chapitre) override;
-  const char* Classe() const override { return "Timp_SimLmp_V2"; }
+  const char* Classe() const override { return classe::Timp_SimLmp_V2; }
 
  private:
   // A chapter's opening: its "Titre" text as written, the page-break limit,

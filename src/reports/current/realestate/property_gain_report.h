@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "reports/current/realestate/realestate_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -88,7 +89,7 @@ class Timp_PlusValuesImmo_V2 : public RapportPlusValueImmo {
   using RapportPlusValueImmo::RapportPlusValueImmo;
 
  protected:
-  const char* Classe() const override { return "Timp_PlusValuesImmo_V2"; }
+  const char* Classe() const override { return classe::Timp_PlusValuesImmo_V2; }
 };
 
 class Timp_PlusValuesImmoUsa_V2 : public RapportPlusValueImmo {
@@ -96,7 +97,7 @@ class Timp_PlusValuesImmoUsa_V2 : public RapportPlusValueImmo {
   using RapportPlusValueImmo::RapportPlusValueImmo;
 
  protected:
-  const char* Classe() const override { return "Timp_PlusValuesImmoUsa_V2"; }
+  const char* Classe() const override { return classe::Timp_PlusValuesImmoUsa_V2; }
 };
 
 }  // namespace velmora

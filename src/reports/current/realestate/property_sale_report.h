@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reports/current/realestate/realestate_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -100,7 +101,7 @@ class Timp_SimCessImmo_V2 : public RapportImmobilier {
 
  protected:
   void ImprimeChapitreImmobilier(const ChapitreImmobilier& chapitre) override;
-  const char* Classe() const override { return "Timp_SimCessImmo_V2"; }
+  const char* Classe() const override { return classe::Timp_SimCessImmo_V2; }
 
  private:
   CorpsCessionImmo Corps() { return CorpsCessionImmo(*this, kCessionImmoCourante); }

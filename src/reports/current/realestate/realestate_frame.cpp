@@ -7,6 +7,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -35,7 +36,7 @@ bool ChapitreImmobilier::ServiCode(const std::string& code) const {
 
 const std::vector<DescriptionRapportImmobilier>& DescriptionsRapportsImmobiliers() {
   static const std::vector<DescriptionRapportImmobilier> kTable = {
-      {"Timp_SimAcquisImmo_V2", "IMPVELMIR", "SIMULATION IMMOBILIERE", "Simulation immobilière",
+      {classe::Timp_SimAcquisImmo_V2, "IMPVELMIR", "SIMULATION IMMOBILIERE", "Simulation immobilière",
        "ENTETE1", -1, kEtudeImmobiliere,
        {{3, "Paramètres de l'étude"},
         {4, "Evolution du résultat foncier"},
@@ -43,7 +44,7 @@ const std::vector<DescriptionRapportImmobilier>& DescriptionsRapportsImmobiliers
         {6, "Evolution de la trésorerie"},
         {7, "Bilan de l'étude"},
         {8, "Comparatif avec l'assurance-vie"}}},
-      {"Timp_SimLmp_V2", "IMPSIMLMP", "SIMULATION LOUEUR EN MEUBLE", "Simulation immobilière",
+      {classe::Timp_SimLmp_V2, "IMPSIMLMP", "SIMULATION LOUEUR EN MEUBLE", "Simulation immobilière",
        "ENTETE1", -1, kLoueurMeuble,
        {{3, "Paramètres de l'étude"},
         {4, "Evolution du résultat d'exploitation"},
@@ -51,7 +52,7 @@ const std::vector<DescriptionRapportImmobilier>& DescriptionsRapportsImmobiliers
         {6, "Evolution du budget"},
         {7, "Bilan de l'étude"},
         {8, "", false, 10, nullptr, false, true}}},
-      {"Timp_SimnLmp_V2", "IMPSIMNLMP", "SIMULATION LOUEUR EN MEUBLE", "Simulation immobilière",
+      {classe::Timp_SimnLmp_V2, "IMPSIMNLMP", "SIMULATION LOUEUR EN MEUBLE", "Simulation immobilière",
        "PIED1", -1, kLoueurMeuble,
        {{3, "Paramètres de l'étude"},
         {4, "Evolution du résultat d'exploitation"},
@@ -61,7 +62,7 @@ const std::vector<DescriptionRapportImmobilier>& DescriptionsRapportsImmobiliers
         {8, "Effort d'épargne"},
         {9, "Comparatif assurance-vie", false, 10, nullptr, false, true}},
        false, true},
-      {"Timp_SimnBIC_V2", "IMPSIMNBIC", "SIMULATION LOUEUR EN MEUBLE", "Simulation immobilière",
+      {classe::Timp_SimnBIC_V2, "IMPSIMNBIC", "SIMULATION LOUEUR EN MEUBLE", "Simulation immobilière",
        "PIED1", -1, kLoueurMeuble,
        {{3, "Paramètres de l'étude"},
         {4, "Economie d'impôt", true},
@@ -72,7 +73,7 @@ const std::vector<DescriptionRapportImmobilier>& DescriptionsRapportsImmobiliers
        false, true},
       // Each of the two life-insurance chapters of the first code opens its
       // own page; the third code adds the comparison of flows.
-      {"Timp_SimCessImmo_V2", "IMPCEIMM1", "SIMULATION DE CESSION IMMOBILIERE",
+      {classe::Timp_SimCessImmo_V2, "IMPCEIMM1", "SIMULATION DE CESSION IMMOBILIERE",
        "Simulation Immobilière", "ENTETE1", -1, "SIMULATION DE CESSION IMMOBILIERE ",
        {{3, "Définition du bien"},
         {4, "Calcul de la plus-value"},
@@ -81,16 +82,16 @@ const std::vector<DescriptionRapportImmobilier>& DescriptionsRapportsImmobiliers
         {5, "Comparaison des flux", false, 10, "IMPCEIMM3"},
         {5, "Réinvestissement", false, 10, "IMPCEIMM1,IMPCEIMM3", true}},
        true, true},
-      {"Timp_SimAcquisImmoNv_V2", "IMPVELMOR", "SIMULATION IMMOBILIERE",
+      {classe::Timp_SimAcquisImmoNv_V2, "IMPVELMOR", "SIMULATION IMMOBILIERE",
        "Simulation immobilière", "PIED1", -1, kEtudeImmobiliere},
-      {"Timp_SimAcquisImmoRF_V2", "IMPVELMORRF", "SIMULATION IMMOBILIERE",
+      {classe::Timp_SimAcquisImmoRF_V2, "IMPVELMORRF", "SIMULATION IMMOBILIERE",
        "Simulation immobilière", "PIED1", 4, kEtudeImmobiliere},
-      {"Timp_emp_V2", "IMPEMPR", "Situation des emprunts", "", "PIED2", -1},
-      {"Timp_AmortiEmp_V2", "IMPEMPR1", "TABLEAU D'AMORTISSEMENT D'EMPRUNT",
+      {classe::Timp_emp_V2, "IMPEMPR", "Situation des emprunts", "", "PIED2", -1},
+      {classe::Timp_AmortiEmp_V2, "IMPEMPR1", "TABLEAU D'AMORTISSEMENT D'EMPRUNT",
        "Tableau d'amortissement d'emprunt", "PIED2", -1},
-      {"Timp_PlusValuesImmo_V2", "IMPPLUVAIR", "PLUS-VALUES IMMOBILIERES",
+      {classe::Timp_PlusValuesImmo_V2, "IMPPLUVAIR", "PLUS-VALUES IMMOBILIERES",
        "Plus values immobilieres", "ENTETE1", -1},
-      {"Timp_PlusValuesImmoUsa_V2", "IMPPLUVAIM", "PLUS-VALUES IMMOBILIERES",
+      {classe::Timp_PlusValuesImmoUsa_V2, "IMPPLUVAIM", "PLUS-VALUES IMMOBILIERES",
        "Plus values immobilieres", "ENTETE1", -1},
   };
   return kTable;

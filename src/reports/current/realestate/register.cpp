@@ -8,22 +8,13 @@
 #include "reports/current/realestate/property_gain_report.h"
 #include "reports/current/realestate/property_sale_report.h"
 #include "reports/current/realestate/rental_study_report.h"
+#include "wizard/report_class_list.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
 
 void RegisterRealEstateReports() {
-  EnregistreClasse<Timp_emp_V2>("Timp_emp_V2");
-  EnregistreClasse<Timp_AmortiEmp_V2>("Timp_AmortiEmp_V2");
-  EnregistreClasse<Timp_SimAcquisImmo_V2>("Timp_SimAcquisImmo_V2");
-  EnregistreClasse<Timp_SimAcquisImmoNv_V2>("Timp_SimAcquisImmoNv_V2");
-  EnregistreClasse<Timp_SimAcquisImmoRF_V2>("Timp_SimAcquisImmoRF_V2");
-  EnregistreClasse<Timp_PlusValuesImmo_V2>("Timp_PlusValuesImmo_V2");
-  EnregistreClasse<Timp_PlusValuesImmoUsa_V2>("Timp_PlusValuesImmoUsa_V2");
-  EnregistreClasse<Timp_SimLmp_V2>("Timp_SimLmp_V2");
-  EnregistreClasse<Timp_SimCessImmo_V2>("Timp_SimCessImmo_V2");
-  EnregistreClasse<Timp_SimnBIC_V2>("Timp_SimnBIC_V2");
-  EnregistreClasse<Timp_SimnLmp_V2>("Timp_SimnLmp_V2");
+  VELMORA_CLASSES_IMMOBILIER(VELMORA_ENREGISTRE_CLASSE)
 }
 
 }  // namespace velmora

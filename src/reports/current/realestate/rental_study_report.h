@@ -10,6 +10,7 @@
 
 #include "foundation/print_jobs/rows/realestate_rows.h"
 #include "reports/current/realestate/realestate_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -217,7 +218,7 @@ class Timp_SimAcquisImmo_V2 : public RapportEtudeLocative {
   using RapportEtudeLocative::RapportEtudeLocative;
 
  protected:
-  const char* Classe() const override { return "Timp_SimAcquisImmo_V2"; }
+  const char* Classe() const override { return classe::Timp_SimAcquisImmo_V2; }
 };
 
 class Timp_SimAcquisImmoNv_V2 : public RapportEtudeLocative {
@@ -225,7 +226,7 @@ class Timp_SimAcquisImmoNv_V2 : public RapportEtudeLocative {
   using RapportEtudeLocative::RapportEtudeLocative;
 
  protected:
-  const char* Classe() const override { return "Timp_SimAcquisImmoNv_V2"; }
+  const char* Classe() const override { return classe::Timp_SimAcquisImmoNv_V2; }
 };
 
 class Timp_SimAcquisImmoRF_V2 : public RapportEtudeLocative {
@@ -233,7 +234,7 @@ class Timp_SimAcquisImmoRF_V2 : public RapportEtudeLocative {
   using RapportEtudeLocative::RapportEtudeLocative;
 
  protected:
-  const char* Classe() const override { return "Timp_SimAcquisImmoRF_V2"; }
+  const char* Classe() const override { return classe::Timp_SimAcquisImmoRF_V2; }
 };
 
 }  // namespace velmora

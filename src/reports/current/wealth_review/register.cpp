@@ -14,25 +14,13 @@
 #include "reports/current/wealth_review/succession_report.h"
 #include "reports/current/wealth_review/yield_report.h"
 #include "reports/current/wealth_review/second_death_report.h"
+#include "wizard/report_class_list.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
 
 void RegisterWealthReviewReports() {
-  EnregistreClasse<Timp_Notes_V2>("Timp_Notes_V2");
-  EnregistreClasse<TImp_DocAPreparer_V2>("TImp_DocAPreparer_V2");
-  EnregistreClasse<Timp_actif_V2>("Timp_actif_V2");
-  EnregistreClasse<Timp_rend_V2>("Timp_rend_V2");
-  EnregistreClasse<Timp_succ_V2>("Timp_succ_V2");
-  EnregistreClasse<Timp_bilan_ir_V2>("Timp_bilan_ir_V2");
-  EnregistreClasse<Timp_isf_V2>("Timp_isf_V2");
-  EnregistreClasse<Timp_simisf_V2>("Timp_simisf_V2");
-  EnregistreClasse<Timp_flux_V2>("Timp_flux_V2");
-  EnregistreClasse<Timp_ProjBienBudg_V2>("Timp_ProjBienBudg_V2");
-  EnregistreClasse<Timp_gene_V2>("Timp_gene_V2");
-  EnregistreClasse<Timp_evol1_V2>("Timp_evol1_V2");
-  EnregistreClasse<TImp_EvolOKW_V2>("TImp_EvolOKW_V2");
-  EnregistreClasse<Timp_succ1_V2>("Timp_succ1_V2");
+  VELMORA_CLASSES_BILAN(VELMORA_ENREGISTRE_CLASSE)
 }
 
 }  // namespace velmora

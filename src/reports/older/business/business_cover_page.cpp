@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reports/older/business/business_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -51,9 +52,9 @@ struct MembreGardeAffaires {
 };
 
 const MembreGardeAffaires kMembresGardeAffaires[] = {
-    {"Timp_SimCessEI", true, 2}, {"Timp_SimCess", true, 2}, {"Timp_SimCesF", true, 4},
-    {"Timp_SimCesP", true, 4},   {"Timp_ReprPP", false, 4}, {"Timp_ReprFam", false, 4},
-    {"Timp_ReprH1", false, 4},   {"Timp_ReprH2", false, 4}, {"Timp_ReprEI", false, 4},
+    {classe::Timp_SimCessEI, true, 2}, {classe::Timp_SimCess, true, 2}, {classe::Timp_SimCesF, true, 4},
+    {classe::Timp_SimCesP, true, 4},   {classe::Timp_ReprPP, false, 4}, {classe::Timp_ReprFam, false, 4},
+    {classe::Timp_ReprH1, false, 4},   {classe::Timp_ReprH2, false, 4}, {classe::Timp_ReprEI, false, 4},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "foundation/print_jobs/rows/takeover_rows.h"
 #include "foundation/text/conversions.h"
 #include "reports/current/products/product_report_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -40,27 +41,27 @@ constexpr DossierRapport kDossierOuvert = DossierRapport::Ouvert;
 constexpr DossierRapport kDossierNumeroCli = DossierRapport::NumeroCli;
 
 const DifferenceAffairesAncienne kDifferencesAffairesAnciennes[] = {
-    {"Timp_SimCessImmo", nullptr, "IMPCEIMM1", kGroupeA, false, kDossierNumeroCli, false,
+    {classe::Timp_SimCessImmo, nullptr, "IMPCEIMM1", kGroupeA, false, kDossierNumeroCli, false,
      EtatReprise::Aucun, false},
-    {"Timp_SimCessEI", "Timp_SimCessEI_V2", "IMPCESSEI", kGroupeA, true, kDossierNumeroCli, true,
-     EtatReprise::Aucun, false},
-    {"Timp_SimCess", "Timp_SimCess_V2", "IMPSIMCES", kGroupeA, true, kDossierOuvert, false,
+    {classe::Timp_SimCessEI, classe::Timp_SimCessEI_V2, "IMPCESSEI", kGroupeA, true,
+     kDossierNumeroCli, true, EtatReprise::Aucun, false},
+    {classe::Timp_SimCess, classe::Timp_SimCess_V2, "IMPSIMCES", kGroupeA, true, kDossierOuvert, false,
      EtatReprise::Aucun, true},
-    {"Timp_SimCesF", "Timp_SimCesF_V2", "IMPSIMCFD", kGroupeA, true, kDossierOuvert, false,
+    {classe::Timp_SimCesF, classe::Timp_SimCesF_V2, "IMPSIMCFD", kGroupeA, true, kDossierOuvert, false,
      EtatReprise::Aucun, true},
-    {"Timp_SimCesP", "Timp_SimCesP_V2", "IMPSIMCIR", kGroupeA, true, kDossierOuvert, false,
+    {classe::Timp_SimCesP, classe::Timp_SimCesP_V2, "IMPSIMCIR", kGroupeA, true, kDossierOuvert, false,
      EtatReprise::Aucun, true},
-    {"TImp_Synth_SimCess", "TImp_Synth_SimCess_V2", "IMPSYNCE", GroupePiedAffaires::Synthese, false,
-     kDossierOuvert, false, EtatReprise::Aucun, false},
-    {"Timp_ReprPP", "Timp_ReprPP_V2", "IMPSIMPP", kGroupeB, false, kDossierOuvert, false,
+    {classe::TImp_Synth_SimCess, classe::TImp_Synth_SimCess_V2, "IMPSYNCE",
+     GroupePiedAffaires::Synthese, false, kDossierOuvert, false, EtatReprise::Aucun, false},
+    {classe::Timp_ReprPP, classe::Timp_ReprPP_V2, "IMPSIMPP", kGroupeB, false, kDossierOuvert, false,
      EtatReprise::Acquereurs, false},
-    {"Timp_ReprFam", "Timp_ReprFam_V2", "IMPSIMFAM", kGroupeB, false, kDossierOuvert, false,
+    {classe::Timp_ReprFam, classe::Timp_ReprFam_V2, "IMPSIMFAM", kGroupeB, false, kDossierOuvert, false,
      EtatReprise::Aucun, false},
-    {"Timp_ReprH1", "Timp_ReprH1_V2", "IMPSIMH1", kGroupeB, false, kDossierOuvert, false,
+    {classe::Timp_ReprH1, classe::Timp_ReprH1_V2, "IMPSIMH1", kGroupeB, false, kDossierOuvert, false,
      EtatReprise::Holding, false},
-    {"Timp_ReprH2", "Timp_ReprH2_V2", "IMPSIMH2", kGroupeB, false, kDossierOuvert, false,
+    {classe::Timp_ReprH2, classe::Timp_ReprH2_V2, "IMPSIMH2", kGroupeB, false, kDossierOuvert, false,
      EtatReprise::Aucun, false},
-    {"Timp_ReprEI", "Timp_ReprEI_V2", "IMPSIMEI", kGroupeB, false, kDossierOuvert, false,
+    {classe::Timp_ReprEI, classe::Timp_ReprEI_V2, "IMPSIMEI", kGroupeB, false, kDossierOuvert, false,
      EtatReprise::Aucun, false},
 };
 
@@ -246,7 +247,7 @@ void RapportAffairesAncien::NouvellePageSection() {
 }
 
 std::vector<std::string> RapportAffairesAncien::LignesSelonCode(const Drapeaux& drapeaux) const {
-  if (std::string(description_.classe) != "Timp_SimCessImmo" || drapeaux[5] != "O") return {};
+  if (std::string(description_.classe) != classe::Timp_SimCessImmo || drapeaux[5] != "O") return {};
   if (CodeDocument == "IMPCEIMM1") return {"Comparatif assurance-vie;"};
   if (CodeDocument == "IMPCEIMM3") return {"Comparatif assurance-vie;", "Comparaison des flux"};
   return {"Réinvestissement;"};

@@ -1,6 +1,7 @@
 #include "reports/older/business/property_sale_report.h"
 
 #include "reports/current/realestate/property_sale_report.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -33,7 +34,7 @@ Timp_SimCessImmo::Timp_SimCessImmo(const std::string& codeDocument, const std::s
                                    const std::string& codeClient,
                                    std::vector<std::string>* signets, RichTextBlock* rich,
                                    Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportAffairesAncien("Timp_SimCessImmo", codeDocument, cleDossier, codeClient, signets,
+    : RapportAffairesAncien(classe::Timp_SimCessImmo, codeDocument, cleDossier, codeClient, signets,
                             rich, rtf, canevas) {}
 
 void Timp_SimCessImmo::ImprimeEtude(const std::string& flags) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "reports/older/business/business_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -49,19 +50,19 @@ inline constexpr ChapitreCessionAncien kChapitresCessionAncienne[] = {
 class Timp_SimCess : public RapportCessionAncien {
  public:
   template <class... A>
-  Timp_SimCess(A&&... a) : RapportCessionAncien("Timp_SimCess", std::forward<A>(a)...) {}
+  Timp_SimCess(A&&... a) : RapportCessionAncien(classe::Timp_SimCess, std::forward<A>(a)...) {}
 };
 
 class Timp_SimCesF : public RapportCessionAncien {
  public:
   template <class... A>
-  Timp_SimCesF(A&&... a) : RapportCessionAncien("Timp_SimCesF", std::forward<A>(a)...) {}
+  Timp_SimCesF(A&&... a) : RapportCessionAncien(classe::Timp_SimCesF, std::forward<A>(a)...) {}
 };
 
 class Timp_SimCesP : public RapportCessionAncien {
  public:
   template <class... A>
-  Timp_SimCesP(A&&... a) : RapportCessionAncien("Timp_SimCesP", std::forward<A>(a)...) {}
+  Timp_SimCesP(A&&... a) : RapportCessionAncien(classe::Timp_SimCesP, std::forward<A>(a)...) {}
 };
 
 }  // namespace velmora

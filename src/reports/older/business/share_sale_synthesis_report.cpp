@@ -8,6 +8,7 @@
 #include "foundation/print_jobs/rows/share_sale_rows.h"
 #include "foundation/text/conversions.h"
 #include "reports/current/business/sale_synthesis_report.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 namespace {
@@ -143,7 +144,7 @@ TImp_Synth_SimCess::TImp_Synth_SimCess(const std::string& codeDocument,
                                        const std::string& codeClient,
                                        std::vector<std::string>* signets, RichTextBlock* rich,
                                        Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportAffairesAncien("TImp_Synth_SimCess", codeDocument, cleDossier, codeClient, signets,
+    : RapportAffairesAncien(classe::TImp_Synth_SimCess, codeDocument, cleDossier, codeClient, signets,
                             rich, rtf, canevas) {}
 
 void TImp_Synth_SimCess::ImprimeEtude(const std::string& flags) {

@@ -1,6 +1,7 @@
 #include "reports/older/business/sole_proprietorship_sale_report.h"
 
 #include "reports/current/business/sole_proprietorship_report.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -19,7 +20,7 @@ const ChapitreCessionEIAncien kChapitresCessionEIAncienne[6] = {
 Timp_SimCessEI::Timp_SimCessEI(const std::string& codeDocument, const std::string& cleDossier,
                                const std::string& codeClient, std::vector<std::string>* signets,
                                RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportAffairesAncien("Timp_SimCessEI", codeDocument, cleDossier, codeClient, signets, rich,
+    : RapportAffairesAncien(classe::Timp_SimCessEI, codeDocument, cleDossier, codeClient, signets, rich,
                             rtf, canevas) {}
 
 void Timp_SimCessEI::ImprimeEtude(const std::string& flags) {

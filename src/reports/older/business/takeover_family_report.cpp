@@ -1,11 +1,12 @@
 #include "reports/older/business/takeover_family_report.h"
 
 #include "reports/current/business/takeover_family_report.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
 CorpsRepriseFam Timp_ReprFam::Corps() {
-  return CorpsRepriseFam(*this, *VarianteRepriseDeClasse("Timp_ReprFam"));
+  return CorpsRepriseFam(*this, *VarianteRepriseDeClasse(classe::Timp_ReprFam));
 }
 
 void Timp_ReprFam::ImprimeEtude(const std::string& flags) {

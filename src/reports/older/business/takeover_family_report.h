@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reports/older/business/business_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -17,7 +18,7 @@ class CorpsRepriseFam;
 class Timp_ReprFam : public RapportAffairesAncien {
  public:
   template <class... A>
-  Timp_ReprFam(A&&... a) : RapportAffairesAncien("Timp_ReprFam", std::forward<A>(a)...) {}
+  Timp_ReprFam(A&&... a) : RapportAffairesAncien(classe::Timp_ReprFam, std::forward<A>(a)...) {}
 
   // The study's outline entry, cover (unless field 2 is "N"), divider
   // (unless field 3 is "N"), then fields 4 and 5, each on a new page.

@@ -1,6 +1,7 @@
 #include "reports/older/business/takeover_holding_integration.h"
 
 #include "reports/current/business/holding_integration_report.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -16,8 +17,8 @@ void ImprimeChapitresHoldingAncien(RapportAffairesAncien& r, const std::string& 
 }
 
 CorpsHolding Timp_ReprH1::Corps() {
-  return CorpsHolding(*this, kVarianteIntegration, *VarianteRepriseDeClasse("Timp_ReprH1"),
-                      *VarianteRepriseHoldingDeClasse("Timp_ReprH1"), OptionEtude, AvecSoulte,
+  return CorpsHolding(*this, kVarianteIntegration, *VarianteRepriseDeClasse(classe::Timp_ReprH1),
+                      *VarianteRepriseHoldingDeClasse(classe::Timp_ReprH1), OptionEtude, AvecSoulte,
                       SansMezzanine);
 }
 

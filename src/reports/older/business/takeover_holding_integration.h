@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "reports/older/business/business_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -19,7 +20,7 @@ class CorpsHolding;
 class Timp_ReprH1 : public RapportAffairesAncien {
  public:
   template <class... A>
-  Timp_ReprH1(A&&... a) : RapportAffairesAncien("Timp_ReprH1", std::forward<A>(a)...) {}
+  Timp_ReprH1(A&&... a) : RapportAffairesAncien(classe::Timp_ReprH1, std::forward<A>(a)...) {}
 
   // The study's outline entry, cover (unless field 2 is "N"), then the
   // chapters of fields 3 to 6, each on a new page; no divider.

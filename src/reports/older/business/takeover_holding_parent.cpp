@@ -2,12 +2,13 @@
 
 #include "reports/current/business/holding_integration_report.h"
 #include "reports/older/business/takeover_holding_integration.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
 CorpsHolding Timp_ReprH2::Corps() {
-  return CorpsHolding(*this, kVarianteMereFille, *VarianteRepriseDeClasse("Timp_ReprH2"),
-                      *VarianteRepriseHoldingDeClasse("Timp_ReprH2"), OptionEtude, AvecSoulte,
+  return CorpsHolding(*this, kVarianteMereFille, *VarianteRepriseDeClasse(classe::Timp_ReprH2),
+                      *VarianteRepriseHoldingDeClasse(classe::Timp_ReprH2), OptionEtude, AvecSoulte,
                       SansMezzanine);
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "reports/older/business/business_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -17,7 +18,7 @@ class CorpsHolding;
 class Timp_ReprH2 : public RapportAffairesAncien {
  public:
   template <class... A>
-  Timp_ReprH2(A&&... a) : RapportAffairesAncien("Timp_ReprH2", std::forward<A>(a)...) {}
+  Timp_ReprH2(A&&... a) : RapportAffairesAncien(classe::Timp_ReprH2, std::forward<A>(a)...) {}
 
   // The study's outline entry, cover (unless field 2 is "N"), then the
   // chapters of fields 3 to 5, each on a new page; no divider.

@@ -1,11 +1,12 @@
 #include "reports/older/business/takeover_persons_report.h"
 
 #include "reports/current/business/takeover_persons_report.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
 CorpsReprisePP Timp_ReprPP::Corps() {
-  return CorpsReprisePP(*this, *VarianteRepriseDeClasse("Timp_ReprPP"), PrelevementLiberatoire);
+  return CorpsReprisePP(*this, *VarianteRepriseDeClasse(classe::Timp_ReprPP), PrelevementLiberatoire);
 }
 
 void Timp_ReprPP::ImprimeEtude(const std::string& flags) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reports/older/business/business_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -17,7 +18,7 @@ class CorpsReprisePP;
 class Timp_ReprPP : public RapportAffairesAncien {
  public:
   template <class... A>
-  Timp_ReprPP(A&&... a) : RapportAffairesAncien("Timp_ReprPP", std::forward<A>(a)...) {}
+  Timp_ReprPP(A&&... a) : RapportAffairesAncien(classe::Timp_ReprPP, std::forward<A>(a)...) {}
 
   // The study's outline entry, cover (unless field 2 is "N"), divider
   // (unless field 3 is "N"), general information (field 4), then the

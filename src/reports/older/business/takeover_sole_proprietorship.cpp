@@ -1,11 +1,12 @@
 #include "reports/older/business/takeover_sole_proprietorship.h"
 
 #include "reports/current/business/sole_proprietorship_takeover_report.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
 CorpsRepriseEI Timp_ReprEI::Corps() {
-  return CorpsRepriseEI(*this, *VarianteRepriseDeClasse("Timp_ReprEI"));
+  return CorpsRepriseEI(*this, *VarianteRepriseDeClasse(classe::Timp_ReprEI));
 }
 
 void Timp_ReprEI::ImprimeEtude(const std::string& flags) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reports/older/business/business_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -17,7 +18,7 @@ class CorpsRepriseEI;
 class Timp_ReprEI : public RapportAffairesAncien {
  public:
   template <class... A>
-  Timp_ReprEI(A&&... a) : RapportAffairesAncien("Timp_ReprEI", std::forward<A>(a)...) {}
+  Timp_ReprEI(A&&... a) : RapportAffairesAncien(classe::Timp_ReprEI, std::forward<A>(a)...) {}
 
   // The study's outline entry, cover (unless field 2 is "N"), divider (field
   // 3 "O"), then the chapters of fields 4 to 8, each on a new page.

@@ -7,6 +7,7 @@
 
 #include "reports/common/older_frame.h"
 #include "reports/current/tax_projection/building_exit_variants.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -14,7 +15,7 @@ class TIMP_SIMMIS : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "TIMP_SIMMIS"; }
+  const char* NomClasse() const override { return classe::TIMP_SIMMIS; }
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeIntercalaire(const Drapeaux& drapeaux);
   void ImprimeEtude();

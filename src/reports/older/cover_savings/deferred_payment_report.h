@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reports/common/older_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -13,7 +14,7 @@ class Timp_PayDiffere : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_PayDiffere"; }
+  const char* NomClasse() const override { return classe::Timp_PayDiffere; }
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeEcheancier();
 };

@@ -1,13 +1,14 @@
 #include "reports/older/cover_savings/dismemberment_report.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
 const DescriptionTransformation& DescriptionDemembrementAncienne() {
   static const DescriptionTransformation d = [] {
     DescriptionTransformation a =
-        DescriptionRequise(DescriptionTransformationDeClasse("Timp_SelDemembr_V2"),
-                           "Timp_SelDemembr_V2");
-    a.classe = "Timp_SelDemembr";
+        DescriptionRequise(DescriptionTransformationDeClasse(classe::Timp_SelDemembr_V2),
+                           classe::Timp_SelDemembr_V2);
+    a.classe = classe::Timp_SelDemembr;
     return a;
   }();
   return d;

@@ -9,6 +9,7 @@
 
 #include "reports/common/older_frame.h"
 #include "reports/current/legal_form/legal_form_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -22,7 +23,7 @@ class Timp_SelDemembr : public OlderLayoutReport {
   Timp_SelDemembr(A&&... a)
       : OlderLayoutReport(std::forward<A>(a)...), Etude(*this, DescriptionDemembrementAncienne()) {}
 
-  const char* NomClasse() const override { return "Timp_SelDemembr"; }
+  const char* NomClasse() const override { return classe::Timp_SelDemembr; }
   void ImprimeChapitres(const std::string& flags) override { ImprimeDocument(flags); }
 
   void ImprimeDocument(const std::string& flags);

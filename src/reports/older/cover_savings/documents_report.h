@@ -5,6 +5,7 @@
 #include <string>
 
 #include "reports/common/older_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -12,7 +13,7 @@ class TImp_DocAPreparer : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "TImp_DocAPreparer"; }
+  const char* NomClasse() const override { return classe::TImp_DocAPreparer; }
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeDocumentsAPreparer();
 };

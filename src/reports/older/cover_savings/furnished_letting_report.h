@@ -7,6 +7,7 @@
 
 #include "reports/common/older_frame.h"
 #include "reports/current/realestate/furnished_bic_variants.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -14,7 +15,7 @@ class Timp_SimnBIC : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_SimnBIC"; }
+  const char* NomClasse() const override { return classe::Timp_SimnBIC; }
   void ImprimeChapitres(const std::string& flags) override;
 
   void ImprimeParametres() { Corps().ImprimeParametres(); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "reports/common/older_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -12,7 +13,7 @@ class Timp_Notes : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_Notes"; }
+  const char* NomClasse() const override { return classe::Timp_Notes; }
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeNotes();
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "reports/older/cover_savings/wealth_projection_report.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -15,7 +16,7 @@ class Timp_Projection : public ProjectionAncienne {
  public:
   using ProjectionAncienne::ProjectionAncienne;
 
-  const char* NomClasse() const override { return "Timp_Projection"; }
+  const char* NomClasse() const override { return classe::Timp_Projection; }
   void ImprimeChapitres(const std::string& flags) override { ImprimeEtudeProjection(flags); }
 
  protected:

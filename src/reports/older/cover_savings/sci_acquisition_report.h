@@ -7,6 +7,7 @@
 #include <string>
 
 #include "reports/common/older_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -23,7 +24,7 @@ class Timp_SimAcquisSCI : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_SimAcquisSCI"; }
+  const char* NomClasse() const override { return classe::Timp_SimAcquisSCI; }
   void ImprimeChapitres(const std::string& flags) override;
 };
 

@@ -7,6 +7,7 @@
 
 #include "reports/common/older_frame.h"
 #include "reports/current/tax_projection/sci_comparison_variants.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -14,7 +15,7 @@ class TImp_Comp_SimSCI : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "TImp_Comp_SimSCI"; }
+  const char* NomClasse() const override { return classe::TImp_Comp_SimSCI; }
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeIntercalaire(const Drapeaux& drapeaux);
   void ImprimeTresorerieIndividuelle();

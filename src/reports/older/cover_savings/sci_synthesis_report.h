@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reports/common/older_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -13,7 +14,7 @@ class TImp_Synth_SimSCI : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "TImp_Synth_SimSCI"; }
+  const char* NomClasse() const override { return classe::TImp_Synth_SimSCI; }
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeSynthese();
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reports/common/older_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -13,7 +14,7 @@ class Timp_Talmo : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_Talmo"; }
+  const char* NomClasse() const override { return classe::Timp_Talmo; }
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeEntete(int mode) override;
   void ImprimeChapitre();

@@ -10,6 +10,7 @@
 
 #include "reports/common/older_frame.h"
 #include "reports/current/tax_projection/tax_synthesis_report.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -19,7 +20,7 @@ class Timp_SynthFisc : public OlderLayoutReport, public CorpsSyntheseFiscale {
                  const std::string& codeDossier, std::vector<std::string>* signets,
                  RichTextBlock* texteRiche, Trtf_parseur* rtf, ReportCanvas* canevas);
 
-  const char* NomClasse() const override { return "Timp_SynthFisc"; }
+  const char* NomClasse() const override { return classe::Timp_SynthFisc; }
   void ImprimeChapitres(const std::string& flags) override;
 };
 

@@ -10,6 +10,7 @@
 
 #include "reports/common/older_frame.h"
 #include "reports/current/tax_projection/projection_steps.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -29,7 +30,7 @@ class Timp_Proj : public ProjectionAncienne {
  public:
   using ProjectionAncienne::ProjectionAncienne;
 
-  const char* NomClasse() const override { return "Timp_Proj"; }
+  const char* NomClasse() const override { return classe::Timp_Proj; }
   void ImprimeChapitres(const std::string& flags) override { ImprimeProjectionBiens(flags); }
 
  protected:
@@ -40,7 +41,7 @@ class Timp_Budj : public ProjectionAncienne {
  public:
   using ProjectionAncienne::ProjectionAncienne;
 
-  const char* NomClasse() const override { return "Timp_Budj"; }
+  const char* NomClasse() const override { return classe::Timp_Budj; }
   void ImprimeChapitres(const std::string& flags) override { ImprimeProjectionBudget(flags); }
 
  protected:

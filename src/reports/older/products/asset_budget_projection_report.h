@@ -9,6 +9,7 @@
 
 #include "reports/common/older_frame.h"
 #include "reports/current/wealth_review/projection_report.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -16,7 +17,7 @@ class Timp_ProjBienBudg : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_ProjBienBudg"; }
+  const char* NomClasse() const override { return classe::Timp_ProjBienBudg; }
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeEvolutionPatrimoine();
   void ImprimeEvolutionBudget();

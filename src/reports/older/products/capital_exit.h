@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reports/common/older_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -23,7 +24,7 @@ class RapportSortieCapitalAncien : public OlderLayoutReport {
 class Timp_SortCapPP : public RapportSortieCapitalAncien {
  public:
   using RapportSortieCapitalAncien::RapportSortieCapitalAncien;
-  const char* NomClasse() const override { return "Timp_SortCapPP"; }
+  const char* NomClasse() const override { return classe::Timp_SortCapPP; }
 
  protected:
   bool PrimeUnique() const override { return false; }
@@ -32,7 +33,7 @@ class Timp_SortCapPP : public RapportSortieCapitalAncien {
 class Timp_SortCapPU : public RapportSortieCapitalAncien {
  public:
   using RapportSortieCapitalAncien::RapportSortieCapitalAncien;
-  const char* NomClasse() const override { return "Timp_SortCapPU"; }
+  const char* NomClasse() const override { return classe::Timp_SortCapPU; }
 
  protected:
   bool PrimeUnique() const override { return true; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reports/common/older_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -25,7 +26,7 @@ class RapportRenteViagereAncien : public OlderLayoutReport {
 class Timp_RenViagPP : public RapportRenteViagereAncien {
  public:
   using RapportRenteViagereAncien::RapportRenteViagereAncien;
-  const char* NomClasse() const override { return "Timp_RenViagPP"; }
+  const char* NomClasse() const override { return classe::Timp_RenViagPP; }
 
  protected:
   bool PrimeUnique() const override { return false; }
@@ -34,7 +35,7 @@ class Timp_RenViagPP : public RapportRenteViagereAncien {
 class Timp_RenViagPU : public RapportRenteViagereAncien {
  public:
   using RapportRenteViagereAncien::RapportRenteViagereAncien;
-  const char* NomClasse() const override { return "Timp_RenViagPU"; }
+  const char* NomClasse() const override { return classe::Timp_RenViagPU; }
 
  protected:
   bool PrimeUnique() const override { return true; }

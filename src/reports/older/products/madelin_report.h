@@ -6,6 +6,7 @@
 
 #include "reports/common/older_frame.h"
 #include "reports/current/products/retirement_plan_variants.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -13,7 +14,7 @@ class Timp_SimMad : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_SimMad"; }
+  const char* NomClasse() const override { return classe::Timp_SimMad; }
   void ImprimeChapitres(const std::string& flags) override;
 
   void ImprimeTexteDeLoi();

@@ -1,6 +1,7 @@
 #include "reports/older/products/older_product_descriptions.h"
 
 #include "reports/common/older_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -11,18 +12,18 @@ void EnregistreLignesProduitsAnciennes() {
   using F = FormePiedAncienne;
   using D = DossierRapport;
   const ClasseAncienne classes[] = {
-      {"Timp_SimVieEntPP", "products", "IMPPPVE", "Vie entière", " VIE ENTIERE ",
+      {classe::Timp_SimVieEntPP, "products", "IMPPPVE", "Vie entière", " VIE ENTIERE ",
        "INTERCALAIRE+", "Entête de chapitre...", "ENTETE1", F::A, D::Ouvert, false},
-      {"Timp_SimVieEntPU", "products", "IMPPUVE", "Vie entière", " VIE ENTIERE ",
+      {classe::Timp_SimVieEntPU, "products", "IMPPUVE", "Vie entière", " VIE ENTIERE ",
        "INTERCALAIRE+", "Entête de chapitre...", "ENTETE1", F::A, D::Ouvert, false},
-      {"Timp_SimVieEntPPAuto", "products", "IMPPUVU", "Vie entière", " VIE ENTIERE ",
+      {classe::Timp_SimVieEntPPAuto, "products", "IMPPUVU", "Vie entière", " VIE ENTIERE ",
        "INTERCALAIRE", "Entête de chapitre...", "ENTETE1", F::A, D::Ouvert, false},
-      {"Timp_ProjBienBudg", "products", "IMPPROJ", "Projection", " PROJECTION ", "INTERCALAIRE",
+      {classe::Timp_ProjBienBudg, "products", "IMPPROJ", "Projection", " PROJECTION ", "INTERCALAIRE",
        "Entête de chapitre...", "ENTETE1", F::A, D::Ouvert, false},
-      {"Timp_ProjEvolPrev", "products", "IMPPROJP", "Evolution prévoyance",
+      {classe::Timp_ProjEvolPrev, "products", "IMPPROJP", "Evolution prévoyance",
        " EVOLUTION PREVOYANCE ", "INTERCALAIRE", "Entête de chapitre...", "ENTETE1", F::A,
        D::NumeroCliSinonVide, false},
-      {"Timp_VerLibRtViag", "products", "IMPVLIBRV", "Versements libres, sortie en rente viagère",
+      {classe::Timp_VerLibRtViag, "products", "IMPVLIBRV", "Versements libres, sortie en rente viagère",
        "SIMULATION ASSURANCE-VIE", "INTERCALAIRE+", "Entête de chapitre...", "ENTETE1", F::B,
        D::Ouvert, false},
   };

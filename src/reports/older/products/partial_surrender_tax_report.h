@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reports/common/older_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -13,7 +14,7 @@ class Timp_FiscaRetraitPU : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_FiscaRetraitPU"; }
+  const char* NomClasse() const override { return classe::Timp_FiscaRetraitPU; }
   void ImprimeChapitres(const std::string& flags) override;
   // Without flags from the wizard, every chapter of the option row.
   Drapeaux LitDrapeaux(const std::string& flags) const override;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reports/common/older_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -25,7 +26,7 @@ class RapportRetraitsPartielsAncien : public OlderLayoutReport {
 class Timp_RetPartPP : public RapportRetraitsPartielsAncien {
  public:
   using RapportRetraitsPartielsAncien::RapportRetraitsPartielsAncien;
-  const char* NomClasse() const override { return "Timp_RetPartPP"; }
+  const char* NomClasse() const override { return classe::Timp_RetPartPP; }
 
  protected:
   bool PrimeUnique() const override { return false; }
@@ -34,7 +35,7 @@ class Timp_RetPartPP : public RapportRetraitsPartielsAncien {
 class Timp_RetPartPU : public RapportRetraitsPartielsAncien {
  public:
   using RapportRetraitsPartielsAncien::RapportRetraitsPartielsAncien;
-  const char* NomClasse() const override { return "Timp_RetPartPU"; }
+  const char* NomClasse() const override { return classe::Timp_RetPartPU; }
   void ImprimeTexteArticle757B();
 
  protected:

@@ -7,6 +7,7 @@
 
 #include "reports/common/older_frame.h"
 #include "reports/current/products/retirement_plan_variants.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -14,7 +15,7 @@ class Timp_SimPERP : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_SimPERP"; }
+  const char* NomClasse() const override { return classe::Timp_SimPERP; }
   void ImprimeChapitres(const std::string& flags) override;
 
   void ImprimePlafondDeduction();

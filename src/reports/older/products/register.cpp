@@ -14,28 +14,14 @@
 #include "reports/older/products/whole_life_self_financed.h"
 #include "reports/older/products/madelin_report.h"
 #include "reports/older/products/perp_report.h"
+#include "wizard/report_class_list.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
 
 void RegisterOlderProductReports() {
   EnregistreLignesProduitsAnciennes();
-  EnregistreClasse<Timp_SimVieEntPP>("Timp_SimVieEntPP");
-  EnregistreClasse<Timp_SimVieEntPU>("Timp_SimVieEntPU");
-  EnregistreClasse<Timp_SimVieEntPPAuto>("Timp_SimVieEntPPAuto");
-  EnregistreClasse<Timp_ProjEvolPrev>("Timp_ProjEvolPrev");
-  EnregistreClasse<Timp_VerLibRtViag>("Timp_VerLibRtViag");
-  EnregistreClasse<Timp_ProjBienBudg>("Timp_ProjBienBudg");
-  EnregistreClasse<Timp_SortCapPP>("Timp_SortCapPP");
-  EnregistreClasse<Timp_SortCapPU>("Timp_SortCapPU");
-  EnregistreClasse<Timp_VerRetLib>("Timp_VerRetLib");
-  EnregistreClasse<Timp_RetPartPP>("Timp_RetPartPP");
-  EnregistreClasse<Timp_RetPartPU>("Timp_RetPartPU");
-  EnregistreClasse<Timp_RenViagPP>("Timp_RenViagPP");
-  EnregistreClasse<Timp_RenViagPU>("Timp_RenViagPU");
-  EnregistreClasse<Timp_FiscaRetraitPU>("Timp_FiscaRetraitPU");
-  EnregistreClasse<Timp_SimMad>("Timp_SimMad");
-  EnregistreClasse<Timp_SimPERP>("Timp_SimPERP");
+  VELMORA_CLASSES_PRODUITS_ANCIENS(VELMORA_ENREGISTRE_CLASSE)
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "reports/older/products/whole_life_variants.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -11,7 +12,7 @@ class Timp_SimVieEntPP : public RapportVieEntiereAncien {
  public:
   using RapportVieEntiereAncien::RapportVieEntiereAncien;
 
-  const char* NomClasse() const override { return "Timp_SimVieEntPP"; }
+  const char* NomClasse() const override { return classe::Timp_SimVieEntPP; }
 
   void ImprimeEvolutionCompteInflationTarif() { ImprimeChapitre(ChapitreVieEntiere::PPTarifConstants); }
   void ImprimeEvolutionCompteInflation() { ImprimeChapitre(ChapitreVieEntiere::PPConstants); }

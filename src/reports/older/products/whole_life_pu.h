@@ -3,6 +3,7 @@
 #pragma once
 
 #include "reports/older/products/whole_life_variants.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -10,7 +11,7 @@ class Timp_SimVieEntPU : public RapportVieEntiereAncien {
  public:
   using RapportVieEntiereAncien::RapportVieEntiereAncien;
 
-  const char* NomClasse() const override { return "Timp_SimVieEntPU"; }
+  const char* NomClasse() const override { return classe::Timp_SimVieEntPU; }
 
   void ImprimeEvolutionCompte() { ImprimeChapitre(ChapitreEtude()); }
 

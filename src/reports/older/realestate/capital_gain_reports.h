@@ -9,6 +9,7 @@
 
 #include "reports/common/older_frame.h"
 #include "reports/older/realestate/realestate_variants.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -16,7 +17,7 @@ class Timp_PlusValuesImmo : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_PlusValuesImmo"; }
+  const char* NomClasse() const override { return classe::Timp_PlusValuesImmo; }
   void ImprimeChapitres(const std::string& flags) override { ImprimeDocument(flags); }
   void ImprimeDocument(const std::string& flags);
 
@@ -28,7 +29,7 @@ class Timp_PlusValuesImmoUsa : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_PlusValuesImmoUsa"; }
+  const char* NomClasse() const override { return classe::Timp_PlusValuesImmoUsa; }
   void ImprimeChapitres(const std::string& flags) override { ImprimeDocument(flags); }
   void ImprimeDocument(const std::string& flags);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reports/older/realestate/realestate_study.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -16,7 +17,7 @@ class Timp_SimnLmp : public EtudeImmobiliereAncienne {
  public:
   using EtudeImmobiliereAncienne::EtudeImmobiliereAncienne;
 
-  const char* NomClasse() const override { return "Timp_SimnLmp"; }
+  const char* NomClasse() const override { return classe::Timp_SimnLmp; }
   void ImprimeDocument(const std::string& flags) override;
   std::vector<ChapitreEtudeAncienne> Chapitres() override;
 

@@ -7,6 +7,7 @@
 
 #include "reports/common/older_frame.h"
 #include "reports/older/realestate/realestate_variants.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -14,7 +15,7 @@ class Timp_emp : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_emp"; }
+  const char* NomClasse() const override { return classe::Timp_emp; }
   void ImprimeChapitres(const std::string& flags) override { ImprimeDocument(flags); }
   void ImprimeDocument(const std::string& flags);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reports/older/realestate/realestate_study.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -15,7 +16,7 @@ class Timp_SimAcquisImmo : public EtudeImmobiliereAncienne {
  public:
   using EtudeImmobiliereAncienne::EtudeImmobiliereAncienne;
 
-  const char* NomClasse() const override { return "Timp_SimAcquisImmo"; }
+  const char* NomClasse() const override { return classe::Timp_SimAcquisImmo; }
   std::vector<ChapitreEtudeAncienne> Chapitres() override;
 
   void ImprimeParametres();

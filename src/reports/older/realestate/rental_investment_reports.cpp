@@ -5,6 +5,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/wording.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -55,8 +56,8 @@ const ResultatFoncierAncien kFoncierLocatif{"IWVELMORFONC", true, "", "Plafond",
 
 const VarianteLocativeAncienne& VarianteLocativeAncienneDeClasse(const std::string& classe) {
   static const VarianteLocativeAncienne kVariantes[] = {
-      {"Timp_SimAcquisImmoNv", PageEtudeAncienne::Cadre, &kEmpruntsLocatifs, FiscaliteLocative()},
-      {"Timp_SimAcquisImmoRF", PageEtudeAncienne::Paysage8, &kEmpruntsLocatifsRF,
+      {classe::Timp_SimAcquisImmoNv, PageEtudeAncienne::Cadre, &kEmpruntsLocatifs, FiscaliteLocative()},
+      {classe::Timp_SimAcquisImmoRF, PageEtudeAncienne::Paysage8, &kEmpruntsLocatifsRF,
        FiscaliteLocativeRF()},
   };
   for (const VarianteLocativeAncienne& v : kVariantes)

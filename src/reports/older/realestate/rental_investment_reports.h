@@ -10,6 +10,7 @@
 
 #include "reports/older/realestate/realestate_loans.h"
 #include "reports/older/realestate/realestate_study.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -57,13 +58,13 @@ class EtudeLocativeAncienne : public EtudeImmobiliereAncienne {
 class Timp_SimAcquisImmoNv : public EtudeLocativeAncienne {
  public:
   using EtudeLocativeAncienne::EtudeLocativeAncienne;
-  const char* NomClasse() const override { return "Timp_SimAcquisImmoNv"; }
+  const char* NomClasse() const override { return classe::Timp_SimAcquisImmoNv; }
 };
 
 class Timp_SimAcquisImmoRF : public EtudeLocativeAncienne {
  public:
   using EtudeLocativeAncienne::EtudeLocativeAncienne;
-  const char* NomClasse() const override { return "Timp_SimAcquisImmoRF"; }
+  const char* NomClasse() const override { return classe::Timp_SimAcquisImmoRF; }
 };
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "document/style/editions.h"
 #include "reports/current/realestate/realestate_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -337,29 +338,30 @@ ChapitresEtudeAncienne ChapitresSansTresorerie(const std::string& classe);
 ChapitresEtudeAncienne ChapitresEtudeDeClasse(const std::string& classe) {
   ChapitresEtudeAncienne c = ChapitresSansTresorerie(classe);
   const std::string nom = c.classe;
-  c.tresorerie = nom == "Timp_SimAcquisImmo" ? TresorerieAncienneMembre()
-                 : nom == "Timp_SimLmp"      ? TresorerieMeuble()
-                 : nom == "Timp_SimnLmp"     ? TresorerieMeubleNP()
+  c.tresorerie = nom == classe::Timp_SimAcquisImmo ? TresorerieAncienneMembre()
+                 : nom == classe::Timp_SimLmp      ? TresorerieMeuble()
+                 : nom == classe::Timp_SimnLmp     ? TresorerieMeubleNP()
                                              : TresorerieLocative();
   using C = ConclusionBilanAncienne;
-  c.bilan = nom == "Timp_SimAcquisImmo"
+  c.bilan = nom == classe::Timp_SimAcquisImmo
                 ? BilanAncien{kTitreBilan, 240, "IWVELMIRBILR", "IWVELMIRBILD", "IWVELMIRBILA",
                               "THG/160/c", C::Ancienne, false}
-            : nom == "Timp_SimLmp"
+            : nom == classe::Timp_SimLmp
                 ? BilanAncien{kTitreBilanMeuble, 240, "IWSIMLMPBILR", "IWSIMLMPBILD", "IWSIMLMPBILA",
                               kHautBilan, C::Meuble, false, 15, 0}
-            : nom == "Timp_SimnLmp"
+            : nom == classe::Timp_SimnLmp
                 ? BilanAncien{kTitreBilanMeuble, 240, "IWSIMNLMPBIR", "IWSIMNLMPBID", "IWSIMNLMPBIL",
                               kHautBilan, C::Meuble, true, 10, 0}
                 : BilanAncien{kTitreBilan, 230, "IWVELMORBILR", "IWVELMORBILD", "IWVELMORBILA",
-                              kHautBilan, nom == "Timp_SimAcquisImmoRF" ? C::Fonciere : C::Regime, true};
+                              kHautBilan,
+                              nom == classe::Timp_SimAcquisImmoRF ? C::Fonciere : C::Regime, true};
   constexpr const char* kTitreComparatif =
       "SIMULATION IMMOBILIERE ; Comparatif avec l'assurance-vie ;DIVUVA";
   constexpr const char* kTitreComparatifMeuble =
       "SIMULATION LOUEUR EN MEUBLE ; Comparatif avec l'assurance-vie ;DIVUVA";
-  c.comparatif = nom == "Timp_SimAcquisImmo" ? ComparatifAncien{kTitreComparatif, 7, 240}
-                 : nom == "Timp_SimLmp"      ? ComparatifAncien{kTitreComparatifMeuble, 7, 230}
-                 : nom == "Timp_SimnLmp"     ? ComparatifAncien{kTitreComparatifMeuble, 10, 230}
+  c.comparatif = nom == classe::Timp_SimAcquisImmo ? ComparatifAncien{kTitreComparatif, 7, 240}
+                 : nom == classe::Timp_SimLmp      ? ComparatifAncien{kTitreComparatifMeuble, 7, 230}
+                 : nom == classe::Timp_SimnLmp     ? ComparatifAncien{kTitreComparatifMeuble, 10, 230}
                                              : ComparatifAncien{kTitreComparatif, 0, 230};
   return c;
 }
@@ -367,7 +369,7 @@ ChapitresEtudeAncienne ChapitresEtudeDeClasse(const std::string& classe) {
 ComparatifEtude CorpsComparatifAncien(const std::string& classe) {
   ComparatifEtude v = ComparatifCourant();
   v.tableauAncien = true;
-  if (classe != "Timp_SimAcquisImmo") return v;
+  if (classe != classe::Timp_SimAcquisImmo) return v;
   // The oldest study's own wording, headings and spacing.
   const std::string h = "15,10,25,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c";
   v.libelle = "pour un contrat libellé en ";
@@ -397,16 +399,16 @@ namespace {
 ChapitresEtudeAncienne ChapitresSansTresorerie(const std::string& classe) {
   const bool talmo = EstEditionTalmo();
   const TableauResultatAncien aLocatif = TableauFluxDeuxSituations(false);
-  if (classe == "Timp_SimAcquisImmoRF")
-    return {"Timp_SimAcquisImmoRF", "IWVELMORPARA",
+  if (classe == classe::Timp_SimAcquisImmoRF)
+    return {classe::Timp_SimAcquisImmoRF, "IWVELMORPARA",
             {kTitreFluxFiscaux, "Evolution des flux fiscaux", 3, 230, "IWVELMORFFON",
              TableauFluxFoncier(), true, 250, kRemarquesFluxRF},
             {kTitreImposition, "Evolution de la fiscalité", 4, 230, "IWVELMORIMPO",
              TableauImpositionFonciere(), true, 180, kRemarquesImpositionRF},
             true};
-  if (classe == "Timp_SimAcquisImmo") {
+  if (classe == classe::Timp_SimAcquisImmo) {
     ChapitresEtudeAncienne c{
-        "Timp_SimAcquisImmo", "IWVELMIRPARA",
+        classe::Timp_SimAcquisImmo, "IWVELMIRPARA",
         {"SIMULATION IMMOBILIERE ; Evolution du résultat foncier ;DIVUVA",
          "Evolution du résultat foncier", 3, 240, "IWVELMIRFFON", aLocatif, false, 159,
          kRemarquesFluxFonciers},
@@ -416,16 +418,16 @@ ChapitresEtudeAncienne ChapitresSansTresorerie(const std::string& classe) {
     c.imposition.mentionAvantEntete = true;
     return c;
   }
-  if (classe == "Timp_SimLmp")
-    return {"Timp_SimLmp", "IWSIMLMPPARA",
+  if (classe == classe::Timp_SimLmp)
+    return {classe::Timp_SimLmp, "IWSIMLMPPARA",
             {kTitreResultatMeuble, "Evolution du résultat d'exploitation", 3, 240, "IWSIMLMPFFON",
              TableauFluxDeuxSituations(true), false, 159, RemarquesFluxMeuble(false)},
             {kTitreImpositionMeuble, "Evolution de la fiscalité ", 4, 240, "IWSIMLMPIMPO",
              TableauImpositionTreize("d'impôt", F::Parts, 2), false, 178,
              RemarquesImposition(true, 2, false)}};
-  if (classe == "Timp_SimnLmp") {
+  if (classe == classe::Timp_SimnLmp) {
     ChapitresEtudeAncienne c{
-        "Timp_SimnLmp", nullptr,
+        classe::Timp_SimnLmp, nullptr,
         {kTitreResultatMeuble, "Evolution du résultat d'exploitation", 5, 240, "IWSIMNLMPRES",
          TableauFluxMeubleNP(), true, 87, RemarquesFluxMeuble(true)},
         {kTitreImpositionMeuble, "Evolution de la fiscalité ", 6, 240, "IWSIMNLMPIMP",
@@ -439,7 +441,7 @@ ChapitresEtudeAncienne ChapitresSansTresorerie(const std::string& classe) {
     c.imposition.lignesAvantRemarques = talmo ? 1 : 2;
     return c;
   }
-  return {"Timp_SimAcquisImmoNv", "IWVELMORPARA",
+  return {classe::Timp_SimAcquisImmoNv, "IWVELMORPARA",
           {kTitreFluxFiscaux, "Evolution des flux fiscaux", 3, 230, "IWVELMORFFON", aLocatif, true,
            159, kRemarquesFluxFonciers},
           {kTitreImposition, "Evolution de la fiscalité", 4, 230, "IWVELMORIMPO",

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reports/common/older_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -13,7 +14,7 @@ class Timp_actif : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_actif"; }
+  const char* NomClasse() const override { return classe::Timp_actif; }
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeCompositionActif();
   void ImprimeCompositionPassif();

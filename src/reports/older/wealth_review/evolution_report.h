@@ -6,6 +6,7 @@
 
 #include "reports/common/older_frame.h"
 #include "reports/current/wealth_review/evolution_report.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -13,7 +14,7 @@ class Timp_evol1 : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_evol1"; }
+  const char* NomClasse() const override { return classe::Timp_evol1; }
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeIntercalaire(const Drapeaux& drapeaux);
   void ImprimeEvolutionBiens();

@@ -6,6 +6,7 @@
 
 #include "reports/common/older_frame.h"
 #include "reports/current/wealth_review/general_information_report.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -13,7 +14,7 @@ class Timp_gene : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_gene"; }
+  const char* NomClasse() const override { return classe::Timp_gene; }
   void ImprimeChapitres(const std::string& flags) override { pages_.ImprimeChapitres(flags); }
 
  private:

@@ -7,6 +7,7 @@
 
 #include "reports/common/older_frame.h"
 #include "reports/current/wealth_review/tax_reports.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -14,7 +15,7 @@ class Timp_isf : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_isf"; }
+  const char* NomClasse() const override { return classe::Timp_isf; }
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeDetailCalcul();
   void ImprimeAnalyseImpot();

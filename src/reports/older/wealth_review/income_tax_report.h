@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reports/common/older_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -13,7 +14,7 @@ class Timp_bilan_ir : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_bilan_ir"; }
+  const char* NomClasse() const override { return classe::Timp_bilan_ir; }
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeResume();
   void ImprimeAnalyseImpot();

@@ -8,6 +8,7 @@
 #include "reports/common/older_frame.h"
 #include "reports/current/products/provident_review_report.h"
 #include "reports/older/wealth_review/retirement_variants.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -15,7 +16,7 @@ class Timp_prevo : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_prevo"; }
+  const char* NomClasse() const override { return classe::Timp_prevo; }
   void ImprimeChapitres(const std::string& flags) override;
 
   ChapitresPrevoyance Chapitres{*this, kPrevoyanceAncienne};

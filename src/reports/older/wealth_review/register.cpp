@@ -16,27 +16,13 @@
 #include "reports/older/wealth_review/succession_report.h"
 #include "reports/older/wealth_review/tax_ceiling_report.h"
 #include "reports/older/wealth_review/yield_report.h"
+#include "wizard/report_class_list.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
 
 void RegisterOlderWealthReviewReports() {
-  EnregistreClasse<Timp_actif>("Timp_actif");
-  EnregistreClasse<Timp_rend>("Timp_rend");
-  EnregistreClasse<Timp_flux>("Timp_flux");
-  EnregistreClasse<Timp_gene>("Timp_gene");
-  EnregistreClasse<Timp_bilan_ir>("Timp_bilan_ir");
-  EnregistreClasse<Timp_simisf>("Timp_simisf");
-  EnregistreClasse<Timp_isf>("Timp_isf");
-  EnregistreClasse<Timp_pnf>("Timp_pnf");
-  EnregistreClasse<Timp_succ>("Timp_succ");
-  EnregistreClasse<Timp_succ1>("Timp_succ1");
-  EnregistreClasse<Timp_retraite>("Timp_retraite");
-  EnregistreClasse<Timp_prevo>("Timp_prevo");
-  EnregistreClasse<Timp_preco>("Timp_preco");
-  EnregistreClasse<Timp_pupp>("Timp_pupp");
-  EnregistreClasse<Timp_evol1>("Timp_evol1");
-  EnregistreClasse<TImp_EvolOKW>("TImp_EvolOKW");
+  VELMORA_CLASSES_BILAN_ANCIEN(VELMORA_ENREGISTRE_CLASSE)
 }
 
 }  // namespace velmora

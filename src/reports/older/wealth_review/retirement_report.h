@@ -8,6 +8,7 @@
 #include "reports/common/older_frame.h"
 #include "reports/current/products/retirement_report.h"
 #include "reports/older/wealth_review/retirement_variants.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -15,7 +16,7 @@ class Timp_retraite : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_retraite"; }
+  const char* NomClasse() const override { return classe::Timp_retraite; }
   void ImprimeChapitres(const std::string& flags) override;
 
   ChapitresRetraite Chapitres{*this, kRetraiteAncienne};

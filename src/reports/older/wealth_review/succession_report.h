@@ -8,6 +8,7 @@
 #include "reports/common/older_frame.h"
 #include "reports/current/wealth_review/succession_report.h"
 #include "reports/older/wealth_review/succession_variants.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -15,7 +16,7 @@ class Timp_succ : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_succ"; }
+  const char* NomClasse() const override { return classe::Timp_succ; }
   void ImprimeChapitres(const std::string& flags) override { Chapitres.ImprimeChapitres(flags); }
 
   ChapitresSuccession Chapitres{*this, kSuccessionAncienne};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "reports/common/older_frame.h"
+#include "wizard/report_class_list.h"
 
 namespace velmora {
 
@@ -14,7 +15,7 @@ class Timp_pnf : public OlderLayoutReport {
  public:
   using OlderLayoutReport::OlderLayoutReport;
 
-  const char* NomClasse() const override { return "Timp_pnf"; }
+  const char* NomClasse() const override { return classe::Timp_pnf; }
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeParametres();
   void ImprimeDetails();
