@@ -24,8 +24,8 @@
 // process, as a new process would.
 //
 // Targets (scripts/bench-targets prints them): the demo review (PDF and Word
-// file) at most 0.25 s of CPU (cpu_ms) and 1.3 times a bare cairo program
-// drawing its pages; at x100 records under 1.2 times the demo's CPU. The real program's scripted run of the demo (pauses included, which
+// file) at most 0.25 s of CPU (cpu_ms) and 1.3 times a bare program making
+// the same two files; at x100 records under 1.2 times the demo's CPU. The real program's scripted run of the demo (pauses included, which
 // this test clock skips) is measured on the process: at most 0.4 s of wall
 // time on a quiet machine; "velmora --help" within 3 times a trivial
 // program's start.
