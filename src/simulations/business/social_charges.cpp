@@ -148,10 +148,9 @@ double CalculeChargesSociales(RChargesSociales& r, const ContributionContext& ct
   ChargesTravail w = LitChargesTravail(r);
   w.plafond = ctx.plafondAnnee;
   if (ChargesParDecompte(r)) {
-    Decompte d = CalculeDecompteCotisations(w, ctx);
+    CalculeDecompteCotisations(w, ctx, decompte);
     w.total = w.maladie.Total + w.familiales.Total + w.retraite.Total + w.prevoyance.Total +
               w.autres.Total;
-    if (decompte) *decompte = std::move(d);
   } else {
     // Floors of the first two years of activity, for this computation only.
     const std::string debut = CopyFrom(w.debutActivite, 1, 4);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <string_view>
 
 #include "calc/pensions/liberal_points.h"
 #include "foundation/text/conversions.h"
@@ -25,7 +27,7 @@ double Interpole(double r, double p, const double (&taux)[3]) {
 
 std::string Libelle(const char* texte) { return DonneEspacesInsecables(3) + texte; }
 
-bool Parmi(char c, const char* liste) { return std::string(liste).find(c) != std::string::npos; }
+bool Parmi(char c, const char* liste) { return c != '\0' && std::strchr(liste, c) != nullptr; }
 
 // The amount of the first class whose bound holds r; the top class also
 // above its last bound.
@@ -45,18 +47,54 @@ void Efface(Branche& b) {
 
 }  // namespace
 
-double AjouteLigneDecompte(Decompte& d, const std::string& code, const std::string& libelle,
-                           double base, double taux) {
-  // Most lines of a statement are dropped: their texts are copied only once
-  // kept, straight into the statement.
-  double montant = 0;
+namespace {
+
+// The amount of a line, false when the line is dropped (see
+// AjouteLigneDecompte).
+bool MontantLigne(double base, double taux, double& montant) {
+  montant = 0;
   if (base == -2) {
-    if (taux == 0) return 0;
+    if (taux == 0) return false;
     montant = taux;
   } else if (base != -1) {
-    if (std::nearbyint(base) <= 0 || taux == 0) return 0;
+    if (std::nearbyint(base) <= 0 || taux == 0) return false;
     montant = base * taux;
   }
+  return true;
+}
+
+// Where a statement's lines go. The statement is most often wanted only for
+// its amounts: its texts are then not built, and the contributions the income
+// is reckoned with (codes 02 to 40, training and union excepted) are summed
+// as the lines come.
+class Releve {
+ public:
+  explicit Releve(Decompte* lignes) : lignes_(lignes) {}
+
+  double Ligne(const char* code, const char* texte, double base, double taux) {
+    double montant = 0;
+    if (!MontantLigne(base, taux, montant)) return 0;
+    const std::string_view c = code;
+    if (c >= "02" && c <= "40" && c != "05") cotisations_ += montant;
+    if (lignes_) AjouteLigneDecompte(*lignes_, code, Libelle(texte), base, taux);
+    return montant;
+  }
+  void Titre(const std::string& texte) {
+    if (lignes_) AjouteLigneDecompte(*lignes_, "00", texte, -1, 0);
+  }
+  double Cotisations() const { return cotisations_; }
+
+ private:
+  Decompte* lignes_;
+  double cotisations_ = 0;
+};
+
+}  // namespace
+
+double AjouteLigneDecompte(Decompte& d, const std::string& code, const std::string& libelle,
+                           double base, double taux) {
+  double montant = 0;
+  if (!MontantLigne(base, taux, montant)) return 0;
   LigneDecompte& l = d.emplace_back();
   l.Code = code;
   l.Libelle = libelle.substr(0, 50);
@@ -115,24 +153,24 @@ void EffaceBranches(ChargesTravail& w) {
 // The liberal professions' lines after their sickness rate: the health
 // insurance's share on agreed fees, the additional contribution on the
 // others, the daily allowances.
-double MaladieLiberales(Decompte& d, char cat, const BaremeDecompte& b, double r, double s,
+double MaladieLiberales(Releve& d, char cat, const BaremeDecompte& b, double r, double s,
                         double p, double priseEnCharge, int annee) {
   double m = 0;
   if (Parmi(cat, "567"))
-    m += AjouteLigneDecompte(d, "02", Libelle(". Prise en charge CPAM"), r * s, -priseEnCharge);
+    m += d.Ligne("02", ". Prise en charge CPAM", r * s, -priseEnCharge);
   if (Parmi(cat, "5678"))
-    m += AjouteLigneDecompte(d, "02", Libelle(". Contribution additionnelle"), r * (1 - s),
+    m += d.Ligne("02", ". Contribution additionnelle", r * (1 - s),
                              b.contributionAdditionnelle);
   const double ij = TauxIndemnitesJournalieresLiberales(annee);
   if (cat != '9' && ij > 0)
-    m += AjouteLigneDecompte(d, "03", Libelle(". Indemnités journalières CNAVPL"),
+    m += d.Ligne("03", ". Indemnités journalières CNAVPL",
                              std::min(r, 3 * p), ij);
   return m;
 }
 
 // The compulsory contributions on the base r, CSG and CRDS excepted.
 void CotisationsSurAssiette(ChargesTravail& w, const ContributionContext& ctx, char cat,
-                            const BaremeDecompte& b, double r, Decompte& d) {
+                            const BaremeDecompte& b, double r, Releve& d) {
   const double p = w.plafond;
   const double s = w.partConventionnee;
   const double rci = PlafondRCI(w.annee);
@@ -141,16 +179,16 @@ void CotisationsSurAssiette(ChargesTravail& w, const ContributionContext& ctx, c
 
   // Sickness-maternity.
   double& mal = w.maladie.Base.Proportionnel;
-  AjouteLigneDecompte(d, "00", "MALADIE (REGIME OBLIGATOIRE)", -1, 0);
+  d.Titre("MALADIE (REGIME OBLIGATOIRE)");
   if (u.active) {
     const double haut = u.points[5] * p;
     const double taux = TauxMaladieAssietteUnique(std::min(r, haut), p, b);
-    mal += AjouteLigneDecompte(d, "02", Libelle(". Maladie et maternité"), std::min(r, haut), taux);
+    mal += d.Ligne("02", ". Maladie et maternité", std::min(r, haut), taux);
     if (r > haut)
-      mal += AjouteLigneDecompte(d, "02", Libelle(". Maladie et maternité > 3 PASS"), r - haut,
+      mal += d.Ligne("02", ". Maladie et maternité > 3 PASS", r - haut,
                                  u.tauxAuDela);
     if (cat == '1' || cat == '2') {
-      mal += AjouteLigneDecompte(d, "03", Libelle(". Indemnités journalières"),
+      mal += d.Ligne("03", ". Indemnités journalières",
                                  std::clamp(r, u.ijAssietteMin * p, 5 * p), u.ijArtisans);
     } else {
       mal += MaladieLiberales(d, cat, b, r, s, p, taux - 0.001, w.annee);
@@ -158,16 +196,16 @@ void CotisationsSurAssiette(ChargesTravail& w, const ContributionContext& ctx, c
   } else if (cat == '1' || cat == '2') {
     const double r1 = DonneTauxMaladieArtisansCommercants(r, p, w.annee);
     if (r < 0.4 * p) {
-      mal += AjouteLigneDecompte(d, "02", Libelle(". Maladie et maternité"), 0.4 * p, r1);
+      mal += d.Ligne("02", ". Maladie et maternité", 0.4 * p, r1);
     } else if (r < 5 * p) {
-      mal += AjouteLigneDecompte(d, "02", Libelle(". Maladie et maternité"), r, r1);
+      mal += d.Ligne("02", ". Maladie et maternité", r, r1);
     } else {
-      mal += AjouteLigneDecompte(d, "02", Libelle(". Maladie et maternité"), 5 * p, r1);
-      mal += AjouteLigneDecompte(d, "02", Libelle(". Maladie et marternité > 5 PASS"), r - 5 * p,
+      mal += d.Ligne("02", ". Maladie et maternité", 5 * p, r1);
+      mal += d.Ligne("02", ". Maladie et marternité > 5 PASS", r - 5 * p,
                                  b.maladieAuDela5Plafonds);
     }
   } else {
-    mal += AjouteLigneDecompte(d, "02", Libelle(". Maladie et maternité"), r,
+    mal += d.Ligne("02", ". Maladie et maternité", r,
                                DonneTauxMaladieProgressif(r, p, w.annee));
     mal += MaladieLiberales(d, cat, b, r, s, p, DonneTauxPriseEnChargeMaladie(r, p, w.annee),
                             w.annee);
@@ -175,28 +213,27 @@ void CotisationsSurAssiette(ChargesTravail& w, const ContributionContext& ctx, c
   w.maladie.Totalise();
 
   // Family allowances.
-  AjouteLigneDecompte(d, "00", "URSSAF", -1, 0);
+  d.Titre("URSSAF");
   double k = 0;
   if (r > 1.4 * p) k = b.allocationsFamiliales;
   else if (r > 1.1 * p) k = Arrondi4(b.allocationsFamiliales / (0.3 * p) * (r - 1.1 * p));
   double& af = w.familiales.Base.Proportionnel;
-  af += AjouteLigneDecompte(d, "04", Libelle(". Allocations familiales"), r, k);
+  af += d.Ligne("04", ". Allocations familiales", r, k);
   if (cat == '7') {
     const double rs = r * s;
     const double k2 = rs <= 1.4 * p ? k : rs <= 2.5 * p ? 0.75 * k : 0.6 * k;
-    af += AjouteLigneDecompte(d, "04", Libelle(". prise en charge CPAM"), r, -k2);
+    af += d.Ligne("04", ". prise en charge CPAM", r, -k2);
   }
   w.familiales.Totalise();
 
   // Training and union.
-  w.autres.Base.Forfait += AjouteLigneDecompte(
-      d, "05", Libelle(". Cotisation Formation Professionnelle"), p,
+  w.autres.Base.Forfait += d.Ligne("05", ". Cotisation Formation Professionnelle", p,
       cat == '1' ? b.formationArtisans : b.formationAutres);
   if (Parmi(cat, "5678")) {
     const double part = cat == '6'                  ? b.urps.categorie6
                         : (cat == '7' || cat == '8') ? b.urps.medecins
                                                      : b.urps.categorie5;
-    w.autres.Base.Proportionnel += AjouteLigneDecompte(d, "05", Libelle(". Contribution URPS"), -2,
+    w.autres.Base.Proportionnel += d.Ligne("05", ". Contribution URPS", -2,
                                                        std::min(part * r, b.urps.maximum));
   }
   w.autres.Totalise();
@@ -205,65 +242,56 @@ void CotisationsSurAssiette(ChargesTravail& w, const ContributionContext& ctx, c
   Regime& base = w.retraite.Base;
   Regime& cmp = w.retraite.Complementaire;
   Regime& supp = w.retraite.Supplementaire;
-  AjouteLigneDecompte(d, "00", "RETRAITE", -1, 0);
+  d.Titre("RETRAITE");
   if (cat == '1' || cat == '2') {
-    base.Proportionnel += AjouteLigneDecompte(
-        d, "06", Libelle(". Régime de base (limité à 1 plafond)"), t.T1, b.baseArtisans);
+    base.Proportionnel += d.Ligne("06", ". Régime de base (limité à 1 plafond)", t.T1, b.baseArtisans);
     // Due on the whole income, not only above the ceiling.
-    base.Proportionnel += AjouteLigneDecompte(
-        d, "07", Libelle(". Régime de base (sur la totalité du revenu)"), r, b.baseArtisansTotalite);
-    cmp.Proportionnel += AjouteLigneDecompte(
-        d, "08", Libelle(". Complémentaire (limité au plafond RCI)"), t.TRCI, b.rciBas);
-    cmp.Proportionnel += AjouteLigneDecompte(
-        d, "09", Libelle(". Complémentaire (du plafond RCI à 4 plafonds SS)"), t.T4 - rci,
+    base.Proportionnel += d.Ligne("07", ". Régime de base (sur la totalité du revenu)", r, b.baseArtisansTotalite);
+    cmp.Proportionnel += d.Ligne("08", ". Complémentaire (limité au plafond RCI)", t.TRCI, b.rciBas);
+    cmp.Proportionnel += d.Ligne("09", ". Complémentaire (du plafond RCI à 4 plafonds SS)", t.T4 - rci,
         b.rciHaut);
   } else if (cat != '9') {
     base.Proportionnel +=
-        AjouteLigneDecompte(d, "06", Libelle(". Régime de base tranche1"), t.T1, b.baseLiberalesT1);
-    base.Proportionnel += AjouteLigneDecompte(
-        d, "07", Libelle(". Régime de base tranche2 (limité à 5 plafonds)"), t.T5,
+        d.Ligne("06", ". Régime de base tranche1", t.T1, b.baseLiberalesT1);
+    base.Proportionnel += d.Ligne("07", ". Régime de base tranche2 (limité à 5 plafonds)", t.T5,
         b.baseLiberalesT2);
   }
   switch (cat) {
     case '3':
       cmp.Proportionnel +=
-          AjouteLigneDecompte(d, "09", Libelle(". Complémentaire T1"), r < p ? r : p,
+          d.Ligne("09", ". Complémentaire T1", r < p ? r : p,
                               b.architectes.complementaireT1);
       if (r >= p)
-        cmp.Proportionnel += AjouteLigneDecompte(d, "09", Libelle(". Complémentaire T2"),
+        cmp.Proportionnel += d.Ligne("09", ". Complémentaire T2",
                                                    r <= 3 * p ? r - p : 2 * p,
                                                    b.architectes.complementaireT2);
       break;
     case '4':
       cmp.Proportionnel +=
-          AjouteLigneDecompte(d, "09", Libelle(". Complémentaire"), -2,
+          d.Ligne("09", ". Complémentaire", -2,
                               MontantParClasse(r, b.experts.bornesComplementaire,
                                                b.experts.complementaire));
       break;
     case '5': {
       const auto& c5 = b.categorie5;
-      cmp.Forfait += AjouteLigneDecompte(d, "09", Libelle(". Complémentaire forfaitaire"), -2,
+      cmp.Forfait += d.Ligne("09", ". Complémentaire forfaitaire", -2,
                                          c5.complementaireForfait);
       const double x = std::min(r, c5.plafondProportionnel) - c5.seuilProportionnel;
       if (x > 0)
-        cmp.Proportionnel += AjouteLigneDecompte(
-            d, "09", Libelle(". Complémentaire proportionnelle"), x, c5.complementaireTaux);
-      supp.Forfait += AjouteLigneDecompte(d, "35", Libelle(". Supplémentaire forfaitaire"), -2,
+        cmp.Proportionnel += d.Ligne("09", ". Complémentaire proportionnelle", x, c5.complementaireTaux);
+      supp.Forfait += d.Ligne("35", ". Supplémentaire forfaitaire", -2,
                                           c5.supplementaireForfait);
-      supp.Proportionnel += AjouteLigneDecompte(
-          d, "35", Libelle(". Supplémentaire proportionnelle"), r * s, c5.supplementaireTaux);
+      supp.Proportionnel += d.Ligne("35", ". Supplémentaire proportionnelle", r * s, c5.supplementaireTaux);
       break;
     }
     case '6': {
       const auto& c6 = b.categorie6;
-      cmp.Proportionnel += AjouteLigneDecompte(
-          d, "09", Libelle(". Complémentaire"), -2,
+      cmp.Proportionnel += d.Ligne("09", ". Complémentaire", -2,
           r < 0.85 * p ? c6.complementaireSeuil * r / (0.85 * p)
                        : c6.complementaireSeuil + c6.complementaireTaux * (t.T5 - t.T085));
-      supp.Forfait += AjouteLigneDecompte(d, "35", Libelle(". Supplémentaire forfaitaire"), -2,
+      supp.Forfait += d.Ligne("35", ". Supplémentaire forfaitaire", -2,
                                           c6.supplementaireForfait);
-      supp.Proportionnel += AjouteLigneDecompte(
-          d, "35", Libelle(". Supplémentaire proportionnelle (limité à 5 plafonds)"), t.T5,
+      supp.Proportionnel += d.Ligne("35", ". Supplémentaire proportionnelle (limité à 5 plafonds)", t.T5,
           c6.supplementaireTaux);
       break;
     }
@@ -276,30 +304,28 @@ void CotisationsSurAssiette(ChargesTravail& w, const ContributionContext& ctx, c
                          : r <= 2.5 * p ? m.abattementCpam[1]
                                         : m.abattementCpam[2];
         base.Proportionnel +=
-            AjouteLigneDecompte(d, "08", Libelle(". Abattement participation CPAM"), r, -a);
+            d.Ligne("08", ". Abattement participation CPAM", r, -a);
       }
-      cmp.Proportionnel += AjouteLigneDecompte(
-          d, "09", Libelle(". Complémentaire"), -2,
+      cmp.Proportionnel += d.Ligne("09", ". Complémentaire", -2,
           r > m.complementairePlafond ? m.complementaireMaximum : m.complementaireTaux * r);
-      supp.Forfait += AjouteLigneDecompte(d, "35", Libelle(". ASV "), -2, m.asvForfait[ic]);
+      supp.Forfait += d.Ligne("35", ". ASV ", -2, m.asvForfait[ic]);
       const double rs = r * s;
       const double ajustement =
           rs > m.ajustementPlafond ? m.ajustementMaximum[ic] : m.ajustementTaux[ic] * rs;
       supp.Proportionnel +=
-          AjouteLigneDecompte(d, "35", Libelle(". ASV Cotisation d'ajustement "), -2, ajustement);
+          d.Ligne("35", ". ASV Cotisation d'ajustement ", -2, ajustement);
       break;
     }
     case '9': {
       const auto& a = b.avocats;
       base.Forfait +=
-          AjouteLigneDecompte(d, "06", Libelle(". Régime de base (Forfait )"), -2, a.baseForfait);
-      base.Proportionnel += AjouteLigneDecompte(d, "07", Libelle(". Régime de base (Proportionnel)"),
+          d.Ligne("06", ". Régime de base (Forfait )", -2, a.baseForfait);
+      base.Proportionnel += d.Ligne("07", ". Régime de base (Proportionnel)",
                                                 std::min(r, a.basePlafond), a.baseTaux);
       if (!ctx.classeAvocat)
-        AjouteLigneDecompte(d, "00", "classe de cotisation introuvable", -1, 0);
+        d.Titre("classe de cotisation introuvable");
       const int classe = ctx.classeAvocat.value_or(0);
-      cmp.Proportionnel += AjouteLigneDecompte(
-          d, "09", Libelle(". Complémentaire"), -2,
+      cmp.Proportionnel += d.Ligne("09", ". Complémentaire", -2,
           CotisationParTranches(FormateEntier(classe, 1), static_cast<float>(r)));
       break;
     }
@@ -311,73 +337,63 @@ void CotisationsSurAssiette(ChargesTravail& w, const ContributionContext& ctx, c
   // Invalidity-death.
   Regime& idb = w.prevoyance.Base;
   Regime& idc = w.prevoyance.Complementaire;
-  AjouteLigneDecompte(d, "00", "PREVOYANCE", -1, 0);
+  d.Titre("PREVOYANCE");
   switch (cat) {
     case '1':
     case '2':
       idb.Proportionnel +=
-          AjouteLigneDecompte(d, "11", Libelle(cat == '2' ? ". Invalidité Décès" : ". Décès Invalidité"),
+          d.Ligne("11", (cat == '2' ? ". Invalidité Décès" : ". Décès Invalidité"),
                               t.T1, b.invaliditeDecesArtisans);
       break;
     case '3':
       if (r < 0.37 * p)
         idc.Proportionnel +=
-            AjouteLigneDecompte(d, "11", Libelle(". Régime complémentaire (seuil)"), 0.37 * p,
+            d.Ligne("11", ". Régime complémentaire (seuil)", 0.37 * p,
                                 b.architectes.prevoyance);
       else if (r <= 1.85 * p)
         idc.Proportionnel +=
-            AjouteLigneDecompte(d, "11", Libelle(". Régime complémentaire"), r,
+            d.Ligne("11", ". Régime complémentaire", r,
                                 b.architectes.prevoyance);
       else
-        idc.Proportionnel += AjouteLigneDecompte(
-            d, "11", Libelle(". Régime complémentaire (plafond)"), 1.85 * p,
+        idc.Proportionnel += d.Ligne("11", ". Régime complémentaire (plafond)", 1.85 * p,
             b.architectes.prevoyance);
       break;
     case '4':
-      idc.Forfait += AjouteLigneDecompte(
-          d, "11", Libelle(". Forfait"), -2,
+      idc.Forfait += d.Ligne("11", ". Forfait", -2,
           MontantParClasse(r, b.experts.bornesPrevoyance, b.experts.prevoyance));
       break;
     case '5':
-      idc.Forfait += AjouteLigneDecompte(d, "11", Libelle(". Forfait"), -2, b.categorie5.prevoyance);
+      idc.Forfait += d.Ligne("11", ". Forfait", -2, b.categorie5.prevoyance);
       break;
     case '6':
       idc.Forfait +=
-          AjouteLigneDecompte(d, "12", Libelle(". Forfait incapacité permanente"), -2,
+          d.Ligne("12", ". Forfait incapacité permanente", -2,
                               b.categorie6.incapacitePermanente);
       idc.Forfait +=
-          AjouteLigneDecompte(d, "13", Libelle(". Forfait incapacité temporaire"), -2,
+          d.Ligne("13", ". Forfait incapacité temporaire", -2,
                               b.categorie6.incapaciteTemporaire);
       break;
     case '7':
     case '8':
-      idc.Forfait += AjouteLigneDecompte(d, "11", Libelle(". Forfait"), -2,
+      idc.Forfait += d.Ligne("11", ". Forfait", -2,
                                          r < p       ? b.medecins.prevoyance[0]
                                          : r < 3 * p ? b.medecins.prevoyance[1]
                                                      : b.medecins.prevoyance[2]);
       break;
     default:
-      idc.Forfait += AjouteLigneDecompte(d, "11", Libelle(". Forfait(Ancienneté)"), -2,
+      idc.Forfait += d.Ligne("11", ". Forfait(Ancienneté)", -2,
                               b.avocats.prevoyance);
       break;
   }
   w.prevoyance.Totalise();
 }
 
-// The contributions the income is reckoned with: training and union
-// excepted.
-double CotisationsDeLAssiette(const Decompte& d) {
-  double somme = 0;
-  for (const auto& l : d) {
-    if (l.Code >= "02" && l.Code <= "40" && l.Code != "05") somme += l.Montant;
-  }
-  return somme;
-}
-
 }  // namespace
 
-Decompte CalculeDecompteCotisations(ChargesTravail& w, const ContributionContext& ctx) {
-  Decompte d;
+void CalculeDecompteCotisations(ChargesTravail& w, const ContributionContext& ctx,
+                                Decompte* decompte) {
+  if (decompte) decompte->clear();
+  Releve d(decompte);
   const char cat = CategorieDecompte(w);
   const BaremeDecompte& b = BaremeDecompteAnnee(w.annee);
   const double p = w.plafond;
@@ -385,11 +401,11 @@ Decompte CalculeDecompteCotisations(ChargesTravail& w, const ContributionContext
   EffaceBranches(w);
   w.csgDeductible = w.csgNonDeductible = w.crds = 0;
   if (p <= 0) {
-    AjouteLigneDecompte(d, "00", "Plafond de la sécurité sociale absent", -1, 0);
-    return d;
+    d.Titre("Plafond de la sécurité sociale absent");
+    return;
   }
   if (w.annee > b.annee)
-    AjouteLigneDecompte(d, "00", "barème " + std::to_string(b.annee) + " appliqué", -1, 0);
+    d.Titre("barème " + std::to_string(b.annee) + " appliqué");
 
   double revenu = w.revenuN2;
   const double franchise = 0.1 * (w.franchise1 + w.franchise2);
@@ -404,11 +420,11 @@ Decompte CalculeDecompteCotisations(ChargesTravail& w, const ContributionContext
   if (b.assietteUnique.active) {
     assiette = AssietteUniqueIndependants(revenu, p, w.annee);
     for (int i = 0; i < 100; ++i) {
-      Decompte essai;
+      Releve essai(nullptr);
       CotisationsSurAssiette(w, ctx, cat, b, assiette, essai);
       EffaceBranches(w);
       const double suivante =
-          AssietteUniqueIndependants(revenu + CotisationsDeLAssiette(essai), p, w.annee);
+          AssietteUniqueIndependants(revenu + essai.Cotisations(), p, w.annee);
       const bool stable = std::fabs(suivante - assiette) < 0.001;
       assiette = suivante;
       if (stable) break;
@@ -416,15 +432,14 @@ Decompte CalculeDecompteCotisations(ChargesTravail& w, const ContributionContext
     CotisationsSurAssiette(w, ctx, cat, b, assiette, d);
   } else {
     CotisationsSurAssiette(w, ctx, cat, b, revenu, d);
-    assiette += CotisationsDeLAssiette(d);
+    assiette += d.Cotisations();
   }
-  AjouteLigneDecompte(d, "00", " ", -1, 0);
-  w.csgNonDeductible = AjouteLigneDecompte(d, "01", Libelle(". CSG non déductible"), assiette,
+  d.Titre(" ");
+  w.csgNonDeductible = d.Ligne("01", ". CSG non déductible", assiette,
                                            ctx.tauxCSG - ctx.tauxCSGDeductible);
   w.csgDeductible =
-      AjouteLigneDecompte(d, "45", Libelle(". CSG déductible"), assiette, ctx.tauxCSGDeductible);
-  w.crds = AjouteLigneDecompte(d, "41", Libelle(". CRDS"), assiette, ctx.tauxCRDS);
-  return d;
+      d.Ligne("45", ". CSG déductible", assiette, ctx.tauxCSGDeductible);
+  w.crds = d.Ligne("41", ". CRDS", assiette, ctx.tauxCRDS);
 }
 
 }  // namespace velmora

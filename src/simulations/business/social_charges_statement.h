@@ -37,8 +37,9 @@ double DonneTauxPriseEnChargeMaladie(double r, double p, int annee);
 // The statement category ("1" to "9") of the working copy.
 char CategorieDecompte(const ChargesTravail& w);
 
-// Fills the five branches and the CSG and CRDS amounts of the working copy;
-// returns the statement.
-Decompte CalculeDecompteCotisations(ChargesTravail& w, const ContributionContext& ctx);
+// Fills the five branches and the CSG and CRDS amounts of the working copy,
+// and the statement when one is wanted.
+void CalculeDecompteCotisations(ChargesTravail& w, const ContributionContext& ctx,
+                                Decompte* decompte);
 
 }  // namespace velmora

@@ -385,6 +385,39 @@ TEST(SocialChargesStatement, CsgBaseLeavesOutTrainingAndUnion) {
   }
 }
 
+TEST(SocialChargesStatement, SameFiguresWhetherTheStatementIsKeptOrNot) {
+  // Without a statement its lines are not built: the figures written to the
+  // record, the CSG base reckoned from the lines among them, must not move.
+  struct Cas {
+    const char* profession;
+    const char* regime;
+    int annee;
+    double plafond;
+    float revenu;
+  } const cas[] = {
+      {"ARTISA", "", 2023, kPlafond2023, 35000},  {"COMMER", "", 2025, 47100, 150000},
+      {"ARCHIT", "", 2026, 48060, 72000},         {"EXCOMP", "", 2023, kPlafond2023, 90000},
+      {"KINESI", "10001", 2025, 47100, 60000},    {"DENTIS", "10003", 2023, kPlafond2023, 250000},
+      {"MEDECI", "10006", 2025, 47100, 120000},   {"MEDECI", "10007", 2024, kPlafond2024, 8000},
+      {"AVOCAT", "", 2025, 47100, 80000},         {"COMMER", "", 2023, 0, 40000},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.profession) + " " + std::to_string(c.annee));
+    RChargesSociales avec = Fiche(c.profession, c.annee, c.revenu, c.regime);
+    avec.Conventionne = std::string(c.regime) == "10006";
+    avec.PartConventionnee.Set(0.6f);
+    avec.RevenuDistribue.Set(30000);
+    RChargesSociales sans = avec;
+    ContributionContext ctx = Contexte(c.plafond);
+    ctx.classeAvocat = 2;
+    Decompte d;
+    const double total = CalculeChargesSociales(avec, ctx, &d);
+    EXPECT_FALSE(d.empty());
+    EXPECT_EQ(CalculeChargesSociales(sans, ctx), total);
+    EXPECT_EQ(std::memcmp(&avec, &sans, sizeof avec), 0);
+  }
+}
+
 TEST(SocialChargesStatement, MissingCeilingOrNewerYear) {
   RChargesSociales r = Fiche("COMMER", 2023, 40000);
   Decompte d;
