@@ -139,9 +139,8 @@ class Timp_rtf_document {
   bool ModeTableau = false;
   bool ModeDeuxColonnes = false;
 
+  // A cell's colours go straight to the page and the Word text, unkept.
   struct Colonne {
-    Rcouleur Fond;
-    Rcouleur CouleurTrait;
     unsigned char StyleTrait = 0;
     int Bordures = 15;
     float EpaisseurTrait = -1;

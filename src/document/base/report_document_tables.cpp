@@ -59,12 +59,7 @@ const std::string& ReportProgramFolder() { return gDossierProgramme; }
 // ---- Tables -------------------------------------------------------------------
 
 void Timp_rtf_document::ReinitColonnes() {
-  static const Colonne vierge = [] {
-    Colonne c;
-    c.Fond = RTF_BLANC;
-    c.CouleurTrait = RTF_NOIR;
-    return c;
-  }();
+  static const Colonne vierge{};
   for (size_t i = 0; i < colonnesTouchees_ && i < colonnes_.size(); ++i) colonnes_[i] = vierge;
   colonnesTouchees_ = 0;
   premiereColonneEnAttente_ = true;
@@ -117,8 +112,6 @@ void Timp_rtf_document::DefinitColonne(bool /*multiLigne*/, const Rcouleur& fond
   const size_t index = static_cast<size_t>(std::min(nombreColonnes_, 15) - 1);
   Colonne& c = colonnes_[index];
   colonnesTouchees_ = std::max(colonnesTouchees_, index + 1);
-  c.Fond = fond;
-  c.CouleurTrait = couleurTrait;
   c.StyleTrait = styleTrait;
   c.Bordures = bordures;
   c.EpaisseurTrait = epaisseurTrait;

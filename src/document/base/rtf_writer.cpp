@@ -807,12 +807,6 @@ void Trtf_parseur::DefinitCellule(const Rcouleur& fond, const Rcouleur& trait,
   if (journal_)
     journal_->Note<&Trtf_parseur::DefinitCellule>(fond, trait, ombrage, largeur, largeurBordure,
                                                   bordures);
-  fondCellule_ = fond;
-  traitCellule_ = trait;
-  ombrage_ = ombrage;
-  largeurCellule_ = largeur;
-  largeurBordure_ = largeurBordure;
-  bordures_ = bordures;
   if (!avecTexte_) {
     premiereCellule_ = false;
     return Ajoute({});

@@ -199,12 +199,7 @@ class Trtf_parseur {
   int retraitDroit_ = 0, retraitGauche_ = 0, retraitPremiereLigne_ = 0;
   Rcouleur couleur_;
   int alignement_ = 1;
-  Rcouleur fondCellule_, traitCellule_;
-  int bordures_ = 0;
-  int largeurBordure_ = 0;
-  double largeurCellule_ = 0;
   bool premiereCellule_ = false;
-  int ombrage_ = 0;
   float bordDroit_ = 0;
   bool margesNonFixees_ = true;
   int margeDroite_ = 0, margeGauche_ = 0, margeHaut_ = 0, margeBas_ = 0;
