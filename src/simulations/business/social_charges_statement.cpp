@@ -45,10 +45,6 @@ void Efface(Branche& b) {
   b.Classe = classe;
 }
 
-}  // namespace
-
-namespace {
-
 // The amount of a line, false when the line is dropped (see
 // AjouteLigneDecompte).
 bool MontantLigne(double base, double taux, double& montant) {
@@ -61,6 +57,19 @@ bool MontantLigne(double base, double taux, double& montant) {
     montant = base * taux;
   }
   return true;
+}
+
+// Appends a line whose amount is known.
+void AjouteLigneMontant(Decompte& d, const std::string& code, const std::string& libelle,
+                        double base, double taux, double montant) {
+  LigneDecompte& l = d.emplace_back();
+  l.Code = code;
+  l.Libelle = libelle.substr(0, 50);
+  if (base != -1 && base != -2) {
+    l.Base = base;
+    l.Taux = taux;
+  }
+  l.Montant = montant;
 }
 
 // Where a statement's lines go. The statement is most often wanted only for
@@ -76,7 +85,7 @@ class Releve {
     if (!MontantLigne(base, taux, montant)) return 0;
     const std::string_view c = code;
     if (c >= "02" && c <= "40" && c != "05") cotisations_ += montant;
-    if (lignes_) AjouteLigneDecompte(*lignes_, code, Libelle(texte), base, taux);
+    if (lignes_) AjouteLigneMontant(*lignes_, code, Libelle(texte), base, taux, montant);
     return montant;
   }
   void Titre(const std::string& texte) {
@@ -95,14 +104,7 @@ double AjouteLigneDecompte(Decompte& d, const std::string& code, const std::stri
                            double base, double taux) {
   double montant = 0;
   if (!MontantLigne(base, taux, montant)) return 0;
-  LigneDecompte& l = d.emplace_back();
-  l.Code = code;
-  l.Libelle = libelle.substr(0, 50);
-  if (base != -1 && base != -2) {
-    l.Base = base;
-    l.Taux = taux;
-  }
-  l.Montant = montant;
+  AjouteLigneMontant(d, code, libelle, base, taux, montant);
   return montant;
 }
 
