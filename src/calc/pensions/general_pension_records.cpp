@@ -7,8 +7,8 @@
 #include "calc/pensions/pension_years.h"
 #include "calc/record_access.h"
 #include "calc/social/projection_incomes.h"
+#include "calc/social/social_ceiling.h"
 #include "foundation/database/items/periocli.h"
-#include "foundation/database/items/plafsecu.h"
 #include "foundation/database/items/profcli.h"
 #include "foundation/database/items/revenus.h"
 #include "foundation/database/items/salcli.h"
@@ -45,20 +45,6 @@ void ForEachSalaryYear(const std::string& personneSociete, const std::string& co
     f(annee);
     HLitSuivant("SALCLI", "CODCLISOCSAL");
   }
-}
-
-// Ceiling and revaluation coefficient of a year; a year without a record
-// takes the last one.
-struct CeilingOfYear {
-  double plafond = 0;
-  double coefficient = 0;
-};
-CeilingOfYear CeilingOf(int annee) {
-  if (!LitEnregistrementExact("PLAFSECU", "ANNEE", YearText(annee)))
-    HLitDernier("PLAFSECU", "ANNEE");
-  if (HEnDehors()) return {};
-  return {ReelItemHF("PLAFSECU", items::plafsecu::PlafondAnnuel),
-          ReelItemHF("PLAFSECU", items::plafsecu::CoefRevalorisation)};
 }
 
 }  // namespace
@@ -138,8 +124,8 @@ MontantsRetraite EstimeRetraiteRegimeGeneral(const std::string& cle,
           Annee& e = table[static_cast<size_t>(i - 1)];
           if (MetEnMajuscules(TexteItemHF("SALCLI", items::salcli::AuPlafond)) == "O") {
             e.auPlafond = true;
-            const CeilingOfYear pl = CeilingOf(annee);
-            salaire = pl.plafond * pl.coefficient;
+            const PlafondSecu pl = PlafondSecuAnneeOuDernier(annee);
+            salaire = pl.annuel * pl.coefficient;
           }
           if (annee > c.anneeTravail) salairesFuturs += salaire;
           e.salaire += salaire;
@@ -155,8 +141,8 @@ MontantsRetraite EstimeRetraiteRegimeGeneral(const std::string& cle,
       double salaire = s.salaire;
       if (s.auPlafond) {
         e.auPlafond = true;
-        const CeilingOfYear pl = CeilingOf(s.annee);
-        salaire = pl.plafond * pl.coefficient;
+        const PlafondSecu pl = PlafondSecuAnneeOuDernier(s.annee);
+        salaire = pl.annuel * pl.coefficient;
       }
       if (s.annee > c.anneeTravail) salairesFuturs += salaire;
       e.salaire += salaire;
@@ -170,9 +156,9 @@ MontantsRetraite EstimeRetraiteRegimeGeneral(const std::string& cle,
       const Annee& e = table[static_cast<size_t>(i - 1)];
       const int annee = yb + i - 1;
       trimestres += std::min(e.trimestres, 4);
-      const CeilingOfYear pl = CeilingOf(annee);
-      const double r = e.auPlafond ? pl.plafond * pl.coefficient
-                                   : std::min(e.salaire, pl.plafond) * pl.coefficient;
+      const PlafondSecu pl = PlafondSecuAnneeOuDernier(annee);
+      const double r = e.auPlafond ? pl.annuel * pl.coefficient
+                                   : std::min(e.salaire, pl.annuel) * pl.coefficient;
       total += r;
       if (annee > c.anneeTravail) totalFutur += r;
       if (e.trimestres > 0) revalorises.push_back(r);

@@ -1,9 +1,15 @@
 #include "calc/social/social_ceiling.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "calc/record_access.h"
 #include "foundation/database/items/communs.h"
 #include "foundation/database/items/paramir.h"
 #include "foundation/database/items/plafsecu.h"
+#include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/settings/tax_data_year.h"
 #include "foundation/text/positions.h"
@@ -27,11 +33,63 @@ void LitAnneeOuDerniere(const char* fichier, const std::string& annee) {
 
 }  // namespace
 
+namespace {
+
+// The table read whole, in key order, with the version of the data it was
+// read from: a projection asks the ceiling of each of its years in turn, a
+// pension estimate a hundred times, while nothing is written.
+struct PlafondsLus {
+  uint64_t version = 0;
+  bool lus = false;
+  std::vector<std::pair<std::string, PlafondSecu>> annees;
+};
+
+const std::vector<std::pair<std::string, PlafondSecu>>* PlafondsEnMemoire() {
+  // Closed, the store says nothing of what it will hold once opened again.
+  if (!BaseHFOuverte()) return nullptr;
+  static PlafondsLus lus;
+  const uint64_t version = VersionDonnees();
+  if (lus.lus && lus.version == version) return &lus.annees;
+  lus.annees.clear();
+  HLitPremier("PLAFSECU", "ANNEE");
+  while (!HEnDehors()) {
+    lus.annees.emplace_back(TexteItemHF("PLAFSECU", items::plafsecu::Annee),
+                            PlafondSecu{ReelItemHF("PLAFSECU", items::plafsecu::PlafondAnnuel),
+                                        ReelItemHF("PLAFSECU", items::plafsecu::CoefRevalorisation)});
+    HLitSuivant("PLAFSECU", "ANNEE");
+  }
+  lus.version = version;
+  lus.lus = true;
+  return &lus.annees;
+}
+
+}  // namespace
+
 double PlafondSecuAnnee(const std::string& annee) {
-  HLitRechercheOuSuivant("PLAFSECU", "ANNEE", CopyFrom(annee, 1, 4));
+  const std::string a = CopyFrom(annee, 1, 4);
+  if (const auto* t = PlafondsEnMemoire()) {
+    if (t->empty()) return 0;
+    const auto it = std::lower_bound(t->begin(), t->end(), a,
+                                     [](const auto& l, const std::string& k) { return l.first < k; });
+    return (it == t->end() ? t->back() : *it).second.annuel;
+  }
+  HLitRechercheOuSuivant("PLAFSECU", "ANNEE", a);
   if (HEnDehors()) HLitDernier("PLAFSECU", "ANNEE");
   if (HEnDehors()) return 0;
   return ReelItemHF("PLAFSECU", items::plafsecu::PlafondAnnuel);
+}
+
+PlafondSecu PlafondSecuAnneeOuDernier(int annee) {
+  const std::string a = FormateEntier(annee, 4);
+  if (const auto* t = PlafondsEnMemoire()) {
+    for (const auto& [lue, plafond] : *t)
+      if (lue == a) return plafond;
+    return t->empty() ? PlafondSecu{} : t->back().second;
+  }
+  if (!LitEnregistrementExact("PLAFSECU", "ANNEE", a)) HLitDernier("PLAFSECU", "ANNEE");
+  if (HEnDehors()) return {};
+  return {ReelItemHF("PLAFSECU", items::plafsecu::PlafondAnnuel),
+          ReelItemHF("PLAFSECU", items::plafsecu::CoefRevalorisation)};
 }
 
 void ReinitialisePlafondSecu() {

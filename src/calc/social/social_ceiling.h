@@ -10,6 +10,14 @@ namespace velmora {
 // next later year's, else the last record's; 0 for an empty table.
 double PlafondSecuAnnee(const std::string& annee);
 
+// The annual ceiling and the revaluation coefficient of that year's record,
+// else of the last record (never a later year); zeros for an empty table.
+struct PlafondSecu {
+  double annuel = 0;
+  double coefficient = 0;
+};
+PlafondSecu PlafondSecuAnneeOuDernier(int annee);
+
 // The ceiling of the social-charges engine and its multiples, kept until the
 // next ChargePlafondSecu.
 extern double PlafondSecuCourant;

@@ -9,9 +9,9 @@
 #include "calc/pensions/liberal_points.h"
 #include "calc/pensions/traders_pension.h"
 #include "calc/record_access.h"
+#include "calc/social/social_ceiling.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
-#include "foundation/database/items/plafsecu.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
@@ -43,11 +43,7 @@ float RevenuImpose(double revenu) {
   return revenu != 0 ? static_cast<float>(revenu) : std::numeric_limits<float>::denorm_min();
 }
 
-double PlafondSecuAnnee(int annee) {
-  if (!LitEnregistrementExact("PLAFSECU", "ANNEE", FormateEntier(annee, 4)))
-    HLitDernier("PLAFSECU", "ANNEE");
-  return HEnDehors() ? 0 : ReelItemHF("PLAFSECU", items::plafsecu::PlafondAnnuel);
-}
+double PlafondSecuAnnee(int annee) { return PlafondSecuAnneeOuDernier(annee).annuel; }
 
 ResultatRetraite DeMontants(const MontantsRetraite& m, double pointsEnPlus = 0) {
   ResultatRetraite r;

@@ -79,6 +79,10 @@ bool ExecuteBranche(const BrancheCollecte& branche, const std::string& sujet,
   }
   // A producer that fails must not leave the wizard's flag cleared.
   AssistantRetabli assistant;
+  // The study's rows reach the store together: one commit, not one per
+  // producer (when a store is open at all). A study left short keeps none.
+  std::optional<TransactionHF> etude;
+  if (!RepertoireHF().empty()) etude.emplace();
   for (const auto& e : branche.etapes) {
     switch (e.genre) {
       case GenreEtape::Jauge:
@@ -108,10 +112,8 @@ bool ExecuteBranche(const BrancheCollecte& branche, const std::string& sujet,
         if (e.genre == GenreEtape::Appel) a.cleImpression = cleImpression;
         if (e.passeJauge) a.jauge = [&vue](int p) { vue.PositionJauge(p); };
         {
-          // The producer's rows reach the store together: one commit, not
-          // one a row (when a store is open at all).
           std::optional<TransactionHF> travail;
-          if (!RepertoireHF().empty()) travail.emplace();
+          if (etude) travail.emplace();
           (*TrouveProducteur(e.producteur))(a);
           // A producer whose rows did not all reach the store leaves a
           // short study: nothing may be saved from it.
@@ -127,6 +129,10 @@ bool ExecuteBranche(const BrancheCollecte& branche, const std::string& sujet,
         break;
       }
     }
+  }
+  if (etude && !etude->Valide()) {
+    SignaleImpressionIncomplete(branche.codes.front());
+    return false;
   }
   return true;
 }

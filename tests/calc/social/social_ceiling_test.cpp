@@ -86,5 +86,48 @@ TEST_F(SocialCeiling, CeilingOfThePeriodAndItsMultiples) {
   EXPECT_DOUBLE_EQ(PlafondSecuCourant, 46368);
 }
 
+// The two look-ups of a year's ceiling: the annual ceiling takes the year,
+// else the next later one, else the last; the ceiling with its coefficient
+// takes the year, else the last, never a later one.
+TEST_F(SocialCeiling, AnnualCeilingOfAYearAndCeilingWithItsCoefficient) {
+  const auto ajoute = [](const std::string& annee, float annuel, float coefficient) {
+    HRaz("PLAFSECU");
+    EcritTexteItemHF("PLAFSECU", 1, annee);
+    EcritReelItemHF("PLAFSECU", 2, annuel);
+    EcritReelItemHF("PLAFSECU", 5, coefficient);
+    HAjoute("PLAFSECU");
+  };
+  EXPECT_EQ(PlafondSecuAnnee("2023"), 0.0);  // empty table
+  EXPECT_EQ(PlafondSecuAnneeOuDernier(2023).annuel, 0.0);
+  ajoute("2024", 46368, 1.0f);
+  ajoute("2020", 41136, 1.5f);
+  ajoute("2022", 41136, 1.25f);
+  struct Cas {
+    int annee;
+    double annuel;       // year, else next later, else last
+    double annuelExact;  // year, else last
+    double coefficient;
+  };
+  const Cas cas[] = {
+      {2020, 41136, 41136, 1.5},  {2021, 41136, 46368, 1.0}, {2022, 41136, 41136, 1.25},
+      {2024, 46368, 46368, 1.0},  {2030, 46368, 46368, 1.0}, {1990, 41136, 46368, 1.0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.annee);
+    EXPECT_EQ(PlafondSecuAnnee(std::to_string(c.annee) + "1231"), c.annuel);
+    const PlafondSecu p = PlafondSecuAnneeOuDernier(c.annee);
+    EXPECT_EQ(p.annuel, c.annuelExact);
+    EXPECT_EQ(p.coefficient, c.coefficient);
+  }
+  // A ceiling changed between two computations is read again.
+  HLitRecherche("PLAFSECU", "ANNEE", "2022");
+  EcritReelItemHF("PLAFSECU", 2, 43992);
+  HModifie("PLAFSECU");
+  EXPECT_EQ(PlafondSecuAnnee("2021"), 43992.0);
+  EXPECT_EQ(PlafondSecuAnneeOuDernier(2022).annuel, 43992.0);
+  ajoute("2021", 41000, 2.0f);
+  EXPECT_EQ(PlafondSecuAnneeOuDernier(2021).coefficient, 2.0);
+}
+
 }  // namespace
 }  // namespace velmora

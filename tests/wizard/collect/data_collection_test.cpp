@@ -361,8 +361,8 @@ TEST_F(CollecteEnBaseTest, TalmoWritesExactlyItsTwoRows) {
   CodeDossierCourant.clear();
 }
 
-// A store that fails in the middle of a print: the producer whose row is
-// refused keeps none of its rows (each producer's rows are one commit), the
+// A store that fails in the middle of a print: the study whose row is
+// refused keeps none of its rows (a study's rows are one commit), the
 // adviser is told which print is missing rows, and the print is marked
 // incomplete so that no study replaces an earlier one.
 TEST_F(CollecteEnBaseTest, AProducerWhoseRowsAreRefusedMakesThePrintIncomplete) {
@@ -374,7 +374,7 @@ TEST_F(CollecteEnBaseTest, AProducerWhoseRowsAreRefusedMakesThePrintIncomplete) 
   };
   const Cas cas[] = {
       {"store refuses the first producer's row", 0, 0, false},
-      {"store refuses the second producer's row", 1, 1, false},
+      {"store refuses the second producer's row", 1, 0, false},
       {"store takes both", -1, 2, true},
   };
   CodeDossierCourant = "AB1234561";
