@@ -28,6 +28,21 @@ int CompteVirgules(const std::string& texte) {
   return static_cast<int>(std::count(texte.begin(), texte.end(), ','));
 }
 
+// The next piece of a text cut at each separator; empty ones past the last.
+std::string_view MorceauSuivant(std::string_view& reste, bool& fini, char separateur) {
+  if (fini) return {};
+  const size_t p = reste.find(separateur);
+  if (p == std::string_view::npos) {
+    fini = true;
+    return reste;
+  }
+  const std::string_view morceau = reste.substr(0, p);
+  reste.remove_prefix(p + 1);
+  return morceau;
+}
+
+const Rcouleur& CouleurTexteNommee(std::string_view nom, bool talmo);
+
 const std::string& Morceau(const std::vector<std::string>& morceaux, size_t i) {
   static const std::string vide;
   return i < morceaux.size() ? morceaux[i] : vide;
@@ -52,7 +67,7 @@ size_t LitNombrePropre(std::string_view p, size_t& pos) {
   return n;
 }
 
-void AjoutePropre(std::string& p, int fond, const std::string& texte) {
+void AjoutePropre(std::string& p, int fond, std::string_view texte) {
   EcritNombrePropre(p, static_cast<size_t>(fond));
   EcritNombrePropre(p, texte.size());
   p += texte;
@@ -63,21 +78,56 @@ struct Propre {
   std::string_view texte;
 };
 
-// Cell i's own part; an empty text on the first background past the last.
-Propre LitPropre(std::string_view p, size_t i) {
-  size_t pos = 0;
-  for (size_t c = 0;; ++c) {
-    if (pos >= p.size()) return {};
+// The own parts of a row's cells, read one after the other; past the last,
+// an empty text on the first background.
+class LecteurPropres {
+ public:
+  explicit LecteurPropres(std::string_view p) : p_(p) {}
+  Propre Suivante() {
+    if (pos_ >= p_.size()) return {};
     Propre r;
-    r.fond = LitNombrePropre(p, pos);
-    const size_t longueur = std::min(LitNombrePropre(p, pos), p.size() - pos);
-    if (c == i) {
-      r.texte = p.substr(pos, longueur);
-      return r;
-    }
-    pos += longueur;
+    r.fond = LitNombrePropre(p_, pos_);
+    const size_t longueur = std::min(LitNombrePropre(p_, pos_), p_.size() - pos_);
+    r.texte = p_.substr(pos_, longueur);
+    pos_ += longueur;
+    return r;
   }
+
+ private:
+  std::string_view p_;
+  size_t pos_ = 0;
+};
+
+// Cell i's own part.
+Propre LitPropre(std::string_view p, size_t i) {
+  LecteurPropres lecteur(p);
+  for (size_t c = 0; c < i; ++c) lecteur.Suivante();
+  return lecteur.Suivante();
 }
+
+// A row's cells' backgrounds and texts, cell after cell from the first:
+// a row that shares its cells reads them from its own part in one pass.
+class CellulesDeLigne {
+ public:
+  CellulesDeLigne(const TLigne& l, const std::vector<Rcouleur>& fonds)
+      : l_(l), fonds_(fonds), lecteur_(l.Propres) {}
+  // Moves to cell i, the one after the cell before.
+  void Va(size_t i) {
+    i_ = i;
+    if (l_.Modele) propre_ = lecteur_.Suivante();
+  }
+  const Rcouleur& Fond() const { return l_.Modele ? fonds_[propre_.fond] : l_.Cellules[i_].Fond; }
+  std::string_view Texte() const {
+    return l_.Modele ? propre_.texte : std::string_view(l_.Cellules[i_].Texte);
+  }
+
+ private:
+  const TLigne& l_;
+  const std::vector<Rcouleur>& fonds_;
+  LecteurPropres lecteur_;
+  Propre propre_;
+  size_t i_ = 0;
+};
 
 void AjouteMot(std::string& style, const char* mot) {
   if (!style.empty()) style += '+';
@@ -193,10 +243,39 @@ void TTableau::RegleTypeLigne(int ligne, const std::string& type) {
 
 // ---- Adding rows ----------------------------------------------------------------
 
+TTableau::AttributsLigne* TTableau::AttributsConnus(const std::string& descripteur, bool brut) {
+  for (AttributsLigne& a : attributsLus_)
+    if ((brut ? a.brut : a.descripteur) == descripteur && a.edition == Edition &&
+        a.actuelles == ImpressionsActuelles && a.cellules)
+      return &a;
+  return nullptr;
+}
+
+TTableau::AttributsLigne& TTableau::NouveauxAttributs() {
+  if (attributsLus_.size() < kAttributsGardes) return attributsLus_.emplace_back();
+  AttributsLigne& a = attributsLus_[prochainRemplace_];
+  prochainRemplace_ = (prochainRemplace_ + 1) % kAttributsGardes;
+  // Rows made from the entry let go may still point to its cells.
+  if (a.cellules) modeles_.push_back(std::move(a.cellules));
+  return a;
+}
+
 void TTableau::AjouteLigneTableau(const std::string& descripteur, const std::string& textes) {
+  // A descriptor already read as given is not put in capitals again.
+  if (const AttributsLigne* lus = AttributsConnus(descripteur, true)) {
+    AjouteLigneAttributs(*lus, textes);
+    TermineSiFin(DescripteurCourant);
+    return;
+  }
   const std::string d = MetEnMajuscules(descripteur);
   if (FindPos(")(", d) > 0) {
-    AjouteLigneAttributs(d, textes);
+    AttributsLigne* lus = AttributsConnus(d, false);
+    if (!lus) {
+      lus = &NouveauxAttributs();
+      LitAttributs(d, *lus);
+    }
+    lus->brut = descripteur;
+    AjouteLigneAttributs(*lus, textes);
   } else {
     const int p = FindPos("\\", d);
     std::string code;
@@ -241,8 +320,8 @@ void TTableau::LitAttributs(const std::string& descripteur, AttributsLigne& lus)
   lus.edition = Edition;
   lus.actuelles = ImpressionsActuelles;
   lus.suite = "\\" + d[1] + "\\" + d[2];
-  lus.cellules.assign(static_cast<size_t>(n), TColonne{});
-  lus.fonds.assign(static_cast<size_t>(n), std::string());
+  std::vector<TColonne> cellules(static_cast<size_t>(n));
+  lus.fonds.assign(static_cast<size_t>(n), nullptr);
 
   std::vector<std::string> parties(5);
   std::string type;
@@ -333,10 +412,10 @@ void TTableau::LitAttributs(const std::string& descripteur, AttributsLigne& lus)
       }
     }
 
-    TColonne& cellule = lus.cellules[static_cast<size_t>(i)];
+    TColonne& cellule = cellules[static_cast<size_t>(i)];
     cellule.Largeur = ConvertitEnEntier(Morceau(largeurs, static_cast<size_t>(i)));
     cellule.Alignement = Morceau(alignements, static_cast<size_t>(i));
-    lus.fonds[static_cast<size_t>(i)] = nomFond;
+    lus.fonds[static_cast<size_t>(i)] = &CouleurTexteNommee(nomFond, talmo);
     cellule.Ombrage = ombrage;
     cellule.Bordures = MotBordureParSomme(somme);
     cellule.CouleurTrait = parties[4];
@@ -344,38 +423,31 @@ void TTableau::LitAttributs(const std::string& descripteur, AttributsLigne& lus)
     cellule.Police = TLaPolice{nomPolice, style, std::to_string(taille), couleur};
   }
   lus.type = type;
+  lus.cellules = std::make_shared<const std::vector<TColonne>>(std::move(cellules));
 }
 
-void TTableau::AjouteLigneAttributs(const std::string& descripteur,
-                                    const std::string& textes) {
-  // The rows of a table mostly share their descriptor: it is read once.
-  AttributsLigne& lus = attributsLus_;
-  if (lus.descripteur != descripteur || lus.edition != Edition ||
-      lus.actuelles != ImpressionsActuelles || lus.cellules.empty() || !lus.partagees) {
-    LitAttributs(descripteur, lus);
-    lus.partagees = std::make_shared<const std::vector<TColonne>>(lus.cellules);
-    modeles_.push_back(lus.partagees);
-  }
-  const std::vector<std::string> t = DecoupeTout(textes, '\\');
-  const int n = static_cast<int>(lus.cellules.size());
+void TTableau::AjouteLigneAttributs(const AttributsLigne& lus, const std::string& textes) {
+  const std::vector<TColonne>& cellules = *lus.cellules;
+  const int n = static_cast<int>(cellules.size());
   const int r = NombreLignes - 1;
   TLigne& ligne = Ouverte();
-  ligne = TLigne{};
   ligne.NombreCellules = n;
-  ligne.Cellules.clear();
-  ligne.Cellules.shrink_to_fit();
-  ligne.Modele = lus.partagees.get();
+  ligne.Type.clear();
+  std::vector<TColonne>().swap(ligne.Cellules);
+  ligne.Modele = &cellules;
   if (n > MaxCellules) {
     MaxCellules = n;
     LigneMaxCellules = r;
   }
   propresLus_.clear();
+  std::string_view reste = textes;
+  bool fini = false;
   for (size_t i = 0; i < static_cast<size_t>(n); ++i)
-    // The colour by its name at each row: the theme's colours may change.
-    AjoutePropre(propresLus_, IndexFond(CouleurParNom(lus.fonds[i])), Morceau(t, i));
+    AjoutePropre(propresLus_, IndexFond(*lus.fonds[i]), MorceauSuivant(reste, fini, '\\'));
   ligne.Propres = GardePropres(propresLus_);
   RegleTypeLigne(r, lus.type);
-  DescripteurCourant = ligne.Type + lus.suite;
+  DescripteurCourant.assign(ligne.Type);
+  DescripteurCourant += lus.suite;
   NouvelleLigneOuverte();
 }
 
@@ -822,19 +894,19 @@ int TTableau::LignesRangee(int r) const {
   // a font name keeps the one before it.
   CanvasFont police = Document->Canevas->Font();
   int lignes = 1;
+  CellulesDeLigne cellules(ligne, fonds_);
   for (int i = 0; i < n; ++i) {
     const TColonne* c = Cellule(r, i);
     if (!c) break;
-    const std::string_view texte = TexteDeCellule(ligne, static_cast<size_t>(i));
+    cellules.Va(static_cast<size_t>(i));
+    const std::string_view texte = cellules.Texte();
     if (!c->Police.Nom.empty()) police = Document->PoliceNommee(c->Police.Nom, police);
     if (const int taille = TailleCellule(r, i); taille > 0) police.size = taille;
     AppliqueStyle(police, 56);
     AppliqueStyle(police, StyleParMots(c->Police.Style));
     if (texte.empty()) continue;
     const double place = Timp_rtf_document::PlaceDansCellule(c->Largeur);
-    lignes = std::max(lignes, static_cast<int>(
-                                  WrapToWidth(police, std::string(texte), place,
-                                              kLignesMaxRangee).size()));
+    lignes = std::max(lignes, WrappedLineCount(police, texte, place, kLignesMaxRangee));
   }
   return lignes;
 }
@@ -1017,12 +1089,14 @@ int TTableau::DebutCadreFinal() const {
   // A total's band printed without its figures says nothing on the page
   // being left: only the rows under the last one that holds text frame it.
   for (int r = std::max(d, 0); r <= fin; ++r) {
-    const TLigne& l = Lignes[static_cast<size_t>(r)];
-    for (int i = 0; i < NombreCellules(r); ++i)
-      if (TexteDeCellule(l, static_cast<size_t>(i)).find_first_not_of(' ') != std::string::npos) {
+    CellulesDeLigne cellules(Lignes[static_cast<size_t>(r)], fonds_);
+    for (int i = 0; i < NombreCellules(r); ++i) {
+      cellules.Va(static_cast<size_t>(i));
+      if (cellules.Texte().find_first_not_of(' ') != std::string::npos) {
         d = r + 1;
         break;
       }
+    }
   }
   return d;
 }
@@ -1070,9 +1144,11 @@ void TTableau::ImprimeLigne(int r) {
   const TColonne* cellules =
       n > 0 ? (ligne.Modele ? ligne.Modele->data() : ligne.Cellules.data()) : nullptr;
   const bool talmo = Edition == "TALMO";
+  CellulesDeLigne fonds(ligne, fonds_);
   for (int i = 0; i < n; ++i) {
     const TColonne& c = cellules[i];
-    Document->DefinitColonne(false, FondCellule(ligne, static_cast<size_t>(i)),
+    fonds.Va(static_cast<size_t>(i));
+    Document->DefinitColonne(false, fonds.Fond(),
                              AlignementParTexte(c.Alignement), c.Ombrage,
                              static_cast<float>(c.Largeur), static_cast<float>(c.Epaisseur),
                              BorduresParMot(c.Bordures), 0,
@@ -1088,8 +1164,10 @@ void TTableau::ImprimeLigne(int r) {
     Document->EcritTexte("");
   }
   static const std::string sansTexte;
+  CellulesDeLigne textes(ligne, fonds_);
   for (int i = 0; i < n; ++i) {
     const TColonne& c = cellules[i];
+    textes.Va(static_cast<size_t>(i));
     if (!c.Police.Nom.empty()) Document->ChoisitPolice(c.Police.Nom);
     // Size 0 (a template without a size) keeps the current size.
     if (taillesLigne_[static_cast<size_t>(i)] > 0)
@@ -1097,8 +1175,12 @@ void TTableau::ImprimeLigne(int r) {
     Document->FixeStyle(56);
     Document->FixeStyle(StyleParMots(c.Police.Style));
     Document->FixeCouleur(CouleurTexteNommee(c.Police.Couleur, talmo));
-    Document->EcritTexte(SansTexte ? sansTexte
-                                   : std::string(TexteDeCellule(ligne, static_cast<size_t>(i))));
+    if (SansTexte) {
+      Document->EcritTexte(sansTexte);
+    } else {
+      texteLu_.assign(textes.Texte());
+      Document->EcritTexte(texteLu_);
+    }
   }
   Document->FinLigneTableau();
   canevas.SetRole(roleAvant);

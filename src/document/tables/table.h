@@ -137,21 +137,22 @@ class TTableau {
 
  private:
   // A descriptor with attribute groups, read: the cells without their texts,
-  // their background colours by name, the row type and the widths and
-  // alignments part.
+  // their background colours, the row type and the widths and alignments part.
   struct AttributsLigne {
-    std::string descripteur;
+    std::string descripteur;  // in capitals
+    std::string brut;         // as last given
     std::string edition;
     bool actuelles = false;
-    std::vector<TColonne> cellules;
-    // The cells above, shared by the rows made from them.
-    std::shared_ptr<const std::vector<TColonne>> partagees;
-    std::vector<std::string> fonds;
+    // The cells, shared by the rows made from them.
+    std::shared_ptr<const std::vector<TColonne>> cellules;
+    // The backgrounds named: the colours themselves are read at each row, as
+    // the theme's colours may change.
+    std::vector<const Rcouleur*> fonds;
     std::string type;
     std::string suite;
   };
   void LitAttributs(const std::string& descripteur, AttributsLigne& lus) const;
-  void AjouteLigneAttributs(const std::string& descripteur, const std::string& textes);
+  void AjouteLigneAttributs(const AttributsLigne& lus, const std::string& textes);
   void LitCodeLigne(const std::string& code, const std::string& largeursAlignements);
   void AjouteLigneCodee(const std::string& descripteur, const std::string& modele,
                         const std::string& textes, const std::string& bordures);
@@ -193,8 +194,15 @@ class TTableau {
   // again for every row made a long table quadratic.
   int largeurImpression_ = -1;
   int lignesLargeurImpression_ = 0;
-  // The last descriptor read, with what it says.
-  AttributsLigne attributsLus_;
+  // The descriptors read, with what they say: a table's rows mostly take
+  // turns between a few.
+  static constexpr size_t kAttributsGardes = 16;
+  std::vector<AttributsLigne> attributsLus_;
+  size_t prochainRemplace_ = 0;
+  // The descriptor's entry for the current edition and layout, by its text in
+  // capitals or as given; null when it was not read.
+  AttributsLigne* AttributsConnus(const std::string& descripteur, bool brut);
+  AttributsLigne& NouveauxAttributs();
   // The sizes of the row being printed, kept between rows.
   std::vector<int> taillesLigne_;
   // The distinct backgrounds of the rows that share their cells.
@@ -205,6 +213,7 @@ class TTableau {
   // The shared cells the rows point to.
   std::vector<std::shared_ptr<const std::vector<TColonne>>> modeles_;
   std::string propresLus_;  // scratch
+  std::string texteLu_;     // scratch
 };
 
 }  // namespace velmora

@@ -187,7 +187,7 @@ MesuresPolice& MesuresDe(const CanvasFont& font) {
 
 }  // namespace
 
-double TextWidthMm(const CanvasFont& font, const std::string& text) {
+double TextWidthMm(const CanvasFont& font, std::string_view text) {
   if (text.empty()) return 0;
   MesuresPolice& a = MesuresDe(font);
   double x = 0;

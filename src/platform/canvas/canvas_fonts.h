@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 typedef struct _cairo cairo_t;
 
@@ -32,7 +33,7 @@ void SelectCairoFont(cairo_t* cr, const std::string& face, bool bold,
                      bool italic, double size);
 
 // Metrics in millimetres.
-double TextWidthMm(const CanvasFont& font, const std::string& text);
+double TextWidthMm(const CanvasFont& font, std::string_view text);
 double FontAscentMm(const CanvasFont& font);
 double FontDescentMm(const CanvasFont& font);
 double LineHeightMm(const CanvasFont& font);

@@ -74,7 +74,7 @@ std::string ShortenToWidth(const CanvasFont& font, const std::string& text, doub
 namespace {
 
 // Windows-1252 letters: ASCII ones and the accented ones from 0xC0 on.
-bool HasLetters(const std::string& text) {
+bool HasLetters(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char ch) {
     const auto c = static_cast<unsigned char>(ch);
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0;
@@ -168,6 +168,14 @@ std::vector<std::string> WrapToWidth(const CanvasFont& font, const std::string& 
     while (start < text.size() && text[start] == ' ') ++start;
   }
   return lines;
+}
+
+int WrappedLineCount(const CanvasFont& font, std::string_view text, double room, int maxLines) {
+  // A text that fits is one line: it is not copied to be measured again.
+  if (maxLines <= 1 || TextWidthMm(font, text) <= room ||
+      !HasLetters(text))
+    return 1;
+  return static_cast<int>(WrapToWidth(font, std::string(text), room, maxLines).size());
 }
 
 ReportCanvas::ReportCanvas() {
@@ -342,17 +350,16 @@ double ReportCanvas::BaselineIn(double top, double height) const {
          std::max(0.0, LineHeightMm(font_) - FontAscentMm(font_) - FontDescentMm(font_));
 }
 
-void ReportCanvas::AddText(const std::string& text, Justify j, double x, double width,
-                           double room) {
-  AddText(text, j, x, width, room, y_, Baseline());
+void ReportCanvas::AddText(std::string text, Justify j, double x, double width, double room) {
+  AddText(std::move(text), j, x, width, room, y_, Baseline());
 }
 
-void ReportCanvas::AddText(const std::string& text, Justify j, double x, double width,
-                           double room, double top, double baseline) {
+void ReportCanvas::AddText(std::string text, Justify j, double x, double width, double room,
+                           double top, double baseline) {
   if (text.empty()) return;
   CanvasItem it;
   it.kind = CanvasItem::Kind::Text;
-  it.text = text;
+  it.text = std::move(text);
   it.font = font_;
   it.justify = j;
   it.x = x;
@@ -479,10 +486,10 @@ void ReportCanvas::PrintTab(const std::string& text) {
   }
   // A grown row: its lines from the top, each as high as the row's first.
   const double line = lineHeight_ / tabLines_;
-  const std::vector<std::string> lines = WrapToWidth(font_, text, room, tabLines_);
+  std::vector<std::string> lines = WrapToWidth(font_, text, room, tabLines_);
   for (size_t k = 0; k < lines.size(); ++k) {
     const double top = y_ + static_cast<double>(k) * line;
-    AddText(lines[k], j, x, 0, room, top, BaselineIn(top, line));
+    AddText(std::move(lines[k]), j, x, 0, room, top, BaselineIn(top, line));
   }
 }
 
