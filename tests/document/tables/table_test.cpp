@@ -308,6 +308,61 @@ TEST_F(Tableau, ColourNamesByFamilyAndEdition) {
   EXPECT_EQ(tab.CouleurParNom("NOIR").NumeroRtf, "10");
 }
 
+// A table's rows take turns between more descriptors than the table keeps
+// read, given in capitals or not, while the family and the edition change:
+// each row has its own descriptor's cells, as of the moment it was added.
+TEST_F(Tableau, RowsTakingTurnsBetweenManyDescriptors) {
+  struct Tour {
+    bool actuelles;
+    const char* edition;
+    bool minuscules;
+    int descripteurs;
+    const char* police;
+    const Rcouleur* fond;
+  };
+  const Tour tours[] = {
+      {true, "", false, 5, "Arial", &RTF_CADRE},
+      {true, "", true, 5, "Arial", &RTF_CADRE},
+      {false, "", false, 5, "Arial", &RTF_G},
+      {false, "TALMO", true, 5, "Calibri", &RTF_G},
+      {true, "TALMO", false, 40, "Arial", &RTF_CADRE},
+      {true, "", true, 5, "Arial", &RTF_CADRE},
+  };
+  struct Attendu {
+    int largeur;
+    std::string police, fond, texte;
+  };
+  std::vector<Attendu> attendus;
+  for (const Tour& t : tours) {
+    ImpressionsActuelles = t.actuelles;
+    tab.Edition = t.edition;
+    for (int passe = 0; passe < 2; ++passe)
+      for (int k = 0; k < t.descripteurs; ++k) {
+        const int largeur = 10 + k;
+        const std::string d =
+            std::string(t.minuscules ? "(l)(k)(a9)()()\\" : "(L)(K)(A9)()()\\") +
+            std::to_string(largeur) + ",5\\g,d";
+        const std::string texte = "ligne " + std::to_string(attendus.size());
+        tab.AjouteLigneTableau(d, texte + "\\x");
+        attendus.push_back({largeur, t.police, t.fond->NumeroRtf, texte});
+      }
+  }
+  ASSERT_EQ(tab.NombreLignes, static_cast<int>(attendus.size()) + 1);
+  for (size_t r = 0; r < attendus.size(); ++r) {
+    SCOPED_TRACE(r);
+    const int ligne = static_cast<int>(r);
+    const Attendu& a = attendus[r];
+    ASSERT_EQ(tab.NombreCellules(ligne), 2);
+    EXPECT_EQ(tab.LargeurCellule(ligne, 0), a.largeur);
+    EXPECT_EQ(tab.LargeurCellule(ligne, 1), 5);
+    EXPECT_EQ(tab.AlignementCellule(ligne, 1), 2);
+    EXPECT_EQ(tab.PoliceCellule(ligne, 0), a.police);
+    EXPECT_EQ(tab.CouleurFondCellule(ligne, 1).NumeroRtf, a.fond);
+    EXPECT_EQ(tab.TexteCellule(ligne, 0), a.texte);
+    EXPECT_EQ(tab.TexteCellule(ligne, 1), "x");
+  }
+}
+
 TEST_F(Tableau, WordsToBits) {
   EXPECT_EQ(TTableau::StyleParMots("gras+italique+souligne"), 7);
   EXPECT_EQ(TTableau::StyleParMots("NONGRAS+NONITALIQUE+NONSOULIGNE"), 56);
