@@ -129,6 +129,31 @@ class CellulesDeLigne {
   size_t i_ = 0;
 };
 
+// What a cell's word says, worked out again only when the word differs from
+// the cell before's: a row's cells mostly repeat theirs.
+template <typename T, typename Lit>
+class ParMot {
+ public:
+  explicit ParMot(Lit lit) : lit_(lit) {}
+  T operator()(const std::string& mot) {
+    if (!mot_ || *mot_ != mot) {
+      valeur_ = lit_(mot);
+      mot_ = &mot;
+    }
+    return valeur_;
+  }
+
+ private:
+  Lit lit_;
+  const std::string* mot_ = nullptr;
+  T valeur_{};
+};
+
+template <typename T, typename Lit>
+ParMot<T, Lit> Memorise(Lit lit) {
+  return ParMot<T, Lit>(lit);
+}
+
 void AjouteMot(std::string& style, const char* mot) {
   if (!style.empty()) style += '+';
   style += mot;
@@ -1144,15 +1169,17 @@ void TTableau::ImprimeLigne(int r) {
   const TColonne* cellules =
       n > 0 ? (ligne.Modele ? ligne.Modele->data() : ligne.Cellules.data()) : nullptr;
   const bool talmo = Edition == "TALMO";
+  auto alignement = Memorise<int>([](const std::string& m) { return AlignementParTexte(m); });
+  auto bordures = Memorise<int>([](const std::string& m) { return BorduresParMot(m); });
+  auto trait =
+      Memorise<const Rcouleur*>([](const std::string& m) { return &CouleurTraitNommee(m); });
   CellulesDeLigne fonds(ligne, fonds_);
   for (int i = 0; i < n; ++i) {
     const TColonne& c = cellules[i];
     fonds.Va(static_cast<size_t>(i));
-    Document->DefinitColonne(false, fonds.Fond(),
-                             AlignementParTexte(c.Alignement), c.Ombrage,
+    Document->DefinitColonne(false, fonds.Fond(), alignement(c.Alignement), c.Ombrage,
                              static_cast<float>(c.Largeur), static_cast<float>(c.Epaisseur),
-                             BorduresParMot(c.Bordures), 0,
-                             CouleurTraitNommee(c.CouleurTrait));
+                             bordures(c.Bordures), 0, *trait(c.CouleurTrait));
   }
   Document->MarquePremiereColonne();
   Document->DebutCellule();
@@ -1164,6 +1191,9 @@ void TTableau::ImprimeLigne(int r) {
     Document->EcritTexte("");
   }
   static const std::string sansTexte;
+  auto style = Memorise<int>([](const std::string& m) { return StyleParMots(m); });
+  auto couleur = Memorise<const Rcouleur*>(
+      [talmo](const std::string& m) { return &CouleurTexteNommee(m, talmo); });
   CellulesDeLigne textes(ligne, fonds_);
   for (int i = 0; i < n; ++i) {
     const TColonne& c = cellules[i];
@@ -1173,8 +1203,8 @@ void TTableau::ImprimeLigne(int r) {
     if (taillesLigne_[static_cast<size_t>(i)] > 0)
       Document->FixeTaille(taillesLigne_[static_cast<size_t>(i)]);
     Document->FixeStyle(56);
-    Document->FixeStyle(StyleParMots(c.Police.Style));
-    Document->FixeCouleur(CouleurTexteNommee(c.Police.Couleur, talmo));
+    Document->FixeStyle(style(c.Police.Style));
+    Document->FixeCouleur(*couleur(c.Police.Couleur));
     if (SansTexte) {
       Document->EcritTexte(sansTexte);
     } else {

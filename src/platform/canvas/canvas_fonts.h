@@ -37,5 +37,12 @@ double TextWidthMm(const CanvasFont& font, std::string_view text);
 double FontAscentMm(const CanvasFont& font);
 double FontDescentMm(const CanvasFont& font);
 double LineHeightMm(const CanvasFont& font);
+// The three above at once, for callers that need them all.
+struct FontMetricsMm {
+  double ascent = 0;
+  double descent = 0;
+  double lineHeight = 0;
+};
+FontMetricsMm MetricsMm(const CanvasFont& font);
 
 }  // namespace velmora

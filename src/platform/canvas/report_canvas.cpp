@@ -346,8 +346,9 @@ void ReportCanvas::SetPen(uint32_t colour, double width, int style) {
 double ReportCanvas::BaselineIn(double top, double height) const {
   // Text sits at the bottom of its line, so that a row whose line was made
   // high for its biggest cell keeps every cell on one baseline.
-  return top + std::max(height, LineHeightMm(font_)) - FontDescentMm(font_) -
-         std::max(0.0, LineHeightMm(font_) - FontAscentMm(font_) - FontDescentMm(font_));
+  const FontMetricsMm m = MetricsMm(font_);
+  return top + std::max(height, m.lineHeight) - m.descent -
+         std::max(0.0, m.lineHeight - m.ascent - m.descent);
 }
 
 void ReportCanvas::AddText(std::string text, Justify j, double x, double width, double room) {
