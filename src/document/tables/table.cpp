@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <unordered_map>
 
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -268,39 +269,59 @@ void TTableau::RegleTypeLigne(int ligne, const std::string& type) {
 
 // ---- Adding rows ----------------------------------------------------------------
 
-TTableau::AttributsLigne* TTableau::AttributsConnus(const std::string& descripteur, bool brut) {
-  for (AttributsLigne& a : attributsLus_)
-    if ((brut ? a.brut : a.descripteur) == descripteur && a.edition == Edition &&
-        a.actuelles == ImpressionsActuelles && a.cellules)
-      return &a;
+const TTableau::AttributsLigne* TTableau::AttributsVusPour(const std::string& brut) const {
+  for (const AttributsVus& a : attributsVus_)
+    if (a.brut == brut && a.edition == Edition && a.actuelles == ImpressionsActuelles) return a.lus.get();
   return nullptr;
 }
 
-TTableau::AttributsLigne& TTableau::NouveauxAttributs() {
-  if (attributsLus_.size() < kAttributsGardes) return attributsLus_.emplace_back();
-  AttributsLigne& a = attributsLus_[prochainRemplace_];
-  prochainRemplace_ = (prochainRemplace_ + 1) % kAttributsGardes;
-  // Rows made from the entry let go may still point to its cells.
-  if (a.cellules) modeles_.push_back(std::move(a.cellules));
-  return a;
+const TTableau::AttributsLigne& TTableau::GardeAttributs(const std::string& brut,
+                                                        AttributsPartages lus) {
+  AttributsVus* a = nullptr;
+  if (attributsVus_.size() < kAttributsGardes) {
+    a = &attributsVus_.emplace_back();
+  } else {
+    a = &attributsVus_[prochainRemplace_];
+    prochainRemplace_ = (prochainRemplace_ + 1) % kAttributsGardes;
+    // Rows made from the entry let go may still point to its cells.
+    modeles_.push_back(std::move(a->lus));
+  }
+  a->brut = brut;
+  a->edition = Edition;
+  a->actuelles = ImpressionsActuelles;
+  a->lus = std::move(lus);
+  return *a->lus;
+}
+
+TTableau::AttributsPartages TTableau::AttributsDe(const std::string& descripteur,
+                                                 const std::string& edition) {
+  // Tables come and go with each report while their descriptors repeat: what
+  // a descriptor says is kept, by all it depends on.
+  thread_local std::unordered_map<std::string, AttributsPartages> connus;
+  thread_local std::string cle;
+  cle = std::to_string(descripteur.size());
+  cle += ':';
+  cle += descripteur;
+  cle += ImpressionsActuelles ? '1' : '0';
+  cle += edition;
+  if (auto i = connus.find(cle); i != connus.end()) return i->second;
+  constexpr size_t kConnusMax = 4096;
+  if (connus.size() >= kConnusMax) connus.clear();
+  AttributsPartages lus = LitAttributs(descripteur, edition);
+  connus.emplace(cle, lus);
+  return lus;
 }
 
 void TTableau::AjouteLigneTableau(const std::string& descripteur, const std::string& textes) {
-  // A descriptor already read as given is not put in capitals again.
-  if (const AttributsLigne* lus = AttributsConnus(descripteur, true)) {
+  // A descriptor already seen as given is not put in capitals again.
+  if (const AttributsLigne* lus = AttributsVusPour(descripteur)) {
     AjouteLigneAttributs(*lus, textes);
     TermineSiFin(DescripteurCourant);
     return;
   }
   const std::string d = MetEnMajuscules(descripteur);
   if (FindPos(")(", d) > 0) {
-    AttributsLigne* lus = AttributsConnus(d, false);
-    if (!lus) {
-      lus = &NouveauxAttributs();
-      LitAttributs(d, *lus);
-    }
-    lus->brut = descripteur;
-    AjouteLigneAttributs(*lus, textes);
+    AjouteLigneAttributs(GardeAttributs(descripteur, AttributsDe(d, Edition)), textes);
   } else {
     const int p = FindPos("\\", d);
     std::string code;
@@ -335,17 +356,18 @@ void TTableau::TermineSiFin(const std::string& descripteur) {
   if (descripteur.rfind("F1", 0) == 0) ImprimeTableau(0, 0);
 }
 
-void TTableau::LitAttributs(const std::string& descripteur, AttributsLigne& lus) const {
+TTableau::AttributsPartages TTableau::LitAttributs(const std::string& descripteur,
+                                                  const std::string& edition) {
+  auto lu = std::make_shared<AttributsLigne>();
+  AttributsLigne& lus = *lu;
   const std::vector<std::string> d = DecoupeTexte(descripteur, 3, "\\");
   const std::vector<std::string> groupes = DecoupeTout(d[0], ',');
   const std::vector<std::string> largeurs = DecoupeTout(d[1], ',');
   const std::vector<std::string> alignements = DecoupeTout(d[2], ',');
   const int n = std::min(1 + CompteVirgules(d[1]), kMaxCellules);
-  lus.descripteur = descripteur;
-  lus.edition = Edition;
-  lus.actuelles = ImpressionsActuelles;
   lus.suite = "\\" + d[1] + "\\" + d[2];
-  std::vector<TColonne> cellules(static_cast<size_t>(n));
+  std::vector<TColonne>& cellules = lus.cellules;
+  cellules.resize(static_cast<size_t>(n));
   lus.fonds.assign(static_cast<size_t>(n), nullptr);
 
   std::vector<std::string> parties(5);
@@ -354,7 +376,7 @@ void TTableau::LitAttributs(const std::string& descripteur, AttributsLigne& lus)
   int ombrage = 0;
   std::string nomPolice;
   int chiffreTrait = 0;
-  const bool talmo = Edition == "TALMO";
+  const bool talmo = edition == "TALMO";
   for (int i = 0; i < n; ++i) {
     const std::string& g = Morceau(groupes, static_cast<size_t>(i));
     const std::string interieur =
@@ -448,11 +470,11 @@ void TTableau::LitAttributs(const std::string& descripteur, AttributsLigne& lus)
     cellule.Police = TLaPolice{nomPolice, style, std::to_string(taille), couleur};
   }
   lus.type = type;
-  lus.cellules = std::make_shared<const std::vector<TColonne>>(std::move(cellules));
+  return lu;
 }
 
 void TTableau::AjouteLigneAttributs(const AttributsLigne& lus, const std::string& textes) {
-  const std::vector<TColonne>& cellules = *lus.cellules;
+  const std::vector<TColonne>& cellules = lus.cellules;
   const int n = static_cast<int>(cellules.size());
   const int r = NombreLignes - 1;
   TLigne& ligne = Ouverte();

@@ -136,22 +136,24 @@ class TTableau {
   bool Paysage = false;
 
  private:
-  // A descriptor with attribute groups, read: the cells without their texts,
-  // their background colours, the row type and the widths and alignments part.
+  // What a descriptor with attribute groups says: the cells without their
+  // texts, their backgrounds, the row type and the widths and alignments
+  // part. Read once for each edition and layout, and shared.
   struct AttributsLigne {
-    std::string descripteur;  // in capitals
-    std::string brut;         // as last given
-    std::string edition;
-    bool actuelles = false;
-    // The cells, shared by the rows made from them.
-    std::shared_ptr<const std::vector<TColonne>> cellules;
+    std::vector<TColonne> cellules;
     // The backgrounds named: the colours themselves are read at each row, as
     // the theme's colours may change.
     std::vector<const Rcouleur*> fonds;
     std::string type;
     std::string suite;
   };
-  void LitAttributs(const std::string& descripteur, AttributsLigne& lus) const;
+  using AttributsPartages = std::shared_ptr<const AttributsLigne>;
+  static AttributsPartages LitAttributs(const std::string& descripteur,
+                                        const std::string& edition);
+  // The descriptor (in capitals) read for the edition and the layout of the
+  // moment.
+  static AttributsPartages AttributsDe(const std::string& descripteur,
+                                       const std::string& edition);
   void AjouteLigneAttributs(const AttributsLigne& lus, const std::string& textes);
   void LitCodeLigne(const std::string& code, const std::string& largeursAlignements);
   void AjouteLigneCodee(const std::string& descripteur, const std::string& modele,
@@ -194,15 +196,20 @@ class TTableau {
   // again for every row made a long table quadratic.
   int largeurImpression_ = -1;
   int lignesLargeurImpression_ = 0;
-  // The descriptors read, with what they say: a table's rows mostly take
-  // turns between a few.
+  // The descriptors this table was given, as given, with what they say: a
+  // table's rows mostly take turns between a few.
+  struct AttributsVus {
+    std::string brut;
+    std::string edition;
+    bool actuelles = false;
+    AttributsPartages lus;
+  };
   static constexpr size_t kAttributsGardes = 16;
-  std::vector<AttributsLigne> attributsLus_;
+  std::vector<AttributsVus> attributsVus_;
   size_t prochainRemplace_ = 0;
-  // The descriptor's entry for the current edition and layout, by its text in
-  // capitals or as given; null when it was not read.
-  AttributsLigne* AttributsConnus(const std::string& descripteur, bool brut);
-  AttributsLigne& NouveauxAttributs();
+  // The descriptor's for the current edition and layout; null when not seen.
+  const AttributsLigne* AttributsVusPour(const std::string& brut) const;
+  const AttributsLigne& GardeAttributs(const std::string& brut, AttributsPartages lus);
   // The sizes of the row being printed, kept between rows.
   std::vector<int> taillesLigne_;
   // The distinct backgrounds of the rows that share their cells.
@@ -210,8 +217,8 @@ class TTableau {
   // The rows' own parts (TLigne::Propres), in blocks that never move.
   std::string_view GardePropres(const std::string& propres);
   std::deque<std::string> propres_;
-  // The shared cells the rows point to.
-  std::vector<std::shared_ptr<const std::vector<TColonne>>> modeles_;
+  // The shared cells the rows point to, let go by attributsVus_.
+  std::vector<AttributsPartages> modeles_;
   std::string propresLus_;  // scratch
   std::string texteLu_;     // scratch
 };
