@@ -580,23 +580,51 @@ void TTableau::LitCodeLigne(const std::string& codes, const std::string& partie)
   ListeBordures += "\\" + couleurTrait + "\\" + std::to_string(Epaisseur);
 }
 
-void TTableau::AjouteLigneCodee(const std::string& descripteur, const std::string& modele,
-                                const std::string& textes, const std::string& bordures) {
-  const int r = NombreLignes - 1;
-  CreeCellules(descripteur, modele, textes);
-  TLigne& ligne = Lignes[static_cast<size_t>(r)];
+TTableau::AttributsPartages TTableau::CellulesCodees(const std::string& descripteur,
+                                                    const std::string& modele,
+                                                    const std::string& bordures, int ombrage,
+                                                    int taille) {
+  // Kept as the descriptors are (AttributsDe), by all the cells depend on.
+  thread_local std::unordered_map<std::string, AttributsPartages> connues;
+  thread_local std::string cle;
+  cle.clear();
+  for (const std::string* partie : {&descripteur, &modele, &bordures}) {
+    cle += std::to_string(partie->size());
+    cle += ':';
+    cle += *partie;
+  }
+  cle += std::to_string(ombrage);
+  cle += ':';
+  cle += std::to_string(taille);
+  if (auto i = connues.find(cle); i != connues.end()) return i->second;
+  constexpr size_t kConnuesMax = 4096;
+  if (connues.size() >= kConnuesMax) connues.clear();
+
+  auto lu = std::make_shared<AttributsLigne>();
+  const std::vector<std::string> d = DecoupeTexte(descripteur, 3, "\\");
+  const std::vector<std::string> largeurs = DecoupeTout(d[1], ',');
+  const std::vector<std::string> alignements = DecoupeTout(d[2], ',');
+  const std::vector<std::string> p = DecoupeTexte(modele, 4, "\\");
+  const TLaPolice police{p[0], p[1], p[2], p[3]};
   const std::vector<std::string> b = DecoupeTexte(bordures, 3, "\\");
   const std::vector<std::string> mots = DecoupeTout(b[0], ',');
-  for (size_t i = 0; i < ligne.Cellules.size(); ++i) {
-    TColonne& c = ligne.Cellules[i];
+  lu->cellules.assign(static_cast<size_t>(taille), TColonne{});
+  for (size_t i = 0; i < lu->cellules.size(); ++i) {
+    TColonne& c = lu->cellules[i];
+    c.Largeur = ConvertitEnEntier(Morceau(largeurs, i));
+    c.Alignement = Morceau(alignements, i);
+    c.Ombrage = ombrage;
+    c.Police = police;
     c.CouleurTrait = b[1];
     c.Epaisseur = ConvertitEnEntier(b[2]);
     c.Bordures = b[0].empty() ? std::string() : Morceau(mots, i);
   }
+  connues.emplace(cle, lu);
+  return lu;
 }
 
-void TTableau::CreeCellules(const std::string& descripteur, const std::string& modele,
-                            const std::string& textes) {
+void TTableau::AjouteLigneCodee(const std::string& descripteur, const std::string& modele,
+                                const std::string& textes, const std::string& bordures) {
   DescripteurCourant = descripteur;
   const std::vector<std::string> d = DecoupeTexte(descripteur, 3, "\\");
   const int r = NombreLignes - 1;
@@ -605,25 +633,24 @@ void TTableau::CreeCellules(const std::string& descripteur, const std::string& m
     MaxCellules = n;
     LigneMaxCellules = r;
   }
-  const std::vector<std::string> largeurs = DecoupeTout(d[1], ',');
-  const std::vector<std::string> alignements = DecoupeTout(d[2], ',');
-  const std::vector<std::string> p = DecoupeTexte(modele, 4, "\\");
-  // Texts beyond the row's cells are dropped: kept in the last cell they
-  // would print their separators.
-  const std::vector<std::string> t = DecoupeTout(textes, '\\');
+  // Every row of the table as wide as the widest so far; the cells alike
+  // for the rows of one code, shared, each row with its own background and
+  // texts. Texts beyond the row's cells are dropped: kept in the last cell
+  // they would print their separators.
+  AttributsPartages lu =
+      CellulesCodees(descripteur, modele, bordures, CelluleDefaut.Ombrage, MaxCellules);
   TLigne& ligne = Ouverte();
   ligne.NombreCellules = n;
-  const TLaPolice police{p[0], p[1], p[2], p[3]};
-  ligne.Cellules.assign(static_cast<size_t>(MaxCellules), TColonne{});
-  for (size_t i = 0; i < ligne.Cellules.size(); ++i) {
-    TColonne& c = ligne.Cellules[i];
-    c.Largeur = ConvertitEnEntier(Morceau(largeurs, i));
-    c.Alignement = Morceau(alignements, i);
-    c.Fond = CelluleDefaut.Fond;
-    c.Ombrage = CelluleDefaut.Ombrage;
-    c.Police = police;
-    c.Texte = Morceau(t, i);
-  }
+  std::vector<TColonne>().swap(ligne.Cellules);
+  ligne.Modele = &lu->cellules;
+  const int fond = IndexFond(CelluleDefaut.Fond);
+  propresLus_.clear();
+  std::string_view reste = textes;
+  bool fini = false;
+  for (size_t i = 0; i < lu->cellules.size(); ++i)
+    AjoutePropre(propresLus_, fond, MorceauSuivant(reste, fini, '\\'));
+  ligne.Propres = GardePropres(propresLus_);
+  if (modeles_.empty() || modeles_.back() != lu) modeles_.push_back(std::move(lu));
   RegleTypeLigne(r, d[0]);
   NouvelleLigneOuverte();
 }

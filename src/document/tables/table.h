@@ -158,8 +158,10 @@ class TTableau {
   void LitCodeLigne(const std::string& code, const std::string& largeursAlignements);
   void AjouteLigneCodee(const std::string& descripteur, const std::string& modele,
                         const std::string& textes, const std::string& bordures);
-  void CreeCellules(const std::string& descripteur, const std::string& modele,
-                    const std::string& textes);
+  // The cells of the rows of a code, without their backgrounds and texts.
+  static AttributsPartages CellulesCodees(const std::string& descripteur,
+                                          const std::string& modele,
+                                          const std::string& bordures, int ombrage, int taille);
   void RegleTypeLigne(int ligne, const std::string& type);
   void NouvelleLigneOuverte();
   void TermineSiFin(const std::string& descripteur);
@@ -217,7 +219,8 @@ class TTableau {
   // The rows' own parts (TLigne::Propres), in blocks that never move.
   std::string_view GardePropres(const std::string& propres);
   std::deque<std::string> propres_;
-  // The shared cells the rows point to, let go by attributsVus_.
+  // The shared cells the rows point to: the coded rows', and those let go by
+  // attributsVus_.
   std::vector<AttributsPartages> modeles_;
   std::string propresLus_;  // scratch
   std::string texteLu_;     // scratch

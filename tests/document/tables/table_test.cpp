@@ -221,6 +221,42 @@ TEST_F(Tableau, RowCodeForm) {
   }
 }
 
+// Coded rows of one code share their cells: each keeps its own background
+// (as the theme had it when the row came) and texts, those of the cells past
+// its own included, and writing into one row leaves the others as they were.
+TEST_F(Tableau, RowsOfOneCodeKeepTheirOwnBackgroundsAndTexts) {
+  tab.AjouteLigneTableau("LKAN9\\30,40,50\\g,d,d", "a\\b\\c");
+  tab.AjouteLigneTableau("LGAN9\\30\\g", "x\\y\\z");
+  const Rcouleur cadre = RTF_CADRE;
+  RTF_CADRE = Rcouleur{CouleurRvb(1, 2, 3), "30", ";\\red1\\green2\\blue3"};
+  tab.AjouteLigneTableau("LKAN9\\30\\g", "p");
+  tab.AjouteLigneTableau("LGAN9\\30\\g", "q");
+  tab.EcritCellule(2, "Q");
+  struct Cas {
+    int ligne, cellules, ombrage;
+    std::string fond;
+    std::vector<std::string> textes;
+  };
+  const Cas cas[] = {
+      {0, 3, 100, cadre.NumeroRtf, {"a", "b", "c"}},
+      {1, 1, 90, RTF_NOIR.NumeroRtf, {"x", "y", "z"}},
+      {2, 1, 100, "30", {"p", "", ""}},
+      {3, 2, 90, RTF_NOIR.NumeroRtf, {"q", "Q", ""}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.ligne);
+    EXPECT_EQ(tab.NombreCellules(c.ligne), c.cellules);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(tab.TexteCellule(c.ligne, i), c.textes[static_cast<size_t>(i)]) << i;
+      EXPECT_EQ(tab.CouleurFondCellule(c.ligne, i).NumeroRtf, c.fond) << i;
+      EXPECT_EQ(tab.OmbrageCellule(c.ligne, i), c.ombrage) << i;
+    }
+    EXPECT_EQ(tab.LargeurCellule(c.ligne, 0), 30);
+  }
+  EXPECT_EQ(tab.LargeurCellule(3, 1), 30);
+  EXPECT_EQ(tab.Ligne(1).Cellules[2].Texte, "z");
+}
+
 TEST_F(Tableau, CodeWithoutWidthsOnAnEmptyTableMakesCentredCells) {
   tab.AjouteLigneTableau("LBAN9", "un\\deux\\trois");
   ASSERT_EQ(tab.NombreCellules(0), 3);
