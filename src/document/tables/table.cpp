@@ -223,6 +223,7 @@ std::string_view TTableau::GardePropres(const std::string& propres) {
 }
 
 void TTableau::Vide() {
+  ++versionLignes_;
   NombreLignes = 1;
   Lignes.resize(1);
   Lignes[0] = TLigne{};
@@ -246,6 +247,7 @@ void TTableau::Vide() {
 }
 
 void TTableau::NouvelleLigneOuverte() {
+  ++versionLignes_;
   ++NombreLignes;
   if (Lignes.size() < static_cast<size_t>(NombreLignes))
     Lignes.emplace_back();
@@ -722,6 +724,7 @@ std::string_view TTableau::TexteDeCellule(const TLigne& l, size_t i) const {
 }
 
 TLigne& TTableau::Modifiable(int r) {
+  ++versionLignes_;
   TLigne& l = Lignes[static_cast<size_t>(r)];
   if (l.Modele) {
     l.Cellules = *l.Modele;
@@ -963,10 +966,25 @@ void TTableau::EgaliseLignes() {
 int TTableau::LignesRangee(int r) const {
   const int n = NombreCellules(r);
   if (n < 1 || SansTexte) return 1;
+  // Measured from the row, the fonts registered and the current font's face,
+  // size and weights: the same for all of them, the same count.
+  const CanvasFont& courante = Document->Canevas->Font();
+  LignesMesurees& m = lignesMesurees_;
+  if (m.ligne == r && m.version == versionLignes_ && m.document == Document &&
+      m.canevas == Document->Canevas && m.polices == Document->Polices.size() &&
+      m.taille == courante.size && m.gras == courante.bold && m.italique == courante.italic &&
+      m.face == courante.face)
+    return m.lignes;
   const TLigne& ligne = Lignes[static_cast<size_t>(r)];
   // Each cell's font as the printing of the row chooses it: a cell without
   // a font name keeps the one before it.
-  CanvasFont police = Document->Canevas->Font();
+  CanvasFont police = courante;
+  auto nommee =
+      Memorise<const CanvasFont*>([this](const std::string& nom) { return Document->PoliceNommee(nom); });
+  auto taille = Memorise<int>([](const std::string& t) {
+    return std::clamp(ConvertitEnEntier(t), 0, kTailleMaximale);
+  });
+  auto style = Memorise<int>([](const std::string& mots) { return StyleParMots(mots); });
   int lignes = 1;
   CellulesDeLigne cellules(ligne, fonds_);
   for (int i = 0; i < n; ++i) {
@@ -974,14 +992,25 @@ int TTableau::LignesRangee(int r) const {
     if (!c) break;
     cellules.Va(static_cast<size_t>(i));
     const std::string_view texte = cellules.Texte();
-    if (!c->Police.Nom.empty()) police = Document->PoliceNommee(c->Police.Nom, police);
-    if (const int taille = TailleCellule(r, i); taille > 0) police.size = taille;
+    if (!c->Police.Nom.empty())
+      if (const CanvasFont* f = nommee(c->Police.Nom)) police = *f;
+    if (const int t = taille(c->Police.Taille); t > 0) police.size = t;
     AppliqueStyle(police, 56);
-    AppliqueStyle(police, StyleParMots(c->Police.Style));
+    AppliqueStyle(police, style(c->Police.Style));
     if (texte.empty()) continue;
     const double place = Timp_rtf_document::PlaceDansCellule(c->Largeur);
     lignes = std::max(lignes, WrappedLineCount(police, texte, place, kLignesMaxRangee));
   }
+  m.ligne = r;
+  m.version = versionLignes_;
+  m.document = Document;
+  m.canevas = Document->Canevas;
+  m.polices = Document->Polices.size();
+  m.face = courante.face;
+  m.taille = courante.size;
+  m.gras = courante.bold;
+  m.italique = courante.italic;
+  m.lignes = lignes;
   return lignes;
 }
 

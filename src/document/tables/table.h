@@ -3,6 +3,7 @@
 // The table breaks pages itself and repeats its heading rows on the new page.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -212,6 +213,23 @@ class TTableau {
   // The descriptor's for the current edition and layout; null when not seen.
   const AttributsLigne* AttributsVusPour(const std::string& brut) const;
   const AttributsLigne& GardeAttributs(const std::string& brut, AttributsPartages lus);
+  // The last row's line count, with all it was worked out from: a row is
+  // measured as its page break is decided and again as it prints.
+  struct LignesMesurees {
+    int ligne = -1;
+    uint64_t version = 0;
+    const Timp_rtf_document* document = nullptr;
+    const ReportCanvas* canevas = nullptr;
+    size_t polices = 0;
+    std::string face;
+    double taille = 0;
+    bool gras = false;
+    bool italique = false;
+    int lignes = 1;
+  };
+  mutable LignesMesurees lignesMesurees_;
+  // Counts the changes to the rows.
+  uint64_t versionLignes_ = 0;
   // The sizes of the row being printed, kept between rows.
   std::vector<int> taillesLigne_;
   // The distinct backgrounds of the rows that share their cells.

@@ -807,6 +807,30 @@ TEST_F(Tableau, LongLabelsWrapInsideTheirCellAndTheRowGrows) {
   }
 }
 
+// A row's line count follows the font of the moment and the row's texts,
+// however often it is asked for.
+TEST_F(Tableau, LineCountFollowsTheCurrentFontAndTheRowsTexts) {
+  const std::string texte = "Plus-values professionnelles exon\xE9r\xE9" "es";
+  tab.AjouteLigneTableau("(L)(B)()()()\\30\\g", texte);
+  auto attendu = [&](double taille, const std::string& t) {
+    CanvasFont f = canevas.Font();
+    f.size = taille;
+    f.bold = f.italic = f.underline = false;
+    return static_cast<int>(
+        WrapToWidth(f, t, Timp_rtf_document::PlaceDansCellule(30), TTableau::kLignesMaxRangee)
+            .size());
+  };
+  ASSERT_NE(attendu(6, texte), attendu(14, texte));
+  for (double taille : {6.0, 14.0, 6.0}) {
+    canevas.Font().size = taille;
+    for (int fois = 0; fois < 2; ++fois) EXPECT_EQ(tab.LignesRangee(0), attendu(taille, texte)) << taille;
+  }
+  canevas.Font().size = 14;
+  EXPECT_EQ(tab.LignesRangee(0), attendu(14, texte));
+  tab.EcritCellule(1, "Plus");
+  EXPECT_EQ(tab.LignesRangee(0), 1);
+}
+
 TEST_F(Tableau, AGrownRowBreaksThePageByItsLastLine) {
   // Rows fill the page down to a place where a one-line row still fits
   // above the footer but a three-line one would run into it.
