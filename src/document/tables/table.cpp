@@ -500,13 +500,19 @@ void TTableau::AjouteLigneAttributs(const AttributsLigne& lus, const std::string
   NouvelleLigneOuverte();
 }
 
-void TTableau::LitCodeLigne(const std::string& codes, const std::string& partie) {
-  DescripteurCourant.clear();
-  ModelePolice.clear();
-  ListeBordures.clear();
-  Epaisseur = 0;
-  FondDefaut = RTF_BLANC;
-  OmbrageDefaut = 0;
+const TTableau::CodeLu& TTableau::LitCode(const std::string& codes, const std::string& partie) {
+  // Kept as the descriptors are (AttributsDe): a code says the same each time.
+  thread_local std::unordered_map<std::string, CodeLu> connus;
+  thread_local std::string cle;
+  cle = std::to_string(codes.size());
+  cle += ':';
+  cle += codes;
+  cle += partie;
+  if (auto i = connus.find(cle); i != connus.end()) return i->second;
+  constexpr size_t kConnusMax = 4096;
+  if (connus.size() >= kConnusMax) connus.clear();
+  CodeLu lu;
+  const Rcouleur* fond = &RTF_BLANC;
   std::string police;
   std::string mot;
   std::string couleurTrait;
@@ -522,12 +528,12 @@ void TTableau::LitCodeLigne(const std::string& codes, const std::string& partie)
       default: break;
     }
     switch (CharAt(code, 2)) {
-      case 'B': FondDefaut = RTF_BLANC; OmbrageDefaut = 0; break;
-      case 'G': FondDefaut = RTF_NOIR; OmbrageDefaut = 90; break;
-      case 'T': FondDefaut = RTF_NOIR; OmbrageDefaut = 85; break;
-      case 'K': FondDefaut = RTF_CADRE; OmbrageDefaut = 100; break;
-      case 'U': FondDefaut = RTF_FUSHIA; OmbrageDefaut = 50; break;
-      case 'O': FondDefaut = RTF_OR; OmbrageDefaut = 100; break;
+      case 'B': fond = &RTF_BLANC; lu.ombrage = 0; break;
+      case 'G': fond = &RTF_NOIR; lu.ombrage = 90; break;
+      case 'T': fond = &RTF_NOIR; lu.ombrage = 85; break;
+      case 'K': fond = &RTF_CADRE; lu.ombrage = 100; break;
+      case 'U': fond = &RTF_FUSHIA; lu.ombrage = 50; break;
+      case 'O': fond = &RTF_OR; lu.ombrage = 100; break;
       default: break;
     }
     switch (CharAt(code, 3)) {
@@ -546,7 +552,7 @@ void TTableau::LitCodeLigne(const std::string& codes, const std::string& partie)
     // The size is read at position 5 of the whole code text.
     const char taille = CharAt(codes, 5);
     if (CharAt(code, 6) == 'S') {
-      Epaisseur = -2;
+      lu.epaisseur = -2;
       couleurTrait = "RTF_DIVUVA";
       switch (CharAt(code, 7)) {
         case '+':
@@ -566,20 +572,33 @@ void TTableau::LitCodeLigne(const std::string& codes, const std::string& partie)
       else if (suite == "DG") mot = "GAUCHEDROITE";
       else if (suite == "BDG" || suite == "HHD") mot = "PASHAUT";
     } else {
-      Epaisseur = -1;
+      lu.epaisseur = -1;
       couleurTrait = "RTF_NOIR";
       mot = "BOXLINENONE";
     }
-    DescripteurCourant = type + partie;
-    ModelePolice = police + "\\" + (style.empty() ? std::string() : style + "\\") +
+    lu.descripteur = type + partie;
+    lu.police = police + "\\" + (style.empty() ? std::string() : style + "\\") +
                    (taille == '\0' ? std::string() : std::string(1, taille)) + "\\NOIR";
-    CelluleDefaut.Fond = FondDefaut;
-    CelluleDefaut.Ombrage = OmbrageDefaut;
-    if (!ListeBordures.empty()) ListeBordures += ',';
-    ListeBordures += mot;
+    if (!lu.bordures.empty()) lu.bordures += ',';
+    lu.bordures += mot;
   }
-  for (int i = 0; i < 10; ++i) ListeBordures += "," + mot;
-  ListeBordures += "\\" + couleurTrait + "\\" + std::to_string(Epaisseur);
+  for (int i = 0; i < 10; ++i) lu.bordures += "," + mot;
+  lu.bordures += "\\" + couleurTrait + "\\" + std::to_string(lu.epaisseur);
+  lu.fond = fond;
+  return connus.emplace(cle, std::move(lu)).first->second;
+}
+
+void TTableau::LitCodeLigne(const std::string& codes, const std::string& partie) {
+  const CodeLu& lu = LitCode(codes, partie);
+  DescripteurCourant = lu.descripteur;
+  ModelePolice = lu.police;
+  ListeBordures = lu.bordures;
+  Epaisseur = lu.epaisseur;
+  // The colour as it is now: the theme's colours may change.
+  FondDefaut = *lu.fond;
+  OmbrageDefaut = lu.ombrage;
+  CelluleDefaut.Fond = FondDefaut;
+  CelluleDefaut.Ombrage = OmbrageDefaut;
 }
 
 TTableau::AttributsPartages TTableau::CellulesCodees(const std::string& descripteur,

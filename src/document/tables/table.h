@@ -156,6 +156,17 @@ class TTableau {
   static AttributsPartages AttributsDe(const std::string& descripteur,
                                        const std::string& edition);
   void AjouteLigneAttributs(const AttributsLigne& lus, const std::string& textes);
+  // What a row code says (LitCodeLigne sets it), its background as the
+  // colour it names.
+  struct CodeLu {
+    std::string descripteur;
+    std::string police;
+    std::string bordures;
+    int epaisseur = 0;
+    const Rcouleur* fond = nullptr;
+    int ombrage = 0;
+  };
+  static const CodeLu& LitCode(const std::string& codes, const std::string& partie);
   void LitCodeLigne(const std::string& code, const std::string& largeursAlignements);
   void AjouteLigneCodee(const std::string& descripteur, const std::string& modele,
                         const std::string& textes, const std::string& bordures);

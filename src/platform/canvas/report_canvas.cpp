@@ -220,7 +220,7 @@ void ReportCanvas::NewPage() {
 
 CanvasPage& ReportCanvas::Page() { return current_; }
 
-CanvasItem& ReportCanvas::Add(CanvasItem item) {
+CanvasItem& ReportCanvas::Add(CanvasItem&& item) {
   item.role = area_ ? areaRole_ : role_;
   if (item.role == ItemRole::Title && item.kind == CanvasItem::Kind::Text) {
     for (; outlineWaiting_ < outline_.size(); ++outlineWaiting_) {
@@ -464,7 +464,7 @@ void ReportCanvas::PrintTab(const std::string& text) {
     box.stroke = false;
     box.fill = true;
     box.fillColour = mix(0) | mix(8) | mix(16);
-    Add(box);
+    Add(std::move(box));
   }
   auto edge = [&](double x1, double y1, double x2, double y2) {
     Add(Shape(CanvasItem::Kind::Line, x1, y1, x2, y2, t.penColour, t.penWidth, t.penStyle));
@@ -503,7 +503,7 @@ void ReportCanvas::Rectangle(double x1, double y1, double x2, double y2, bool fi
                        penWidth_, penStyle_);
   r.fill = fill;
   r.fillColour = brushColour_;
-  Add(r);
+  Add(std::move(r));
 }
 
 void ReportCanvas::StretchDraw(double x1, double y1, double x2, double y2,

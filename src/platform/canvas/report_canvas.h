@@ -206,7 +206,7 @@ class ReportCanvas {
   void AddText(std::string text, Justify j, double x, double width, double room = 0);
   void AddText(std::string text, Justify j, double x, double width, double room,
                double top, double baseline);
-  CanvasItem& Add(CanvasItem item);
+  CanvasItem& Add(CanvasItem&& item);
   double Baseline() const { return BaselineIn(y_, lineHeight_); }
   // The baseline of the current font in a line from `top`, `height` mm high.
   double BaselineIn(double top, double height) const;
