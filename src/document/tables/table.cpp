@@ -491,8 +491,16 @@ void TTableau::AjouteLigneAttributs(const AttributsLigne& lus, const std::string
   propresLus_.clear();
   std::string_view reste = textes;
   bool fini = false;
-  for (size_t i = 0; i < static_cast<size_t>(n); ++i)
-    AjoutePropre(propresLus_, IndexFond(*lus.fonds[i]), MorceauSuivant(reste, fini, '\\'));
+  // Cells mostly name the background of the cell before them.
+  const Rcouleur* fondPrecedent = nullptr;
+  int indexFond = 0;
+  for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
+    if (lus.fonds[i] != fondPrecedent) {
+      fondPrecedent = lus.fonds[i];
+      indexFond = IndexFond(*fondPrecedent);
+    }
+    AjoutePropre(propresLus_, indexFond, MorceauSuivant(reste, fini, '\\'));
+  }
   ligne.Propres = GardePropres(propresLus_);
   RegleTypeLigne(r, lus.type);
   DescripteurCourant.assign(ligne.Type);
