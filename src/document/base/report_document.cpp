@@ -175,14 +175,10 @@ void AppliqueStyle(CanvasFont& f, int bits) {
   if (bits & 8) f.bold = false;
 }
 
-CanvasFont Timp_rtf_document::PoliceNommee(const std::string& nom,
-                                           const CanvasFont& sinon) const {
-  for (size_t i = 0; i < Polices.size(); ++i) {
-    if (!MemesMajuscules(Polices[i].first, nom)) continue;
-    const CanvasFont* f = Canevas->SavedFont(static_cast<int>(i) + 1);
-    return f ? *f : sinon;
-  }
-  return sinon;
+const CanvasFont* Timp_rtf_document::PoliceNommee(const std::string& nom) const {
+  for (size_t i = 0; i < Polices.size(); ++i)
+    if (MemesMajuscules(Polices[i].first, nom)) return Canevas->SavedFont(static_cast<int>(i) + 1);
+  return nullptr;
 }
 
 bool Timp_rtf_document::ChoisitPolice(const std::string& nom) {

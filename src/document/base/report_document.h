@@ -62,8 +62,8 @@ class Timp_rtf_document {
   unsigned char AjoutePolice(Tpolice* police);
   bool ChoisitPoliceNumero(int n);
   bool ChoisitPolice(const std::string& nom);
-  // The canvas font ChoisitPolice would choose; `sinon` for a name not registered.
-  CanvasFont PoliceNommee(const std::string& nom, const CanvasFont& sinon) const;
+  // The canvas font ChoisitPolice would choose; null for a name not registered.
+  const CanvasFont* PoliceNommee(const std::string& nom) const;
   void FixeTaille(int points);
   void FixeStyle(int bits);
   void FixeAlignement(int code);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <unordered_map>
 
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -27,6 +28,21 @@ std::vector<std::string> DecoupeTout(const std::string& texte, char separateur) 
 int CompteVirgules(const std::string& texte) {
   return static_cast<int>(std::count(texte.begin(), texte.end(), ','));
 }
+
+// The next piece of a text cut at each separator; empty ones past the last.
+std::string_view MorceauSuivant(std::string_view& reste, bool& fini, char separateur) {
+  if (fini) return {};
+  const size_t p = reste.find(separateur);
+  if (p == std::string_view::npos) {
+    fini = true;
+    return reste;
+  }
+  const std::string_view morceau = reste.substr(0, p);
+  reste.remove_prefix(p + 1);
+  return morceau;
+}
+
+const Rcouleur& CouleurTexteNommee(std::string_view nom, bool talmo);
 
 const std::string& Morceau(const std::vector<std::string>& morceaux, size_t i) {
   static const std::string vide;
@@ -52,7 +68,7 @@ size_t LitNombrePropre(std::string_view p, size_t& pos) {
   return n;
 }
 
-void AjoutePropre(std::string& p, int fond, const std::string& texte) {
+void AjoutePropre(std::string& p, int fond, std::string_view texte) {
   EcritNombrePropre(p, static_cast<size_t>(fond));
   EcritNombrePropre(p, texte.size());
   p += texte;
@@ -63,20 +79,80 @@ struct Propre {
   std::string_view texte;
 };
 
-// Cell i's own part; an empty text on the first background past the last.
-Propre LitPropre(std::string_view p, size_t i) {
-  size_t pos = 0;
-  for (size_t c = 0;; ++c) {
-    if (pos >= p.size()) return {};
+// The own parts of a row's cells, read one after the other; past the last,
+// an empty text on the first background.
+class LecteurPropres {
+ public:
+  explicit LecteurPropres(std::string_view p) : p_(p) {}
+  Propre Suivante() {
+    if (pos_ >= p_.size()) return {};
     Propre r;
-    r.fond = LitNombrePropre(p, pos);
-    const size_t longueur = std::min(LitNombrePropre(p, pos), p.size() - pos);
-    if (c == i) {
-      r.texte = p.substr(pos, longueur);
-      return r;
-    }
-    pos += longueur;
+    r.fond = LitNombrePropre(p_, pos_);
+    const size_t longueur = std::min(LitNombrePropre(p_, pos_), p_.size() - pos_);
+    r.texte = p_.substr(pos_, longueur);
+    pos_ += longueur;
+    return r;
   }
+
+ private:
+  std::string_view p_;
+  size_t pos_ = 0;
+};
+
+// Cell i's own part.
+Propre LitPropre(std::string_view p, size_t i) {
+  LecteurPropres lecteur(p);
+  for (size_t c = 0; c < i; ++c) lecteur.Suivante();
+  return lecteur.Suivante();
+}
+
+// A row's cells' backgrounds and texts, cell after cell from the first:
+// a row that shares its cells reads them from its own part in one pass.
+class CellulesDeLigne {
+ public:
+  CellulesDeLigne(const TLigne& l, const std::vector<Rcouleur>& fonds)
+      : l_(l), fonds_(fonds), lecteur_(l.Propres) {}
+  // Moves to cell i, the one after the cell before.
+  void Va(size_t i) {
+    i_ = i;
+    if (l_.Modele) propre_ = lecteur_.Suivante();
+  }
+  const Rcouleur& Fond() const { return l_.Modele ? fonds_[propre_.fond] : l_.Cellules[i_].Fond; }
+  std::string_view Texte() const {
+    return l_.Modele ? propre_.texte : std::string_view(l_.Cellules[i_].Texte);
+  }
+
+ private:
+  const TLigne& l_;
+  const std::vector<Rcouleur>& fonds_;
+  LecteurPropres lecteur_;
+  Propre propre_;
+  size_t i_ = 0;
+};
+
+// What a cell's word says, worked out again only when the word differs from
+// the cell before's: a row's cells mostly repeat theirs.
+template <typename T, typename Lit>
+class ParMot {
+ public:
+  explicit ParMot(Lit lit) : lit_(lit) {}
+  T operator()(const std::string& mot) {
+    if (!mot_ || *mot_ != mot) {
+      valeur_ = lit_(mot);
+      mot_ = &mot;
+    }
+    return valeur_;
+  }
+
+ private:
+  Lit lit_;
+  const std::string* mot_ = nullptr;
+  T valeur_{};
+};
+
+template <typename T, typename Lit>
+ParMot<T, Lit> Memorise(Lit lit) {
+  return ParMot<T, Lit>(lit);
 }
 
 void AjouteMot(std::string& style, const char* mot) {
@@ -147,6 +223,7 @@ std::string_view TTableau::GardePropres(const std::string& propres) {
 }
 
 void TTableau::Vide() {
+  ++versionLignes_;
   NombreLignes = 1;
   Lignes.resize(1);
   Lignes[0] = TLigne{};
@@ -170,6 +247,7 @@ void TTableau::Vide() {
 }
 
 void TTableau::NouvelleLigneOuverte() {
+  ++versionLignes_;
   ++NombreLignes;
   if (Lignes.size() < static_cast<size_t>(NombreLignes))
     Lignes.emplace_back();
@@ -193,10 +271,59 @@ void TTableau::RegleTypeLigne(int ligne, const std::string& type) {
 
 // ---- Adding rows ----------------------------------------------------------------
 
+const TTableau::AttributsLigne* TTableau::AttributsVusPour(const std::string& brut) const {
+  for (const AttributsVus& a : attributsVus_)
+    if (a.brut == brut && a.edition == Edition && a.actuelles == ImpressionsActuelles) return a.lus.get();
+  return nullptr;
+}
+
+const TTableau::AttributsLigne& TTableau::GardeAttributs(const std::string& brut,
+                                                        AttributsPartages lus) {
+  AttributsVus* a = nullptr;
+  if (attributsVus_.size() < kAttributsGardes) {
+    a = &attributsVus_.emplace_back();
+  } else {
+    a = &attributsVus_[prochainRemplace_];
+    prochainRemplace_ = (prochainRemplace_ + 1) % kAttributsGardes;
+    // Rows made from the entry let go may still point to its cells.
+    modeles_.push_back(std::move(a->lus));
+  }
+  a->brut = brut;
+  a->edition = Edition;
+  a->actuelles = ImpressionsActuelles;
+  a->lus = std::move(lus);
+  return *a->lus;
+}
+
+TTableau::AttributsPartages TTableau::AttributsDe(const std::string& descripteur,
+                                                 const std::string& edition) {
+  // Tables come and go with each report while their descriptors repeat: what
+  // a descriptor says is kept, by all it depends on.
+  thread_local std::unordered_map<std::string, AttributsPartages> connus;
+  thread_local std::string cle;
+  cle = std::to_string(descripteur.size());
+  cle += ':';
+  cle += descripteur;
+  cle += ImpressionsActuelles ? '1' : '0';
+  cle += edition;
+  if (auto i = connus.find(cle); i != connus.end()) return i->second;
+  constexpr size_t kConnusMax = 4096;
+  if (connus.size() >= kConnusMax) connus.clear();
+  AttributsPartages lus = LitAttributs(descripteur, edition);
+  connus.emplace(cle, lus);
+  return lus;
+}
+
 void TTableau::AjouteLigneTableau(const std::string& descripteur, const std::string& textes) {
+  // A descriptor already seen as given is not put in capitals again.
+  if (const AttributsLigne* lus = AttributsVusPour(descripteur)) {
+    AjouteLigneAttributs(*lus, textes);
+    TermineSiFin(DescripteurCourant);
+    return;
+  }
   const std::string d = MetEnMajuscules(descripteur);
   if (FindPos(")(", d) > 0) {
-    AjouteLigneAttributs(d, textes);
+    AjouteLigneAttributs(GardeAttributs(descripteur, AttributsDe(d, Edition)), textes);
   } else {
     const int p = FindPos("\\", d);
     std::string code;
@@ -231,18 +358,19 @@ void TTableau::TermineSiFin(const std::string& descripteur) {
   if (descripteur.rfind("F1", 0) == 0) ImprimeTableau(0, 0);
 }
 
-void TTableau::LitAttributs(const std::string& descripteur, AttributsLigne& lus) const {
+TTableau::AttributsPartages TTableau::LitAttributs(const std::string& descripteur,
+                                                  const std::string& edition) {
+  auto lu = std::make_shared<AttributsLigne>();
+  AttributsLigne& lus = *lu;
   const std::vector<std::string> d = DecoupeTexte(descripteur, 3, "\\");
   const std::vector<std::string> groupes = DecoupeTout(d[0], ',');
   const std::vector<std::string> largeurs = DecoupeTout(d[1], ',');
   const std::vector<std::string> alignements = DecoupeTout(d[2], ',');
   const int n = std::min(1 + CompteVirgules(d[1]), kMaxCellules);
-  lus.descripteur = descripteur;
-  lus.edition = Edition;
-  lus.actuelles = ImpressionsActuelles;
   lus.suite = "\\" + d[1] + "\\" + d[2];
-  lus.cellules.assign(static_cast<size_t>(n), TColonne{});
-  lus.fonds.assign(static_cast<size_t>(n), std::string());
+  std::vector<TColonne>& cellules = lus.cellules;
+  cellules.resize(static_cast<size_t>(n));
+  lus.fonds.assign(static_cast<size_t>(n), nullptr);
 
   std::vector<std::string> parties(5);
   std::string type;
@@ -250,7 +378,7 @@ void TTableau::LitAttributs(const std::string& descripteur, AttributsLigne& lus)
   int ombrage = 0;
   std::string nomPolice;
   int chiffreTrait = 0;
-  const bool talmo = Edition == "TALMO";
+  const bool talmo = edition == "TALMO";
   for (int i = 0; i < n; ++i) {
     const std::string& g = Morceau(groupes, static_cast<size_t>(i));
     const std::string interieur =
@@ -333,10 +461,10 @@ void TTableau::LitAttributs(const std::string& descripteur, AttributsLigne& lus)
       }
     }
 
-    TColonne& cellule = lus.cellules[static_cast<size_t>(i)];
+    TColonne& cellule = cellules[static_cast<size_t>(i)];
     cellule.Largeur = ConvertitEnEntier(Morceau(largeurs, static_cast<size_t>(i)));
     cellule.Alignement = Morceau(alignements, static_cast<size_t>(i));
-    lus.fonds[static_cast<size_t>(i)] = nomFond;
+    lus.fonds[static_cast<size_t>(i)] = &CouleurTexteNommee(nomFond, talmo);
     cellule.Ombrage = ombrage;
     cellule.Bordures = MotBordureParSomme(somme);
     cellule.CouleurTrait = parties[4];
@@ -344,48 +472,55 @@ void TTableau::LitAttributs(const std::string& descripteur, AttributsLigne& lus)
     cellule.Police = TLaPolice{nomPolice, style, std::to_string(taille), couleur};
   }
   lus.type = type;
+  return lu;
 }
 
-void TTableau::AjouteLigneAttributs(const std::string& descripteur,
-                                    const std::string& textes) {
-  // The rows of a table mostly share their descriptor: it is read once.
-  AttributsLigne& lus = attributsLus_;
-  if (lus.descripteur != descripteur || lus.edition != Edition ||
-      lus.actuelles != ImpressionsActuelles || lus.cellules.empty() || !lus.partagees) {
-    LitAttributs(descripteur, lus);
-    lus.partagees = std::make_shared<const std::vector<TColonne>>(lus.cellules);
-    modeles_.push_back(lus.partagees);
-  }
-  const std::vector<std::string> t = DecoupeTout(textes, '\\');
-  const int n = static_cast<int>(lus.cellules.size());
+void TTableau::AjouteLigneAttributs(const AttributsLigne& lus, const std::string& textes) {
+  const std::vector<TColonne>& cellules = lus.cellules;
+  const int n = static_cast<int>(cellules.size());
   const int r = NombreLignes - 1;
   TLigne& ligne = Ouverte();
-  ligne = TLigne{};
   ligne.NombreCellules = n;
-  ligne.Cellules.clear();
-  ligne.Cellules.shrink_to_fit();
-  ligne.Modele = lus.partagees.get();
+  ligne.Type.clear();
+  std::vector<TColonne>().swap(ligne.Cellules);
+  ligne.Modele = &cellules;
   if (n > MaxCellules) {
     MaxCellules = n;
     LigneMaxCellules = r;
   }
   propresLus_.clear();
-  for (size_t i = 0; i < static_cast<size_t>(n); ++i)
-    // The colour by its name at each row: the theme's colours may change.
-    AjoutePropre(propresLus_, IndexFond(CouleurParNom(lus.fonds[i])), Morceau(t, i));
+  std::string_view reste = textes;
+  bool fini = false;
+  // Cells mostly name the background of the cell before them.
+  const Rcouleur* fondPrecedent = nullptr;
+  int indexFond = 0;
+  for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
+    if (lus.fonds[i] != fondPrecedent) {
+      fondPrecedent = lus.fonds[i];
+      indexFond = IndexFond(*fondPrecedent);
+    }
+    AjoutePropre(propresLus_, indexFond, MorceauSuivant(reste, fini, '\\'));
+  }
   ligne.Propres = GardePropres(propresLus_);
   RegleTypeLigne(r, lus.type);
-  DescripteurCourant = ligne.Type + lus.suite;
+  DescripteurCourant.assign(ligne.Type);
+  DescripteurCourant += lus.suite;
   NouvelleLigneOuverte();
 }
 
-void TTableau::LitCodeLigne(const std::string& codes, const std::string& partie) {
-  DescripteurCourant.clear();
-  ModelePolice.clear();
-  ListeBordures.clear();
-  Epaisseur = 0;
-  FondDefaut = RTF_BLANC;
-  OmbrageDefaut = 0;
+const TTableau::CodeLu& TTableau::LitCode(const std::string& codes, const std::string& partie) {
+  // Kept as the descriptors are (AttributsDe): a code says the same each time.
+  thread_local std::unordered_map<std::string, CodeLu> connus;
+  thread_local std::string cle;
+  cle = std::to_string(codes.size());
+  cle += ':';
+  cle += codes;
+  cle += partie;
+  if (auto i = connus.find(cle); i != connus.end()) return i->second;
+  constexpr size_t kConnusMax = 4096;
+  if (connus.size() >= kConnusMax) connus.clear();
+  CodeLu lu;
+  const Rcouleur* fond = &RTF_BLANC;
   std::string police;
   std::string mot;
   std::string couleurTrait;
@@ -401,12 +536,12 @@ void TTableau::LitCodeLigne(const std::string& codes, const std::string& partie)
       default: break;
     }
     switch (CharAt(code, 2)) {
-      case 'B': FondDefaut = RTF_BLANC; OmbrageDefaut = 0; break;
-      case 'G': FondDefaut = RTF_NOIR; OmbrageDefaut = 90; break;
-      case 'T': FondDefaut = RTF_NOIR; OmbrageDefaut = 85; break;
-      case 'K': FondDefaut = RTF_CADRE; OmbrageDefaut = 100; break;
-      case 'U': FondDefaut = RTF_FUSHIA; OmbrageDefaut = 50; break;
-      case 'O': FondDefaut = RTF_OR; OmbrageDefaut = 100; break;
+      case 'B': fond = &RTF_BLANC; lu.ombrage = 0; break;
+      case 'G': fond = &RTF_NOIR; lu.ombrage = 90; break;
+      case 'T': fond = &RTF_NOIR; lu.ombrage = 85; break;
+      case 'K': fond = &RTF_CADRE; lu.ombrage = 100; break;
+      case 'U': fond = &RTF_FUSHIA; lu.ombrage = 50; break;
+      case 'O': fond = &RTF_OR; lu.ombrage = 100; break;
       default: break;
     }
     switch (CharAt(code, 3)) {
@@ -425,7 +560,7 @@ void TTableau::LitCodeLigne(const std::string& codes, const std::string& partie)
     // The size is read at position 5 of the whole code text.
     const char taille = CharAt(codes, 5);
     if (CharAt(code, 6) == 'S') {
-      Epaisseur = -2;
+      lu.epaisseur = -2;
       couleurTrait = "RTF_DIVUVA";
       switch (CharAt(code, 7)) {
         case '+':
@@ -445,39 +580,80 @@ void TTableau::LitCodeLigne(const std::string& codes, const std::string& partie)
       else if (suite == "DG") mot = "GAUCHEDROITE";
       else if (suite == "BDG" || suite == "HHD") mot = "PASHAUT";
     } else {
-      Epaisseur = -1;
+      lu.epaisseur = -1;
       couleurTrait = "RTF_NOIR";
       mot = "BOXLINENONE";
     }
-    DescripteurCourant = type + partie;
-    ModelePolice = police + "\\" + (style.empty() ? std::string() : style + "\\") +
+    lu.descripteur = type + partie;
+    lu.police = police + "\\" + (style.empty() ? std::string() : style + "\\") +
                    (taille == '\0' ? std::string() : std::string(1, taille)) + "\\NOIR";
-    CelluleDefaut.Fond = FondDefaut;
-    CelluleDefaut.Ombrage = OmbrageDefaut;
-    if (!ListeBordures.empty()) ListeBordures += ',';
-    ListeBordures += mot;
+    if (!lu.bordures.empty()) lu.bordures += ',';
+    lu.bordures += mot;
   }
-  for (int i = 0; i < 10; ++i) ListeBordures += "," + mot;
-  ListeBordures += "\\" + couleurTrait + "\\" + std::to_string(Epaisseur);
+  for (int i = 0; i < 10; ++i) lu.bordures += "," + mot;
+  lu.bordures += "\\" + couleurTrait + "\\" + std::to_string(lu.epaisseur);
+  lu.fond = fond;
+  return connus.emplace(cle, std::move(lu)).first->second;
 }
 
-void TTableau::AjouteLigneCodee(const std::string& descripteur, const std::string& modele,
-                                const std::string& textes, const std::string& bordures) {
-  const int r = NombreLignes - 1;
-  CreeCellules(descripteur, modele, textes);
-  TLigne& ligne = Lignes[static_cast<size_t>(r)];
+void TTableau::LitCodeLigne(const std::string& codes, const std::string& partie) {
+  const CodeLu& lu = LitCode(codes, partie);
+  DescripteurCourant = lu.descripteur;
+  ModelePolice = lu.police;
+  ListeBordures = lu.bordures;
+  Epaisseur = lu.epaisseur;
+  // The colour as it is now: the theme's colours may change.
+  FondDefaut = *lu.fond;
+  OmbrageDefaut = lu.ombrage;
+  CelluleDefaut.Fond = FondDefaut;
+  CelluleDefaut.Ombrage = OmbrageDefaut;
+}
+
+TTableau::AttributsPartages TTableau::CellulesCodees(const std::string& descripteur,
+                                                    const std::string& modele,
+                                                    const std::string& bordures, int ombrage,
+                                                    int taille) {
+  // Kept as the descriptors are (AttributsDe), by all the cells depend on.
+  thread_local std::unordered_map<std::string, AttributsPartages> connues;
+  thread_local std::string cle;
+  cle.clear();
+  for (const std::string* partie : {&descripteur, &modele, &bordures}) {
+    cle += std::to_string(partie->size());
+    cle += ':';
+    cle += *partie;
+  }
+  cle += std::to_string(ombrage);
+  cle += ':';
+  cle += std::to_string(taille);
+  if (auto i = connues.find(cle); i != connues.end()) return i->second;
+  constexpr size_t kConnuesMax = 4096;
+  if (connues.size() >= kConnuesMax) connues.clear();
+
+  auto lu = std::make_shared<AttributsLigne>();
+  const std::vector<std::string> d = DecoupeTexte(descripteur, 3, "\\");
+  const std::vector<std::string> largeurs = DecoupeTout(d[1], ',');
+  const std::vector<std::string> alignements = DecoupeTout(d[2], ',');
+  const std::vector<std::string> p = DecoupeTexte(modele, 4, "\\");
+  const TLaPolice police{p[0], p[1], p[2], p[3]};
   const std::vector<std::string> b = DecoupeTexte(bordures, 3, "\\");
   const std::vector<std::string> mots = DecoupeTout(b[0], ',');
-  for (size_t i = 0; i < ligne.Cellules.size(); ++i) {
-    TColonne& c = ligne.Cellules[i];
+  lu->cellules.assign(static_cast<size_t>(taille), TColonne{});
+  for (size_t i = 0; i < lu->cellules.size(); ++i) {
+    TColonne& c = lu->cellules[i];
+    c.Largeur = ConvertitEnEntier(Morceau(largeurs, i));
+    c.Alignement = Morceau(alignements, i);
+    c.Ombrage = ombrage;
+    c.Police = police;
     c.CouleurTrait = b[1];
     c.Epaisseur = ConvertitEnEntier(b[2]);
     c.Bordures = b[0].empty() ? std::string() : Morceau(mots, i);
   }
+  connues.emplace(cle, lu);
+  return lu;
 }
 
-void TTableau::CreeCellules(const std::string& descripteur, const std::string& modele,
-                            const std::string& textes) {
+void TTableau::AjouteLigneCodee(const std::string& descripteur, const std::string& modele,
+                                const std::string& textes, const std::string& bordures) {
   DescripteurCourant = descripteur;
   const std::vector<std::string> d = DecoupeTexte(descripteur, 3, "\\");
   const int r = NombreLignes - 1;
@@ -486,25 +662,24 @@ void TTableau::CreeCellules(const std::string& descripteur, const std::string& m
     MaxCellules = n;
     LigneMaxCellules = r;
   }
-  const std::vector<std::string> largeurs = DecoupeTout(d[1], ',');
-  const std::vector<std::string> alignements = DecoupeTout(d[2], ',');
-  const std::vector<std::string> p = DecoupeTexte(modele, 4, "\\");
-  // Texts beyond the row's cells are dropped: kept in the last cell they
-  // would print their separators.
-  const std::vector<std::string> t = DecoupeTout(textes, '\\');
+  // Every row of the table as wide as the widest so far; the cells alike
+  // for the rows of one code, shared, each row with its own background and
+  // texts. Texts beyond the row's cells are dropped: kept in the last cell
+  // they would print their separators.
+  AttributsPartages lu =
+      CellulesCodees(descripteur, modele, bordures, CelluleDefaut.Ombrage, MaxCellules);
   TLigne& ligne = Ouverte();
   ligne.NombreCellules = n;
-  const TLaPolice police{p[0], p[1], p[2], p[3]};
-  ligne.Cellules.assign(static_cast<size_t>(MaxCellules), TColonne{});
-  for (size_t i = 0; i < ligne.Cellules.size(); ++i) {
-    TColonne& c = ligne.Cellules[i];
-    c.Largeur = ConvertitEnEntier(Morceau(largeurs, i));
-    c.Alignement = Morceau(alignements, i);
-    c.Fond = CelluleDefaut.Fond;
-    c.Ombrage = CelluleDefaut.Ombrage;
-    c.Police = police;
-    c.Texte = Morceau(t, i);
-  }
+  std::vector<TColonne>().swap(ligne.Cellules);
+  ligne.Modele = &lu->cellules;
+  const int fond = IndexFond(CelluleDefaut.Fond);
+  propresLus_.clear();
+  std::string_view reste = textes;
+  bool fini = false;
+  for (size_t i = 0; i < lu->cellules.size(); ++i)
+    AjoutePropre(propresLus_, fond, MorceauSuivant(reste, fini, '\\'));
+  ligne.Propres = GardePropres(propresLus_);
+  if (modeles_.empty() || modeles_.back() != lu) modeles_.push_back(std::move(lu));
   RegleTypeLigne(r, d[0]);
   NouvelleLigneOuverte();
 }
@@ -576,6 +751,7 @@ std::string_view TTableau::TexteDeCellule(const TLigne& l, size_t i) const {
 }
 
 TLigne& TTableau::Modifiable(int r) {
+  ++versionLignes_;
   TLigne& l = Lignes[static_cast<size_t>(r)];
   if (l.Modele) {
     l.Cellules = *l.Modele;
@@ -817,25 +993,51 @@ void TTableau::EgaliseLignes() {
 int TTableau::LignesRangee(int r) const {
   const int n = NombreCellules(r);
   if (n < 1 || SansTexte) return 1;
+  // Measured from the row, the fonts registered and the current font's face,
+  // size and weights: the same for all of them, the same count.
+  const CanvasFont& courante = Document->Canevas->Font();
+  LignesMesurees& m = lignesMesurees_;
+  if (m.ligne == r && m.version == versionLignes_ && m.document == Document &&
+      m.canevas == Document->Canevas && m.polices == Document->Polices.size() &&
+      m.taille == courante.size && m.gras == courante.bold && m.italique == courante.italic &&
+      m.face == courante.face)
+    return m.lignes;
   const TLigne& ligne = Lignes[static_cast<size_t>(r)];
   // Each cell's font as the printing of the row chooses it: a cell without
   // a font name keeps the one before it.
-  CanvasFont police = Document->Canevas->Font();
+  CanvasFont police = courante;
+  auto nommee =
+      Memorise<const CanvasFont*>([this](const std::string& nom) { return Document->PoliceNommee(nom); });
+  auto taille = Memorise<int>([](const std::string& t) {
+    return std::clamp(ConvertitEnEntier(t), 0, kTailleMaximale);
+  });
+  auto style = Memorise<int>([](const std::string& mots) { return StyleParMots(mots); });
   int lignes = 1;
+  CellulesDeLigne cellules(ligne, fonds_);
   for (int i = 0; i < n; ++i) {
     const TColonne* c = Cellule(r, i);
     if (!c) break;
-    const std::string_view texte = TexteDeCellule(ligne, static_cast<size_t>(i));
-    if (!c->Police.Nom.empty()) police = Document->PoliceNommee(c->Police.Nom, police);
-    if (const int taille = TailleCellule(r, i); taille > 0) police.size = taille;
+    cellules.Va(static_cast<size_t>(i));
+    const std::string_view texte = cellules.Texte();
+    if (!c->Police.Nom.empty())
+      if (const CanvasFont* f = nommee(c->Police.Nom)) police = *f;
+    if (const int t = taille(c->Police.Taille); t > 0) police.size = t;
     AppliqueStyle(police, 56);
-    AppliqueStyle(police, StyleParMots(c->Police.Style));
+    AppliqueStyle(police, style(c->Police.Style));
     if (texte.empty()) continue;
     const double place = Timp_rtf_document::PlaceDansCellule(c->Largeur);
-    lignes = std::max(lignes, static_cast<int>(
-                                  WrapToWidth(police, std::string(texte), place,
-                                              kLignesMaxRangee).size()));
+    lignes = std::max(lignes, WrappedLineCount(police, texte, place, kLignesMaxRangee));
   }
+  m.ligne = r;
+  m.version = versionLignes_;
+  m.document = Document;
+  m.canevas = Document->Canevas;
+  m.polices = Document->Polices.size();
+  m.face = courante.face;
+  m.taille = courante.size;
+  m.gras = courante.bold;
+  m.italique = courante.italic;
+  m.lignes = lignes;
   return lignes;
 }
 
@@ -1017,12 +1219,14 @@ int TTableau::DebutCadreFinal() const {
   // A total's band printed without its figures says nothing on the page
   // being left: only the rows under the last one that holds text frame it.
   for (int r = std::max(d, 0); r <= fin; ++r) {
-    const TLigne& l = Lignes[static_cast<size_t>(r)];
-    for (int i = 0; i < NombreCellules(r); ++i)
-      if (TexteDeCellule(l, static_cast<size_t>(i)).find_first_not_of(' ') != std::string::npos) {
+    CellulesDeLigne cellules(Lignes[static_cast<size_t>(r)], fonds_);
+    for (int i = 0; i < NombreCellules(r); ++i) {
+      cellules.Va(static_cast<size_t>(i));
+      if (cellules.Texte().find_first_not_of(' ') != std::string::npos) {
         d = r + 1;
         break;
       }
+    }
   }
   return d;
 }
@@ -1070,13 +1274,17 @@ void TTableau::ImprimeLigne(int r) {
   const TColonne* cellules =
       n > 0 ? (ligne.Modele ? ligne.Modele->data() : ligne.Cellules.data()) : nullptr;
   const bool talmo = Edition == "TALMO";
+  auto alignement = Memorise<int>([](const std::string& m) { return AlignementParTexte(m); });
+  auto bordures = Memorise<int>([](const std::string& m) { return BorduresParMot(m); });
+  auto trait =
+      Memorise<const Rcouleur*>([](const std::string& m) { return &CouleurTraitNommee(m); });
+  CellulesDeLigne fonds(ligne, fonds_);
   for (int i = 0; i < n; ++i) {
     const TColonne& c = cellules[i];
-    Document->DefinitColonne(false, FondCellule(ligne, static_cast<size_t>(i)),
-                             AlignementParTexte(c.Alignement), c.Ombrage,
+    fonds.Va(static_cast<size_t>(i));
+    Document->DefinitColonne(false, fonds.Fond(), alignement(c.Alignement), c.Ombrage,
                              static_cast<float>(c.Largeur), static_cast<float>(c.Epaisseur),
-                             BorduresParMot(c.Bordures), 0,
-                             CouleurTraitNommee(c.CouleurTrait));
+                             bordures(c.Bordures), 0, *trait(c.CouleurTrait));
   }
   Document->MarquePremiereColonne();
   Document->DebutCellule();
@@ -1088,17 +1296,26 @@ void TTableau::ImprimeLigne(int r) {
     Document->EcritTexte("");
   }
   static const std::string sansTexte;
+  auto style = Memorise<int>([](const std::string& m) { return StyleParMots(m); });
+  auto couleur = Memorise<const Rcouleur*>(
+      [talmo](const std::string& m) { return &CouleurTexteNommee(m, talmo); });
+  CellulesDeLigne textes(ligne, fonds_);
   for (int i = 0; i < n; ++i) {
     const TColonne& c = cellules[i];
+    textes.Va(static_cast<size_t>(i));
     if (!c.Police.Nom.empty()) Document->ChoisitPolice(c.Police.Nom);
     // Size 0 (a template without a size) keeps the current size.
     if (taillesLigne_[static_cast<size_t>(i)] > 0)
       Document->FixeTaille(taillesLigne_[static_cast<size_t>(i)]);
     Document->FixeStyle(56);
-    Document->FixeStyle(StyleParMots(c.Police.Style));
-    Document->FixeCouleur(CouleurTexteNommee(c.Police.Couleur, talmo));
-    Document->EcritTexte(SansTexte ? sansTexte
-                                   : std::string(TexteDeCellule(ligne, static_cast<size_t>(i))));
+    Document->FixeStyle(style(c.Police.Style));
+    Document->FixeCouleur(*couleur(c.Police.Couleur));
+    if (SansTexte) {
+      Document->EcritTexte(sansTexte);
+    } else {
+      texteLu_.assign(textes.Texte());
+      Document->EcritTexte(texteLu_);
+    }
   }
   Document->FinLigneTableau();
   canevas.SetRole(roleAvant);

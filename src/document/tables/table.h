@@ -3,6 +3,7 @@
 // The table breaks pages itself and repeats its heading rows on the new page.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -136,27 +137,43 @@ class TTableau {
   bool Paysage = false;
 
  private:
-  // A descriptor with attribute groups, read: the cells without their texts,
-  // their background colours by name, the row type and the widths and
-  // alignments part.
+  // What a descriptor with attribute groups says: the cells without their
+  // texts, their backgrounds, the row type and the widths and alignments
+  // part. Read once for each edition and layout, and shared.
   struct AttributsLigne {
-    std::string descripteur;
-    std::string edition;
-    bool actuelles = false;
     std::vector<TColonne> cellules;
-    // The cells above, shared by the rows made from them.
-    std::shared_ptr<const std::vector<TColonne>> partagees;
-    std::vector<std::string> fonds;
+    // The backgrounds named: the colours themselves are read at each row, as
+    // the theme's colours may change.
+    std::vector<const Rcouleur*> fonds;
     std::string type;
     std::string suite;
   };
-  void LitAttributs(const std::string& descripteur, AttributsLigne& lus) const;
-  void AjouteLigneAttributs(const std::string& descripteur, const std::string& textes);
+  using AttributsPartages = std::shared_ptr<const AttributsLigne>;
+  static AttributsPartages LitAttributs(const std::string& descripteur,
+                                        const std::string& edition);
+  // The descriptor (in capitals) read for the edition and the layout of the
+  // moment.
+  static AttributsPartages AttributsDe(const std::string& descripteur,
+                                       const std::string& edition);
+  void AjouteLigneAttributs(const AttributsLigne& lus, const std::string& textes);
+  // What a row code says (LitCodeLigne sets it), its background as the
+  // colour it names.
+  struct CodeLu {
+    std::string descripteur;
+    std::string police;
+    std::string bordures;
+    int epaisseur = 0;
+    const Rcouleur* fond = nullptr;
+    int ombrage = 0;
+  };
+  static const CodeLu& LitCode(const std::string& codes, const std::string& partie);
   void LitCodeLigne(const std::string& code, const std::string& largeursAlignements);
   void AjouteLigneCodee(const std::string& descripteur, const std::string& modele,
                         const std::string& textes, const std::string& bordures);
-  void CreeCellules(const std::string& descripteur, const std::string& modele,
-                    const std::string& textes);
+  // The cells of the rows of a code, without their backgrounds and texts.
+  static AttributsPartages CellulesCodees(const std::string& descripteur,
+                                          const std::string& modele,
+                                          const std::string& bordures, int ombrage, int taille);
   void RegleTypeLigne(int ligne, const std::string& type);
   void NouvelleLigneOuverte();
   void TermineSiFin(const std::string& descripteur);
@@ -193,8 +210,37 @@ class TTableau {
   // again for every row made a long table quadratic.
   int largeurImpression_ = -1;
   int lignesLargeurImpression_ = 0;
-  // The last descriptor read, with what it says.
-  AttributsLigne attributsLus_;
+  // The descriptors this table was given, as given, with what they say: a
+  // table's rows mostly take turns between a few.
+  struct AttributsVus {
+    std::string brut;
+    std::string edition;
+    bool actuelles = false;
+    AttributsPartages lus;
+  };
+  static constexpr size_t kAttributsGardes = 16;
+  std::vector<AttributsVus> attributsVus_;
+  size_t prochainRemplace_ = 0;
+  // The descriptor's for the current edition and layout; null when not seen.
+  const AttributsLigne* AttributsVusPour(const std::string& brut) const;
+  const AttributsLigne& GardeAttributs(const std::string& brut, AttributsPartages lus);
+  // The last row's line count, with all it was worked out from: a row is
+  // measured as its page break is decided and again as it prints.
+  struct LignesMesurees {
+    int ligne = -1;
+    uint64_t version = 0;
+    const Timp_rtf_document* document = nullptr;
+    const ReportCanvas* canevas = nullptr;
+    size_t polices = 0;
+    std::string face;
+    double taille = 0;
+    bool gras = false;
+    bool italique = false;
+    int lignes = 1;
+  };
+  mutable LignesMesurees lignesMesurees_;
+  // Counts the changes to the rows.
+  uint64_t versionLignes_ = 0;
   // The sizes of the row being printed, kept between rows.
   std::vector<int> taillesLigne_;
   // The distinct backgrounds of the rows that share their cells.
@@ -202,9 +248,11 @@ class TTableau {
   // The rows' own parts (TLigne::Propres), in blocks that never move.
   std::string_view GardePropres(const std::string& propres);
   std::deque<std::string> propres_;
-  // The shared cells the rows point to.
-  std::vector<std::shared_ptr<const std::vector<TColonne>>> modeles_;
+  // The shared cells the rows point to: the coded rows', and those let go by
+  // attributsVus_.
+  std::vector<AttributsPartages> modeles_;
   std::string propresLus_;  // scratch
+  std::string texteLu_;     // scratch
 };
 
 }  // namespace velmora

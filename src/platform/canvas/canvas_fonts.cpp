@@ -187,7 +187,7 @@ MesuresPolice& MesuresDe(const CanvasFont& font) {
 
 }  // namespace
 
-double TextWidthMm(const CanvasFont& font, const std::string& text) {
+double TextWidthMm(const CanvasFont& font, std::string_view text) {
   if (text.empty()) return 0;
   MesuresPolice& a = MesuresDe(font);
   double x = 0;
@@ -215,9 +215,17 @@ double FontAscentMm(const CanvasFont& font) { return Extents(font).ascent * kMmP
 
 double FontDescentMm(const CanvasFont& font) { return Extents(font).descent * kMmPerPoint; }
 
-double LineHeightMm(const CanvasFont& font) {
-  const cairo_font_extents_t& e = Extents(font);
+namespace {
+double LineHeightOf(const cairo_font_extents_t& e) {
   return std::max(e.height, e.ascent + e.descent) * kMmPerPoint;
+}
+}  // namespace
+
+double LineHeightMm(const CanvasFont& font) { return LineHeightOf(Extents(font)); }
+
+FontMetricsMm MetricsMm(const CanvasFont& font) {
+  const cairo_font_extents_t& e = Extents(font);
+  return {e.ascent * kMmPerPoint, e.descent * kMmPerPoint, LineHeightOf(e)};
 }
 
 }  // namespace velmora

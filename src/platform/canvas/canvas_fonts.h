@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 typedef struct _cairo cairo_t;
 
@@ -32,9 +33,16 @@ void SelectCairoFont(cairo_t* cr, const std::string& face, bool bold,
                      bool italic, double size);
 
 // Metrics in millimetres.
-double TextWidthMm(const CanvasFont& font, const std::string& text);
+double TextWidthMm(const CanvasFont& font, std::string_view text);
 double FontAscentMm(const CanvasFont& font);
 double FontDescentMm(const CanvasFont& font);
 double LineHeightMm(const CanvasFont& font);
+// The three above at once, for callers that need them all.
+struct FontMetricsMm {
+  double ascent = 0;
+  double descent = 0;
+  double lineHeight = 0;
+};
+FontMetricsMm MetricsMm(const CanvasFont& font);
 
 }  // namespace velmora

@@ -74,7 +74,7 @@ std::string ShortenToWidth(const CanvasFont& font, const std::string& text, doub
 namespace {
 
 // Windows-1252 letters: ASCII ones and the accented ones from 0xC0 on.
-bool HasLetters(const std::string& text) {
+bool HasLetters(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char ch) {
     const auto c = static_cast<unsigned char>(ch);
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0;
@@ -170,6 +170,14 @@ std::vector<std::string> WrapToWidth(const CanvasFont& font, const std::string& 
   return lines;
 }
 
+int WrappedLineCount(const CanvasFont& font, std::string_view text, double room, int maxLines) {
+  // A text that fits is one line: it is not copied to be measured again.
+  if (maxLines <= 1 || TextWidthMm(font, text) <= room ||
+      !HasLetters(text))
+    return 1;
+  return static_cast<int>(WrapToWidth(font, std::string(text), room, maxLines).size());
+}
+
 ReportCanvas::ReportCanvas() {
   Restart();
 }
@@ -212,7 +220,7 @@ void ReportCanvas::NewPage() {
 
 CanvasPage& ReportCanvas::Page() { return current_; }
 
-CanvasItem& ReportCanvas::Add(CanvasItem item) {
+CanvasItem& ReportCanvas::Add(CanvasItem&& item) {
   item.role = area_ ? areaRole_ : role_;
   if (item.role == ItemRole::Title && item.kind == CanvasItem::Kind::Text) {
     for (; outlineWaiting_ < outline_.size(); ++outlineWaiting_) {
@@ -338,21 +346,21 @@ void ReportCanvas::SetPen(uint32_t colour, double width, int style) {
 double ReportCanvas::BaselineIn(double top, double height) const {
   // Text sits at the bottom of its line, so that a row whose line was made
   // high for its biggest cell keeps every cell on one baseline.
-  return top + std::max(height, LineHeightMm(font_)) - FontDescentMm(font_) -
-         std::max(0.0, LineHeightMm(font_) - FontAscentMm(font_) - FontDescentMm(font_));
+  const FontMetricsMm m = MetricsMm(font_);
+  return top + std::max(height, m.lineHeight) - m.descent -
+         std::max(0.0, m.lineHeight - m.ascent - m.descent);
 }
 
-void ReportCanvas::AddText(const std::string& text, Justify j, double x, double width,
-                           double room) {
-  AddText(text, j, x, width, room, y_, Baseline());
+void ReportCanvas::AddText(std::string text, Justify j, double x, double width, double room) {
+  AddText(std::move(text), j, x, width, room, y_, Baseline());
 }
 
-void ReportCanvas::AddText(const std::string& text, Justify j, double x, double width,
-                           double room, double top, double baseline) {
+void ReportCanvas::AddText(std::string text, Justify j, double x, double width, double room,
+                           double top, double baseline) {
   if (text.empty()) return;
   CanvasItem it;
   it.kind = CanvasItem::Kind::Text;
-  it.text = text;
+  it.text = std::move(text);
   it.font = font_;
   it.justify = j;
   it.x = x;
@@ -456,7 +464,7 @@ void ReportCanvas::PrintTab(const std::string& text) {
     box.stroke = false;
     box.fill = true;
     box.fillColour = mix(0) | mix(8) | mix(16);
-    Add(box);
+    Add(std::move(box));
   }
   auto edge = [&](double x1, double y1, double x2, double y2) {
     Add(Shape(CanvasItem::Kind::Line, x1, y1, x2, y2, t.penColour, t.penWidth, t.penStyle));
@@ -479,10 +487,10 @@ void ReportCanvas::PrintTab(const std::string& text) {
   }
   // A grown row: its lines from the top, each as high as the row's first.
   const double line = lineHeight_ / tabLines_;
-  const std::vector<std::string> lines = WrapToWidth(font_, text, room, tabLines_);
+  std::vector<std::string> lines = WrapToWidth(font_, text, room, tabLines_);
   for (size_t k = 0; k < lines.size(); ++k) {
     const double top = y_ + static_cast<double>(k) * line;
-    AddText(lines[k], j, x, 0, room, top, BaselineIn(top, line));
+    AddText(std::move(lines[k]), j, x, 0, room, top, BaselineIn(top, line));
   }
 }
 
@@ -495,7 +503,7 @@ void ReportCanvas::Rectangle(double x1, double y1, double x2, double y2, bool fi
                        penWidth_, penStyle_);
   r.fill = fill;
   r.fillColour = brushColour_;
-  Add(r);
+  Add(std::move(r));
 }
 
 void ReportCanvas::StretchDraw(double x1, double y1, double x2, double y2,

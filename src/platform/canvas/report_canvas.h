@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/canvas/canvas_fonts.h"
@@ -40,6 +41,8 @@ std::string ShortenToWidth(const CanvasFont& font, const std::string& text, doub
 // shortened.
 std::vector<std::string> WrapToWidth(const CanvasFont& font, const std::string& text,
                                      double room, int maxLines);
+// How many lines WrapToWidth makes of the text.
+int WrappedLineCount(const CanvasFont& font, std::string_view text, double room, int maxLines);
 
 struct CanvasOutlineEntry {
   std::string title;  // Windows-1252
@@ -200,10 +203,10 @@ class ReportCanvas {
     int penStyle;
   };
   CanvasPage& Page();
-  void AddText(const std::string& text, Justify j, double x, double width, double room = 0);
-  void AddText(const std::string& text, Justify j, double x, double width, double room,
+  void AddText(std::string text, Justify j, double x, double width, double room = 0);
+  void AddText(std::string text, Justify j, double x, double width, double room,
                double top, double baseline);
-  CanvasItem& Add(CanvasItem item);
+  CanvasItem& Add(CanvasItem&& item);
   double Baseline() const { return BaselineIn(y_, lineHeight_); }
   // The baseline of the current font in a line from `top`, `height` mm high.
   double BaselineIn(double top, double height) const;

@@ -221,6 +221,42 @@ TEST_F(Tableau, RowCodeForm) {
   }
 }
 
+// Coded rows of one code share their cells: each keeps its own background
+// (as the theme had it when the row came) and texts, those of the cells past
+// its own included, and writing into one row leaves the others as they were.
+TEST_F(Tableau, RowsOfOneCodeKeepTheirOwnBackgroundsAndTexts) {
+  tab.AjouteLigneTableau("LKAN9\\30,40,50\\g,d,d", "a\\b\\c");
+  tab.AjouteLigneTableau("LGAN9\\30\\g", "x\\y\\z");
+  const Rcouleur cadre = RTF_CADRE;
+  RTF_CADRE = Rcouleur{CouleurRvb(1, 2, 3), "30", ";\\red1\\green2\\blue3"};
+  tab.AjouteLigneTableau("LKAN9\\30\\g", "p");
+  tab.AjouteLigneTableau("LGAN9\\30\\g", "q");
+  tab.EcritCellule(2, "Q");
+  struct Cas {
+    int ligne, cellules, ombrage;
+    std::string fond;
+    std::vector<std::string> textes;
+  };
+  const Cas cas[] = {
+      {0, 3, 100, cadre.NumeroRtf, {"a", "b", "c"}},
+      {1, 1, 90, RTF_NOIR.NumeroRtf, {"x", "y", "z"}},
+      {2, 1, 100, "30", {"p", "", ""}},
+      {3, 2, 90, RTF_NOIR.NumeroRtf, {"q", "Q", ""}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.ligne);
+    EXPECT_EQ(tab.NombreCellules(c.ligne), c.cellules);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(tab.TexteCellule(c.ligne, i), c.textes[static_cast<size_t>(i)]) << i;
+      EXPECT_EQ(tab.CouleurFondCellule(c.ligne, i).NumeroRtf, c.fond) << i;
+      EXPECT_EQ(tab.OmbrageCellule(c.ligne, i), c.ombrage) << i;
+    }
+    EXPECT_EQ(tab.LargeurCellule(c.ligne, 0), 30);
+  }
+  EXPECT_EQ(tab.LargeurCellule(3, 1), 30);
+  EXPECT_EQ(tab.Ligne(1).Cellules[2].Texte, "z");
+}
+
 TEST_F(Tableau, CodeWithoutWidthsOnAnEmptyTableMakesCentredCells) {
   tab.AjouteLigneTableau("LBAN9", "un\\deux\\trois");
   ASSERT_EQ(tab.NombreCellules(0), 3);
@@ -306,6 +342,61 @@ TEST_F(Tableau, ColourNamesByFamilyAndEdition) {
   EXPECT_EQ(tab.CouleurParNom("RTF_CADRE").NumeroRtf, "");
   tab.Edition = "TALMO";
   EXPECT_EQ(tab.CouleurParNom("NOIR").NumeroRtf, "10");
+}
+
+// A table's rows take turns between more descriptors than the table keeps
+// read, given in capitals or not, while the family and the edition change:
+// each row has its own descriptor's cells, as of the moment it was added.
+TEST_F(Tableau, RowsTakingTurnsBetweenManyDescriptors) {
+  struct Tour {
+    bool actuelles;
+    const char* edition;
+    bool minuscules;
+    int descripteurs;
+    const char* police;
+    const Rcouleur* fond;
+  };
+  const Tour tours[] = {
+      {true, "", false, 5, "Arial", &RTF_CADRE},
+      {true, "", true, 5, "Arial", &RTF_CADRE},
+      {false, "", false, 5, "Arial", &RTF_G},
+      {false, "TALMO", true, 5, "Calibri", &RTF_G},
+      {true, "TALMO", false, 40, "Arial", &RTF_CADRE},
+      {true, "", true, 5, "Arial", &RTF_CADRE},
+  };
+  struct Attendu {
+    int largeur;
+    std::string police, fond, texte;
+  };
+  std::vector<Attendu> attendus;
+  for (const Tour& t : tours) {
+    ImpressionsActuelles = t.actuelles;
+    tab.Edition = t.edition;
+    for (int passe = 0; passe < 2; ++passe)
+      for (int k = 0; k < t.descripteurs; ++k) {
+        const int largeur = 10 + k;
+        const std::string d =
+            std::string(t.minuscules ? "(l)(k)(a9)()()\\" : "(L)(K)(A9)()()\\") +
+            std::to_string(largeur) + ",5\\g,d";
+        const std::string texte = "ligne " + std::to_string(attendus.size());
+        tab.AjouteLigneTableau(d, texte + "\\x");
+        attendus.push_back({largeur, t.police, t.fond->NumeroRtf, texte});
+      }
+  }
+  ASSERT_EQ(tab.NombreLignes, static_cast<int>(attendus.size()) + 1);
+  for (size_t r = 0; r < attendus.size(); ++r) {
+    SCOPED_TRACE(r);
+    const int ligne = static_cast<int>(r);
+    const Attendu& a = attendus[r];
+    ASSERT_EQ(tab.NombreCellules(ligne), 2);
+    EXPECT_EQ(tab.LargeurCellule(ligne, 0), a.largeur);
+    EXPECT_EQ(tab.LargeurCellule(ligne, 1), 5);
+    EXPECT_EQ(tab.AlignementCellule(ligne, 1), 2);
+    EXPECT_EQ(tab.PoliceCellule(ligne, 0), a.police);
+    EXPECT_EQ(tab.CouleurFondCellule(ligne, 1).NumeroRtf, a.fond);
+    EXPECT_EQ(tab.TexteCellule(ligne, 0), a.texte);
+    EXPECT_EQ(tab.TexteCellule(ligne, 1), "x");
+  }
 }
 
 TEST_F(Tableau, WordsToBits) {
@@ -714,6 +805,30 @@ TEST_F(Tableau, LongLabelsWrapInsideTheirCellAndTheRowGrows) {
     }
     EXPECT_NEAR(basCadre, hautSuivante, 0.01);
   }
+}
+
+// A row's line count follows the font of the moment and the row's texts,
+// however often it is asked for.
+TEST_F(Tableau, LineCountFollowsTheCurrentFontAndTheRowsTexts) {
+  const std::string texte = "Plus-values professionnelles exon\xE9r\xE9" "es";
+  tab.AjouteLigneTableau("(L)(B)()()()\\30\\g", texte);
+  auto attendu = [&](double taille, const std::string& t) {
+    CanvasFont f = canevas.Font();
+    f.size = taille;
+    f.bold = f.italic = f.underline = false;
+    return static_cast<int>(
+        WrapToWidth(f, t, Timp_rtf_document::PlaceDansCellule(30), TTableau::kLignesMaxRangee)
+            .size());
+  };
+  ASSERT_NE(attendu(6, texte), attendu(14, texte));
+  for (double taille : {6.0, 14.0, 6.0}) {
+    canevas.Font().size = taille;
+    for (int fois = 0; fois < 2; ++fois) EXPECT_EQ(tab.LignesRangee(0), attendu(taille, texte)) << taille;
+  }
+  canevas.Font().size = 14;
+  EXPECT_EQ(tab.LignesRangee(0), attendu(14, texte));
+  tab.EcritCellule(1, "Plus");
+  EXPECT_EQ(tab.LignesRangee(0), 1);
 }
 
 TEST_F(Tableau, AGrownRowBreaksThePageByItsLastLine) {
