@@ -85,15 +85,21 @@ void ReinitialiseConstantesImpression() {
   InitialiseValeursImpression("");
 }
 
-std::string EchappeTexteRtf(const std::string& texte) {
-  std::string out;
-  out.reserve(texte.size() + texte.size() / 4);
-  for (const char ch : texte) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case 0:
-        out += ' ';
+void AjouteTexteRtf(std::string& out, std::string_view texte) {
+  std::size_t i = 0;
+  while (i < texte.size()) {
+    // Plain characters go in runs: most texts have nothing to escape.
+    std::size_t j = i;
+    while (j < texte.size()) {
+      const auto c = static_cast<unsigned char>(texte[j]);
+      if (c < 0x20 || c >= 0x80 || c == '"' || c == '\'' || c == '{' || c == '}' || c == '\\')
         break;
+      ++j;
+    }
+    out.append(texte.data() + i, j - i);
+    if (j == texte.size()) break;
+    const auto c = static_cast<unsigned char>(texte[j]);
+    switch (c) {
       case '"':
         out += "\\'ab\\~";
         break;
@@ -115,16 +121,20 @@ std::string EchappeTexteRtf(const std::string& texte) {
       default:
         if (c >= 0x80) {
           // Every byte above 127, so that the text survives any reader.
-          out += "\\'";
-          out += kHex[c >> 4];
-          out += kHex[c & 0x0F];
-        } else if (c < 0x20) {
-          out += ' ';  // a raw control character is not text in RTF
+          const char octet[4] = {'\\', '\'', kHex[c >> 4], kHex[c & 0x0F]};
+          out.append(octet, 4);
         } else {
-          out += ch;
+          out += ' ';  // a raw control character (or NUL) is not text in RTF
         }
     }
+    i = j + 1;
   }
+}
+
+std::string EchappeTexteRtf(const std::string& texte) {
+  std::string out;
+  out.reserve(texte.size() + texte.size() / 4);
+  AjouteTexteRtf(out, texte);
   return out;
 }
 

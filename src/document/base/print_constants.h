@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -99,5 +100,7 @@ void ReinitialiseConstantesImpression();
 
 // The RTF form of a text from data: only the writer emits control words.
 std::string EchappeTexteRtf(const std::string& texte);
+// The same, appended to `out`.
+void AjouteTexteRtf(std::string& out, std::string_view texte);
 
 }  // namespace velmora

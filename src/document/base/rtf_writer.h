@@ -148,6 +148,13 @@ class Trtf_parseur {
 
   // One body line, appended to the body as it is saved (followed by CR LF).
   void Ajoute(std::string_view ligne);
+  // The same, the line written straight into the body by ecrit(body).
+  template <class F>
+  void AjouteFait(F&& ecrit);
+  // Where the next line starts in the body, room made for it.
+  std::size_t OuvreLigne();
+  // Ends the line written into the body since `debut`.
+  void FermeLigne(std::size_t debut);
   // The first two lines of the saved file: header tables, then paper and margins.
   std::pair<std::string, std::string> Preambule();
   // Calls ecrit(bytes) on the stored body, in order, without copying it whole.
@@ -156,7 +163,7 @@ class Trtf_parseur {
   // The same, with each picture's placeholder replaced by its encoded group.
   template <class F>
   bool ParcourtCorpsImages(F&& ecrit) const;
-  std::string MotsStyle(int bits) const;
+  static void AjouteMotsStyle(std::string& s, int bits);
   void RemplitTableCouleurs();
 
   // A picture's line holds a placeholder until the text is written, so that
@@ -194,7 +201,7 @@ class Trtf_parseur {
   bool derniereFinitParagraphe_ = true;  // no text since the last paragraph mark
   std::vector<ImageEnAttente> images_;
   std::unique_ptr<Journal> journal_;
-  Rpolice police_;
+  std::string codePolice_;  // all a paragraph line reads of the current font
   int taille_ = 0;
   int retraitDroit_ = 0, retraitGauche_ = 0, retraitPremiereLigne_ = 0;
   Rcouleur couleur_;
