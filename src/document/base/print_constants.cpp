@@ -17,8 +17,6 @@ const std::array<std::string, 13> kTableCouleurs = {
     ";\\red155\\green0\\blue87",   ";\\red138\\green121\\blue103",
     ";\\red86\\green93\\blue103"};
 
-constexpr char kHex[] = "0123456789abcdef";
-
 }  // namespace
 
 const Rcouleur RTF_NOIR{CouleurRvb(0, 0, 0), "1", "{;\\red000\\green000\\blue000}"};
@@ -83,52 +81,6 @@ void ReinitialiseConstantesImpression() {
   RTF_CADRE = kCadre;
   TableCouleursRtf = kTableCouleurs;
   InitialiseValeursImpression("");
-}
-
-void AjouteTexteRtf(std::string& out, std::string_view texte) {
-  std::size_t i = 0;
-  while (i < texte.size()) {
-    // Plain characters go in runs: most texts have nothing to escape.
-    std::size_t j = i;
-    while (j < texte.size()) {
-      const auto c = static_cast<unsigned char>(texte[j]);
-      if (c < 0x20 || c >= 0x80 || c == '"' || c == '\'' || c == '{' || c == '}' || c == '\\')
-        break;
-      ++j;
-    }
-    out.append(texte.data() + i, j - i);
-    if (j == texte.size()) break;
-    const auto c = static_cast<unsigned char>(texte[j]);
-    switch (c) {
-      case '"':
-        out += "\\'ab\\~";
-        break;
-      case '\'':
-        out += "\\rquote ";
-        break;
-      case '{':
-        out += "\\{";
-        break;
-      case '}':
-        out += "\\}";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\tab ";
-        break;
-      default:
-        if (c >= 0x80) {
-          // Every byte above 127, so that the text survives any reader.
-          const char octet[4] = {'\\', '\'', kHex[c >> 4], kHex[c & 0x0F]};
-          out.append(octet, 4);
-        } else {
-          out += ' ';  // a raw control character (or NUL) is not text in RTF
-        }
-    }
-    i = j + 1;
-  }
 }
 
 std::string EchappeTexteRtf(const std::string& texte) {

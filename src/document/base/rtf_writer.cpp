@@ -52,10 +52,21 @@ namespace {
 using namespace std::string_view_literals;
 
 // Appends a whole number as std::to_string writes it.
-void AjouteNombre(std::string& s, long n) {
+template <class Texte>
+void AjouteNombre(Texte& s, long n) {
   char chiffres[24];
   const char* fin = std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr;
   s.append(chiffres, static_cast<std::size_t>(fin - chiffres));
+}
+
+template <class Texte>
+void AjouteMotsStyle(Texte& s, int bits) {
+  if (bits & 1) s += "\\b"sv;
+  if (bits & 2) s += "\\i"sv;
+  if (bits & 4) s += "\\ul"sv;
+  if (bits & 8) s += "\\b0"sv;
+  if (bits & 16) s += "\\i0"sv;
+  if (bits & 32) s += "\\ulnone"sv;
 }
 
 constexpr double kPointsParPouceImage = 220;
@@ -195,7 +206,9 @@ class LecteurJournal {
       texte.clear();
       return texte;
     }
-    texte.assign(lu_.data() + pos_, n);
+    // A colour or font mostly comes again as it was.
+    const char* octets = lu_.data() + pos_;
+    if (texte.size() != n || std::memcmp(texte.data(), octets, n) != 0) texte.assign(octets, n);
     pos_ += n;
     return texte;
   }
@@ -488,6 +501,30 @@ std::pair<std::string, std::string> Trtf_parseur::Preambule() {
   return {entete_ + tablePolices_ + "}" + tableCouleurs_ + ";}", std::move(papier)};
 }
 
+Trtf_parseur::Octets::Octets(Octets&& autre) noexcept
+    : donnees_(std::move(autre.donnees_)),
+      taille_(std::exchange(autre.taille_, 0)),
+      capacite_(std::exchange(autre.capacite_, 0)) {}
+
+Trtf_parseur::Octets& Trtf_parseur::Octets::operator=(Octets&& autre) noexcept {
+  donnees_ = std::move(autre.donnees_);
+  taille_ = std::exchange(autre.taille_, 0);
+  capacite_ = std::exchange(autre.capacite_, 0);
+  return *this;
+}
+
+void Trtf_parseur::Octets::reserve(std::size_t n) {
+  if (n <= capacite_) return;
+  auto plus = std::make_unique_for_overwrite<char[]>(n);
+  if (taille_ > 0) std::memcpy(plus.get(), donnees_.get(), taille_);
+  donnees_ = std::move(plus);
+  capacite_ = n;
+}
+
+void Trtf_parseur::Octets::Agrandit(std::size_t n) {
+  reserve(std::max(capacite_ * 2, taille_ + n));
+}
+
 std::size_t Trtf_parseur::OuvreLigne() {
   // The buffer takes its whole room at once: growing it by doubling copied
   // and touched its bytes again at each step.
@@ -536,7 +573,7 @@ void Trtf_parseur::AjouteFait(F&& ecrit) {
 }
 
 void Trtf_parseur::Ajoute(std::string_view ligne) {
-  AjouteFait([&](std::string& l) { l.append(ligne); });
+  AjouteFait([&](Octets& l) { l += ligne; });
 }
 
 template <class F>
@@ -557,7 +594,7 @@ bool Trtf_parseur::ParcourtCorps(F&& ecrit) const {
       return false;
     }
   }
-  ecrit(std::string_view(tampon_));
+  ecrit(std::string_view(tampon_.data(), tampon_.size()));
   return true;
 }
 
@@ -712,7 +749,7 @@ void Trtf_parseur::AppendRaw(std::string_view ligne) {
 void Trtf_parseur::FixeCouleur(const Rcouleur& couleur) {
   if (journal_) journal_->Note<&Trtf_parseur::FixeCouleur>(couleur);
   couleur_ = couleur;
-  AjouteFait([&](std::string& l) {
+  AjouteFait([&](Octets& l) {
     l += "\\cf"sv;
     l += couleur.NumeroRtf;
   });
@@ -745,24 +782,15 @@ void Trtf_parseur::AjouteTablePolices(const Rpolice& police) {
 void Trtf_parseur::FixeTaille(int points) {
   if (journal_) journal_->Note<&Trtf_parseur::FixeTaille>(points);
   taille_ = points;
-  AjouteFait([&](std::string& l) {
+  AjouteFait([&](Octets& l) {
     l += "\\fs"sv;
     AjouteNombre(l, 2 * points);
   });
 }
 
-void Trtf_parseur::AjouteMotsStyle(std::string& s, int bits) {
-  if (bits & 1) s += "\\b"sv;
-  if (bits & 2) s += "\\i"sv;
-  if (bits & 4) s += "\\ul"sv;
-  if (bits & 8) s += "\\b0"sv;
-  if (bits & 16) s += "\\i0"sv;
-  if (bits & 32) s += "\\ulnone"sv;
-}
-
 void Trtf_parseur::FixeStyle(int bits) {
   if (journal_) journal_->Note<&Trtf_parseur::FixeStyle>(bits);
-  AjouteFait([&](std::string& l) { AjouteMotsStyle(l, bits); });
+  AjouteFait([&](Octets& l) { AjouteMotsStyle(l, bits); });
   style_ = bits;
 }
 
@@ -810,7 +838,7 @@ void Trtf_parseur::FixeParagraphe(int alignement) {
 
 void Trtf_parseur::EcritTexte(const std::string& texte) {
   if (journal_) journal_->Note<&Trtf_parseur::EcritTexte>(texte);
-  AjouteFait([&](std::string& l) { AjouteTexteRtf(l, texte); });
+  AjouteFait([&](Octets& l) { AjouteTexteRtf(l, texte); });
   derniereFinitParagraphe_ = false;
 }
 
@@ -840,7 +868,7 @@ void Trtf_parseur::Tabulation(double x, int type) {
     Ajoute("");
     return;
   }
-  AjouteFait([&](std::string& l) {
+  AjouteFait([&](Octets& l) {
     l += type == 2 ? "\\tqr\\tx"sv : "\\tql\\tx"sv;
     AjouteNombre(l, Twips(x));
     l += " \\tab"sv;
@@ -849,7 +877,7 @@ void Trtf_parseur::Tabulation(double x, int type) {
 
 void Trtf_parseur::AjouteDrapeau(const std::string& texte) {
   if (journal_) journal_->Note<&Trtf_parseur::AjouteDrapeau>(texte);
-  AjouteFait([&](std::string& l) {
+  AjouteFait([&](Octets& l) {
     l += "{/flag "sv;
     AjouteTexteRtf(l, texte);
     l += " flag/}"sv;
@@ -885,7 +913,7 @@ void Trtf_parseur::DefinitCellule(const Rcouleur& fond, const Rcouleur& trait,
     Ajoute("\\tgraph85\\trleft-85 \\trpaddl45\\trpaddr90\\trpaddfl3\\trpaddfr3 ");
   }
   bordDroit_ += static_cast<float>(largeur * 56.7);
-  AjouteFait([&](std::string& l) {
+  AjouteFait([&](Octets& l) {
     if (premiere) l += "\\trql"sv;
     l += "\\clvertalt "sv;
     if (bordures & 15) {
@@ -928,7 +956,7 @@ void Trtf_parseur::EcritCellule(int alignement, const std::string& texte) {
                               : alignement == 3 ? "{\\qc "sv
                               : alignement == 4 ? "{\\qj "sv
                                                 : "{\\ql "sv;
-  AjouteFait([&](std::string& l) {
+  AjouteFait([&](Octets& l) {
     l += mot;
     if (texte.find("¤") == std::string::npos)
       AjouteTexteRtf(l, texte);
