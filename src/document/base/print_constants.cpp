@@ -17,8 +17,6 @@ const std::array<std::string, 13> kTableCouleurs = {
     ";\\red155\\green0\\blue87",   ";\\red138\\green121\\blue103",
     ";\\red86\\green93\\blue103"};
 
-constexpr char kHex[] = "0123456789abcdef";
-
 }  // namespace
 
 const Rcouleur RTF_NOIR{CouleurRvb(0, 0, 0), "1", "{;\\red000\\green000\\blue000}"};
@@ -88,43 +86,7 @@ void ReinitialiseConstantesImpression() {
 std::string EchappeTexteRtf(const std::string& texte) {
   std::string out;
   out.reserve(texte.size() + texte.size() / 4);
-  for (const char ch : texte) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case 0:
-        out += ' ';
-        break;
-      case '"':
-        out += "\\'ab\\~";
-        break;
-      case '\'':
-        out += "\\rquote ";
-        break;
-      case '{':
-        out += "\\{";
-        break;
-      case '}':
-        out += "\\}";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\tab ";
-        break;
-      default:
-        if (c >= 0x80) {
-          // Every byte above 127, so that the text survives any reader.
-          out += "\\'";
-          out += kHex[c >> 4];
-          out += kHex[c & 0x0F];
-        } else if (c < 0x20) {
-          out += ' ';  // a raw control character is not text in RTF
-        } else {
-          out += ch;
-        }
-    }
-  }
+  AjouteTexteRtf(out, texte);
   return out;
 }
 

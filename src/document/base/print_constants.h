@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -99,5 +100,52 @@ void ReinitialiseConstantesImpression();
 
 // The RTF form of a text from data: only the writer emits control words.
 std::string EchappeTexteRtf(const std::string& texte);
+// The same, appended to `out` (a string or any buffer with its append).
+template <class Sortie>
+void AjouteTexteRtf(Sortie& out, std::string_view texte) {
+  constexpr char kChiffres[] = "0123456789abcdef";
+  std::size_t i = 0;
+  while (i < texte.size()) {
+    // Plain characters go in runs: most texts have nothing to escape.
+    std::size_t j = i;
+    while (j < texte.size()) {
+      const auto c = static_cast<unsigned char>(texte[j]);
+      if (c < 0x20 || c >= 0x80 || c == '"' || c == '\'' || c == '{' || c == '}' || c == '\\')
+        break;
+      ++j;
+    }
+    out.append(texte.data() + i, j - i);
+    if (j == texte.size()) break;
+    const auto c = static_cast<unsigned char>(texte[j]);
+    std::string_view mot;
+    char octet[4] = {'\\', '\'', kChiffres[c >> 4], kChiffres[c & 0x0F]};
+    switch (c) {
+      case '"':
+        mot = "\\'ab\\~";
+        break;
+      case '\'':
+        mot = "\\rquote ";
+        break;
+      case '{':
+        mot = "\\{";
+        break;
+      case '}':
+        mot = "\\}";
+        break;
+      case '\\':
+        mot = "\\\\";
+        break;
+      case '\t':
+        mot = "\\tab ";
+        break;
+      default:
+        // Every byte above 127, so that the text survives any reader; a raw
+        // control character (or NUL) is not text in RTF.
+        mot = c >= 0x80 ? std::string_view(octet, 4) : " ";
+    }
+    out.append(mot.data(), mot.size());
+    i = j + 1;
+  }
+}
 
 }  // namespace velmora

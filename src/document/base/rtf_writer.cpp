@@ -1,6 +1,8 @@
 #include "document/base/rtf_writer.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -47,6 +49,26 @@ int Twips(double mm) { return static_cast<int>(std::nearbyint(mm * 56.7)); }
 
 namespace {
 
+using namespace std::string_view_literals;
+
+// Appends a whole number as std::to_string writes it.
+template <class Texte>
+void AjouteNombre(Texte& s, long n) {
+  char chiffres[24];
+  const char* fin = std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr;
+  s.append(chiffres, static_cast<std::size_t>(fin - chiffres));
+}
+
+template <class Texte>
+void AjouteMotsStyle(Texte& s, int bits) {
+  if (bits & 1) s += "\\b"sv;
+  if (bits & 2) s += "\\i"sv;
+  if (bits & 4) s += "\\ul"sv;
+  if (bits & 8) s += "\\b0"sv;
+  if (bits & 16) s += "\\i0"sv;
+  if (bits & 32) s += "\\ulnone"sv;
+}
+
 constexpr double kPointsParPouceImage = 220;
 
 // The pixels a drawing needs across a length shown in hundredths of a mm,
@@ -88,7 +110,7 @@ void EnleveSeparateurChamp(std::string& s) {
 std::string ChampsRtf(const std::string& texte) {
   std::string rtf;
   ParcourtChamps(
-      texte, [&](const std::string& t) { rtf += EchappeTexteRtf(t); },
+      texte, [&](const std::string& t) { AjouteTexteRtf(rtf, t); },
       [&](const ChampLigne& c) {
         if (c.nom == "PAGE" || c.nom == "NBPAGE") {
           if (c.parties.size() >= 2 && c.parties[1] == "-1")
@@ -133,16 +155,29 @@ class LecteurJournal {
   }
   // False once the record could not be read whole.
   bool Complet() const { return !echec_; }
+  // The argument at place I of a call. A text, colour or font is read into
+  // that place's own slot, whose room the next calls reuse, and handed over
+  // as it stands there: valid until the next call's arguments are read.
+  template <class T, std::size_t I>
+  decltype(auto) Argument() {
+    static_assert(I < kPlaces);
+    if constexpr (std::is_same_v<T, std::string>) {
+      return static_cast<const std::string&>(Texte(textes_[I]));
+    } else if constexpr (std::is_same_v<T, Rcouleur>) {
+      Texte(couleurs_[I].NumeroRtf);
+      return static_cast<const Rcouleur&>(couleurs_[I]);
+    } else if constexpr (std::is_same_v<T, Rpolice>) {
+      // The code is read before the entry.
+      Texte(polices_[I].CodeRtf);
+      Texte(polices_[I].EntreeRtf);
+      return static_cast<const Rpolice&>(polices_[I]);
+    } else {
+      return Lit<T>();
+    }
+  }
   template <class T>
   T Lit() {
-    if constexpr (std::is_same_v<T, std::string>) {
-      return Texte();
-    } else if constexpr (std::is_same_v<T, Rcouleur>) {
-      return Rcouleur{.Couleur = 0, .NumeroRtf = Texte(), .EntreeRtf = {}};
-    } else if constexpr (std::is_same_v<T, Rpolice>) {
-      // Braces: the code is read before the entry.
-      return Rpolice{.Nom = {}, .CodeRtf = Texte(), .EntreeRtf = Texte()};
-    } else if constexpr (std::is_same_v<T, std::shared_ptr<const Picture>>) {
+    if constexpr (std::is_same_v<T, std::shared_ptr<const Picture>>) {
       if (image_ == finImages_) {
         Echoue();
         return nullptr;
@@ -163,14 +198,17 @@ class LecteurJournal {
   }
 
  private:
-  std::string Texte() {
+  std::string& Texte(std::string& texte) {
     const auto n = Lit<std::uint32_t>();
     Assure(n);
     if (lu_.size() - pos_ < n) {
       Echoue();
-      return {};
+      texte.clear();
+      return texte;
     }
-    std::string texte = lu_.substr(pos_, n);
+    // A colour or font mostly comes again as it was.
+    const char* octets = lu_.data() + pos_;
+    if (texte.size() != n || std::memcmp(texte.data(), octets, n) != 0) texte.assign(octets, n);
     pos_ += n;
     return texte;
   }
@@ -182,6 +220,9 @@ class LecteurJournal {
   }
   // At least n bytes ahead, unless the record ends first.
   void Assure(std::size_t n) {
+    if (lu_.size() - pos_ < n) Remplit(n);
+  }
+  void Remplit(std::size_t n) {
     while (lu_.size() - pos_ < n && !echec_ && (resteFichier_ > 0 || !memoireLue_)) {
       lu_.erase(0, pos_);
       pos_ = 0;
@@ -208,6 +249,11 @@ class LecteurJournal {
   bool echec_ = false;
   std::string lu_;  // the bytes read, used up to pos_
   std::size_t pos_ = 0;
+  // No call takes more arguments.
+  static constexpr std::size_t kPlaces = 8;
+  std::array<std::string, kPlaces> textes_;
+  std::array<Rcouleur, kPlaces> couleurs_;
+  std::array<Rpolice, kPlaces> polices_;
 };
 
 }  // namespace
@@ -326,7 +372,8 @@ struct Trtf_parseur::Journal {
     if constexpr (sizeof...(Lus) == std::tuple_size_v<Parametres>) {
       if (l.Complet()) (cible.*M)(lus...);
     } else {
-      const auto suivant = l.Lit<ArgumentLu<std::tuple_element_t<sizeof...(Lus), Parametres>>>();
+      decltype(auto) suivant =
+          l.Argument<ArgumentLu<std::tuple_element_t<sizeof...(Lus), Parametres>>, sizeof...(Lus)>();
       RejoueUn<M>(l, cible, lus..., suivant);
     }
   }
@@ -454,18 +501,40 @@ std::pair<std::string, std::string> Trtf_parseur::Preambule() {
   return {entete_ + tablePolices_ + "}" + tableCouleurs_ + ";}", std::move(papier)};
 }
 
-void Trtf_parseur::Ajoute(std::string_view ligne) {
-  if (!avecTexte_) {
-    ++nbLignes_;
-    return;
-  }
+Trtf_parseur::Octets::Octets(Octets&& autre) noexcept
+    : donnees_(std::move(autre.donnees_)),
+      taille_(std::exchange(autre.taille_, 0)),
+      capacite_(std::exchange(autre.capacite_, 0)) {}
+
+Trtf_parseur::Octets& Trtf_parseur::Octets::operator=(Octets&& autre) noexcept {
+  donnees_ = std::move(autre.donnees_);
+  taille_ = std::exchange(autre.taille_, 0);
+  capacite_ = std::exchange(autre.capacite_, 0);
+  return *this;
+}
+
+void Trtf_parseur::Octets::reserve(std::size_t n) {
+  if (n <= capacite_) return;
+  auto plus = std::make_unique_for_overwrite<char[]>(n);
+  if (taille_ > 0) std::memcpy(plus.get(), donnees_.get(), taille_);
+  donnees_ = std::move(plus);
+  capacite_ = n;
+}
+
+void Trtf_parseur::Octets::Agrandit(std::size_t n) {
+  reserve(std::max(capacite_ * 2, taille_ + n));
+}
+
+std::size_t Trtf_parseur::OuvreLigne() {
   // The buffer takes its whole room at once: growing it by doubling copied
   // and touched its bytes again at each step.
-  if (tampon_.capacity() < tampon_.size() + ligne.size() + 2)
-    tampon_.reserve(std::max(kRtfLimiteTampon + (kRtfLimiteTampon >> 4),
-                             tampon_.size() + ligne.size() + 2));
-  tampon_.append(ligne);
-  tampon_.append("\r\n");
+  constexpr std::size_t kPlace = kRtfLimiteTampon + (kRtfLimiteTampon >> 4);
+  if (tampon_.capacity() < kPlace) tampon_.reserve(kPlace);
+  return tampon_.size();
+}
+
+void Trtf_parseur::FermeLigne(std::size_t debut) {
+  const std::string_view ligne(tampon_.data() + debut, tampon_.size() - debut);
   if (ligne.size() < kRtfLongueLigne) {
     longueurs_.push_back(static_cast<std::uint8_t>(ligne.size()));
   } else {
@@ -476,6 +545,7 @@ void Trtf_parseur::Ajoute(std::string_view ligne) {
   derniereEstAccolade_ = ligne == "{";
   if (ligne == "\\par" || ligne == "\\par " || ligne.ends_with("\\row\\pard"))
     derniereFinitParagraphe_ = true;
+  tampon_.append("\r\n", 2);
   if (tampon_.size() < kRtfLimiteTampon || debordementEchoue_) return;
   if (!debordement_) debordement_.reset(std::tmpfile());
   const bool ecrit =
@@ -489,6 +559,21 @@ void Trtf_parseur::Ajoute(std::string_view ligne) {
   // No room on disk: keep what the file holds intact and go on in memory.
   debordementEchoue_ = true;
   if (debordement_) std::fseek(debordement_.get(), static_cast<long>(octetsDebordes_), SEEK_SET);
+}
+
+template <class F>
+void Trtf_parseur::AjouteFait(F&& ecrit) {
+  if (!avecTexte_) {
+    ++nbLignes_;
+    return;
+  }
+  const std::size_t debut = OuvreLigne();
+  ecrit(tampon_);
+  FermeLigne(debut);
+}
+
+void Trtf_parseur::Ajoute(std::string_view ligne) {
+  AjouteFait([&](Octets& l) { l += ligne; });
 }
 
 template <class F>
@@ -509,7 +594,7 @@ bool Trtf_parseur::ParcourtCorps(F&& ecrit) const {
       return false;
     }
   }
-  ecrit(std::string_view(tampon_));
+  ecrit(std::string_view(tampon_.data(), tampon_.size()));
   return true;
 }
 
@@ -521,16 +606,27 @@ std::string Trtf_parseur::GroupeImage(const ImageEnAttente& image) {
   // is encoded once.
   const std::string png = image.image->PngBytes(image.largeurPx, image.hauteurPx);
   if (png.empty()) return {};
-  static constexpr char kHex[] = "0123456789abcdef";
+  // Each byte's two digits, looked up together.
+  static constexpr auto kChiffres = [] {
+    constexpr char kHex[] = "0123456789abcdef";
+    std::array<char, 512> t{};
+    for (std::size_t c = 0; c < 256; ++c) {
+      t[2 * c] = kHex[c >> 4];
+      t[2 * c + 1] = kHex[c & 0x0F];
+    }
+    return t;
+  }();
   // Two digits a byte, and a line break after every 64 bytes.
   std::string groupe(image.entete.size() + 2 * png.size() + png.size() / 64 * 2 + 1, '\0');
   char* o = groupe.data();
   o = std::copy(image.entete.begin(), image.entete.end(), o);
-  for (std::size_t i = 0; i < png.size(); ++i) {
-    const auto c = static_cast<unsigned char>(png[i]);
-    *o++ = kHex[c >> 4];
-    *o++ = kHex[c & 0x0F];
-    if (i % 64 == 63) {
+  const auto* octet = reinterpret_cast<const unsigned char*>(png.data());
+  for (std::size_t reste = png.size(); reste > 0;) {
+    const std::size_t n = std::min<std::size_t>(reste, 64);
+    for (std::size_t i = 0; i < n; ++i, o += 2) std::memcpy(o, &kChiffres[2 * octet[i]], 2);
+    octet += n;
+    reste -= n;
+    if (n == 64) {
       *o++ = '\r';
       *o++ = '\n';
     }
@@ -653,20 +749,22 @@ void Trtf_parseur::AppendRaw(std::string_view ligne) {
 void Trtf_parseur::FixeCouleur(const Rcouleur& couleur) {
   if (journal_) journal_->Note<&Trtf_parseur::FixeCouleur>(couleur);
   couleur_ = couleur;
-  if (!avecTexte_) return Ajoute({});
-  Ajoute("\\cf" + couleur.NumeroRtf);
+  AjouteFait([&](Octets& l) {
+    l += "\\cf"sv;
+    l += couleur.NumeroRtf;
+  });
 }
 
 void Trtf_parseur::FixePolice(const Rpolice& police) {
   if (journal_) {
     // Replayed as one call, which makes the two below again.
     journal_->Note<&Trtf_parseur::FixePolice>(police);
-    police_ = police;
+    codePolice_ = police.CodeRtf;
     if (taille_ == 0) taille_ = 12;
     Ajoute({});
     return;
   }
-  police_ = police;
+  codePolice_ = police.CodeRtf;
   AjouteTablePolices(police);
   FixeParagraphe(alignement_);
 }
@@ -684,24 +782,15 @@ void Trtf_parseur::AjouteTablePolices(const Rpolice& police) {
 void Trtf_parseur::FixeTaille(int points) {
   if (journal_) journal_->Note<&Trtf_parseur::FixeTaille>(points);
   taille_ = points;
-  if (!avecTexte_) return Ajoute({});
-  Ajoute("\\fs" + std::to_string(2 * points));
-}
-
-std::string Trtf_parseur::MotsStyle(int bits) const {
-  std::string s;
-  if (bits & 1) s += "\\b";
-  if (bits & 2) s += "\\i";
-  if (bits & 4) s += "\\ul";
-  if (bits & 8) s += "\\b0";
-  if (bits & 16) s += "\\i0";
-  if (bits & 32) s += "\\ulnone";
-  return s;
+  AjouteFait([&](Octets& l) {
+    l += "\\fs"sv;
+    AjouteNombre(l, 2 * points);
+  });
 }
 
 void Trtf_parseur::FixeStyle(int bits) {
   if (journal_) journal_->Note<&Trtf_parseur::FixeStyle>(bits);
-  Ajoute(avecTexte_ ? MotsStyle(bits) : std::string());
+  AjouteFait([&](Octets& l) { AjouteMotsStyle(l, bits); });
   style_ = bits;
 }
 
@@ -717,9 +806,9 @@ void Trtf_parseur::FixeParagraphe(int alignement) {
   LigneParagraphe& d = dernierParagraphe_;
   if (d.taille != taille_ || d.alignement != alignement || d.style != style_ ||
       d.droit != retraitDroit_ || d.gauche != retraitGauche_ ||
-      d.premiere != retraitPremiereLigne_ || d.police != police_.CodeRtf ||
+      d.premiere != retraitPremiereLigne_ || d.police != codePolice_ ||
       d.couleur != couleur_.NumeroRtf) {
-    d.police = police_.CodeRtf;
+    d.police = codePolice_;
     d.couleur = couleur_.NumeroRtf;
     d.taille = taille_;
     d.alignement = alignement;
@@ -729,19 +818,19 @@ void Trtf_parseur::FixeParagraphe(int alignement) {
     d.premiere = retraitPremiereLigne_;
     std::string& l = d.ligne;
     l.clear();
-    l += police_.CodeRtf;
-    l += "\\fs";
-    l += std::to_string(2 * taille_);
+    l += codePolice_;
+    l += "\\fs"sv;
+    AjouteNombre(l, 2 * taille_);
     l += MotAlignement(alignement);
-    l += "\\cf";
+    l += "\\cf"sv;
     l += couleur_.NumeroRtf;
-    l += MotsStyle(style_);
-    l += "\\ri";
-    l += std::to_string(Twips(retraitDroit_));
-    l += "\\li";
-    l += std::to_string(Twips(retraitGauche_));
-    l += "\\fi";
-    l += std::to_string(Twips(retraitPremiereLigne_));
+    AjouteMotsStyle(l, style_);
+    l += "\\ri"sv;
+    AjouteNombre(l, Twips(retraitDroit_));
+    l += "\\li"sv;
+    AjouteNombre(l, Twips(retraitGauche_));
+    l += "\\fi"sv;
+    AjouteNombre(l, Twips(retraitPremiereLigne_));
   }
   Ajoute(d.ligne);
   alignement_ = alignement;
@@ -749,7 +838,7 @@ void Trtf_parseur::FixeParagraphe(int alignement) {
 
 void Trtf_parseur::EcritTexte(const std::string& texte) {
   if (journal_) journal_->Note<&Trtf_parseur::EcritTexte>(texte);
-  Ajoute(avecTexte_ ? EchappeTexteRtf(texte) : std::string());
+  AjouteFait([&](Octets& l) { AjouteTexteRtf(l, texte); });
   derniereFinitParagraphe_ = false;
 }
 
@@ -779,14 +868,20 @@ void Trtf_parseur::Tabulation(double x, int type) {
     Ajoute("");
     return;
   }
-  Ajoute(std::string(type == 2 ? "\\tqr" : "\\tql") + "\\tx" +
-                    std::to_string(Twips(x)) + " " + "\\tab");
+  AjouteFait([&](Octets& l) {
+    l += type == 2 ? "\\tqr\\tx"sv : "\\tql\\tx"sv;
+    AjouteNombre(l, Twips(x));
+    l += " \\tab"sv;
+  });
 }
 
 void Trtf_parseur::AjouteDrapeau(const std::string& texte) {
   if (journal_) journal_->Note<&Trtf_parseur::AjouteDrapeau>(texte);
-  if (!avecTexte_) return Ajoute({});
-  Ajoute("{/flag " + EchappeTexteRtf(texte) + " flag/}");
+  AjouteFait([&](Octets& l) {
+    l += "{/flag "sv;
+    AjouteTexteRtf(l, texte);
+    l += " flag/}"sv;
+  });
 }
 
 void Trtf_parseur::EcritLigneChamps(const std::string& texte) {
@@ -811,40 +906,42 @@ void Trtf_parseur::DefinitCellule(const Rcouleur& fond, const Rcouleur& trait,
     premiereCellule_ = false;
     return Ajoute({});
   }
-  std::string l;
-  l.reserve(160);
-  if (premiereCellule_) {
+  const bool premiere = premiereCellule_;
+  if (premiere) {
     premiereCellule_ = false;
     bordDroit_ = 0;
     Ajoute("\\tgraph85\\trleft-85 \\trpaddl45\\trpaddr90\\trpaddfl3\\trpaddfr3 ");
-    l += "\\trql";
   }
   bordDroit_ += static_cast<float>(largeur * 56.7);
-  l += "\\clvertalt ";
-  if (bordures & 15) {
-    std::string bordure = "\\brdrs\\brdrw";
-    bordure += std::to_string(largeurBordure);
-    bordure += "\\brdrcf";
-    bordure += trait.NumeroRtf;
-    for (const auto& [bit, mot] : {std::pair{1, "\\clbrdrt"}, std::pair{2, "\\clbrdrb"},
-                                   std::pair{4, "\\clbrdrr"}, std::pair{8, "\\clbrdrl"}})
-      if (bordures & bit) {
-        l += mot;
-        l += bordure;
-      }
-  }
-  if (ombrage > 0) {
-    l += "\\clcfpat";
-    l += fond.NumeroRtf;
-    l += "\\clshdng";
-    l += std::to_string(10000 - ombrage * 100);
-  } else if (ombrage == 0) {
-    l += "\\clcbpat";
-    l += fond.NumeroRtf;
-  }
-  l += "\\cellx";
-  l += std::to_string(static_cast<long>(bordDroit_));
-  Ajoute(std::move(l));
+  AjouteFait([&](Octets& l) {
+    if (premiere) l += "\\trql"sv;
+    l += "\\clvertalt "sv;
+    if (bordures & 15) {
+      char epaisseur[16];
+      const std::size_t n = static_cast<std::size_t>(
+          std::to_chars(epaisseur, epaisseur + sizeof epaisseur, largeurBordure).ptr - epaisseur);
+      for (const auto& [bit, mot] : {std::pair{1, "\\clbrdrt"sv}, std::pair{2, "\\clbrdrb"sv},
+                                     std::pair{4, "\\clbrdrr"sv}, std::pair{8, "\\clbrdrl"sv}})
+        if (bordures & bit) {
+          l += mot;
+          l += "\\brdrs\\brdrw"sv;
+          l.append(epaisseur, n);
+          l += "\\brdrcf"sv;
+          l += trait.NumeroRtf;
+        }
+    }
+    if (ombrage > 0) {
+      l += "\\clcfpat"sv;
+      l += fond.NumeroRtf;
+      l += "\\clshdng"sv;
+      AjouteNombre(l, 10000 - ombrage * 100);
+    } else if (ombrage == 0) {
+      l += "\\clcbpat"sv;
+      l += fond.NumeroRtf;
+    }
+    l += "\\cellx"sv;
+    AjouteNombre(l, static_cast<long>(bordDroit_));
+  });
 }
 
 void Trtf_parseur::DebutCellule() {
@@ -855,17 +952,18 @@ void Trtf_parseur::DebutCellule() {
 void Trtf_parseur::EcritCellule(int alignement, const std::string& texte) {
   if (journal_) journal_->Note<&Trtf_parseur::EcritCellule>(alignement, texte);
   if (!avecTexte_) return Ajoute({});
-  const char* mot = alignement == 2   ? "\\qr"
-                    : alignement == 3 ? "\\qc"
-                    : alignement == 4 ? "\\qj"
-                                      : "\\ql";
-  std::string ligne = "{";
-  ligne += mot;
-  ligne += ' ';
-  ligne += texte.find("¤") == std::string::npos ? EchappeTexteRtf(texte)
-                                                 : EchappeTexteRtf(SupprimeCaractere(texte, "¤"));
-  ligne += " \\cell }";
-  Ajoute(ligne);
+  const std::string_view mot = alignement == 2   ? "{\\qr "sv
+                              : alignement == 3 ? "{\\qc "sv
+                              : alignement == 4 ? "{\\qj "sv
+                                                : "{\\ql "sv;
+  AjouteFait([&](Octets& l) {
+    l += mot;
+    if (texte.find("¤") == std::string::npos)
+      AjouteTexteRtf(l, texte);
+    else
+      AjouteTexteRtf(l, SupprimeCaractere(texte, "¤"));
+    l += " \\cell }"sv;
+  });
 }
 
 void Trtf_parseur::FinLigne() {

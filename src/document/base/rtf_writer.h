@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -145,9 +146,47 @@ class Trtf_parseur {
   struct FermeFichier {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
+  // The body's bytes, which take millions of short pieces: each is copied
+  // in place, without the checks a string makes around every append.
+  class Octets {
+   public:
+    Octets() = default;
+    Octets(Octets&& autre) noexcept;
+    Octets& operator=(Octets&& autre) noexcept;
+    // Inlined where it is called, so that a piece of known length is copied
+    // as such.
+    [[gnu::always_inline]] void append(const char* s, std::size_t n) {
+      if (n > capacite_ - taille_) Agrandit(n);
+      if (n > 0) std::memcpy(donnees_.get() + taille_, s, n);
+      taille_ += n;
+    }
+    [[gnu::always_inline]] Octets& operator+=(std::string_view s) {
+      append(s.data(), s.size());
+      return *this;
+    }
+    std::size_t size() const { return taille_; }
+    std::size_t capacity() const { return capacite_; }
+    const char* data() const { return donnees_.get(); }
+    void reserve(std::size_t n);
+    void clear() { taille_ = 0; }
+
+   private:
+    // Room for n more bytes.
+    void Agrandit(std::size_t n);
+    std::unique_ptr<char[]> donnees_;
+    std::size_t taille_ = 0;
+    std::size_t capacite_ = 0;
+  };
 
   // One body line, appended to the body as it is saved (followed by CR LF).
   void Ajoute(std::string_view ligne);
+  // The same, the line written straight into the body by ecrit(body).
+  template <class F>
+  void AjouteFait(F&& ecrit);
+  // Where the next line starts in the body, room made for it.
+  std::size_t OuvreLigne();
+  // Ends the line written into the body since `debut`.
+  void FermeLigne(std::size_t debut);
   // The first two lines of the saved file: header tables, then paper and margins.
   std::pair<std::string, std::string> Preambule();
   // Calls ecrit(bytes) on the stored body, in order, without copying it whole.
@@ -156,7 +195,6 @@ class Trtf_parseur {
   // The same, with each picture's placeholder replaced by its encoded group.
   template <class F>
   bool ParcourtCorpsImages(F&& ecrit) const;
-  std::string MotsStyle(int bits) const;
   void RemplitTableCouleurs();
 
   // A picture's line holds a placeholder until the text is written, so that
@@ -182,7 +220,7 @@ class Trtf_parseur {
   // memory up to a limit and then in an anonymous temporary file; a long
   // report makes millions of short lines. Line lengths are kept in one byte
   // each, longer ones in longues_, for Lignes().
-  std::string tampon_;
+  Octets tampon_;
   std::unique_ptr<std::FILE, FermeFichier> debordement_;
   bool debordementEchoue_ = false;
   std::vector<std::uint8_t> longueurs_;
@@ -194,7 +232,7 @@ class Trtf_parseur {
   bool derniereFinitParagraphe_ = true;  // no text since the last paragraph mark
   std::vector<ImageEnAttente> images_;
   std::unique_ptr<Journal> journal_;
-  Rpolice police_;
+  std::string codePolice_;  // all a paragraph line reads of the current font
   int taille_ = 0;
   int retraitDroit_ = 0, retraitGauche_ = 0, retraitPremiereLigne_ = 0;
   Rcouleur couleur_;

@@ -40,6 +40,18 @@ TEST_F(RtfWriter, ParagraphFormatCarriesEveryCurrentSetting) {
   EXPECT_EQ(rtf.Lignes().back(), "\\f1\\fs20\\qc\\cf1\\b\\ri0\\li0\\fi0");
 }
 
+// Numbers below zero keep their sign: -5 mm is -283.5 twips, even -284.
+TEST_F(RtfWriter, NegativeLengthsKeepTheirSign) {
+  rtf.FixeRetraitGauche(-5);
+  rtf.FixeRetraitDroit(12);
+  rtf.FixeRetraitPremiereLigne(-10);
+  rtf.FixeParagraphe(1);
+  EXPECT_EQ(rtf.Lignes().back(), "\\fs24\\ql\\cf1\\ri680\\li-284\\fi-567");
+  rtf.DebutLigne();
+  rtf.DefinitCellule(RTF_BLANC, RTF_NOIR, -1, -10, -3, 1);
+  EXPECT_EQ(rtf.Lignes().back(), "\\trql\\clvertalt \\clbrdrt\\brdrs\\brdrw-3\\brdrcf1\\cellx-567");
+}
+
 TEST_F(RtfWriter, SizeNeverSetGivesTwelvePoints) {
   rtf.FixeParagraphe(1);
   EXPECT_EQ(rtf.Lignes().back(), "\\fs24\\ql\\cf1\\ri0\\li0\\fi0");
