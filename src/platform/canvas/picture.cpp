@@ -604,7 +604,10 @@ PngsAhead::PngsAhead(std::vector<Item> items, int workers) : s_(std::make_unique
   }
   s.etats.assign(s.membres.size(), State::kLibre);
   if (workers <= 0) workers = gFilsPng;
-  if (workers <= 0) workers = std::min(4, CoeursDuProcessus());
+  // A second thread halves the wait; more shorten it little and make every
+  // thread slower (they share the cores' cache and clock), so the print
+  // costs more in all.
+  if (workers <= 0) workers = std::min(2, CoeursDuProcessus());
   workers = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(workers),
                                                    s.membres.size()));
   // The caller is one of them.

@@ -1,9 +1,13 @@
 #include "simulations/succession/scales_store.h"
 
+#include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
 #include "foundation/database/items/abatteme.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/droitsuc.h"
@@ -31,7 +35,29 @@ double LitAbattement(const std::string& code, const std::string& variante,
   return ReelItemHF("ABATTEME", items::abatteme::Montant);
 }
 
+namespace {
+
+// The brackets read, by scale and date, with the version of the data they
+// were read from: a review computes each heir of each death against the same
+// few scales while nothing is written.
+struct TranchesLues {
+  uint64_t version;
+  TranchesDroits tranches;
+};
+std::map<std::pair<std::string, std::string>, TranchesLues> gTranchesLues;
+
+}  // namespace
+
 bool LitTranchesBareme(const std::string& code, const std::string& date, TranchesDroits& tranches) {
+  // Closed, the store says nothing of what it will hold once opened again.
+  const bool ouverte = BaseHFOuverte();
+  const uint64_t version = ouverte ? VersionDonnees() : 0;
+  std::pair<std::string, std::string> cle(code, date);
+  if (const auto lu = gTranchesLues.find(cle);
+      ouverte && lu != gTranchesLues.end() && lu->second.version == version) {
+    for (int k = 1; k < 8; ++k) tranches[k] = lu->second.tranches[k];
+    return true;
+  }
   for (int k = 1; k < 8; ++k) tranches[k] = {};
   const std::string prefixe = " " + code;
   int n = 0;
@@ -51,6 +77,8 @@ bool LitTranchesBareme(const std::string& code, const std::string& date, Tranche
     }
     HLitSuivant("DROITSUC", "CODDROIT");
   }
+  // A scale of too many brackets is reported again at each use.
+  if (ouverte) gTranchesLues[std::move(cle)] = {version, tranches};
   return true;
 }
 

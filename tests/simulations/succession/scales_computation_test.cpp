@@ -94,6 +94,34 @@ TEST_F(BaremesTest, BracketsOfTheDateInRankOrder) {
   for (int k = 1; k < 8; ++k) EXPECT_FLOAT_EQ(t[k].Largeur, 0) << k;
 }
 
+// The brackets are kept between reads while nothing is written: a bracket
+// added to the scale afterwards, and a scale grown past seven brackets, are
+// seen at the next read, and the error is reported at each read.
+TEST_F(BaremesTest, BracketsWrittenBetweenTwoReadsAreReadAgain) {
+  ChargeBaremes();
+  TranchesDroits t{};
+  ASSERT_TRUE(LitTranchesBareme("3", "20250101", t));
+  ASSERT_TRUE(LitTranchesBareme("3", "20250101", t));
+  EXPECT_FLOAT_EQ(t[2].Taux, 0.45f);
+  EXPECT_FLOAT_EQ(t[3].Largeur, 0);
+
+  AjouteTranche("3", 3, 50000, 60000, 50, "20110730", "99991231");
+  t = {};
+  ASSERT_TRUE(LitTranchesBareme("3", "20250101", t));
+  EXPECT_FLOAT_EQ(t[3].Largeur, 10000);
+  EXPECT_FLOAT_EQ(t[3].Taux, 0.50f);
+
+  for (int rang = 4; rang <= 8; ++rang)
+    AjouteTranche("3", rang, 60000, 70000, 50, "20110730", "99991231");
+  for (int fois = 1; fois <= 2; ++fois) {
+    ErreursCalculDroits = 0;
+    EXPECT_FALSE(LitTranchesBareme("3", "20250101", t)) << fois;
+    EXPECT_EQ(ErreursCalculDroits, 1) << fois;
+    for (int k = 1; k < 8; ++k) EXPECT_FLOAT_EQ(t[k].Largeur, 0) << fois << " " << k;
+  }
+  ErreursCalculDroits = 0;
+}
+
 TEST_F(BaremesTest, ReductionOfGiftDutiesByTheDonorsAge) {
   struct Cas {
     const char* naissance;
