@@ -4,7 +4,6 @@
 #include <libdeflate.h>
 #include <png.h>
 
-#include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -519,16 +518,6 @@ namespace {
 
 std::atomic<int> gFilsPng{0};
 
-// The cores this process may run on (a process pinned to two cores has two),
-// at least one.
-int CoeursDuProcessus() {
-  cpu_set_t coeurs;
-  CPU_ZERO(&coeurs);
-  if (sched_getaffinity(0, sizeof coeurs, &coeurs) == 0 && CPU_COUNT(&coeurs) > 0)
-    return CPU_COUNT(&coeurs);
-  return std::max(1u, std::thread::hardware_concurrency());
-}
-
 }  // namespace
 
 void SetPngWorkers(int workers) { gFilsPng = std::max(0, workers); }
@@ -604,10 +593,11 @@ PngsAhead::PngsAhead(std::vector<Item> items, int workers) : s_(std::make_unique
   }
   s.etats.assign(s.membres.size(), State::kLibre);
   if (workers <= 0) workers = gFilsPng;
-  // A second thread halves the wait; more shorten it little and make every
-  // thread slower (they share the cores' cache and clock), so the print
-  // costs more in all.
-  if (workers <= 0) workers = std::min(2, CoeursDuProcessus());
+  // The caller alone unless told: more threads shorten the wait but run
+  // slower side by side (they share the cores' cache and clock), so a print
+  // costs more processor time in all, which a server shared by several
+  // advisers pays for.
+  if (workers <= 0) workers = 1;
   workers = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(workers),
                                                    s.membres.size()));
   // The caller is one of them.

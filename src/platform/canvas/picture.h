@@ -57,8 +57,8 @@ class PngsAhead {
     int widthPx;  // 0: natural size, as for PngBytes
     int heightPx;
   };
-  // workers: how many threads make the files, the caller among them (0: two
-  // when this process may run on two cores or more). With fewer than two, or
+  // workers: how many threads make the files, the caller among them (0: as
+  // SetPngWorkers says, else the caller alone). With fewer than two, or
   // fewer than two distinct pictures, none is started and every file is made
   // by the caller.
   explicit PngsAhead(std::vector<Item> items, int workers = 0);
