@@ -31,20 +31,17 @@ void LitAnneeOuDerniere(const char* fichier, const std::string& annee) {
     HLitDernier(fichier, "ANNEE");
 }
 
-}  // namespace
-
-namespace {
-
 // The table read whole, in key order, with the version of the data it was
 // read from: a projection asks the ceiling of each of its years in turn, a
 // pension estimate a hundred times, while nothing is written.
+using Plafonds = std::vector<std::pair<std::string, PlafondSecu>>;
 struct PlafondsLus {
   uint64_t version = 0;
   bool lus = false;
-  std::vector<std::pair<std::string, PlafondSecu>> annees;
+  Plafonds annees;
 };
 
-const std::vector<std::pair<std::string, PlafondSecu>>* PlafondsEnMemoire() {
+const Plafonds* PlafondsEnMemoire() {
   // Closed, the store says nothing of what it will hold once opened again.
   if (!BaseHFOuverte()) return nullptr;
   static PlafondsLus lus;
@@ -63,14 +60,19 @@ const std::vector<std::pair<std::string, PlafondSecu>>* PlafondsEnMemoire() {
   return &lus.annees;
 }
 
+// The first year of the table at or after `annee`.
+Plafonds::const_iterator AnneeOuSuivante(const Plafonds& t, const std::string& annee) {
+  return std::lower_bound(t.begin(), t.end(), annee,
+                          [](const auto& l, const std::string& k) { return l.first < k; });
+}
+
 }  // namespace
 
 double PlafondSecuAnnee(const std::string& annee) {
   const std::string a = CopyFrom(annee, 1, 4);
   if (const auto* t = PlafondsEnMemoire()) {
     if (t->empty()) return 0;
-    const auto it = std::lower_bound(t->begin(), t->end(), a,
-                                     [](const auto& l, const std::string& k) { return l.first < k; });
+    const auto it = AnneeOuSuivante(*t, a);
     return (it == t->end() ? t->back() : *it).second.annuel;
   }
   HLitRechercheOuSuivant("PLAFSECU", "ANNEE", a);
@@ -82,9 +84,9 @@ double PlafondSecuAnnee(const std::string& annee) {
 PlafondSecu PlafondSecuAnneeOuDernier(int annee) {
   const std::string a = FormateEntier(annee, 4);
   if (const auto* t = PlafondsEnMemoire()) {
-    for (const auto& [lue, plafond] : *t)
-      if (lue == a) return plafond;
-    return t->empty() ? PlafondSecu{} : t->back().second;
+    if (t->empty()) return {};
+    const auto it = AnneeOuSuivante(*t, a);
+    return (it != t->end() && it->first == a ? *it : t->back()).second;
   }
   if (!LitEnregistrementExact("PLAFSECU", "ANNEE", a)) HLitDernier("PLAFSECU", "ANNEE");
   if (HEnDehors()) return {};

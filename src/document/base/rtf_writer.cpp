@@ -917,15 +917,12 @@ void Trtf_parseur::DefinitCellule(const Rcouleur& fond, const Rcouleur& trait,
     if (premiere) l += "\\trql"sv;
     l += "\\clvertalt "sv;
     if (bordures & 15) {
-      char epaisseur[16];
-      const std::size_t n = static_cast<std::size_t>(
-          std::to_chars(epaisseur, epaisseur + sizeof epaisseur, largeurBordure).ptr - epaisseur);
       for (const auto& [bit, mot] : {std::pair{1, "\\clbrdrt"sv}, std::pair{2, "\\clbrdrb"sv},
                                      std::pair{4, "\\clbrdrr"sv}, std::pair{8, "\\clbrdrl"sv}})
         if (bordures & bit) {
           l += mot;
           l += "\\brdrs\\brdrw"sv;
-          l.append(epaisseur, n);
+          AjouteNombre(l, largeurBordure);
           l += "\\brdrcf"sv;
           l += trait.NumeroRtf;
         }
@@ -951,7 +948,6 @@ void Trtf_parseur::DebutCellule() {
 
 void Trtf_parseur::EcritCellule(int alignement, const std::string& texte) {
   if (journal_) journal_->Note<&Trtf_parseur::EcritCellule>(alignement, texte);
-  if (!avecTexte_) return Ajoute({});
   const std::string_view mot = alignement == 2   ? "{\\qr "sv
                               : alignement == 3 ? "{\\qc "sv
                               : alignement == 4 ? "{\\qj "sv

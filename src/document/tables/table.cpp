@@ -155,6 +155,41 @@ ParMot<T, Lit> Memorise(Lit lit) {
   return ParMot<T, Lit>(lit);
 }
 
+// What the descriptors and row codes say, kept for the thread by all it
+// depends on: tables come and go with each report while these repeat.
+// Forgotten all at once past a bound no report reaches.
+template <class V>
+class Connus {
+ public:
+  // Looks for the value of these parts, each kept apart by its length.
+  V* Trouve(std::initializer_list<std::string_view> parties) {
+    cle_.clear();
+    for (const std::string_view partie : parties) {
+      cle_ += std::to_string(partie.size());
+      cle_ += ':';
+      cle_ += partie;
+    }
+    const auto i = valeurs_.find(cle_);
+    return i == valeurs_.end() ? nullptr : &i->second;
+  }
+  // Keeps the value of the parts last looked for.
+  V& Garde(V valeur) {
+    constexpr size_t kMax = 4096;
+    if (valeurs_.size() >= kMax) valeurs_.clear();
+    return valeurs_.emplace(cle_, std::move(valeur)).first->second;
+  }
+
+ private:
+  std::unordered_map<std::string, V> valeurs_;
+  std::string cle_;
+};
+
+// A cell's font size: a run of stray digits in a descriptor must not reach
+// the fonts.
+int TaillePolice(const std::string& taille) {
+  return std::clamp(ConvertitEnEntier(taille), 0, TTableau::kTailleMaximale);
+}
+
 void AjouteMot(std::string& style, const char* mot) {
   if (!style.empty()) style += '+';
   style += mot;
@@ -297,21 +332,11 @@ const TTableau::AttributsLigne& TTableau::GardeAttributs(const std::string& brut
 
 TTableau::AttributsPartages TTableau::AttributsDe(const std::string& descripteur,
                                                  const std::string& edition) {
-  // Tables come and go with each report while their descriptors repeat: what
-  // a descriptor says is kept, by all it depends on.
-  thread_local std::unordered_map<std::string, AttributsPartages> connus;
-  thread_local std::string cle;
-  cle = std::to_string(descripteur.size());
-  cle += ':';
-  cle += descripteur;
-  cle += ImpressionsActuelles ? '1' : '0';
-  cle += edition;
-  if (auto i = connus.find(cle); i != connus.end()) return i->second;
-  constexpr size_t kConnusMax = 4096;
-  if (connus.size() >= kConnusMax) connus.clear();
-  AttributsPartages lus = LitAttributs(descripteur, edition);
-  connus.emplace(cle, lus);
-  return lus;
+  thread_local Connus<AttributsPartages> connus;
+  if (const AttributsPartages* lus =
+          connus.Trouve({descripteur, ImpressionsActuelles ? "1" : "0", edition}))
+    return *lus;
+  return connus.Garde(LitAttributs(descripteur, edition));
 }
 
 void TTableau::AjouteLigneTableau(const std::string& descripteur, const std::string& textes) {
@@ -509,16 +534,9 @@ void TTableau::AjouteLigneAttributs(const AttributsLigne& lus, const std::string
 }
 
 const TTableau::CodeLu& TTableau::LitCode(const std::string& codes, const std::string& partie) {
-  // Kept as the descriptors are (AttributsDe): a code says the same each time.
-  thread_local std::unordered_map<std::string, CodeLu> connus;
-  thread_local std::string cle;
-  cle = std::to_string(codes.size());
-  cle += ':';
-  cle += codes;
-  cle += partie;
-  if (auto i = connus.find(cle); i != connus.end()) return i->second;
-  constexpr size_t kConnusMax = 4096;
-  if (connus.size() >= kConnusMax) connus.clear();
+  // A code says the same each time.
+  thread_local Connus<CodeLu> connus;
+  if (const CodeLu* lu = connus.Trouve({codes, partie})) return *lu;
   CodeLu lu;
   const Rcouleur* fond = &RTF_BLANC;
   std::string police;
@@ -593,7 +611,7 @@ const TTableau::CodeLu& TTableau::LitCode(const std::string& codes, const std::s
   for (int i = 0; i < 10; ++i) lu.bordures += "," + mot;
   lu.bordures += "\\" + couleurTrait + "\\" + std::to_string(lu.epaisseur);
   lu.fond = fond;
-  return connus.emplace(cle, std::move(lu)).first->second;
+  return connus.Garde(std::move(lu));
 }
 
 void TTableau::LitCodeLigne(const std::string& codes, const std::string& partie) {
@@ -613,21 +631,10 @@ TTableau::AttributsPartages TTableau::CellulesCodees(const std::string& descript
                                                     const std::string& modele,
                                                     const std::string& bordures, int ombrage,
                                                     int taille) {
-  // Kept as the descriptors are (AttributsDe), by all the cells depend on.
-  thread_local std::unordered_map<std::string, AttributsPartages> connues;
-  thread_local std::string cle;
-  cle.clear();
-  for (const std::string* partie : {&descripteur, &modele, &bordures}) {
-    cle += std::to_string(partie->size());
-    cle += ':';
-    cle += *partie;
-  }
-  cle += std::to_string(ombrage);
-  cle += ':';
-  cle += std::to_string(taille);
-  if (auto i = connues.find(cle); i != connues.end()) return i->second;
-  constexpr size_t kConnuesMax = 4096;
-  if (connues.size() >= kConnuesMax) connues.clear();
+  thread_local Connus<AttributsPartages> connues;
+  if (const AttributsPartages* lu = connues.Trouve(
+          {descripteur, modele, bordures, std::to_string(ombrage), std::to_string(taille)}))
+    return *lu;
 
   auto lu = std::make_shared<AttributsLigne>();
   const std::vector<std::string> d = DecoupeTexte(descripteur, 3, "\\");
@@ -648,8 +655,7 @@ TTableau::AttributsPartages TTableau::CellulesCodees(const std::string& descript
     c.Epaisseur = ConvertitEnEntier(b[2]);
     c.Bordures = b[0].empty() ? std::string() : Morceau(mots, i);
   }
-  connues.emplace(cle, lu);
-  return lu;
+  return connues.Garde(std::move(lu));
 }
 
 void TTableau::AjouteLigneCodee(const std::string& descripteur, const std::string& modele,
@@ -804,8 +810,7 @@ std::string TTableau::PoliceCellule(int ligne, int cellule) const {
 }
 int TTableau::TailleCellule(int ligne, int cellule) const {
   const TColonne* c = Cellule(ligne, cellule);
-  // A run of stray digits in a descriptor must not reach the fonts.
-  return c ? std::clamp(ConvertitEnEntier(c->Police.Taille), 0, kTailleMaximale) : 0;
+  return c ? TaillePolice(c->Police.Taille) : 0;
 }
 int TTableau::StyleCellule(int ligne, int cellule) const {
   const TColonne* c = Cellule(ligne, cellule);
@@ -1008,9 +1013,7 @@ int TTableau::LignesRangee(int r) const {
   CanvasFont police = courante;
   auto nommee =
       Memorise<const CanvasFont*>([this](const std::string& nom) { return Document->PoliceNommee(nom); });
-  auto taille = Memorise<int>([](const std::string& t) {
-    return std::clamp(ConvertitEnEntier(t), 0, kTailleMaximale);
-  });
+  auto taille = Memorise<int>([](const std::string& t) { return TaillePolice(t); });
   auto style = Memorise<int>([](const std::string& mots) { return StyleParMots(mots); });
   int lignes = 1;
   CellulesDeLigne cellules(ligne, fonds_);

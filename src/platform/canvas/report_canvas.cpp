@@ -123,12 +123,16 @@ size_t WordSplit(const CanvasFont& font, const std::string& word, double room, s
   return best;
 }
 
+// A text left on one line: it fits, may not wrap, or has no words to wrap.
+bool OnOneLine(const CanvasFont& font, std::string_view text, double room, int maxLines) {
+  return maxLines <= 1 || TextWidthMm(font, text) <= room || !HasLetters(text);
+}
+
 }  // namespace
 
 std::vector<std::string> WrapToWidth(const CanvasFont& font, const std::string& text,
                                      double room, int maxLines) {
-  if (maxLines <= 1 || TextWidthMm(font, text) <= room || !HasLetters(text))
-    return {ShortenToWidth(font, text, room)};
+  if (OnOneLine(font, text, room, maxLines)) return {ShortenToWidth(font, text, room)};
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size()) {
@@ -171,10 +175,8 @@ std::vector<std::string> WrapToWidth(const CanvasFont& font, const std::string& 
 }
 
 int WrappedLineCount(const CanvasFont& font, std::string_view text, double room, int maxLines) {
-  // A text that fits is one line: it is not copied to be measured again.
-  if (maxLines <= 1 || TextWidthMm(font, text) <= room ||
-      !HasLetters(text))
-    return 1;
+  // A text on one line is not copied to be measured again.
+  if (OnOneLine(font, text, room, maxLines)) return 1;
   return static_cast<int>(WrapToWidth(font, std::string(text), room, maxLines).size());
 }
 
