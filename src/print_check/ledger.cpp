@@ -576,7 +576,7 @@ std::string Missing(const std::vector<Page>& pages, size_t p, const std::string&
   } else {
     message = "\"" + figure + "\" is not by its label; the page prints " + shown;
   }
-  if (!others.empty()) message += "; the label with this figure is on " + others;
+  if (!others.empty()) message += "; by this label the figure prints on " + others;
   return message;
 }
 
@@ -781,10 +781,11 @@ LedgerReport CheckLedgers(const std::vector<LedgerFile>& ledgers,
       } else if (figureRead) {
         const double scale = std::pow(10.0, figure.decimals);
         if (std::llround(RoundHalfAway(derived, figure.decimals) * scale) != std::llround(figure.value * scale)) {
+          const std::string rounded = Formatted(RoundHalfAway(derived, figure.decimals), figure.decimals);
           char raw[64];
           std::snprintf(raw, sizeof raw, "%.10g", derived);
-          fail("\"" + figureText + "\" written, the derivation gives " +
-               Formatted(RoundHalfAway(derived, figure.decimals), figure.decimals) + " (" + raw + ")");
+          fail("\"" + figureText + "\" written, the derivation gives " + rounded +
+               (std::strtod(raw, nullptr) == std::strtod(rounded.c_str(), nullptr) ? "" : std::string(" (") + raw + ")"));
         }
       }
 

@@ -233,12 +233,12 @@ int Ledgers(const std::string& dir, const std::vector<std::string>& paths) {
     figures += n.figures;
     failed += n.failed;
   }
-  std::printf("%s%zu ledgers in %s, %d figures, %d of them failing; %zu failures\n",
-              report.failures.empty() ? "" : "\n", ledgers.size(), dir.c_str(), figures, failed,
+  std::printf("%sLedgers in %s: %zu, figures %d, failing %d (%zu failures)\n",
+              report.failures.empty() ? "" : "\n", dir.c_str(), ledgers.size(), figures, failed,
               report.failures.size());
+  if (!report.families.empty()) std::printf("  %-20s %8s %8s %8s\n", "family", "ledgers", "figures", "failing");
   for (const auto& [family, n] : report.families)
-    std::printf("  %-20s %3d ledgers %5d figures %4d failing\n", family.c_str(), n.ledgers, n.figures,
-                n.failed);
+    std::printf("  %-20s %8d %8d %8d\n", family.c_str(), n.ledgers, n.figures, n.failed);
   return report.failures.empty() ? 0 : 1;
 }
 

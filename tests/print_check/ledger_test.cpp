@@ -227,7 +227,7 @@ TEST(CheckLedgers, NamesEachPlantedFaultByLedgerLineAndPlace) {
   } cases[] = {
       {"a wrong derivation",
        kHead + "fig etude.pdf p1 | Total des loyers | 572 000 " + kEuro + " | loyer * (annees - 1) | x\n",
-       {"t.ledger:5: \"572 000 " + kEuro + "\" written, the derivation gives 546000 (546000)"}},
+       {"t.ledger:5: \"572 000 " + kEuro + "\" written, the derivation gives 546000"}},
       {"a rate rounded the wrong way",
        kHead + "fig etude.pdf p1 | Rentabilit\xC3\xA9 | 8,32 % | 8.325 | x\n",
        {"t.ledger:5: \"8,32 %\" written, the derivation gives 8.33 (8.325)"}},
@@ -238,7 +238,7 @@ TEST(CheckLedgers, NamesEachPlantedFaultByLedgerLineAndPlace) {
       {"a figure on another page",
        kHead + "fig etude.pdf p2 | Total des loyers | 572 000 " + kEuro + " | loyer * annees | x\n",
        {"t.ledger:5: etude.pdf p2: label \"Total des loyers\" is not on the page (it is on p1); "
-        "the label with this figure is on p1"}},
+        "by this label the figure prints on p1"}},
       {"the tail of a longer number",
        kHead + "fig etude.pdf p2 | Imp\xC3\xB4t total | 3 794 " + kEuro + " | 3794 | x\n",
        {"t.ledger:5: etude.pdf p2: \"3 794 " + kEuro + "\" is not by its label; the page prints \"Imp"}},
