@@ -388,8 +388,11 @@ class Evaluator {
     if (f == "if") return Value(*n.args[0]) != 0 ? Value(*n.args[1]) : Value(*n.args[2]);
     std::vector<double> v;
     for (const auto& a : n.args) v.push_back(Value(*a));
-    if (f == "round")
-      return RoundHalfAway(v[0], v.size() > 1 ? static_cast<int>(WholeNumber(v[1], "round's decimals")) : 0);
+    if (f == "round") {
+      const double d = v.size() > 1 ? WholeNumber(v[1], "round's decimals") : 0;
+      if (std::fabs(d) > 15) throw ExpressionError{"round's decimals must lie between -15 and 15"};
+      return RoundHalfAway(v[0], static_cast<int>(d));
+    }
     if (f == "floor") return std::floor(v[0]);
     if (f == "ceil") return std::ceil(v[0]);
     if (f == "trunc") return std::trunc(v[0]);

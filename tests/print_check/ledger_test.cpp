@@ -99,6 +99,8 @@ TEST(Evaluate, RefusesWhatDoesNotReadOrHasNoValue) {
       {"sum(i, 1, i, 2)", "unknown name \"i\""},
       {"sum(i, 1, 2.5, i)", "sum's last bound must be a whole number, not 2.5"},
       {"round(1.5, 0.5)", "round's decimals must be a whole number"},
+      {"round(1.5, 1e3)", "bad number"},
+      {"round(1.5, 10 ^ 10)", "round's decimals must lie between -15 and 15"},
       {"loyer / (2 - 2)", "division by zero"},
       {"(0 - 8) ^ 0.5", "the value is not a number"},
       {"10 ^ 400", "the value is not a number"},
