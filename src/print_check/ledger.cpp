@@ -591,8 +591,8 @@ struct LedgerState {
   std::map<std::string, int> failedNames;  // name -> its line
 };
 
-// A value that is not a number because a name it reads failed to evaluate
-// above is said so, once there, not again at each use.
+// A value that is not a number because a name it reads failed above: the
+// cause is that name, whose own line says why.
 std::string Because(const std::string& error, const std::set<std::string>& used,
                     const LedgerState& state) {
   if (error.rfind(kNotANumber, 0) != 0) return error;
