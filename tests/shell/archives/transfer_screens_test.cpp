@@ -675,7 +675,8 @@ TEST_F(Transferts, ABackupFolderIsOneFolderHoweverItIsNamed) {
   AjouteClient({"AB0000101", "MARTIN", "Paul", "19600412", "M"});
   const std::string choisi = dossiers / "cle_usb";
   std::filesystem::create_directories(choisi);
-  testing::CurrentFolderSwitch ailleurs(dossiers / "temp");
+  ScratchFolder autre;
+  testing::CurrentFolderSwitch ailleurs(autre.path());
   for (const std::string& nom : {choisi, std::string("..\\cle_usb"), std::string("../cle_usb/"), choisi}) {
     SCOPED_TRACE(nom);
     RoutinesArchives().choisitDossiersExport = [&](const std::string&, const std::string&,
@@ -694,7 +695,7 @@ TEST_F(Transferts, ABackupFolderIsOneFolderHoweverItIsNamed) {
     EXPECT_TRUE(FailedOutputs().empty());
     for (const std::string& m : hote.Commands()) EXPECT_NE(m.rfind("ERREUR,", 0), 0u) << m;
     EXPECT_EQ(MatchingEntries(choisi + "/AB", "*.ZXT").size(), 1u);
-    EXPECT_TRUE(MatchingEntries(dossiers / "temp", "AB*").empty());
+    EXPECT_TRUE(std::filesystem::is_empty(autre.path()));
   }
 }
 

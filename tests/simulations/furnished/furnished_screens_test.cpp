@@ -184,7 +184,7 @@ TEST_F(EcranNBICTest, ImpossibleTermsAreRefusedAndTheStoredStudyKept) {
       {"NBECHEMP1", "0", "ERREUR,Le nombre de mensualit\xE9s de l'emprunt 1 doit \xEAtre compris "
                          "entre 1 et 360.", 3},
       {"PRIXREVIENT", "1e300", "ERREUR,Le montant \xAB Prix de revient \xBB doit \xEAtre compris "
-                               "entre -9 999 999 999 et 9 999 999 999 \x80.", 3},
+                               "entre 0 et 9 999 999 999 \x80.", 3},
       {"DUREE", "5", nullptr, 5},
   };
   for (const Cas& c : cas) {
@@ -254,7 +254,9 @@ TEST_F(EcranNBICTest, ImpossibleTermsAreRefusedBeforeAnyComputation) {
       std::vector<std::string> erreurs;
       for (const std::string& l : hote.Commands()) {
         if (l.rfind("ERREUR,", 0) == 0) erreurs.push_back(l);
-        if (l.rfind("AFFICHE,", 0) == 0) EXPECT_EQ(l.find("=INF"), std::string::npos) << l;
+        if (l.rfind("AFFICHE,", 0) == 0) {
+          EXPECT_EQ(l.find("=INF"), std::string::npos) << l;
+        }
       }
       EXPECT_EQ(erreurs, std::vector<std::string>{c.message});
       EXPECT_EQ(SimNLMP.Duree.Get(), 3);
