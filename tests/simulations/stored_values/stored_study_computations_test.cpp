@@ -13,6 +13,7 @@
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/stored_computations.h"
 #include "foundation/text/dates.h"
+#include "simulations/business/takeover_rows.h"
 #include "simulations/disposal/partnership_sale_computation.h"
 #include "simulations/disposal/sole_proprietorship_sale_rows.h"
 #include "simulations/realestate/property_sale_gain.h"
@@ -28,6 +29,7 @@ class CalculsEtudesStockees : public BaseHFTest {
     EnregistreRecalculsCessionAssocie();
     EnregistreRecalculsEntrepriseIndividuelle();
     EnregistreRecalculsCessionImmo();
+    EnregistreRecalculsReprises();
   }
   void TearDown() override {
     ReinitialiseRecalculsEtudes();
@@ -53,9 +55,11 @@ TEST_F(CalculsEtudesStockees, TheSamplesStudiesHoldTheFiguresOfTheEngines) {
   }
   // GARNIER's two partnership sales and the shop's sale (the shop's gift
   // is no sale and is left to its own computation); MARTIN's three property
-  // sales and their copies in the restructuring simulation.
+  // sales and their copies in the restructuring simulation; the two
+  // takeovers of companies, whose buyers' loans follow their dividends.
   EXPECT_EQ(recalculees,
-            (std::set<std::string>{"SIMCFD00 010000051 001", "SIMCIR00 010000051 001",
+            (std::set<std::string>{"REPREN   010000021 001", "REPREN   010000051 001",
+                                   "SIMCFD00 010000051 001", "SIMCIR00 010000051 001",
                                    "SIMCEEI  010000051 001", "CESSIMMO 010000011 001",
                                    "CESSIMMO 010000011 002", "CESSIMMO 010000011 003",
                                    "CESSIMMO 011000051 001", "CESSIMMO 011000051 002",
