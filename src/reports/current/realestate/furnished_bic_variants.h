@@ -63,6 +63,8 @@ struct TableauAnnuelBIC {
   // The first column: the row's own cell (the year as written), or -1 for
   // the study's year n (the acquisition year + n).
   int celluleAnnee = -1;
+  // A nil amount prints 0 instead of a blank cell.
+  bool zeroImprime = false;
 };
 
 // The family frame's table steps, reached by the chapter bodies that run
