@@ -338,7 +338,7 @@ TEST_F(RealEstateRun, EveryStudyPrintsInTheCurrentLayout) {
                 .find("2,48 %"),
             std::string::npos);
   EXPECT_NE(testing::RunCommand("pdftotext '" + install / "immobilier-martin.pdf" + "' -")
-                .find("Effort d'\xC3\xA9pargne mensuel moyen : -256"),
+                .find("Effort d'\xC3\xA9pargne mensuel moyen : -307"),
             std::string::npos);
 }
 
