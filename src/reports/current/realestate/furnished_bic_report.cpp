@@ -94,7 +94,7 @@ std::vector<double> CorpsEtudeBIC::RangeesAnnuelles(Tsimpression& s,
                            : E::TexteCellule(l[static_cast<size_t>(t.celluleAnnee)])};
     for (int c = t.premiereCellule; c <= t.derniereCellule; ++c) {
       std::string montant = E::MontantCellule(l[static_cast<size_t>(c)]);
-      if (t.zeroImprime && SupprimeBlancs(montant, 3).empty()) montant = "0";
+      if (t.zeroDes > 0 && c >= t.zeroDes && SupprimeBlancs(montant, 3).empty()) montant = "0";
       cellules.push_back(montant);
       sommes[static_cast<size_t>(c - t.premiereCellule)] += E::ReelCellule(l[static_cast<size_t>(c)]);
     }

@@ -104,8 +104,9 @@ void CorpsEtudeBIC::ImprimeEconomieImpot() {
     s.AjouteLigne("TBGC", kSeparateurBandes);
     s.AjouteLigne("TBAN6", "");
     // A letting whose result is nil leaves the household's tax as it is:
-    // its 0 is a figure the client reads, not a blank.
-    const TableauAnnuelBIC t{kLargeursEconomie, 1, 9, -1, true};
+    // its 0 is a figure the client reads, not a blank. The household's own
+    // taxable income, not known under a marginal rate, stays blank.
+    const TableauAnnuelBIC t{kLargeursEconomie, 1, 9, -1, 2};
     std::vector<std::string> totaux = {""};
     for (double x : RangeesAnnuelles(s, lignes, t)) {
       const std::string total = FormateMontant(x);
