@@ -97,7 +97,8 @@ void ImprimeLaRevue(const Menage& m) {
 // alone owes all of it) and 1 500 of funeral expenses: 789 216.
 // Paul and Julien (by representation of his mother) take half each:
 // 394 608, all of it as their share of the estate: she left no will, so no
-// bequest (the heirs' commitments on the shares name no share of them).
+// bequest (the heirs' commitments to keep the shares, half each, bequeath
+// nothing).
 // The SARL's shares are under the pact deemed signed (she has held
 // them alone and run the company since 2005) and both heirs commit to keep
 // their half: 75 % of the 400 000 is exempt (CGI 787 B), 300 000, 150 000
