@@ -60,8 +60,9 @@ TEST_F(OlderSCIAcquisitionRun, DurandsStudyPrintsInTheOlderLayout) {
   // Her rows in the order the chapters print them: the study's name and
   // kind, its 20 years from 1 July 2025; the 500 000 loan at 3.6 % over
   // 240 months; the SCI's first two results (losses of 857 and 5 110) and
-  // its tax of 8 326 in all, its years ending with 2044, the year of the
-  // sale (15 % of the 1 685.60 of 2038 and of the 2039 to 2044 results);
+  // its tax, its years ending with 2044, the year of the sale: 15 % of the
+  // 1 685.60 of 2038 and of the 2039 to 2044 results, added as printed,
+  // 253 + 940 + 1 094 + 1 255 + 1 421 + 1 593 + 1 772 = 8 328;
   // its first year's cash of 3 372 and the chart; the sale's book value of
   // 155 400, the loan still owed at the close of 2044, 20 235, the gain's
   // tax 108 081 (with 2044's 11 810.43 of profit, one reduced band: 15 %
@@ -76,7 +77,7 @@ TEST_F(OlderSCIAcquisitionRun, DurandsStudyPrintsInTheOlderLayout) {
         "Acquisition par la SCI (option IS) en pleine propriété", "20 ans", "01/07/2025",
         "Un emprunt amortissable d'un montant de 500 000 € est souscrit le 01/07/2025, pour une durée de 240 mois",
         "Tableau d'amortissement de l'emprunt", "Évolution de la fiscalité de la SCI (IS)", "2025", "-857",
-        "-5 110", "8 326", "Évolution de la trésorerie de la SCI (IS)", "3 372", "Evolution du flux de trésorerie",
+        "-5 110", "8 328", "Évolution de la trésorerie de la SCI (IS)", "3 372", "Evolution du flux de trésorerie",
         "Résultat fiscal pour la société d'exploitation", "Trésorerie pour la société d'exploitation",
         "Cession de l'immeuble au terme", "Valeur Nette Comptable", "155 400 €", "-20 235 €",
         "Solde à distribuer", "380 989 €", "48 767 €", "70 864 €", "Produit net de cession",

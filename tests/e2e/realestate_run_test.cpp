@@ -209,7 +209,7 @@ const std::vector<const char*> kEcheancier = {"70 000", "180 mois", "117 euros",
 // flat tax 12.8 % = 48 767 and the levies on investment income that year,
 // 18.6 % (CSG 10.6 %) = 70 864; net proceeds 380 988.52 x 68.6 %
 // + 102 713.75 put in back = 364 072.
-const std::vector<const char*> kSci = {"500 000", "155 400", "20 235", "108 081", "380 989",
+const std::vector<const char*> kSci = {"500 000", "155 400", "108 081", "20 235", "380 989",
                                        "48 767",  "70 864",  "364 072"};
 // The building leaving DURAND's company: bare ownership 800 000 / 1.05^8 =
 // 541 471.5 (the rent 40 000 / 800 000 = 5 % a year over the 8 years of

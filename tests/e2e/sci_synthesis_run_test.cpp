@@ -99,7 +99,8 @@ TEST_F(SciSynthesisRun, BothStudiesSideBySideInEitherLayout) {
   VerifieMiseEnPageCouranteReglee();
   const Cas cas[] = {
       {"synthese-sci", "3", {}, kSommaireSynthese, kLignesSynthese},
-      {"comparaison-sci", "5", {}, kSommaireComparaison, kLignesComparaison},
+      // The company's twenty years to the sale hold on one page.
+      {"comparaison-sci", "4", {}, kSommaireComparaison, kLignesComparaison},
       {"synthese-sci-ancienne", "2", {}, kSommaireSyntheseAncienne, kLignesSynthese},
       {"comparaison-sci-ancienne", "3", {}, kSommaireComparaison, kLignesComparaison},
   };
