@@ -207,15 +207,18 @@ const std::vector<const char*> kEmprunts = {"110 000", "70 000", "117", "1 033",
 const std::vector<const char*> kEcheancier = {"70 000", "180 mois", "117 euros", "117",
                                               "70 117", "TOTAL", "21 000", "70 000", "91 000"};
 // DURAND's SCI: 500 000 at 3.6 % over 240 months; the sale at term, the
-// close of 2044: book value 240 000 - 2 400 - 19 x 4 800 + 360 000 - 9 000
-// - 19 x 18 000 = 155 400, the cash kept to 2044 12 019 and the loan owed
-// then, 20 235 (its last instalments fall in 2045); surplus 493 100
-// + 12 019 - 102 714 - 20 235 = 382 170 (382 169.59 in cents), paid in
-// 2044: its flat tax 12.8 % = 48 918 and the levies on investment income
-// that year, 18.6 % (CSG 10.6 %) = 71 084; net proceeds 382 169.59
-// x 68.6 % + 102 713.75 put in back = 364 882.
-const std::vector<const char*> kSci = {"500 000", "155 400", "20 235", "382 170",
-                                       "48 918",  "71 084",  "364 882"};
+// close of 2044, the last year of every table: book value 240 000 - 2 400
+// - 19 x 4 800 + 360 000 - 9 000 - 19 x 18 000 = 155 400, the cash kept to
+// 2044 12 019 and the loan owed then, 20 235 (its last instalments would
+// fall in 2045); the gain 444 600 is profit of 2044 beside the year's
+// 11 810.43: one reduced band (CGI 219 I b), 15 % x 42 500 + 25 % x
+// 413 910.43 - the year's own 1 771.56 = 108 081; surplus 491 919 + 12 019
+// - 102 714 - 20 235 = 380 989 (380 988.52 in cents), paid in 2044: its
+// flat tax 12.8 % = 48 767 and the levies on investment income that year,
+// 18.6 % (CSG 10.6 %) = 70 864; net proceeds 380 988.52 x 68.6 %
+// + 102 713.75 put in back = 364 072.
+const std::vector<const char*> kSci = {"500 000", "155 400", "108 081", "20 235", "380 989",
+                                       "48 767",  "70 864",  "364 072"};
 // The building leaving DURAND's company: bare ownership 800 000 / 1.05^8 =
 // 541 471.5 (the rent 40 000 / 800 000 = 5 % a year over the 8 years of
 // usufruct kept); its gain 541 471.5 - 300 000 x 67.68 % = 338 420, taxed 25 %:

@@ -5,6 +5,7 @@
 // them again.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -66,6 +67,32 @@ TEST_F(CalculsEtudesStockees, TheSamplesStudiesHoldTheFiguresOfTheEngines) {
                                    "CESSIMMO 011000051 003"}));
   // The date put back after each study.
   EXPECT_EQ(DateSimulation, "20250101");
+}
+
+// The stored figure is held against its recomputation: one euro typed by
+// hand on a figure of each recomputed study is found and named.
+TEST_F(CalculsEtudesStockees, AFigureChangedByHandIsFound) {
+  int changees = 0;
+  for (std::vector<uint8_t> etude : EtudesStockees()) {
+    std::string type(reinterpret_cast<const char*>(etude.data() + 1), etude[0]);
+    const std::vector<ChampCalcule>* champs = ChampsCalculesEtude(type);
+    if (!champs || champs->empty() || !EcartsEtudeStockee(etude)) continue;
+    const ChampCalcule& c = champs->front();
+    const double stocke = ValeurChampCalcule(etude, c) + 1;
+    if (c.genre == GenreChampCalcule::Double)
+      std::memcpy(etude.data() + c.offset, &stocke, sizeof stocke);
+    else {
+      const float f = static_cast<float>(stocke);
+      std::memcpy(etude.data() + c.offset, &f, sizeof f);
+    }
+    const auto ecarts = EcartsEtudeStockee(etude);
+    ASSERT_TRUE(ecarts.has_value()) << type;
+    ASSERT_EQ(ecarts->size(), 1u) << type;
+    EXPECT_EQ((*ecarts)[0].champ, c.champ) << type;
+    EXPECT_NEAR((*ecarts)[0].stocke - (*ecarts)[0].calcule, 1, 0.01) << type;
+    ++changees;
+  }
+  EXPECT_EQ(changees, 9);
 }
 
 }  // namespace
