@@ -129,6 +129,13 @@ const std::vector<std::string> kRisque2025 = {"2025", "237 000", "2 040 000", "8
                                               "2 362 000"};
 const std::vector<std::string> kRisque2026 = {"2026", "233 436", "2 052 549"};
 const std::vector<std::string> kSuccession = {"2025", "4 763", "101 082", "50 541", "50 541"};
+// The car debt's last 4 800 is repaid in 2026: on 1 January 2027 only the
+// loans are owed, 220 000 - 144 x 916.67 + 70 000 = 158 000. The IFI of 2026
+// on the study's real estate in today's money: (1 000 000 x 0.7 x 1.025
+// + 520 000 x 1.025 + 520 000 x 1.03 + 40 000 x 1.01) / 1.02 - 99 000
+// - 70 000 x 9 / 15 = 1 649 686, taxed 2 500 + 349 686 x 0.7 % = 4 948.
+const std::vector<std::string> kActifs2027 = {"2027", "52", "50", "158 000"};
+const std::vector<std::string> kIfi2026 = {"2026", "4 948"};
 const std::vector<std::string> kBudget2025 = {"2025", "62 232", "126 800", "47 368", "17 200"};
 const std::vector<std::string> kBudget2026 = {"2026", "126 894", "17 200"};
 const std::vector<std::string> kBudget2027 = {"2027", "126 988", "12 400"};
@@ -149,11 +156,11 @@ TEST_F(ProjectionsRun, EachProjectionPrintsFromItsCodeInEitherLayout) {
         kProjectUsages, kProjectDecesConjoint, kProjectIfi2044, kProjectDeces2033,
         kProjectDeces2034}},
       {"projection-biens-budget", 4, {kProjBiens, kProjBudget, kProjBudget2034, kProjBudget2035}},
-      {"projection-actifs", 24, {kRisque2025, kRisque2026, kSuccession}},
+      {"projection-actifs", 24, {kRisque2025, kRisque2026, kSuccession, kActifs2027, kIfi2026}},
       {"projection-budgetaire", 11, {kBudget2025, kBudget2026, kBudget2027, kBudget2035}},
       {"projection-patrimoniale-ancienne", 15, {kProject, kProject2026}},
       {"projection-biens-budget-ancienne", 4, {kProjBiens, kProjBudget, kProjBudget2034, kProjBudget2035}},
-      {"projection-actifs-ancienne", 20, {kRisque2026, kSuccession}},
+      {"projection-actifs-ancienne", 20, {kRisque2026, kSuccession, kActifs2027, kIfi2026}},
       {"projection-budgetaire-ancienne", 10, {kBudget2026, kBudget2035}},
   };
   for (const Projection& p : projections) {
