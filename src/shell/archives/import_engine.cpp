@@ -357,6 +357,12 @@ class Import {
   bool Ajoute(const TableLue& t, const Octets& r) {
     const FichierHF& f = *t.fichier;
     std::memcpy(f.tampon, r.data(), r.size());
+    if (f.nom == "INTERFA") {
+      // A print row's whole text is not exported: it is made again from its
+      // pieces, as a read makes it, or the add would write it over them.
+      std::memset(f.tampon + r.size(), 0, static_cast<size_t>(f.tailleMemoire) - r.size());
+      AppliqueReglesClesLecture(f, false);
+    }
     const CleHF* cle = f.Cle(t.table->cle);
     const std::string valeur = t.table->itemCompare > 0
                                    ? TexteItemHF(f.nom, t.table->itemCompare)
