@@ -464,12 +464,22 @@ std::string EmptyTableAt(const std::vector<std::string>& lines, size_t at) {
 bool IsLower(unsigned char c) { return IsLetter(c) && !IsUpper(c); }
 
 // A label, its colon and nothing after it: at the line's end, or with
-// another label as the next cell ("Fax :      E-Mail :").
+// another label as the next cell ("Fax :      E-Mail :"). A sentence that
+// announces the list or the table under it is no label.
+bool AnnouncesWhatFollows(const std::string& label) {
+  const std::vector<Token> words = TokensOf(label.substr(0, label.size() - 1));
+  if (words.size() >= 8 || words.empty()) return true;
+  const std::string last = Lowered(Bare(words.back().text));
+  const std::string first = Lowered(Bare(words.front().text));
+  return In(last, {"suivant", "suivante", "suivants", "suivantes"}) ||
+         (words.size() <= 2 && In(first, {"remarque", "remarques", "nota"})) || Lowered(label) == "pour m\xE9moire :";
+}
+
 std::string LabelHoleIn(const std::string& line) {
   const std::vector<Cell> cells = CellsOf(line);
   for (size_t k = 0; k < cells.size(); ++k) {
     const std::string& t = cells[k].text;
-    if (t.size() < 2 || t.back() != ':' || !HasLetter(t)) continue;
+    if (t.size() < 2 || t.back() != ':' || !HasLetter(t) || AnnouncesWhatFollows(t)) continue;
     const bool last = k + 1 == cells.size();
     const bool labelNext = !last && cells[k + 1].text.back() == ':' && HasLetter(cells[k + 1].text);
     if (last || labelNext) return "\"" + t + "\" with nothing after it";
@@ -559,7 +569,7 @@ std::string GluedIn(const std::string& line) {
       size_t e = i + 1;
       while (e < line.size() && IsLetter(static_cast<unsigned char>(line[e]))) ++e;
       const std::string suffix = low.substr(i + 1, e - i - 1);
-      if (In(suffix, {"er", "\xE8re", "ers", "\xE8res", "\xE8me", "\xE8mes", "eme", "emes", "nd", "nde",
+      if (In(suffix, {"er", "re", "res", "\xE8re", "ers", "\xE8res", "\xE8me", "\xE8mes", "eme", "emes", "nd", "nde",
                       "nds", "ndes", "es"}))
         continue;
       return "\"" + line.substr(s, e - s) + "\"";
@@ -966,15 +976,33 @@ std::string Unescaped(const std::string& body) {
   return r;
 }
 
-// A text, not a code, a field's name or a format: two words or more, one of
-// them in small letters.
+// A code, a field's or a variable's name: in capitals, or capitals after
+// small letters (nomDossier), or joined by "_".
+bool IsCodeWord(const std::string& w) {
+  bool lower = false, upper = false;
+  for (unsigned char c : w) {
+    if (IsUpper(c) && lower) return true;
+    lower = lower || IsLower(c);
+    upper = upper || IsUpper(c);
+  }
+  return !lower;
+}
+
+// A French text, not a code, a name or a format, nor one of the program's
+// English messages: two words or more, one of them in small letters.
 bool IsFrenchProse(const std::string& text) {
+  if (text.find('_') != std::string::npos) return false;
   const std::vector<Token> words = WordsOf(text);
   if (words.size() < 2) return false;
-  for (const Token& w : words)
-    for (unsigned char c : w.text)
-      if (IsLower(c)) return true;
-  return false;
+  bool prose = false;
+  for (const Token& w : words) {
+    if (In(Lowered(w.text), {"the", "of", "and", "to", "is", "its", "not", "without", "with", "for",
+                             "from", "are", "be", "this", "that", "has", "have", "when", "which",
+                             "into", "only", "an", "or"}))
+      return false;
+    prose = prose || !IsCodeWord(w.text);
+  }
+  return prose;
 }
 
 }  // namespace
@@ -1051,7 +1079,7 @@ std::vector<Finding> SpellLiterals(const std::string& file, const std::string& s
   for (const Literal& l : ProseLiterals(source)) {
     for (const Token& t : WordsOf(l.text)) {
       const std::string& w = t.text;
-      if (known(w)) continue;
+      if (IsCodeWord(w) || known(w)) continue;
       bool partsKnown = w.find('-') != std::string::npos;
       for (const std::string& part : PartsOf(w)) partsKnown = partsKnown && (part.size() < 2 || known(part));
       if (!partsKnown) findings.push_back({file, 1, l.line, Kind::Spelling, w, Trimmed(l.text)});

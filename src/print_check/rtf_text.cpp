@@ -121,11 +121,18 @@ bool RtfText(const std::string& rtf, std::string* text) {
     State& st = stack.back();
     if (groupStart && Unseen(word)) st.skip = true;
     groupStart = false;
-    if (word == "par" || word == "line" || word == "row" || word == "sect") {
+    if (word == "par" || word == "line" || word == "row") {
       fallback = 0;
       put("\n");
     } else if (word == "page") {
       put("\f");
+    } else if (word == "sect") {
+      // A new page, unless the next section says it runs on (\sbknone).
+      put("\x01");
+    } else if (word == "sbknone") {
+      if (!out.empty() && out.back() == '\x01') out.back() = '\n';
+    } else if (word == "column") {
+      put("\n");
     } else if (word == "tab" || word == "cell") {
       put("  ");
     } else if (word == "v") {
@@ -153,6 +160,8 @@ bool RtfText(const std::string& rtf, std::string* text) {
       i += static_cast<size_t>(std::max(0L, param));
     }
   }
+  for (char& c : out)
+    if (c == '\x01') c = '\f';
   *text = std::move(out);
   return true;
 }

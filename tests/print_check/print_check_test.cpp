@@ -304,6 +304,9 @@ TEST(RtfText, ReadsWhatAWordProcessorShows) {
       {"unicode with its stand-in, a page break, symbols",
        "{\\rtf1\\uc1 Ta\\u8230?\\page\\ldblquote x\\rdblquote\\~\\emdash}",
        "Ta\x85\f\x93x\x94 \x97"},
+      {"a section on a new page, one running on, columns",
+       "{\\rtf1 Un\\sect\\sectd Deux\\sect\\sectd\\sbknone Trois\\column Quatre}",
+       "Un\fDeux\nTrois\nQuatre"},
   };
   for (const auto& c : cases) {
     std::string text;
