@@ -187,7 +187,14 @@ int Check(const std::map<std::string, std::string>& options, const std::vector<s
       return 2;
     }
     const std::string text = Utf8ToCp1252(utf8);
-    for (const Finding& f : source ? SpellLiterals(path, text, known) : CheckText(StudyName(path), text, known)) {
+    // A Word file holds its PDF's text without its columns and indents:
+    // what rests on them (totals, empty tables, a title over its running
+    // title) is read on the PDF.
+    const std::string name = StudyName(path);
+    const bool word = name.size() > 4 && name.compare(name.size() - 4, 4, ".doc") == 0;
+    for (const Finding& f : source ? SpellLiterals(path, text, known) : CheckText(name, text, known)) {
+      if (word && (f.kind == Kind::WrongTotal || f.kind == Kind::EmptyTable || f.kind == Kind::RepeatedLine))
+        continue;
       bool covered = false;
       for (size_t i = 0; i < allowed.size(); ++i)
         if (Covers(allowed[i], f)) covered = ++allowedUsed[i];

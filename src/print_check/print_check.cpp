@@ -467,7 +467,9 @@ bool IsLower(unsigned char c) { return IsLetter(c) && !IsUpper(c); }
 // another label as the next cell ("Fax :      E-Mail :"). A sentence that
 // announces the list or the table under it is no label.
 bool AnnouncesWhatFollows(const std::string& label) {
-  const std::vector<Token> words = TokensOf(label.substr(0, label.size() - 1));
+  std::vector<Token> words;
+  for (const Token& t : TokensOf(label.substr(0, label.size() - 1)))
+    if (HasLetter(t.text)) words.push_back(t);
   if (words.size() >= 8 || words.empty()) return true;
   const std::string last = Lowered(Bare(words.back().text));
   const std::string first = Lowered(Bare(words.front().text));
@@ -478,7 +480,8 @@ bool AnnouncesWhatFollows(const std::string& label) {
 std::string LabelHoleIn(const std::string& line) {
   const std::vector<Cell> cells = CellsOf(line);
   for (size_t k = 0; k < cells.size(); ++k) {
-    const std::string& t = cells[k].text;
+    // The colon may stand in a column of its own, apart from its label.
+    const std::string t = cells[k].text == ":" && k > 0 ? cells[k - 1].text + " :" : cells[k].text;
     if (t.size() < 2 || t.back() != ':' || !HasLetter(t) || AnnouncesWhatFollows(t)) continue;
     const bool last = k + 1 == cells.size();
     const bool labelNext = !last && cells[k + 1].text.back() == ':' && HasLetter(cells[k + 1].text);
@@ -487,12 +490,13 @@ std::string LabelHoleIn(const std::string& line) {
   return {};
 }
 
-// An ellipsis in place of a text's end; "(…)" and "[…]" mark an elision in
-// a quoted text of the law.
+// An ellipsis in place of a text's end; "(…)", "[…]" and a paragraph
+// "…" mark an elision in a quoted text of the law.
 std::string ShortenedIn(const std::string& line) {
   for (size_t i = line.find('\x85'); i != std::string::npos; i = line.find('\x85', i + 1)) {
     const bool elision = i > 0 && i + 1 < line.size() &&
-                         ((line[i - 1] == '(' && line[i + 1] == ')') || (line[i - 1] == '[' && line[i + 1] == ']'));
+                         ((line[i - 1] == '(' && line[i + 1] == ')') || (line[i - 1] == '[' && line[i + 1] == ']') ||
+                          (line[i - 1] == '"' && line[i + 1] == '"'));
     if (!elision) {
       const size_t a = line.rfind(' ', i);
       const size_t b = line.find(' ', i);
