@@ -134,12 +134,13 @@ const std::vector<const char*> kLmnpLyon = {"-4 200", "3 365", "5 597", "-13 162
 // (2020 to 2032), so the sums put in 20 000 - 5 055 = 14 945, 44 000
 // + 7 622 - 36 000 = 15 622, 3 249, 3 223, 3 286, 3 350, 3 475, 3 542,
 // 3 611, 4 146, 4 307, 7 067 and 87 254 + 4 095 = 91 349. With 2033's
-// 4 967 the cash table adds to -40 951 over the 160 months from September
-// 2020 to December 2033: -256 a month, which the current layout says.
+// row, the 2032 tax alone (-3 133: no rent after the 13 tax years), the cash
+// table adds to -49 051 over the 160 months from September 2020 to December
+// 2033: -307 a month, which the current layout says.
 // Kept, the property is worth 220 000 x 1.01^12 = 247 902 at term, its
 // revaluation's sentence whole.
 const std::vector<const char*> kCensiAnnecy = {
-    "2 689", "24 201", "-40 951", "64 000",
+    "2 689", "24 201", "-49 051", "64 000",
     "revalorisation annuelle de 1 %, le bien poss\xC3\xA9" "d\xC3\xA9 est \xC3\xA9valu\xC3\xA9 au terme de l'\xC3\xA9tude \xC3\xA0 247 902 euros.",
     "8,40%", "20 000 \xE2\x82\xAC en 2020", "87 254 \xE2\x82\xAC en 2032"};
 // Sale of the let flat (CESSIMMO 001, its gain tax as its engine works it
@@ -150,15 +151,19 @@ const std::vector<const char*> kCensiAnnecy = {
 // (7.5 % of 400 000 is no more), works the flat 15 % = 60 000 after five
 // years: 520 000 - 490 000 = 30 000; 9 full years: 24 % off, 22 800 x 19 % =
 // 4 332; 6.6 % off, 28 020 x 17.2 % = 4 819.44; no surtax (each spouse's
-// half of 22 800 is under 50 000): 9 151.44. Cumul 9 151.44 + 2 920 of
-// charges + 70 000 owed = 82 071.44; 520 000 - 82 071.44 = 437 928.56 to
-// place: 437 928.56 x 0.99 x 1.03 = 446 556 after a year. Keeping the flat:
-// 14 400 - 2 920 - 1 400 of instalments - 10 080 taxed at the marginal 30 %
-// and 17.2 % of levies (4 757.76) = 5 322 the first year.
+// half of 22 800 is under 50 000): 9 151.44. Repaying the in-fine loan
+// early costs at most six months of its 2 % interest, 700 (Consumer Code
+// R313-25: under 3 % of the 70 000). Cumul 9 151.44 + 2 920 of charges +
+// 70 000 owed + 700 = 82 771.44; 520 000 - 82 771.44 = 437 228.56 to place:
+// 437 228.56 x 0.99 x 1.03 = 445 842 after a year. Keeping the flat: 14 400
+// - 2 920 - 1 400 of instalments - 10 080 taxed at the marginal 30 % and
+// 17.2 % of levies (4 757.76) = 5 322 the first year; its side after ten
+// years, 2034: 520 000 x 1.02^10 = 633 877, the year's 5 890 and the 56 465
+// saved, less the 70 000 still owed until 01-2035: 626 232.
 const std::vector<const char*> kCessionAppartement = {
     "Commun", "400 000", "01/03/2015", "2 920",   "Oui",     "10 080",  "60 000", "30 000",
-    "4 332",  "9 151",   "4 819",      "70 000", "82 071", "437 929", "437 929", "446 556",
-    "5 322"};
+    "4 332",  "9 151",   "4 819",      "70 000", "700",    "82 771", "437 229", "437 229",
+    "445 842", "5 322",  "626 232"};
 // Sale of the Annecy home (CESSIMMO 002): 520 000 - 380 000 - 28 500 (7.5 %
 // flat) - 57 000 (15 % flat for works) = 54 500; 12 years: 42 % off, 31 610 x
 // 19 % = 6 005.90; 11.55 % off, 48 205.25 x 17.2 % = 8 291.30; 14 297.20 in
@@ -168,30 +173,33 @@ const std::vector<const char*> kCessionAppartement = {
 const std::vector<const char*> kCessionAnnecy = {"54 500", "31 610", "14 297", "505 703",
                                                  "505 703", "500 646", "653 229"};
 // The flat sold with a plan (CESSIMMO 003): the same 30 000 and 9 151.44;
-// no charges stored, 70 000 owed: Cumul 79 151.44, 440 848.56 left; 300 000
-// + 100 000 placed = 400 000, 40 849 left.
+// no charges stored, 70 000 owed and 700 for repaying it early: Cumul
+// 79 851.44, 440 148.56 left; 300 000 + 100 000 placed = 400 000, 40 149
+// left.
 const std::vector<const char*> kCessionPlan = {"Commun", "30 000", "4 332", "9 151", "4 819",
-                                               "70 000", "79 151", "440 849", "300 000",
-                                               "100 000", "400 000", "40 849"};
+                                               "70 000", "79 851", "440 149", "300 000",
+                                               "100 000", "400 000", "40 149"};
 // The Annecy home's gain (IMPPLUVAIM): the same 54 500 and 14 297, 505 703 to
 // reinvest; the euro contract yields 3 % less 17.2 % of levies: 2.484 %.
 // The let flat's (IMPPLUVAIR): bought 1 March 2015, 9 full years on 1
 // January 2025; 520 000 - 400 000 - 30 000 of fees - 60 000 (15 % for works,
 // held over 5 years) = 30 000; 24 % off, 22 800 x 19 % = 4 332; 6.6 % off,
 // 28 020 x 17.2 % = 4 819.44; 9 151 in all. Its in-fine loan repaid early:
-// 1.02 x 70 000 = 71 400; its charges 4 320 less the loan's 1 400 of
-// interest = 2 920; 520 000 - 71 400 - 2 920 - 9 151.44 = 436 528.56 to
-// reinvest, 436 528.56 x 0.99 = 432 163 placed. Rent net of tax: 14 400 -
-// 2 920 - 1 400 - 10 080 x (30 % + 17.2 %) = 5 322 a year; the flat in 2025
-// with it: 520 000 + 5 322 = 525 322.
+// 70 000 and six months of its 2 % interest, 700 (under 3 % of it): 70 700;
+// its charges 4 320 less the loan's 1 400 of interest = 2 920; 520 000 -
+// 70 700 - 2 920 - 9 151.44 = 437 228.56 to reinvest, the stored study's net
+// of the same sale; 437 228.56 x 0.99 = 432 856 placed. Rent net of tax:
+// 14 400 - 2 920 - 1 400 - 10 080 x (30 % + 17.2 %) = 5 322 a year; the flat
+// in 2025 with it, less the 70 000 its loan still owes: 520 000 + 5 322 -
+// 70 000 = 455 322.
 const std::vector<const char*> kGainVilleurbanne = {
-    "30 000",  "9 151",   "-71 400", "-2 920", "-9 151",
-    "436 529", "436 529", "432 163", "5 322",  "525 322"};
+    "30 000",  "9 151",   "-70 700", "-2 920", "-9 151",
+    "437 229", "437 229", "432 856", "5 322",  "455 322"};
 // The household's loans on 1 January 2025: the residence's zero-rate loan,
 // 916.67 a month, 110 000 owed; the flat's in-fine 70 000 at 2 %: 70 000 x
 // 2 % / 12 = 116.67 of interest a month; totals 117, 916.67 + 116.67 =
-// 1 034 and 180 000.
-const std::vector<const char*> kEmprunts = {"110 000", "70 000", "117", "1 034", "180 000"};
+// 1 033 and 180 000.
+const std::vector<const char*> kEmprunts = {"110 000", "70 000", "117", "1 033", "180 000"};
 // The flat's schedule: 70 000 in fine over 180 months from 2020, its stored
 // instalment 116.67 ("117 euros"), 117 of interest each month, the 70 000
 // repaid with the last instalment (70 117); the total adds the exact rows:
@@ -199,15 +207,18 @@ const std::vector<const char*> kEmprunts = {"110 000", "70 000", "117", "1 034",
 const std::vector<const char*> kEcheancier = {"70 000", "180 mois", "117 euros", "117",
                                               "70 117", "TOTAL", "21 000", "70 000", "91 000"};
 // DURAND's SCI: 500 000 at 3.6 % over 240 months; the sale at term, the
-// close of 2044: book value 240 000 - 2 400 - 19 x 4 800 + 360 000 - 9 000
-// - 19 x 18 000 = 155 400, the cash kept to 2044 12 019 and the loan owed
-// then, 20 235 (its last instalments fall in 2045); surplus 493 100
-// + 12 019 - 102 714 - 20 235 = 382 170 (382 169.59 in cents), paid in
-// 2044: its flat tax 12.8 % = 48 918 and the levies on investment income
-// that year, 18.6 % (CSG 10.6 %) = 71 084; net proceeds 382 169.59
-// x 68.6 % + 102 713.75 put in back = 364 882.
-const std::vector<const char*> kSci = {"500 000", "155 400", "20 235", "382 170",
-                                       "48 918",  "71 084",  "364 882"};
+// close of 2044, the last year of every table: book value 240 000 - 2 400
+// - 19 x 4 800 + 360 000 - 9 000 - 19 x 18 000 = 155 400, the cash kept to
+// 2044 12 019 and the loan owed then, 20 235 (its last instalments would
+// fall in 2045); the gain 444 600 is profit of 2044 beside the year's
+// 11 810.43: one reduced band (CGI 219 I b), 15 % x 42 500 + 25 % x
+// 413 910.43 - the year's own 1 771.56 = 108 081; surplus 491 919 + 12 019
+// - 102 714 - 20 235 = 380 989 (380 988.52 in cents), paid in 2044: its
+// flat tax 12.8 % = 48 767 and the levies on investment income that year,
+// 18.6 % (CSG 10.6 %) = 70 864; net proceeds 380 988.52 x 68.6 %
+// + 102 713.75 put in back = 364 072.
+const std::vector<const char*> kSci = {"500 000", "155 400", "108 081", "20 235", "380 989",
+                                       "48 767",  "70 864",  "364 072"};
 // The building leaving DURAND's company: bare ownership 800 000 / 1.05^8 =
 // 541 471.5 (the rent 40 000 / 800 000 = 5 % a year over the 8 years of
 // usufruct kept); its gain 541 471.5 - 300 000 x 67.68 % = 338 420, taxed 25 %:
@@ -228,14 +239,15 @@ const std::vector<const char*> kStudio = {"4 700", "120 000", "808", "2 218", "1
 // BERNARD's furnished letting, non-professional as its 26 000 of receipts
 // below the household's 120 000 of profits make it (CGI art. 155 IV): 250 000
 // at 2.5 % in 15 yearly instalments of 250 000 x 0.025 / (1 - 1.025^-15)
-// = 20 191.6; the balance 572 000 of rents against 100 920 of tax (30 % of
-// the 209 127 of profits of 2018 to 2036, after the depreciation deferred,
+// = 20 191.6; the balance 21 x 26 000 = 546 000 of rents (the 21 tax years
+// 2016 to 2036; 2037 only receives the 2036 tax) against 100 920 of tax (30 %
+// of the 209 127 of profits of 2018 to 2036, after the depreciation deferred,
 // and the levies on capital income, 17.2 % to the 2024 incomes and 18.6 %
 // from 2025's: 2018, 3 732.90 x 47.2 % = 1 762; 2031, 14 000 x 48.6 %
-// = 6 804) + 88 000 of charges + 250 000 + 52 874 of interest + 82 000 of
-// own funds = 573 794: a cost of 1 794; the property 300 000 x 1.015^20
+// = 6 804) + 84 000 of charges + 250 000 + 52 874 of interest + 82 000 of
+// own funds = 569 794: a cost of 23 794; the property 300 000 x 1.015^20
 // = 404 057 at term.
-const std::vector<const char*> kLmp = {"250 000", "20 192", "573 794", "1 794", "404 057"};
+const std::vector<const char*> kLmp = {"250 000", "20 192", "569 794", "23 794", "404 057"};
 
 const std::vector<PdfAttendu>& Attendus() {
   static const std::vector<PdfAttendu> attendus = {
@@ -300,17 +312,16 @@ const std::vector<PdfAttendu>& Attendus() {
        {{"sortie",
          {{"Simulation : Sortie de l'immeuble d'une société à l'IS", {1, 1}}, {"Etude", {2, 2}}}}},
        kSortie},
-      // The oldest study prints its comparison chapter even without a
-      // contract to compare.
-      {"immobilier-bernard.pdf", {8, 7},
+      // The oldest study has no side account: no comparison chapter, as
+      // the later studies print none without one.
+      {"immobilier-bernard.pdf", {7, 6},
        {{"Studio",
          {{"Simulation immobilière", {1, 1}},
           {"Paramètres de l'étude", {2, 2}},
           {"Evolution du résultat foncier", {4, 3}},
           {"Evolution de la fiscalité", {5, 4}},
           {"Evolution de la trésorerie", {6, 5}},
-          {"Bilan de l'étude", {7, 6}},
-          {"Comparatif avec l'assurance-vie", {8, 7}}}}},
+          {"Bilan de l'étude", {7, 6}}}}},
        kStudio},
       // Its cash chapter is the budget ("Evolution du budget" on the page);
       // at a cost the balance has one chart, the operation's financing.
@@ -336,7 +347,7 @@ TEST_F(RealEstateRun, EveryStudyPrintsInTheCurrentLayout) {
                 .find("2,48 %"),
             std::string::npos);
   EXPECT_NE(testing::RunCommand("pdftotext '" + install / "immobilier-martin.pdf" + "' -")
-                .find("Effort d'\xC3\xA9pargne mensuel moyen : -256"),
+                .find("Effort d'\xC3\xA9pargne mensuel moyen : -307"),
             std::string::npos);
 }
 

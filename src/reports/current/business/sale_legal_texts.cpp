@@ -87,7 +87,7 @@ std::vector<P> TextesFonds(char regime) {
                    "pas, en droit ou en fait, la direction effective de l'entreprise cessionnaire ou "
                    "ne détient pas, directement ou indirectement, plus de 50 % des droits de vote ou "
                    "des droits dans les bénéfices sociaux de cette entreprise",
-                   0});
+                   2});
       break;
     case '2':
       t.push_back({false,
