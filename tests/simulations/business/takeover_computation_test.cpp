@@ -251,7 +251,9 @@ TEST(TakeoverHoldingIntegration, TheShareOfCostsOnTheGroupsDividendsFollowsTheYe
     std::vector<RLigneRentabiliteHolding> l;
     CalculeTableRentabiliteHolding(e, 0, false, c.debut, 14, l);
     const RLigneRentabiliteHolding& a = l[static_cast<size_t>(c.ligne)];
-    if (c.debut == 2025) EXPECT_NEAR(a.D, 116750, 0.01);
+    if (c.debut == 2025) {
+      EXPECT_NEAR(a.D, 116750, 0.01);
+    }
     EXPECT_NEAR(a.F, c.taux * a.D, 0.01);
     EXPECT_NEAR(a.X, a.R - a.I + a.F, 0.01);
   }

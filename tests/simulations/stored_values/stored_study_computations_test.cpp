@@ -5,6 +5,8 @@
 // them again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <set>
 #include <string>
@@ -77,22 +79,31 @@ TEST_F(CalculsEtudesStockees, AFigureChangedByHandIsFound) {
     std::string type(reinterpret_cast<const char*>(etude.data() + 1), etude[0]);
     const std::vector<ChampCalcule>* champs = ChampsCalculesEtude(type);
     if (!champs || champs->empty() || !EcartsEtudeStockee(etude)) continue;
-    const ChampCalcule& c = champs->front();
-    const double stocke = ValeurChampCalcule(etude, c) + 1;
-    if (c.genre == GenreChampCalcule::Double)
-      std::memcpy(etude.data() + c.offset, &stocke, sizeof stocke);
-    else {
-      const float f = static_cast<float>(stocke);
-      std::memcpy(etude.data() + c.offset, &f, sizeof f);
+    // A field a study only stores as typed (a takeover buyer's loan on
+    // incomplete terms) is an input: the first field it computes is changed.
+    bool trouve = false;
+    for (const ChampCalcule& c : *champs) {
+      std::vector<uint8_t> copie = etude;
+      const double stocke = ValeurChampCalcule(copie, c) + 1;
+      if (c.genre == GenreChampCalcule::Double) {
+        std::memcpy(copie.data() + c.offset, &stocke, sizeof stocke);
+      } else {
+        const float f = static_cast<float>(stocke);
+        std::memcpy(copie.data() + c.offset, &f, sizeof f);
+      }
+      const auto ecarts = EcartsEtudeStockee(copie);
+      ASSERT_TRUE(ecarts.has_value()) << type;
+      if (ecarts->empty()) continue;
+      ASSERT_EQ(ecarts->size(), 1u) << type;
+      EXPECT_EQ((*ecarts)[0].champ, c.champ) << type;
+      EXPECT_NEAR((*ecarts)[0].stocke - (*ecarts)[0].calcule, 1, 0.01) << type;
+      trouve = true;
+      break;
     }
-    const auto ecarts = EcartsEtudeStockee(etude);
-    ASSERT_TRUE(ecarts.has_value()) << type;
-    ASSERT_EQ(ecarts->size(), 1u) << type;
-    EXPECT_EQ((*ecarts)[0].champ, c.champ) << type;
-    EXPECT_NEAR((*ecarts)[0].stocke - (*ecarts)[0].calcule, 1, 0.01) << type;
+    if (!trouve) continue;
     ++changees;
   }
-  EXPECT_EQ(changees, 9);
+  EXPECT_EQ(changees, 10);  // the ten studies whose figures are recomputed
 }
 
 }  // namespace
