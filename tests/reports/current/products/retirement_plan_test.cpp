@@ -307,6 +307,26 @@ TEST_F(RetirementPlans, AccountTableTotalsAndParameterLines) {
   }
 }
 
+TEST_F(RetirementPlans, ParameterLinesNeverLeaveALabelBare) {
+  // Zero fees and indexation print 0; a first annuity not yet known has no
+  // line at all.
+  struct Cas {
+    bool perp;
+    const char* ligne;
+  } cas[] = {{false, "IWPARAMMADE1|1||3000,0,0,0.03,8,0,0,0,0.02"},
+             {true, "IWPARAMPERP1|1||3000,0,0,0.03,8,0,0,0,0.02,0,0,0.025"}};
+  for (const Cas& c : cas) {
+    if (c.perp)
+      Chapitre<Timp_SimPERP_V2>(6, {c.ligne});
+    else
+      Chapitre<Timp_SimMad_V2>(6, {c.ligne});
+    EXPECT_EQ(ValeurParametre("Indexation des cotisations"), "0,00 %") << c.ligne;
+    EXPECT_EQ(ValeurParametre("Frais sur cotisations annuelles"), "0,00 %") << c.ligne;
+    EXPECT_EQ(ValeurParametre("Montant du premier arrérage"), "<absent>") << c.ligne;
+    EXPECT_EQ(ValeurParametre("Hypothèse rendement annuel moyen").substr(0, 6), "3,00 %");
+  }
+}
+
 TEST_F(RetirementPlans, RevaluationSentenceOfEachStudy) {
   struct Cas {
     bool perp;
