@@ -60,11 +60,11 @@ TEST(FormateEntierAligne, TheSignStaysWithItsFigure) {
   // A negative keeps the width it had, its blanks all before the sign.
   struct Cas { int32_t valeur; int largeur; int mode; std::string attendu; };
   const Cas cas[] = {
-      {-754, 6, 1, "@"},
-      {-2056, 6, 1, "@"},
-      {-12332, 6, 1, "@"},
-      {-123456, 6, 1, "@"},
-      {-5, 4, 0, "@"},
+      {-754, 6, 1, Blancs(5) + "-754"},
+      {-2056, 6, 1, Blancs(2) + "-2 056"},
+      {-12332, 6, 1, "-12 332"},
+      {-123456, 6, 1, " -123 456"},
+      {-5, 4, 0, Blancs(4) + "-5"},
   };
   for (const auto& c : cas) {
     std::string r;

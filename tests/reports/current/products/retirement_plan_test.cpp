@@ -232,8 +232,8 @@ TEST_F(RetirementPlans, TaxEffectTableAndChartOfEachStudy) {
                                             "IWTABMADELI1|2||3000,0,4000,3100,900,2100"};
   Chapitre<Timp_SimMad_V2>(5, madelin);
   EXPECT_EQ(Donnees(), (std::vector<std::vector<std::string>>{
-                           {"1500", "30,00", "4 000", "3 550", "450", "1 050"},
-                           {"3000", "", "4 000", "3 100", "900", "2 100"}}));
+                           {"1 500", "30,00", "4 000", "3 550", "450", "1 050"},
+                           {"3 000", "", "4 000", "3 100", "900", "2 100"}}));
   ASSERT_EQ(trace.scripts.size(), 1u);
   const std::vector<std::string>& g = trace.scripts[0];
   const std::vector<std::string> points = {"#VALEURS=#1 450", "#ETIQUETTES=1 500",
