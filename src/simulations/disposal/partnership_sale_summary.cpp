@@ -51,13 +51,13 @@ const TextesExoneration kExonerationsFonds[] = {
     {kExoPrestationsServices,
      "Il y a exonération totale de la plus-value lorsque le montant du chiffre d'affaires (moyen HT "
      "des 2 exercices précédents) en prestation de services de l'entreprise est inférieure à ",
-     "Il y a aucunne exonération de plus-value lorsque le montant du chiffre d'affaires (moyen HT "
+     "Il n'y a aucune exonération de plus-value lorsque le montant du chiffre d'affaires (moyen HT "
      "des 2 exercices précédents) en prestation de services de l'entreprise est supérieure à ",
      "Il y a exonération partielle de la plus-value lorsque le montant du chiffre d'affaires (moyen "
      "HT des 2 exercices précédents) en prestation de services de l'entreprise est compris entre ",
      90000, 126000},
     {kExoVentes,
-     "Il y a exonération totale de la plus-value lorsque le montant du chiffred'affaires (moyen HT "
+     "Il y a exonération totale de la plus-value lorsque le montant du chiffre d'affaires (moyen HT "
      "des 2 exercices précédents) en vente + prestation de services de l'entreprise est inférieure "
      "à ",
      "Il y a aucune exonération de plus-value lorsque le montant du chiffre d'affaires (moyen HT des "

@@ -453,13 +453,13 @@ void CalculePlusValuesEntreprise(const std::string& code) {
         if (!deja238)
           Informe("Les dispositions de l'article 41 du CGI ne se cumulent pas avec l'exonération "
                   "prévue par l'article 238 quindecies du CGI.  Pour bénéficier du régime 238 "
-                  "quindecies, déselectionnez 'Application de l'art 41' dans la fiche participation.");
+                  "quindecies, désélectionnez 'Application de l'art 41' dans la fiche participation.");
         deja238 = true;
       } else {
         if (!deja151)
           Informe("Les dispositions de l'article 41 du CGI ne se cumulent pas avec l'exonération "
                   "prévue par l'article 151 septies du CGI. Pour bénéficier du régime 151 septies, "
-                  "déselectionnez 'Application de l'art 41' dans la fiche participation.");
+                  "désélectionnez 'Application de l'art 41' dans la fiche participation.");
         deja151 = true;
       }
     }

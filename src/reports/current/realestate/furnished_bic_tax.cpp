@@ -42,7 +42,7 @@ constexpr const char* kLargeursResultat =
 const std::vector<std::vector<std::string>> kEnteteResultat = {
     {"Année", "Résultat", "Amort.|Déficits", "BIC", "Amort.|Déficits", "Recettes", "Intérêts",
      "Amortis-", "Résultat", "Résultat", "Amorts|Déficits", "BIC", "Amorts|Déficits"},
-    {" ", "de", "en report", "imposables", "de l'année", "- dépenses", "et assur.", "séments",
+    {" ", "de", "en report", "imposables", "de l'année", "- dépenses", "et assur.", "sements",
      "annuel de", "de", "en report", "imposables", "de l'année"},
     {" ", "l'année", "restant", " ", "à", " ", "sur", " ", "l'opérat°", "l'année", "restant", " ", "à"},
     {" ", " ", "à imputer", " ", "à reporter", " ", "emprunt", " ", " ", " ", "à imputer", " ",
