@@ -46,8 +46,23 @@ std::string ResolvePageCount(const std::string& text, int pageCount) {
   return out;
 }
 
+namespace {
+
+// A row of underscores: a rule under figures, not a text.
+bool IsRule(std::string_view text) {
+  return !text.empty() && text.find_first_not_of('_') == std::string_view::npos;
+}
+
+}  // namespace
+
 std::string ShortenToWidth(const CanvasFont& font, const std::string& text, double room) {
   if (text.empty() || TextWidthMm(font, text) <= room) return text;
+  if (IsRule(text)) {
+    // A rule is drawn as long as its room, without the mark.
+    std::string rule = text;
+    while (!rule.empty() && TextWidthMm(font, rule) > room) rule.pop_back();
+    return rule;
+  }
   const std::string mark(1, kEllipsis);
   // The longest beginning that fits with its mark, found in a few
   // measurements: widths grow with the length.
@@ -182,7 +197,7 @@ CanvasFont FontToFit(const CanvasFont& font, const std::string& text, double roo
       return l.empty() || l.back() == kEllipsis;
     });
   };
-  if (text.empty() || whole(font)) return font;
+  if (text.empty() || IsRule(text) || whole(font)) return font;
   // A header or label is set a little smaller rather than cut to a stub; past
   // the smallest size that still reads, it is cut as before.
   const double smallest = std::max(kSmallestFittedSize, font.size * 0.7);

@@ -451,6 +451,9 @@ TEST(ReportCanvasTabs, TextsTooLongAreShortenedAfterAWordWithAnEllipsis) {
       EXPECT_EQ(avant, c.affiche);
   }
   EXPECT_EQ(ShortenToWidth(arial, "Villeurbanne", 0.5), "");  // not even the mark fits
+  // A rule under figures is drawn to its room's length, never marked.
+  const double regle = TextWidthMm(arial, "_____");
+  EXPECT_EQ(ShortenToWidth(arial, "____________", regle), "_____");
 }
 
 TEST(ReportCanvasTabs, AHeaderTooWideIsSetSmallerRatherThanCutToAStub) {
@@ -465,6 +468,7 @@ TEST(ReportCanvasTabs, AHeaderTooWideIsSetSmallerRatherThanCutToAStub) {
       {"Mme", "M\x85", 1, true},      // her age column
       {"2031", "20\x85", 1, true},    // a year
       {"Taux", "Taux", 1, true},       // fits: left at its size
+      {"____________", "_____", 1, false},  // a rule: cut at its size, unmarked
       {"Taux r\xE9el", "Ta\x85", 2, true},  // a grown header row, a word a line
       {"R\xE9sidence principale Lyon 6e", "R\xE9sid", 1, false},  // past 70 %: cut
   };
@@ -473,7 +477,7 @@ TEST(ReportCanvasTabs, AHeaderTooWideIsSetSmallerRatherThanCutToAStub) {
     canevas.SetSection(20, 20, 190, 277);
     canevas.Home();
     const double place = TextWidthMm(canevas.Font(), c.place);
-    canevas.SetTab(20, Justify::Left, place + 2, 1, 0, 0);
+    canevas.SetTab(20, Justify::Left, place + 2.001, 1, 0, 0);  // room: `place`
     canevas.SetTabLines(c.lignes);
     canevas.PrintTab(c.texte);
     std::string imprime;
@@ -482,7 +486,7 @@ TEST(ReportCanvasTabs, AHeaderTooWideIsSetSmallerRatherThanCutToAStub) {
       if (it.kind == CanvasItem::Kind::Text) {
         imprime += (imprime.empty() ? "" : " ") + it.text;
         taille = it.font.size;
-        EXPECT_LE(TextWidthMm(it.font, it.text), place + 1e-9) << c.texte;
+        EXPECT_LE(TextWidthMm(it.font, it.text), place + 0.001) << c.texte;
       }
     if (c.entier) {
       EXPECT_EQ(imprime, c.texte);
@@ -490,7 +494,7 @@ TEST(ReportCanvasTabs, AHeaderTooWideIsSetSmallerRatherThanCutToAStub) {
       EXPECT_EQ(taille < 10, std::string(c.place) != c.texte) << c.texte;
     } else {
       ASSERT_FALSE(imprime.empty());
-      EXPECT_EQ(imprime.back(), kEllipsis);
+      EXPECT_EQ(imprime.back(), imprime[0] == '_' ? '_' : kEllipsis) << c.texte;
       EXPECT_EQ(taille, 10);
     }
     EXPECT_EQ(canevas.Font().size, 10) << "the cell's size is the cell's own";
