@@ -1177,18 +1177,14 @@ void TTableau::TermineBloc() {
 
 void TTableau::ImprimeRangees(int de, int jusqua, bool avecTextes) {
   bool sautUtile = !reimpression_;
-  // A footer drawn higher than the writing area's bottom is the page's end.
-  const auto bas = [this] {
-    return std::min(Document->ZoneBas, static_cast<float>(Document->Canevas->FooterTop()));
-  };
   for (int r = std::max(de, 0); r <= jusqua && r < NombreLignes - 1; ++r) {
-    if (sautUtile && BasLigne(r) > bas()) {
+    if (sautUtile && BasLigne(r) > Document->ZoneBas) {
       // Empty closing rows only frame the page being left: the ones that
       // would reach the page footer are dropped.
       if (!avecTextes) break;
       SautDansPied();
       // A page that did not move down (no page body) is not broken again.
-      sautUtile = BasLigne(r) <= bas();
+      sautUtile = BasLigne(r) <= Document->ZoneBas;
     }
     SansTexte = !avecTextes;
     ImprimeLigne(r);

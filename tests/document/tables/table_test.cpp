@@ -733,31 +733,6 @@ TEST_F(Tableau, ClosingRowsReachingThePageBottomGoOnTheNextPage) {
   EXPECT_EQ(CompteParPage("Bien").back(), 1);
 }
 
-TEST_F(Tableau, APageLeftMidTableIsClosedAboveAFooterDrawnHigh) {
-  // The page's footer stands above the writing area's bottom: the empty
-  // closing rows that frame the page being left stop above it.
-  tab.LimiteBas = 260;
-  canevas.BeginFooterArea();
-  canevas.GotoXY(20, 270);
-  canevas.PrintLeft("Le pied de la page", 20);
-  canevas.EndArea();
-  const double pied = canevas.FooterTop();
-  ASSERT_LT(pied, doc.ZoneBas);
-  while (doc.PositionY() < 240) doc.NouvelleLigne();
-  tab.AjouteLigneTableau("TGAG9SHB\\60,60\\g,d", "Bien\\Montant");
-  for (int i = 0; i < 20; ++i) tab.AjouteLigneTableau("LBAN9SHB", "Ligne\\1");
-  for (int i = 0; i < 4; ++i) tab.AjouteLigneTableau("ABAN9SHB", "\\");
-  tab.AjouteLigneTableau("FBAN9SHB", "\\");
-  ASSERT_GE(canevas.Pages().size(), 2u);
-  double bas = 0;
-  for (const auto& item : canevas.Pages().front().items)
-    if (item.role == ItemRole::Body) bas = std::max({bas, item.y, item.y2, item.baseline});
-  EXPECT_LE(bas, pied);
-  int lignes = 0;
-  for (int n : CompteParPage("Ligne")) lignes += n;
-  EXPECT_EQ(lignes, 20);
-}
-
 // The texts a label was drawn as on its page, top to bottom, with their tops.
 struct LigneDessinee {
   std::string texte;
