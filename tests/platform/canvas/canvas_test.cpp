@@ -469,7 +469,7 @@ TEST(ReportCanvasTabs, AHeaderTooWideIsSetSmallerRatherThanCutToAStub) {
       {"2031", "20\x85", 1, true},    // a year
       {"Taux", "Taux", 1, true},       // fits: left at its size
       {"____________", "_____", 1, false},  // a rule: cut at its size, unmarked
-      {"Taux r\xE9el", "Ta\x85", 2, true},  // a grown header row, a word a line
+      {"Taux r\xE9" "el", "Ta\x85", 2, true},  // a grown header row, a word a line
       {"R\xE9sidence principale Lyon 6e", "R\xE9sid", 1, false},  // past 70 %: cut
   };
   for (const Cas& c : cas) {
@@ -509,7 +509,7 @@ TEST(ReportCanvasText, AJustifiedTextThatFitsItsLineIsNotSpreadOverIt) {
   };
   const Cas cas[] = {
       {"Plus-values sur \xE9l\xE9ments amortissables :", 170, Justify::Left},
-      {"L'imposition imm\xE9diate n'a pas \xE9t\xE9 retenue.", 170, Justify::Left},
+      {"L'imposition imm\xE9" "diate n'a pas \xE9t\xE9 retenue.", 170, Justify::Left},
       {"Plus-values sur \xE9l\xE9ments amortissables :", 30, Justify::Block},
   };
   for (const Cas& c : cas) {
