@@ -299,10 +299,12 @@ BENCHMARK(BM_DenseTablePagesAgainstBareCairo)->Unit(benchmark::kMillisecond)->It
 // The 1 000-page dense table laid out and written as a PDF, against a bare
 // cairo program drawing the same pages read one at a time from a file: the
 // peak memory of each, and their ratio. Each side runs alone in a process of
-// its own, this program started again (a child forked from the benchmark
-// would count the heap it inherits): the variable VELMORA_PEAK_SIDE names the
-// side, VELMORA_PEAK_FOLDER the folder of the files they share, where each
-// side leaves its peak resident memory in kB.
+// its own (a child forked from the benchmark would count the heap it
+// inherits): the program's side is this program started again, the variable
+// VELMORA_PEAK_SIDE naming the side and VELMORA_PEAK_FOLDER the folder of the
+// files they share, where each side leaves its peak resident memory in kB;
+// the bare side is a small program of its own (bare_cairo_thousand_pages.cpp)
+// that links nothing but cairo.
 constexpr int kLignesMillePages = 45500;
 
 // The process's peak resident memory since it started its program, kB; -1
@@ -326,7 +328,7 @@ void MetEnPageMillePages(ReportCanvas& canevas, Trtf_parseur& rtf) {
 }
 
 // One side's work: "prepare" writes the pages' content for the bare program,
-// one element a line; "velmora" prints the pages; "cairo" draws them.
+// one element a line; "velmora" prints the pages.
 bool TravailDuCote(const std::string& cote, const std::string& dossier) {
   SetInstallFolder(std::string(VELMORA_SOURCE_DIR) + "/sample/VELMORA");
   FixeDevise("euros");
@@ -336,22 +338,23 @@ bool TravailDuCote(const std::string& cote, const std::string& dossier) {
     Trtf_parseur rtf(false);
     MetEnPageMillePages(canevas, rtf);
     std::ofstream out(elements, std::ios::binary);
+    out.precision(17);
     CanvasPage lue;
     for (int n = 1; n <= canevas.PageCount(); ++n) {
       const CanvasPage* p = canevas.PageForDrawing(n, &lue);
       if (!p) return false;
+      out << "P " << p->Width() << ' ' << p->Height() << '\n';
       for (const CanvasItem* it : PdfPageItems(*p, canevas.PageCount())) {
         const ElementBrut e = ElementDe(*it, canevas.PageCount());
         // Texts, lines and filled boxes only on these pages.
         if (e.sorte == ElementBrut::Sorte::Image || e.souligne || e.cadre || e.style != 0 ||
-            e.justify == Justify::Block)
+            e.cadrage == ElementBrut::Cadrage::Bloc)
           return false;
         out << static_cast<int>(e.sorte) << '\t' << e.x << '\t' << e.y << '\t' << e.x2 << '\t'
             << e.y2 << '\t' << e.epaisseur << '\t' << e.couleur << '\t' << e.couleurTrait << '\t'
             << e.remplie << '\t' << e.gras << '\t' << e.italique << '\t' << e.taille << '\t'
-            << static_cast<int>(e.justify) << '\t' << e.famille << '\t' << e.utf8 << '\n';
+            << static_cast<int>(e.cadrage) << '\t' << e.famille << '\t' << e.utf8 << '\n';
       }
-      out << "P\n";
     }
     return static_cast<bool>(out);
   }
@@ -360,29 +363,6 @@ bool TravailDuCote(const std::string& cote, const std::string& dossier) {
     Trtf_parseur rtf(false);  // a PDF print makes no Word text
     MetEnPageMillePages(canevas, rtf);
     return RenderPdf(canevas, FichierCote(dossier, "velmora.pdf"));
-  }
-  if (cote == "cairo") {
-    std::ifstream in(elements, std::ios::binary);
-    PdfBrut sortie(FichierCote(dossier, "cairo.pdf"));
-    std::string ligne;
-    while (std::getline(in, ligne)) {
-      if (ligne == "P") {
-        sortie.FinPage();
-        continue;
-      }
-      std::istringstream champs(ligne);
-      ElementBrut e{};
-      int sorte = 0, justify = 0;
-      champs >> sorte >> e.x >> e.y >> e.x2 >> e.y2 >> e.epaisseur >> e.couleur >>
-          e.couleurTrait >> e.remplie >> e.gras >> e.italique >> e.taille >> justify;
-      champs.ignore(1);
-      std::getline(champs, e.famille, '\t');
-      std::getline(champs, e.utf8);
-      e.sorte = static_cast<ElementBrut::Sorte>(sorte);
-      e.justify = static_cast<Justify>(justify);
-      sortie.Dessine(e);
-    }
-    return true;
   }
   return false;
 }
@@ -405,6 +385,7 @@ const bool kCoteSeul = [] {
 
 // The peak memory of one side run alone, MiB; -1 when it failed.
 double PicMemoireSeul(const std::string& cote, const std::string& dossier) {
+  const std::string pic = FichierCote(dossier, cote + ".peak");
   std::vector<std::string> env;
   for (char** v = environ; *v; ++v)
     if (std::strncmp(*v, "VELMORA_PEAK_", 13) != 0) env.emplace_back(*v);
@@ -414,20 +395,27 @@ double PicMemoireSeul(const std::string& cote, const std::string& dossier) {
   for (std::string& v : env) envp.push_back(v.data());
   envp.push_back(nullptr);
   std::string programme = "/proc/self/exe", filtre = "--benchmark_filter=^velmora_peak_side/";
-  char* argv[] = {programme.data(), filtre.data(), nullptr};
+  std::string elements = FichierCote(dossier, "items.txt"), pdf = FichierCote(dossier, "cairo.pdf"),
+              picBrut = pic;
+  std::vector<char*> argv = {programme.data(), filtre.data(), nullptr};
+  if (cote == "cairo") {
+    programme = VELMORA_BARE_CAIRO_PAGES;
+    argv = {programme.data(), elements.data(), pdf.data(), picBrut.data(), nullptr};
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
-  const int erreur = posix_spawn(&pid, programme.c_str(), &actions, nullptr, argv, envp.data());
+  const int erreur =
+      posix_spawn(&pid, programme.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   int statut = 0;
   if (erreur != 0 || waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut) ||
       WEXITSTATUS(statut) != 0)
     return -1;
   long kb = -1;
-  std::ifstream(FichierCote(dossier, cote + ".peak")) >> kb;
+  std::ifstream(pic) >> kb;
   return kb > 0 ? static_cast<double>(kb) / 1024.0 : -1;
 }
 

@@ -24,8 +24,9 @@
 // process, as a new process would.
 //
 // Targets (scripts/bench-targets prints them): the demo review (PDF and Word
-// file) at most 0.25 s of CPU (cpu_ms) and 1.3 times a bare program making
-// the same two files; at x100 records under 1.2 times the demo's CPU. The real program's scripted run of the demo (pauses included, which
+// file) at most 0.25 s of CPU (cpu_ms); on its scenario's path (preview, PDF,
+// Word) 1.3 times a bare program making the same two files; at x100 records
+// under 1.2 times the demo's CPU. The real program's scripted run of the demo (pauses included, which
 // this test clock skips) is measured on the process: at most 0.4 s of wall
 // time on a quiet machine; "velmora --help" within 3 times a trivial
 // program's start.
@@ -315,10 +316,20 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
   EncodeurPngBrut png;
   const std::string rtfBrut = (dossier / "etude_cairo.doc").string();
   if (pair) {
+    // The pages and the Word file as the runs make them.
     PrepareImpDossier(code);
-    forme.GenereSortie(sortie == Sortie::PdfEtWord);
-    pagesBrutes = PagesBrutesDe(forme.PagesSortie());
-    if (sortie != Sortie::PdfEtWord || !forme.ParseurRtf->Enregistre(rtf)) {
+    if (sortie == Sortie::ApercuPdfPuisWord) {
+      forme.Visualise();
+      forme.ParseurRtf = std::make_unique<Trtf_parseur>();
+      forme.GenereSortie(false);
+      pagesBrutes = PagesBrutesDe(forme.PagesSortie());
+      forme.ParseurRtf = std::make_unique<Trtf_parseur>();
+      forme.GenereSortie(true);
+    } else {
+      forme.GenereSortie(sortie == Sortie::PdfEtWord);
+      pagesBrutes = PagesBrutesDe(forme.PagesSortie());
+    }
+    if (sortie == Sortie::ApercuPuisPdf || !forme.ParseurRtf->Enregistre(rtf)) {
       state.SkipWithError("the pair compares the PDF and Word files");
       return;
     }
@@ -444,13 +455,16 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
   std::filesystem::remove_all(dossier);
 }
 
-// The demo's review (PDF and Word file), and a bare cairo program making the
-// same two files, in turn in each run.
+// The demo's review as its scenario makes it (the preview, the PDF file, then
+// the Word file), and a bare cairo program making the same two files, in
+// turn in each run. A scripted run's preview only lays the pages out, no
+// window drawing them: a bare program, which lays nothing out, has nothing
+// to do for it.
 void BM_WealthReviewAgainstBareCairo(benchmark::State& state) {
   const std::string nom = "wealth_review_pair";
   const std::filesystem::path dossier = DossierDeTravailBench(nom);
   RevueDuMenageDemo(state, dossier, FixturesMultipliees(dossier, 1), nom, false,
-                    Sortie::PdfEtWord, true);
+                    Sortie::ApercuPdfPuisWord, true);
   std::filesystem::remove_all(dossier);
 }
 BENCHMARK(BM_WealthReviewAgainstBareCairo)->Unit(benchmark::kMillisecond)->Iterations(5);
