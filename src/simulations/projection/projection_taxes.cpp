@@ -316,7 +316,7 @@ bool CalculeIFIProjection(XProjection& projection, RresultatPatrimonial& resulta
     const float ifi = static_cast<float>(CalculeIFIClient(
         foyer, std::to_string(Y), CelluleAssietteIFI(kLigneIFITotal, kColonneIFINet), revenus, impot));
     resultat.Series[kSerieIFIAnnuel][s] = ifi;
-    // Half a euro counts for one (CGI 1657), as the IFI column prints it: the
+    // Half a euro counts for one (CGI 1724), as the IFI column prints it: the
     // budget's taxes add the same figure.
     if (projection.ElementIFI)
       projection.ElementIFI->Flux[1].Montants[s] = static_cast<float>(std::round(ifi));
