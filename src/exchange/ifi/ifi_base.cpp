@@ -493,4 +493,6 @@ void CalculeAssietteIFI(const std::string& client, double /*extra*/) {
              CelluleAssietteIFI(l, 3));
 }
 
+double TauxForfaitMobilierFortune(int annee) { return annee <= 2017 ? 0.05 : 0; }
+
 }  // namespace velmora

@@ -48,6 +48,12 @@ std::string LibelleAssietteIFI(int ligne);
 extern float ValeurResidencePrincipaleIFI;
 extern float DettesResidencePrincipaleIFI;
 
+// Furniture counted in the wealth tax's base as a share of the other assets,
+// for the tax of a year ("2026"): the 5 % flat rate of the wealth tax up to
+// 2017; the IFI that replaced it from 2018 taxes real estate alone (CGI art.
+// 965), so nothing is added.
+double TauxForfaitMobilierFortune(int annee);
+
 // Rebuilds the table and its labels for the household of the client code
 // (its first 8 characters select the records; CLIPART is read with the whole
 // code). `extra` is not entered: callers that tax it add it to the net total.

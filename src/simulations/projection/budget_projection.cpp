@@ -313,7 +313,7 @@ void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
         total += (b - p - e) * m[static_cast<size_t>(l)];
         brut += (b - e) * m[static_cast<size_t>(l)];
       }
-      total += 0.05 * brut;
+      total += TauxForfaitMobilierFortune(annee + y) * brut;
       const double revenus =
           0.9 * a[1] * c[1][y] + a[2] * c[2][y] + a[3] * c[3][y] + a[4] * c[4][y] + a[6] * c[6][y];
       const double ifi = CalculeIFIClient(dossier, FormateEntier(annee + y, 4), total, revenus,

@@ -101,7 +101,9 @@ void EvolutionEmprunt(XProjection& p, RDataProjection& e) {
     e.Bien.Dates[i] = date;
     e.Bien.Resultats[i] = {static_cast<float>(capital), static_cast<float>(capital)};
     remboursement.Dates[i] = date;
-    const float s = static_cast<float>(Arrondi(sortie));
+    // Kept to the cent: the year's repayments of all the loans are rounded
+    // once, where their sum prints, as the other projections print them.
+    const float s = static_cast<float>(sortie);
     remboursement.Resultats[i] = {s, s};
   }
   e.Bien.Taux = {};

@@ -156,14 +156,15 @@ double& MontantCalculImpot(int k) {
   }
 }
 
+// campagneBareme: the campaign whose scale taxes the incomes the copy holds.
 void CalculeImpotAnnee(XProjection& p, ElementFlux& F, const std::string& foyer, int annee,
-                       int Y) {
+                       int campagneBareme) {
   for (int x = 1; x <= 8; ++x) F.Tables[kTableDeStockee[x - 1]][annee] = TableStockee(p, x, annee);
   RCalculImpot& c = CalculImpot;
   F.Tables[1][annee] = c.NombreParts;
   F.Tables[2][annee] = static_cast<float>(c.RevenuImposable);
   for (int k = 2; k <= 7; ++k) MontantCalculImpot(k) = F.Tables[k + 3][annee];
-  const std::string campagne = std::to_string(Y);
+  const std::string campagne = std::to_string(campagneBareme);
   CalculeImpotBrutIR(foyer, campagne);
   CalculeImpotNetIR(foyer, campagne);
   const double prelevements = c.PartCSG + c.PartCRDS + c.PartPrelevementSolidarite;
@@ -233,18 +234,24 @@ void CalculeIRProjection(XProjection& projection, int /*option*/) {
     const int Y = AnneeDeTravail();
     const std::string annee = std::to_string(Y);
     const std::string anneeRevenus = std::to_string(Y - 1);
+    // The copy holds the incomes of the year Y, taxed on the next campaign's
+    // scale; the dossier's own return restored for year 1 keeps the campaign
+    // it was made on.
+    int campagne = Y + 1;
     if (p == 1) {
-      if (ArrondiEntier(F.Tables[11][1]) > 0)
+      if (ArrondiEntier(F.Tables[11][1]) > 0) {
         RestaureCalculAnnee1(projection, F);
-      else
+        campagne = Y;
+      } else {
         CalculeImpotOvd(foyer, annee, 2);
+      }
     } else {
       if (p == 2) CalculeImpotOvd(foyer, annee, 2);
       RemplitDeclaration2042(foyer, anneeRevenus, nullptr, false, 0);
       CalculeImpotOvd(foyer, annee, 0);
       GereDeficitsReportables(projection, 1, p);
     }
-    CalculeImpotAnnee(projection, F, foyer, p, Y);
+    CalculeImpotAnnee(projection, F, foyer, p, campagne);
   }
   if (e) CalculeEvolutionElement(projection, *e, true);
   EnvoieCommandeWD("FERME");
@@ -309,8 +316,10 @@ bool CalculeIFIProjection(XProjection& projection, RresultatPatrimonial& resulta
     const float ifi = static_cast<float>(CalculeIFIClient(
         foyer, std::to_string(Y), CelluleAssietteIFI(kLigneIFITotal, kColonneIFINet), revenus, impot));
     resultat.Series[kSerieIFIAnnuel][s] = ifi;
+    // Half a euro counts for one (CGI 1724), as the IFI column prints it: the
+    // budget's taxes add the same figure.
     if (projection.ElementIFI)
-      projection.ElementIFI->Flux[1].Montants[s] = static_cast<float>(ArrondiEntier(ifi));
+      projection.ElementIFI->Flux[1].Montants[s] = static_cast<float>(std::round(ifi));
     LibereZonesAssietteIFI();
   }
   if (projection.ElementIFI) CalculeEvolutionElement(projection, *projection.ElementIFI, true);

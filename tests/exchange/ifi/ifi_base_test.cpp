@@ -444,5 +444,16 @@ TEST_F(IfiBase, NothingHappensWithoutTheSharedTable) {
   EXPECT_EQ(CelluleAssietteIFI(1, 1), 0);
 }
 
+// The wealth tax counted furniture at 5 % of the other assets; the IFI
+// counts real estate alone.
+TEST(ForfaitMobilierFortune, FivePercentUpTo2017NoneFrom2018) {
+  struct Cas {
+    int annee;
+    double taux;
+  };
+  for (const Cas& c : {Cas{2010, 0.05}, Cas{2017, 0.05}, Cas{2018, 0}, Cas{2026, 0}})
+    EXPECT_EQ(TauxForfaitMobilierFortune(c.annee), c.taux) << c.annee;
+}
+
 }  // namespace
 }  // namespace velmora

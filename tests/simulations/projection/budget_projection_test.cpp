@@ -303,11 +303,12 @@ TEST_F(ProjectionBudget, IfiTakesTheWealthProjectionsMultipliersOfEachYear) {
   ASSERT_EQ(l.size(), 4u);
   // 2 000 000: 500 000 x 0.5 % + 700 000 x 0.7 % = 7 400.
   EXPECT_EQ(Cellule(l, 0, 11), "7400");
-  // 2 200 000 and the 5 % row, 2 310 000: 2 500 + 1 010 000 x 0.7 % = 9 570.
-  EXPECT_EQ(Cellule(l, 1, 11), "1.29324324");
+  // 2 200 000, real estate alone (no 5 % for furniture since the IFI):
+  // 2 500 + 900 000 x 0.7 % = 8 800.
+  EXPECT_EQ(Cellule(l, 1, 11), "1.18918919");
   EXPECT_EQ(Cellule(l, 2, 11), " ");
-  // 2 100 000: 2 500 + 800 000 x 0.7 % = 8 100.
-  EXPECT_EQ(Cellule(l, 3, 11), "1.09459459");
+  // 2 000 000 again: 7 400.
+  EXPECT_EQ(Cellule(l, 3, 11), "1.00000000");
 }
 
 TEST_F(ProjectionBudget, LoanAnnuitiesCountWhileCapitalIsOwed) {

@@ -272,13 +272,13 @@ TEST_F(MoteurProjection, ALoanFollowsItsScheduleForFiftyYears) {
     const double sortie = (p0.CapitalRestant - p1.CapitalRestant) +
                           (p1.InteretsPayes - p0.InteretsPayes) +
                           (p1.AssurancePayee - p0.AssurancePayee);
-    EXPECT_FLOAT_EQ(remboursement.Resultats[i].Valeur1, std::nearbyint(sortie)) << i;
+    EXPECT_FLOAT_EQ(remboursement.Resultats[i].Valeur1, static_cast<float>(sortie)) << i;
     total += remboursement.Resultats[i].Valeur1;
   }
   CalculeEcheancier(pret, "20260115");
   EXPECT_NEAR((*TableauAmortissement)[1].Echeance, 665.52, 0.005);
-  // Every instalment is paid once over the years, to the rounding of each year.
-  EXPECT_NEAR(total, 240 * 665.52, 11);
+  // Every instalment is paid once over the years, to the cent of each year.
+  EXPECT_NEAR(total, 240 * 665.52, 1);
   EXPECT_FLOAT_EQ(e->Bien.Resultats[50].Valeur1, 0);
   EXPECT_FLOAT_EQ(e->Bien.Taux[1], 0);
   EXPECT_FLOAT_EQ(remboursement.Montants[1], 0);

@@ -165,6 +165,65 @@ TEST_F(ProjectionTaxes, AStoredTaxSeedsYearOne) {
   EXPECT_EQ(remplissages, 1);
 }
 
+// The copy of year p holds the incomes of the year before the row's: those
+// of 2025 in the row of 31/12/2026, taxed on the 2026 campaign's scale
+// (2025 incomes), never on the scale of the year before. A stored return
+// restored for year 1 keeps the campaign it was made on (2024 here).
+TEST_F(ProjectionTaxes, EachYearTakesTheScaleOfItsIncomes) {
+  const std::string bareme2025 = R"(
+record
+  1 = 2025
+  2 = 01
+  3 = 0
+  4 = 11497
+  5 = 0
+  6 = 0
+record
+  1 = 2025
+  2 = 02
+  3 = 11497
+  4 = 29315
+  5 = 0.11
+  6 = 1264.67
+record
+  1 = 2025
+  2 = 03
+  3 = 29315
+  4 = 83823
+  5 = 0.30
+  6 = 6834.52
+)";
+  testing::ChargeFixtureOuEchoue("BARIMPOT", bareme2025 + testing::kBarimpot2026);
+  testing::ChargeFixtureOuEchoue(
+      "PARAMIR", testing::ParamirFixture("2025", {{1, 14171}, {66, 889}, {67, 61}, {75, 1470},
+                                                  {76, 0.4525}}) +
+                     testing::Paramir2026());
+  Salaire(40001);
+  HRaz("IMPOTS");
+  EcritTexteItemHF("IMPOTS", 1, "AB0000091");
+  EcritTexteItemHF("IMPOTS", 2, "51001");
+  EcritTexteItemHF("IMPOTS", 3, "001");
+  EcritReelItemHF("IMPOTS", 4, 8286);
+  EcritReelItemHF("IMPOTS", 20, 8286, 9);
+  HAjoute("IMPOTS");
+  projection.Stockee.TablesIR[0][0].Set(1);
+  projection.Stockee.TablesIR[1][0].Set(50000);
+  Construit(3);
+  ScriptedHostForTest hote("");
+  CalculeIRProjection(projection, 0);
+  const ElementFlux& F = projection.ElementImpotRevenu->Flux[1];
+  struct Cas {
+    int annee;
+    float impot;
+  };
+  // Year 1: 50 000 x 30 % - 6 713.77 (2024) = 8 286.23. Years 2 and 3:
+  // 40 001 less 10 %, 36 000, x 30 % - 6 896.01 (2026) = 3 903.99, where
+  // the 2025 scale would give 3 965.48; the incomes of 2026 take the last
+  // scale there is.
+  for (const Cas& c : {Cas{1, 8286}, Cas{2, 3904}, Cas{3, 3904}})
+    EXPECT_EQ(F.Montants[c.annee], c.impot) << c.annee;
+}
+
 TEST_F(ProjectionTaxes, TheFirstPrintTakesYearOneFromTheDossiersReturn) {
   Salaire(40001);
   // The stored return: 45 000 taxable, 300 of flat-rate tax, net 7 086,
