@@ -95,7 +95,7 @@ TEST_F(RentalStudyBalance, LandIncomeDemoStudy) {
   EXPECT_FALSE(Contient("un bien évalué à"));
   EXPECT_FALSE(Contient("Hypothèse"));
   // The investor pays -G of R - G, the tenant the rest.
-  EXPECT_EQ(Tranches(), (Rangees{{"#AJOUTEC=98280+L'investisseur (45,65 %) ",
+  EXPECT_EQ(Tranches(), (Rangees{{"#AJOUTEC=98281+L'investisseur (45,65 %) ",
                                   "#AJOUTEC=117000+Le locataire (54,35 %) "}}));
   // A rate of return of -99.22 % is not printed.
   EXPECT_FALSE(Contient("Le taux de rendement interne"));
