@@ -220,11 +220,11 @@ const std::vector<const char*> kEcheancier = {"70 000", "180 mois", "117 euros",
 const std::vector<const char*> kSci = {"500 000", "155 400", "108 081", "20 235", "380 989",
                                        "48 767",  "70 864",  "364 072"};
 // The building leaving DURAND's company: bare ownership 800 000 / 1.05^8 =
-// 541 471.5 (the rent 40 000 / 800 000 = 5 % a year over the 8 years of
-// usufruct kept); its gain 541 471.5 - 300 000 x 67.68 % = 338 420, taxed 25 %:
+// 541 471.49 (the rent 40 000 / 800 000 = 5 % a year over the 8 years of
+// usufruct kept); its gain 541 471.49 - 300 000 x 67.68 % = 338 420, taxed 25 %:
 // 84 605, 456 867 left; sold whole (800 000 - 300 000) x 25 % = 125 000,
 // 675 000 left.
-const std::vector<const char*> kSortie = {"541 472", "338 420", "84 605", "456 867", "125 000",
+const std::vector<const char*> kSortie = {"541 471", "338 420", "84 605", "456 867", "125 000",
                                           "675 000"};
 // BERNARD's oldest-generation study (IMPVELMIR): no tax scheme, no loan,
 // 2020 to 2025: rents 6 000 - charges 800 - property tax 500 = 4 700 a year,

@@ -23,9 +23,9 @@ constexpr const char* kLigneLibellesMis = "IW_IMPIMMISL";
 // Whether the last header loaded a study that the rows may print.
 bool EtudeChargeeMis = false;
 
-std::string EurosMis(float x) { return SepareMilliers(FormateReel(1, 0, x)) + " €"; }
-std::string PourcentageMis(float x) { return FormateReel(1, 2, x * 100.0) + " %"; }
-std::string EntierMis(float x) { return FormateReel(1, 0, x); }
+std::string EurosMis(double x) { return SepareMilliers(FormateReel(1, 0, x)) + " €"; }
+std::string PourcentageMis(double x) { return FormateReel(1, 2, x * 100.0) + " %"; }
+std::string EntierMis(double x) { return FormateReel(1, 0, x); }
 
 void EcritLibellesMis(const std::string& cle, int groupe, int premier,
                    std::initializer_list<const char*> libelles) {
@@ -78,32 +78,40 @@ void EcritEnteteImpSimMIS(const std::string& cleSimulation, const std::string& c
   EcritLigneInterfa(cleTravail, kLigneOptions, 0, 0, "IMPSIMMIS,1,O,O,O");
 }
 
-void CalculeSimMIS() {
+ResultatsSortieImmeuble CalculeSimMIS() {
   RSimMIS& m = SimMIS;
-  const float s = m.ValeurCession.Get();
-  const float v = m.ValeurNetteComptable.Get();
-  const float n = m.DureeUsufruit.Get();
-  // The yield factor is raised in double, as the power routine takes it.
-  const float c =
-      static_cast<float>(ElevePuissance(1 + static_cast<double>(m.LoyerAnnuel.Get()) / s, n, 1));
-  const float np = s / c;
-  const float p = np / s;
-  const float gain = np - p * v;
+  // In double throughout: a single-precision bare ownership is half a euro
+  // off (541 471.5 where the value is 541 471.49).
+  const double s = m.ValeurCession.Get();
+  const double v = m.ValeurNetteComptable.Get();
+  const double n = m.DureeUsufruit.Get();
+  ResultatsSortieImmeuble r;
+  r.ValeurNuePropriete = s / ElevePuissance(1 + m.LoyerAnnuel.Get() / s, n, 1);
+  r.PartNuePropriete = r.ValeurNuePropriete / s;
+  r.ValeurComptableReportee = r.PartNuePropriete * v;
+  r.ValeurUsufruit = s - r.ValeurNuePropriete;
+  r.PartUsufruit = 1 - r.PartNuePropriete;
+  r.PlusValue = r.ValeurNuePropriete - r.ValeurComptableReportee;
   // The gains are taxed at the normal rates of the work year.
   const std::string annee = CopyFrom(DonneDateDuJour(0), 1, 4);
-  const float impot = static_cast<float>(CalculeImpotSocietesSCI("1", annee, gain));
-  const float impotPP = static_cast<float>(CalculeImpotSocietesSCI("1", annee, s - v));
-  m.ValeurNuePropriete.Set(np);
-  m.PartNuePropriete.Set(p);
-  m.ValeurComptableReportee.Set(p * v);
-  m.ValeurUsufruit.Set(s - np);
-  m.PartUsufruit.Set(1 - p);
-  m.PlusValue.Set(gain);
-  m.ImpotPlusValue.Set(impot);
-  m.TresorerieNette.Set(np - impot);
-  m.AnneesSansLoyer.Set(n);
-  m.ImpotPleinePropriete.Set(impotPP);
-  m.TresoreriePleinePropriete.Set(s - impotPP);
+  r.ImpotPlusValue = static_cast<double>(CalculeImpotSocietesSCI("1", annee, r.PlusValue));
+  r.TresorerieNette = r.ValeurNuePropriete - r.ImpotPlusValue;
+  r.AnneesSansLoyer = n;
+  r.ImpotPleinePropriete = static_cast<double>(CalculeImpotSocietesSCI("1", annee, s - v));
+  r.TresoreriePleinePropriete = s - r.ImpotPleinePropriete;
+  const auto simple = [](double x) { return static_cast<float>(x); };
+  m.ValeurNuePropriete.Set(simple(r.ValeurNuePropriete));
+  m.PartNuePropriete.Set(simple(r.PartNuePropriete));
+  m.ValeurComptableReportee.Set(simple(r.ValeurComptableReportee));
+  m.ValeurUsufruit.Set(simple(r.ValeurUsufruit));
+  m.PartUsufruit.Set(simple(r.PartUsufruit));
+  m.PlusValue.Set(simple(r.PlusValue));
+  m.ImpotPlusValue.Set(simple(r.ImpotPlusValue));
+  m.TresorerieNette.Set(simple(r.TresorerieNette));
+  m.AnneesSansLoyer.Set(simple(n));
+  m.ImpotPleinePropriete.Set(simple(r.ImpotPleinePropriete));
+  m.TresoreriePleinePropriete.Set(simple(r.TresoreriePleinePropriete));
+  return r;
 }
 
 void EcritEtudeSimMIS(const std::string& /*cleSimulation*/, const std::string& cleTravail) {
@@ -118,7 +126,7 @@ void EcritEtudeSimMIS(const std::string& /*cleSimulation*/, const std::string& c
   EcritLibellesMis(cleTravail, 1, 0,
                 {"Libellé", "Valeur d'acquisition", "Valeur net comptable", "Valeur de cession",
                  "Durée de conservation de l'usufruit (ans)", "Montant du loyer annuel"});
-  CalculeSimMIS();
+  const ResultatsSortieImmeuble r = CalculeSimMIS();
   EcritLibellesMis(cleTravail, 2, 0,
                 {"Calcul de valeur économique de la nue-propriété",
                  "Pourcentage représenté par la nue-propriété",
@@ -128,17 +136,16 @@ void EcritEtudeSimMIS(const std::string& /*cleSimulation*/, const std::string& c
                  "Trésorerie nette pour la société", "Pas de loyer à payer pendant"});
   EcritLigneInterfa(
       cleTravail, kLigneValeursMis, 2, 0,
-      CellulesMis({EurosMis(m.ValeurNuePropriete.Get()), PourcentageMis(m.PartNuePropriete.Get()),
-                EurosMis(m.ValeurComptableReportee.Get()), EurosMis(m.ValeurUsufruit.Get()),
-                PourcentageMis(m.PartUsufruit.Get()), EurosMis(m.PlusValue.Get()),
-                EurosMis(m.ImpotPlusValue.Get()), EurosMis(m.TresorerieNette.Get()),
-                EntierMis(m.AnneesSansLoyer.Get()) + " ans"}));
+      CellulesMis({EurosMis(r.ValeurNuePropriete), PourcentageMis(r.PartNuePropriete),
+                EurosMis(r.ValeurComptableReportee), EurosMis(r.ValeurUsufruit),
+                PourcentageMis(r.PartUsufruit), EurosMis(r.PlusValue),
+                EurosMis(r.ImpotPlusValue), EurosMis(r.TresorerieNette),
+                EntierMis(r.AnneesSansLoyer) + " ans"}));
   EcritLibellesMis(cleTravail, 3, 9,
                 {"Impôt sur la PV", "Trésorerie en pleine propriété",
                  "Mais il faudra payer un loyer"});
   EcritLigneInterfa(cleTravail, kLigneValeursMis, 3, 0,
-                    CellulesMis({EurosMis(m.ImpotPleinePropriete.Get()),
-                              EurosMis(m.TresoreriePleinePropriete.Get())}));
+                    CellulesMis({EurosMis(r.ImpotPleinePropriete), EurosMis(r.TresoreriePleinePropriete)}));
 }
 
 }  // namespace velmora

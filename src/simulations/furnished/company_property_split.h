@@ -61,8 +61,16 @@ void EcritEnteteImpSimMIS(const std::string& cleSimulation, const std::string& c
 // The label and value rows of the study the header loaded.
 void EcritEtudeSimMIS(const std::string& cleSimulation, const std::string& cleTravail);
 
+// The computed figures, in double: the record keeps them in single precision.
+struct ResultatsSortieImmeuble {
+  double ValeurNuePropriete = 0, PartNuePropriete = 0, ValeurComptableReportee = 0;
+  double ValeurUsufruit = 0, PartUsufruit = 0, PlusValue = 0, ImpotPlusValue = 0;
+  double TresorerieNette = 0, AnneesSansLoyer = 0, ImpotPleinePropriete = 0;
+  double TresoreriePleinePropriete = 0;
+};
+
 // Fills the computed fields of SimMIS from its inputs, taxing the gains at
-// the normal corporate-tax rates of the work year.
-void CalculeSimMIS();
+// the normal corporate-tax rates of the work year, and gives them unrounded.
+ResultatsSortieImmeuble CalculeSimMIS();
 
 }  // namespace velmora

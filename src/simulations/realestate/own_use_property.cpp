@@ -533,6 +533,17 @@ void ChoisitImmobilierUsagePro(const std::string& codeClient, std::string& cle) 
   EnvoieCommandeWD("FERME");
 }
 
+double AnneesAmortissement(const std::string& acquisition, const std::string& date) {
+  const auto partie = [](const std::string& d, int debut, int longueur) {
+    return ConvertitEnEntier(CopyFrom(d, debut, longueur));
+  };
+  const auto jours360 = [&partie](const std::string& d) {
+    return partie(d, 1, 4) * 360 + partie(d, 5, 2) * 30 + std::min(partie(d, 7, 2), 30);
+  };
+  if (partie(acquisition, 1, 4) <= 0) return 0;
+  return std::max(0, jours360(date) - jours360(acquisition)) / 360.0;
+}
+
 void ActualiseBiensImmobiliersEntreprise(RBiensImmobiliersEntreprise& b) {
   constexpr int n = kNbBiensImmobiliersEntreprise;
   for (int a = 0; a < n - 1; ++a)
@@ -554,8 +565,8 @@ void ActualiseBiensImmobiliersEntreprise(RBiensImmobiliersEntreprise& b) {
     const float valeur = b.Valeur[i].Get();
     float amortissement = 0;
     if (periode != 0) {
-      const int annees = CalculeAge(b.DateAcquisition[i].Get(), aujourdhui, 0);
-      amortissement = std::min(valeur, static_cast<float>(annees) * valeur / periode);
+      const double annees = AnneesAmortissement(b.DateAcquisition[i].Get(), aujourdhui);
+      amortissement = static_cast<float>(std::min<double>(valeur, annees * valeur / periode));
     }
     b.Amortissement[i].Set(amortissement);
     b.ValeurNetteComptable[i].Set(valeur - amortissement);

@@ -41,6 +41,10 @@ void ChoisitImmobilierUsagePro(const std::string& codeClient, std::string& cle);
 // The business's real-estate entries refreshed from the property and land
 // records: duplicates emptied, the rest moved up, depreciation to date.
 void ActualiseBiensImmobiliersEntreprise(RBiensImmobiliersEntreprise& biens);
+// The years a building has been depreciated from its acquisition (AAAAMMJJ)
+// to the date, pro rata temporis: months of 30 days, years of 360
+// (1 July 2014 to 1 January 2025: 10.5).
+double AnneesAmortissement(const std::string& acquisition, const std::string& date);
 
 // Offers the screens to the business real-estate tab.
 void EnregistreServicesImmobilierUsage();

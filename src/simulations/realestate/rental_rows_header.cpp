@@ -77,9 +77,10 @@ void EcritParametresEtude(LignesEtude& l, const CalculImpressionEtude& c, bool g
       e.ENERGIESOLAIRE.Get(),
       e.ZONEURBAINE.Get(),
       Entiere(e.FRAISDOSSIER.Get()),
-      Entiere(r.APPORTSACQ.Get()),
-      Entiere(r.APPORTSCAV.Get()),
-      Entiere(r.CRDEMPRUNTS.Get()),
+      // To the cent: the cash chapter adds them to its table's total.
+      Centimes(r.APPORTSACQ.Get()),
+      Centimes(r.APPORTSCAV.Get()),
+      Centimes(r.CRDEMPRUNTS.Get()),
       Entier(e.DUREEDEMEMBREMENT),
       Entiere(e.ASSIETTEISF.Get())};
   const int derniere = g52 ? 19 : static_cast<int>(lignes.size());
@@ -87,7 +88,7 @@ void EcritParametresEtude(LignesEtude& l, const CalculImpressionEtude& c, bool g
     l.Ligne(kLignesEtudeLocative.Parametres, numero, 0, lignes[static_cast<size_t>(numero - 1)]);
   if (g52) return;
   if (regime == "B")
-    l.Ligne(kLignesEtudeLocative.Parametres, 22, 0, Entiere(c.Tresorerie.EconomieIFICumulee));
+    l.Ligne(kLignesEtudeLocative.Parametres, 22, 0, Centimes(c.Tresorerie.EconomieIFICumulee));
   if (regime == "Z")
     EcritLigneInterfa(l.Cle(), kLignesEtudeLocative.Parametres, 23, 0,
                       LibelleLocAvantages(e.INTERMLOC().Get(), e.TYPELOCAVANTAGE.Get()));

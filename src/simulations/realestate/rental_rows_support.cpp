@@ -17,6 +17,17 @@ std::string Cellules(std::initializer_list<double> montants) {
   return texte;
 }
 
+std::string Centimes(double x) { return FormateReel(1, 2, x); }
+
+std::string CellulesCentimes(std::initializer_list<double> montants) {
+  std::string texte;
+  for (double m : montants) {
+    if (!texte.empty()) texte += ',';
+    texte += Centimes(m);
+  }
+  return texte;
+}
+
 std::string DossierEtude(const std::string& cleEtude) { return CopyFrom(cleEtude, 17, 9); }
 
 bool EtudeStockee(const std::string& cleEtude) {

@@ -1,5 +1,5 @@
 // What the print rows of the studies write alike: the dossier cell first,
-// whole amounts, and the test that a group of yearly arrays holds anything.
+// whole amounts or amounts to the cent, and the test that a group of yearly arrays holds anything.
 #pragma once
 
 #include <cmath>
@@ -15,6 +15,11 @@ namespace velmora {
 std::string Entiere(double x);
 // Whole amounts joined by commas.
 std::string Cellules(std::initializer_list<double> montants);
+// An amount to the cent, and such amounts joined by commas: the reports show
+// each to the euro but add the cents, so that a table's total is the rounded
+// sum of its amounts, not of the euros its rows show.
+std::string Centimes(double x);
+std::string CellulesCentimes(std::initializer_list<double> montants);
 
 // The rows of one study: each text starts with the study's dossier code.
 class LignesEtude {

@@ -34,7 +34,8 @@ void AfficheAttenteFiscalite() {
 
 std::string Decimales(int n, double x) { return FormateReel(1, n, x); }
 
-// The yearly rows of a computed study, in its generation's layouts.
+// The yearly rows of a computed study, in its generation's layouts; amounts
+// to the cent, so that each table's totals add the amounts.
 void EcritTablesAnnuelles(const LignesEtude& l, const CodesLignesEtudeLocative& codes,
                           const CalculEtudeLocative& k) {
   const GenerationEtude g = k.Generation();
@@ -43,14 +44,14 @@ void EcritTablesAnnuelles(const LignesEtude& l, const CodesLignesEtudeLocative& 
     if (g == GenerationEtude::RF) {
       const RAnneeFonciere& f = k.Tables.TabAnnuelleFonciere[r];
       l.Ligne(codes.ResultatFoncier, r, 0,
-              Cellules({f.ResultatFoncierSans, f.DeficitsAnterieursSans, f.RevenuFoncierImposableSans,
+              CellulesCentimes({f.ResultatFoncierSans, f.DeficitsAnterieursSans, f.RevenuFoncierImposableSans,
                         f.DeficitReportableSans, f.LoyersInvestissement, f.ChargesInvestissement,
                         f.InteretsInvestissement, f.ResultatInvestissement, f.ResultatFoncierAvec,
                         f.DeficitsAnterieursAvec, f.RevenuFoncierImposableAvec, f.DeficitReportableAvec}));
     } else {
       const RAnneeFonciereNv& f = k.FonciereNv[r];
       l.Ligne(codes.ResultatFoncier, r, 0,
-              Cellules({f.RevenuFoncierSans, f.DeficitFoncierSans, f.DeficitGlobalSans, f.DeficitsAnterieursSans,
+              CellulesCentimes({f.RevenuFoncierSans, f.DeficitFoncierSans, f.DeficitGlobalSans, f.DeficitsAnterieursSans,
                         f.RevenuFoncierAvec, f.DeficitFoncierAvec, f.DeficitGlobalAvec,
                         f.DeficitsAnterieursAvec}));
     }
@@ -59,33 +60,33 @@ void EcritTablesAnnuelles(const LignesEtude& l, const CodesLignesEtudeLocative& 
     std::string texte;
     if (g == GenerationEtude::RF) {
       const RAnneeImpot& i = k.Tables.TabAnnuelleImpot[r];
-      texte = Decimales(2, i.BaseImpotSans) + "," + Entiere(i.RevenuFoncierRetenuSans) + "," +
+      texte = Decimales(2, i.BaseImpotSans) + "," + Centimes(i.RevenuFoncierRetenuSans) + "," +
               Decimales(2, i.RevenuFoncierRetenuAvec) + "," +
-              Cellules({i.SupplementRevenuFoncier, i.ReductionDisponible, i.ReductionImputee,
+              CellulesCentimes({i.SupplementRevenuFoncier, i.ReductionDisponible, i.ReductionImputee,
                         i.SupplementPrelevementsSociaux, i.EffetFiscalAnnee, i.SupplementImpot});
     } else if (g == GenerationEtude::Nv) {
       const RAnneeImpotNv& i = k.ImpotNv[r];
-      texte = Decimales(2, i.Parts) + "," + Entiere(i.RevenuImposableSans) + "," +
+      texte = Decimales(2, i.Parts) + "," + Centimes(i.RevenuImposableSans) + "," +
               Decimales(2, i.TauxMarginalSans) + "," +
-              Cellules({i.ReductionsSans, i.PrelevementsSociauxSans, i.ImpotTotalSans, i.RevenuImposableAvec}) +
+              CellulesCentimes({i.ReductionsSans, i.PrelevementsSociauxSans, i.ImpotTotalSans, i.RevenuImposableAvec}) +
               "," + Decimales(2, i.TauxMarginalAvec) + "," +
-              Cellules({i.ReductionsAvec, i.PrelevementsSociauxAvec, i.ImpotTotalAvec, i.ReductionNonImputeeAvec,
+              CellulesCentimes({i.ReductionsAvec, i.PrelevementsSociauxAvec, i.ImpotTotalAvec, i.ReductionNonImputeeAvec,
                         i.EconomieImpot});
     } else {
       const RAnneeImpotAncien& i = k.ImpotAncien[r];
-      texte = Decimales(1, i.Parts) + "," + Entiere(i.RevenuImposableSans) + "," +
+      texte = Decimales(1, i.Parts) + "," + Centimes(i.RevenuImposableSans) + "," +
               Decimales(1, i.TauxMarginalSans) + "," +
-              Cellules({i.ReductionsSans, i.PrelevementsSociauxSans, i.ImpotTotalSans, i.RevenuImposableAvec}) +
+              CellulesCentimes({i.ReductionsSans, i.PrelevementsSociauxSans, i.ImpotTotalSans, i.RevenuImposableAvec}) +
               "," + Decimales(1, i.TauxMarginalAvec) + "," +
-              Cellules({i.ReductionsAvec, i.PrelevementsSociauxAvec, i.ImpotTotalAvec, i.EconomieImpot});
+              CellulesCentimes({i.ReductionsAvec, i.PrelevementsSociauxAvec, i.ImpotTotalAvec, i.EconomieImpot});
     }
     l.Ligne(codes.Impot, r, 0, texte);
   }
   for (int r = 1; r <= annees + 1; ++r) {
     const RAnneeTresorerie& tr = k.Tables.TabAnnuelleTresorerie[r];
-    std::string texte = Cellules({tr.LoyersAnnee, tr.ChargesAnnee, tr.TaxeFonciereAnnee, tr.VersementsEpargne,
+    std::string texte = CellulesCentimes({tr.LoyersAnnee, tr.ChargesAnnee, tr.TaxeFonciereAnnee, tr.VersementsEpargne,
                                   tr.EcheancesEmprunts, tr.EconomieFiscale, tr.TresorerieAnnee});
-    if (g != GenerationEtude::Ancien) texte += "," + Entiere(tr.EffortMensuel);
+    if (g != GenerationEtude::Ancien) texte += "," + Centimes(tr.EffortMensuel);
     l.Ligne(codes.Tresorerie, r, 0, texte);
   }
   if (g != GenerationEtude::Ancien) l.Ligne(codes.EffortMoyen, 1, 0, Entiere(k.Etude.EPARGNEMOYENNE.Get()));
@@ -146,7 +147,7 @@ void EcritFiscaliteEtudeCalculee(const std::string& cleEtude, const std::string&
     const RSimAcquisImmoNv& e = c->Calcul.Etude;
     const double capitalDu = e.CRDEMPRUNTS.Get();
     const double solde = ValeurTermeEtude(e) - c->ImpotRevente - capitalDu;
-    l.Ligne(codes.Revente, 1, 0, Cellules({-c->ImpotRevente, -capitalDu, solde}));
+    l.Ligne(codes.Revente, 1, 0, CellulesCentimes({-c->ImpotRevente, -capitalDu, solde}));
   }
   EcritTablesAnnuelles(l, codes, c->Calcul);
   EcritCompteVersementsLibres(cleEtude, cleImpression, c->Calcul);

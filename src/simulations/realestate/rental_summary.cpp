@@ -30,9 +30,9 @@ constexpr const char* kFichierGraphe = "VELMORA.WMF";
 
 double Arrondi(double x) { return std::nearbyint(x); }
 
-void Ajoute(std::vector<LigneBilan>& liste, const char* libelle, double arrondi,
+void Ajoute(std::vector<LigneBilan>& liste, const char* libelle, double montant,
             const std::string& couleur = {}) {
-  if (liste.size() < kLignesBilan) liste.push_back({libelle, std::fabs(arrondi), couleur});
+  if (liste.size() < kLignesBilan) liste.push_back({libelle, std::fabs(montant), couleur});
 }
 
 std::string M(double x) { return SepareMilliers(FormateReel(-1, 0, x)); }
@@ -103,11 +103,12 @@ BilanOperation DresseBilanOperation(const CalculEtudeLocative& calcul,
   for (int r = 1; r <= kAnneesEtude; ++r) apports += ValeurAnnee(e.MTTTRAV, r);
   for (const REmpruntEtude& pret : emprunts) apports -= pret.MTTEMP.Get();
 
-  const double loyers = Arrondi(somme(e.REVENUS));
-  if (loyers > 0) Ajoute(b.Recettes, "Loyers perçus", loyers, couleurs.Loyers);
-  const double t = Arrondi(effet);
-  if (t < 0) Ajoute(b.Recettes, "Economie d'impôt", t, couleurs.EconomieImpot);
-  if (t > 0) Ajoute(b.Depenses, "Supplément d'impôt", t);
+  // Each item keeps its cents, so that the totals are the rounded sums of
+  // the amounts; an item that rounds to nothing is left out.
+  const double loyers = somme(e.REVENUS);
+  if (Arrondi(loyers) > 0) Ajoute(b.Recettes, "Loyers perçus", loyers, couleurs.Loyers);
+  if (Arrondi(effet) < 0) Ajoute(b.Recettes, "Economie d'impôt", effet, couleurs.EconomieImpot);
+  if (Arrondi(effet) > 0) Ajoute(b.Depenses, "Supplément d'impôt", effet);
   const std::pair<const char*, double> depenses[] = {
       {"Frais de gérance", somme(e.AGENCE)},
       {"Charges", somme(e.CHARGES)},
@@ -116,13 +117,11 @@ BilanOperation DresseBilanOperation(const CalculEtudeLocative& calcul,
       {"Intérêts remboursés", interets},
       {g == GenerationEtude::Ancien ? "" : "Assurance emprunt", assurance}};
   for (const auto& [libelle, montant] : depenses)
-    if (*libelle != '\0' && Arrondi(montant) != 0) Ajoute(b.Depenses, libelle, Arrondi(montant));
-  const double a = Arrondi(apports);
-  if (a > 0) Ajoute(b.Depenses, "Apports financiers", a);
-  if (a < 0) Ajoute(b.Recettes, "Financements externes", a, couleurs.Financements);
-  const double gain = Arrondi(adossement);
-  if (gain > 0) Ajoute(b.Recettes, "Gain sur adossement", gain);
-  if (gain < 0) Ajoute(b.Depenses, "Perte sur adossement", gain);
+    if (*libelle != '\0' && Arrondi(montant) != 0) Ajoute(b.Depenses, libelle, montant);
+  if (Arrondi(apports) > 0) Ajoute(b.Depenses, "Apports financiers", apports);
+  if (Arrondi(apports) < 0) Ajoute(b.Recettes, "Financements externes", apports, couleurs.Financements);
+  if (Arrondi(adossement) > 0) Ajoute(b.Recettes, "Gain sur adossement", adossement);
+  if (Arrondi(adossement) < 0) Ajoute(b.Depenses, "Perte sur adossement", adossement);
 
   TotaliseBilan(b);
   b.ValeurTerme = ValeurTermeEtude(e);
@@ -239,12 +238,12 @@ void EcritLignesBilan(const std::string& cleImpression, const CodesLignesEtudeLo
   auto ecrit = [&cleImpression](const char* code, const std::vector<LigneBilan>& liste) {
     int numero = 0;
     for (const LigneBilan& l : liste)
-      EcritLigneInterfa(cleImpression, code, ++numero, 0, l.Libelle + "," + FormateReel(1, 0, l.Montant));
+      EcritLigneInterfa(cleImpression, code, ++numero, 0, l.Libelle + "," + FormateReel(1, 2, l.Montant));
   };
   ecrit(codes.BilanRecettes, b.Recettes);
   ecrit(codes.BilanDepenses, b.Depenses);
   EcritLigneInterfa(cleImpression, codes.BilanResultat, 1, 0,
-                    FormateReel(1, 0, b.Resultat) + "," + FormateReel(-1, 0, b.ValeurTerme) + "," +
+                    FormateReel(1, 2, b.Resultat) + "," + FormateReel(-1, 0, b.ValeurTerme) + "," +
                         FormateReel(-1, -2, b.Evolution) + "," +
                         FormateReel(1, 2, b.TauxRendementInterne * 100));
 }

@@ -17,7 +17,7 @@ namespace velmora {
 
 struct LigneBilan {
   std::string Libelle;
-  double Montant = 0;   // whole euros, positive
+  double Montant = 0;   // positive, to the cent
   std::string Couleur;  // receipts: the chart colour (a palette number)
 };
 

@@ -22,8 +22,7 @@ const std::string kCleSortie = CleSCI("SIMMIS00", kDossierSCI, "001");
 
 // Acquired 900 000, booked 300 000, sold 800 000; the usufruct kept 8 years
 // against a rent of 40 000: the factor 1.05^8 = 1.477455, the bare ownership
-// 800 000 / 1.477455 = 541 471.49 (held as a single, 541 471.5, printed
-// 541 472), 67.68 % of the sale; the book value it carries 203 052; the
+// 800 000 / 1.477455 = 541 471.49, 67.68 % of the sale; the book value it carries 203 052; the
 // usufruct 258 529; the gain 338 420 taxed 25 % = 84 605, leaving 456 867.
 // Sold whole: (800 000 - 300 000) x 25 % = 125 000, leaving 675 000.
 std::string Etude(const std::string& cession) {
@@ -54,10 +53,11 @@ TEST_F(SortieImmeubleTest, TheRowsOfTheStudy) {
   Charge(Fiche("SIMMIS00", kDossierSCI, "001", Etude("800000")));
   Imprime(kCleSortie);
   EXPECT_EQ(Textes("IWTYPIMP"), std::vector<std::string>{"IMPSIMMIS,1,O,O,O"});
+  // Worked in double: in single precision the bare ownership is 541 471.5.
   EXPECT_EQ(Textes("IW_IMPIMMISV"),
             (std::vector<std::string>{
                 "Siège  Lyon 3e,900 000 €,300 000 €,800 000 €,8,40 000 €",
-                "541 472 €,67.68 %,203 052 €,258 529 €,32.32 %,338 420 €,84 605 €,456 867 €,8 ans",
+                "541 471 €,67.68 %,203 052 €,258 529 €,32.32 %,338 420 €,84 605 €,456 867 €,8 ans",
                 "125 000 €,675 000 €"}));
   const std::vector<LigneTravail> libelles = LignesTravail(kCleTravailSCI, "IW_IMPIMMISL");
   ASSERT_EQ(libelles.size(), 18u);
@@ -89,7 +89,7 @@ TEST_F(SortieImmeubleTest, TheDemoStudyOfTheSampleInstallation) {
             (std::vector<std::string>{
                 "Sortie de l'immeuble de la SARL Durand Conseil,900 000 €,300 000 €,800 000 €,8,"
                 "40 000 €",
-                "541 472 €,67.68 %,203 052 €,258 529 €,32.32 %,338 420 €,84 605 €,456 867 €,8 ans",
+                "541 471 €,67.68 %,203 052 €,258 529 €,32.32 %,338 420 €,84 605 €,456 867 €,8 ans",
                 "125 000 €,675 000 €"}));
 }
 

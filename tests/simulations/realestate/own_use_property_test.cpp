@@ -181,6 +181,35 @@ TEST_F(OwnUseProperty, BusinessTableDropsDuplicatesAndDepreciatesToDate) {
   }
 }
 
+TEST_F(OwnUseProperty, ABuildingBoughtMidYearIsDepreciatedProRataTemporis) {
+  // Bought 1 July 2014 for 200 000 over 25 years: on 1 January 2025,
+  // 10.5 years at 8 000 a year, 84 000 (not ten whole years, 80 000).
+  const std::string atelier = Bien("01003", "20140701", 200000);
+  RBiensImmobiliersEntreprise b{};
+  b.CodClef[0].Set(atelier);
+  b.DureeAmortissement[0].Set(25);
+  ActualiseBiensImmobiliersEntreprise(b);
+  EXPECT_FLOAT_EQ(b.Amortissement[0].Get(), 84000);
+  EXPECT_FLOAT_EQ(b.ValeurNetteComptable[0].Get(), 116000);
+}
+
+TEST(AnneesAmortissement, CountsMonthsOfThirtyDaysAndYearsOfThreeHundredSixty) {
+  const struct {
+    const char* acquisition;
+    const char* date;
+    double annees;
+  } cas[] = {
+      {"20140701", "20250101", 10.5},
+      {"20130101", "20250101", 12},
+      {"20240115", "20250101", 346.0 / 360},  // 15 days of January, 11 months
+      {"20240131", "20240301", 31.0 / 360},   // the 31st counts as the 30th
+      {"20250601", "20250101", 0},            // bought after the date
+      {"", "20250101", 0},                    // no date of acquisition
+  };
+  for (const auto& c : cas)
+    EXPECT_NEAR(AnneesAmortissement(c.acquisition, c.date), c.annees, 1e-12) << c.acquisition;
+}
+
 TEST_F(OwnUseProperty, ANewProfessionalPropertyFromAnEmptyList) {
   ScriptedHostForTest hote(
       "window LSTIMUSA\n key INS\n"

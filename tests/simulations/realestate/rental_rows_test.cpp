@@ -195,7 +195,7 @@ TEST_F(LignesEtudeLocativeTest, ParameterRowsFollowTheRegime) {
       {"Loc'Avantages 3 needs intermediation", "  @95 = text(1): Z\n  @3414 = text(1): 1\n  @3422 = text(1): 3\n",
        23, ""},
       {"bare ownership: the IFI saving of this job", "  @95 = text(1): B\n  @3416 = byte: 10\n", 22,
-       "010000013,0"},
+       "010000013,0.00"},
       {"no IFI row for another regime", "  @95 = text(1): U\n", 22, nullptr},
   };
   int sequence = 100;

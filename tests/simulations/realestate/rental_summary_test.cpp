@@ -277,11 +277,13 @@ TEST_F(LignesBilanTest, WritesOneResultRowAndNumbersEachListFromOne) {
   BilanOperation b = Bilan(100000, 150000, 1.5);
   b.Depenses.push_back({"Charges", 1234, ""});
   EcritLignesBilan(cle, kLignesEtudeLocative, b);
+  // Amounts to the cent, so that the report's totals add them; the value at
+  // term stays whole.
   const std::vector<std::string> attendu = {
-      "IWVELMORBILA|00001||-50000,284662,1.5,5.23",
-      "IWVELMORBILD|00001||Apports financiers,150000",
-      "IWVELMORBILD|00002||Charges,1234",
-      "IWVELMORBILR|00001||Loyers perçus,100000",
+      "IWVELMORBILA|00001||-50000.00,284662,1.5,5.23",
+      "IWVELMORBILD|00001||Apports financiers,150000.00",
+      "IWVELMORBILD|00002||Charges,1234.00",
+      "IWVELMORBILR|00001||Loyers perçus,100000.00",
   };
   EXPECT_EQ(testing::LignesInterfa(cle), attendu);
 }

@@ -56,9 +56,9 @@ void EtudeImmobiliereAncienne::ImprimeTresorerie() {
         const std::string& c = lignes[k][static_cast<size_t>(n)];
         cellules.push_back(FormateMontantTexte(CelluleEtude(c), false));
         if (n <= t.totaux)
-          totaux[static_cast<size_t>(n - 1)] += t.totauxReels ? ReelEtude(c) : EntierEtude(c);
+          totaux[static_cast<size_t>(n - 1)] += ReelEtude(c);
       }
-      flux.push_back(EntierEtude(lignes[k][static_cast<size_t>(t.colonnes)]));
+      flux.push_back(ReelEtude(lignes[k][static_cast<size_t>(t.colonnes)]));
       RangeeRayee(s, bande, b, cellules);
     }
     std::vector<std::string> total = {""};

@@ -293,7 +293,7 @@ TresorerieAncienne TresorerieLocative() {
            {" ", "perçus", "et", " ", "sur CAV", "d'emprunt", "ou", "de", "de"},
            {" ", " ", "charges", " ", "(si in fine)", " ", "supplément [-]", "trésorerie", "trésorerie"},
            {" ", " ", " ", " ", " ", " ", "d'impôt", "annuel", "mensuel"}},
-          7, 8, false, 157, true, nullptr, false, "IWVELMOREFFM"};
+          7, 8, 157, true, nullptr, false, "IWVELMOREFFM"};
 }
 
 TresorerieAncienne TresorerieAncienneMembre() {
@@ -303,7 +303,7 @@ TresorerieAncienne TresorerieAncienneMembre() {
            {" ", "perçus", "et", " ", "financiers", "d'emprunt.", "ou", "de"},
            {" ", " ", "charges", " ", "(adossement)", " ", "supplément [-]", "trésorerie"},
            {" ", " ", " ", " ", " ", " ", "d'impôt", " "}},
-          7, 7, false, 157, false, "ARIAL NARROW"};
+          7, 7, 157, false, "ARIAL NARROW"};
 }
 
 constexpr const char* kTitreBudgetMeuble = "SIMULATION LOUEUR EN MEUBLE ; Evolution du budget ;DIVUVA";
@@ -314,7 +314,7 @@ TresorerieAncienne TresorerieMeuble() {
            {" ", "perçus", " ", "financiers", "d'emprunt", "ou", "de"},
            {" ", " ", " ", "(adossement)", " ", "supplément [-]", "trésorerie"},
            {" ", " ", " ", " ", " ", "d'impôt", " "}},
-          6, 6, false, 150, false, "Arial Narrow"};
+          6, 6, 150, false, "Arial Narrow"};
 }
 
 // Columns 3 and 4 are both headed "Charges / déductibles", as printed.
@@ -324,7 +324,7 @@ TresorerieAncienne TresorerieMeubleNP() {
            {" ", "perçus", "déductibles", "déductibles", "financiers et", "d'emprunt", "ou", "de"},
            {" ", " ", " ", " ", "(adossement)", " ", "supplément [-]", "trésorerie"},
            {" ", " ", " ", " ", " ", " ", "d'impôt", " "}},
-          7, 7, true, 170, false, "Arial Narrow", true};
+          7, 7, 170, false, "Arial Narrow", true};
 }
 
 constexpr const char* kTitreBilan = "SIMULATION IMMOBILIERE ; Bilan de l'étude ;DIVUVA";

@@ -71,9 +71,8 @@ struct TresorerieAncienne {
   const char* largeurs;  // the columns' widths, every alignment by rule
   const char* premierTitre;  // the first title row's style
   std::vector<std::vector<std::string>> titres;  // four rows
-  int totaux;  // the amounts totalled, from the first
+  int totaux;  // the amounts totalled, from the first, as reals
   int colonnes;  // the amounts shown
-  bool totauxReels;  // the amounts added as reals, not whole numbers
   int note;
   bool apports;  // the box of the money invested, else the chart
   const char* police = nullptr;  // the chart's font

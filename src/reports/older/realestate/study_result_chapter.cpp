@@ -87,8 +87,8 @@ void EtudeImmobiliereAncienne::ConclusionBilan(Tsimpression& s, const BilanAncie
                                                const ChampsOptions& a, double recettes,
                                                double depenses) {
   using C = ConclusionBilanAncienne;
-  const double gain = EntierEtude(a[0]);
-  const double valeur = EntierEtude(a[1]);
+  const double gain = std::nearbyint(ReelEtude(a[0]));
+  const double valeur = std::nearbyint(ReelEtude(a[1]));
   // A revaluation of "1.5" is one and a half per cent in every study.
   const double revalorisation = ReelEtude(a[2]);
   const double rendement = ReelEtude(a[3]);

@@ -77,20 +77,21 @@ bool EtudeImmobiliereAncienne::ImprimeTableauResultat(Tsimpression& s,
   if (talmo) AjouteRangeeTexte(s, "TBGC", kSeptBlancs);
   AjouteRangeeTexte(s, "TBAN6", " ");
   const std::string corps = talmo && t.corpsTalmo ? t.corpsTalmo : t.corps;
-  std::vector<long long> totaux(t.colonnes.size(), 0);
+  // Totals as reals, rounded when printed: the rows carry the cents.
+  std::vector<double> totaux(t.colonnes.size(), 0);
   int bande = 0;
   for (size_t k = 0; k < lignes.size(); ++k) {
     std::vector<std::string> cellules = {FormateEntier(debut + static_cast<int>(k), 0)};
     for (size_t i = 0; i < t.colonnes.size(); ++i) {
       const std::string& cellule = lignes[k][static_cast<size_t>(t.colonnes[i].cellule)];
       cellules.push_back(CelluleResultatAncienne(cellule, t.colonnes[i]));
-      totaux[i] += EntierEtude(cellule);
+      totaux[i] += ReelEtude(cellule);
     }
     RangeeRayee(s, bande, corps, cellules);
   }
   std::vector<std::string> total = {""};
   for (size_t i = 0; i < t.colonnes.size(); ++i)
-    total.push_back(t.colonnes[i].total ? FormateMontant(static_cast<double>(totaux[i])) : "");
+    total.push_back(t.colonnes[i].total ? FormateMontant(totaux[i]) : "");
   FinTableau(s, corps, total, false, !fluxFiscaux);
   s.Paysage = false;
   EcritNoteMontantsAncienne(*this, s, c.largeurNote);

@@ -76,8 +76,8 @@ Lignes Plus(Lignes a, const Lignes& b) {
   return a;
 }
 
-// The demo's land-income study: one receipt, six expenses, a cost of
-// 98 280 and 86 204 still owed. It gives no value at term: neither keeping
+// The demo's land-income study: one receipt, six expenses (215 280.61, where
+// the euros shown add up to 215 280), a cost of 98 281 and 86 204 still owed. It gives no value at term: neither keeping
 // nor selling a property worth 0 is printed (an "enrichment" of -184 484).
 TEST_F(RentalStudyBalance, LandIncomeDemoStudy) {
   Lance(kOptionsFoncier);
@@ -88,14 +88,14 @@ TEST_F(RentalStudyBalance, LandIncomeDemoStudy) {
                                                  "Supplément d'impôt", "5 963"}));
   EXPECT_EQ(lignes[5], (std::vector<std::string>{"", "", " ", " ", "Apports financiers", "35 000"}));
   EXPECT_EQ(Cellules(std::string("FMG/") + kLargeurs),
-            (Rangees{{"Total recettes ", "117 000", " ", " ", "Total dépenses ", "215 280"},
-                     {"Financement personnel ", "98 280", " ", " ", " ", " "}}));
+            (Rangees{{"Total recettes ", "117 000", " ", " ", "Total dépenses ", "215 281"},
+                     {"Financement personnel ", "98 281", " ", " ", " ", " "}}));
   EXPECT_TRUE(Cellules("LB/60,5,30/g,c,d").empty());
   EXPECT_FALSE(Contient("enrichissement patrimonial"));
   EXPECT_FALSE(Contient("un bien évalué à"));
   EXPECT_FALSE(Contient("Hypothèse"));
   // The investor pays -G of R - G, the tenant the rest.
-  EXPECT_EQ(Tranches(), (Rangees{{"#AJOUTEC=98280+L'investisseur (45,65 %) ",
+  EXPECT_EQ(Tranches(), (Rangees{{"#AJOUTEC=98281+L'investisseur (45,65 %) ",
                                   "#AJOUTEC=117000+Le locataire (54,35 %) "}}));
   // A rate of return of -99.22 % is not printed.
   EXPECT_FALSE(Contient("Le taux de rendement interne"));

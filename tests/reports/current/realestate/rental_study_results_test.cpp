@@ -156,8 +156,9 @@ TEST_F(RentalStudyResults, LandIncomeTaxFlowsTakeLandscapePagesAndTheNextChapter
 namespace velmora {
 namespace {
 
-// The demo's cash flows add up to T = -63 281 (the yearly cell 8); its
-// parameters give A = 35 000, C = 86 204 and no free payments.
+// The demo's cash flows add up to T = -63 280.61 (the yearly cell 8); its
+// parameters give A = 35 000, C = 86 203.83 and no free payments: 184 484.44
+// invested, where the euros shown add up to 184 485.
 TEST_F(RentalStudyResults, CashFlowSummarySaysWhatTheInvestorPutIn) {
   struct Cas {
     const char* nom;
@@ -170,7 +171,7 @@ TEST_F(RentalStudyResults, CashFlowSummarySaysWhatTheInvestorPutIn) {
         {"Trésorerie immobilisée", " 63 281 €"},
         {"Capitaux restants dus sur emprunts", " 86 204 €"},
         {"", "___________________"},
-        {"Montant total investi", " 184 485 €"}}},
+        {"Montant total investi", " 184 484 €"}}},
       // The IFI saving gets its line but is not invested.
       {"wealth-tax saving", {"IWVELMORPARA|22||010000013,1200"},
        {{"Apports financiers", " 35 000 €"},
@@ -178,7 +179,7 @@ TEST_F(RentalStudyResults, CashFlowSummarySaysWhatTheInvestorPutIn) {
         {"Trésorerie immobilisée", " 63 281 €"},
         {"Capitaux restants dus sur emprunts", " 86 204 €"},
         {"", "___________________"},
-        {"Montant total investi", " 184 485 €"}}},
+        {"Montant total investi", " 184 484 €"}}},
       // Flows that bring in more than was put in: gains, as a positive sum.
       {"gains",
        {"IWVELMORPARA|17||010000013,0", "IWVELMORPARA|19||010000013,1000",

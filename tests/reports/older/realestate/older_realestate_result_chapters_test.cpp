@@ -109,7 +109,8 @@ TEST_F(OlderResultChapters, TaxFlowsYearsStripesAndTotals) {
     EXPECT_EQ(corps[k][0], attendu[k][0]);
     EXPECT_EQ(corps[k][1], attendu[k][1]);
   }
-  EXPECT_EQ(Totaux(), (Lignes{{"", "5 000", "-1 000", "750", "", "45 000", "", "-1 500", ""}}));
+  // The totals add the amounts: five cells of 0.4, each shown empty, make 2.
+  EXPECT_EQ(Totaux(), (Lignes{{"", "5 000", "-1 000", "750", "", "45 000", "2", "-1 500", ""}}));
   EXPECT_EQ(Elements("Titre"),
             (std::vector<std::string>{"SIMULATION IMMOBILIERE ; Evolution des flux fiscaux ;DIVUVA"}));
   EXPECT_EQ(signets.back(), "Evolution des flux fiscaux;IMPVELMOR;3");
