@@ -81,10 +81,12 @@ std::vector<std::vector<std::string>> Cellules(const std::string& code) {
 // under the single base of 2025 (the practice's and the manager's
 // contributions, CSG and CRDS on the income with the contributions less
 // 26 %, the fund's own schemes on the income, the daily allowances' 0.30 %
-// on the same base, each year's CSG on the base of its contributions): the
-// practice keeps 420 390 (2025: 56 574 of cash, worked in the next test),
-// the manager 404 639 after the sale (no reserve: the company's cash stays
-// negative) and after the contribution, with 35 047 of reserves; no period
+// on the same base, each year's CSG on the base of its contributions), each
+// way taxed with the household's other income (Michel's 60 000 of shop
+// profit): the practice keeps 324 182 (2025: 56 574 of cash, worked in the
+// next test), the manager 311 101 after the sale (no reserve: the company's
+// cash stays negative) and after the contribution, with 35 047 of
+// reserves; no period
 // of activity stored: every pension 0. Each is the figure the study's own
 // assessment prints ("IW_SimSel10A").
 TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
@@ -101,12 +103,12 @@ TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
     std::string etude;
   };
   const Cellule attendues[] = {
-      {0, "420390", vente[5]},   // the practice kept
+      {0, "324182", vente[5]},   // the practice kept
       {1, "0", ""},              // its pension
-      {2, "404639", vente[0]},   // the manager after the sale
+      {2, "311101", vente[0]},   // the manager after the sale
       {3, "0", ""},              // the sale's reserves
       {11, "0", ""},             // the pension after the sale
-      {12, "404639", apport[0]}, // the manager after the contribution
+      {12, "311101", apport[0]}, // the manager after the contribution
       {13, "35047", apport[3]},  // the contribution's reserves
       {15, "0", ""},             // the pension after the contribution
   };
