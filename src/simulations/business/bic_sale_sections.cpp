@@ -147,7 +147,7 @@ void EcritTresoreriesComparees(const std::string& cle, const EntreesBic& a,
   const int n = AnneesSimulees(r);
   double sommeI = 0, sommeS = 0;
   for (int e = 0; e < n; ++e) {
-    const double i = r.Individuel[e].Disponible, s = r.Societe[e].Tresorerie;
+    const double i = r.Individuel[e].Disponible, s = FluxTresorerieSociete(r.Societe[e]);
     sommeI += i;
     sommeS += s;
     EcritLigneBic(cle, kLigneSel6B, e, {Y(a, e), R(i, 1, 0), R(s, 1, 0), R(s - i, 1, 0)});

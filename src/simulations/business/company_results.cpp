@@ -44,6 +44,10 @@ MoteursResultatsSociete MoteursResultatsSocieteStandard() {
   return m;
 }
 
+double FluxTresorerieSociete(const RResultatAnnuelSociete& l) {
+  return double(l.Tresorerie) + l.DeficitReporte;
+}
+
 int CalculeResultatsSociete(SEL_Entree& entree, int annees,
                             std::vector<RResultatAnnuelSociete>& lignes,
                             const std::vector<RCalculImpot>& impotsFoyer,

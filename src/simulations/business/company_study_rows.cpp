@@ -210,7 +210,8 @@ void EcritTresorerieIndividuelle(const std::string& cle, const AnneesSel& a) {
 void EcritTresoreriesComparees(const std::string& cle, const AnneesSel& a) {
   double ti = 0, ts = 0;
   for (int i = 0; i < a.n(); ++i) {
-    const double e = a.r.Individuel[i].Disponible, s = a.r.Societe[i].Tresorerie;
+    // Flows with flows: the company's balance carries the years before.
+    const double e = a.r.Individuel[i].Disponible, s = FluxTresorerieSociete(a.r.Societe[i]);
     ti += e;
     ts += s;
     EcritLigneInterfa(cle, kLigneSel6B, i, 0,

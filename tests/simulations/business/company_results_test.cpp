@@ -235,6 +235,25 @@ TEST(CalculeResultatsSociete, NegativeTreasuryWarnsPaysNoVendorCreditAndCarriesT
   EXPECT_EQ(lignes[4].Annee, 0);
 }
 
+// A treasury that stays negative is a balance carrying the years before:
+// compared year by year with the practice's cash, the company's own flow of
+// a year leaves out the shortfall carried in. Three years of 40 000 of pay
+// on 30 000 of turnover: -10 000 a year, balances -10 000, -20 000, -30 000.
+TEST(FluxTresorerieSociete, LeavesOutTheShortfallCarriedIn) {
+  EnginsSociete engins;
+  SEL_Entree e = EntreeSociete("20250101");
+  std::vector<RResultatAnnuelSociete> lignes(3, LigneSociete(30000, 40000));
+  ASSERT_EQ(CalculeResultatsSociete(e, 3, lignes, {}, engins.Moteurs()), 3);
+  const double soldes[] = {-10000, -20000, -30000};
+  double total = 0;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(lignes[i].Tresorerie, soldes[i], 0.01) << i;
+    EXPECT_NEAR(FluxTresorerieSociete(lignes[i]), -10000, 0.01) << i;
+    total += FluxTresorerieSociete(lignes[i]);
+  }
+  EXPECT_NEAR(total, lignes[2].Tresorerie, 0.01);
+}
+
 // A first year's loss bears no tax and is carried forward against the next
 // profits until absorbed (CGI art. 209 I), the profit printed as it is.
 TEST(CalculeResultatsSociete, ALossIsCarriedForwardAgainstTheNextProfits) {

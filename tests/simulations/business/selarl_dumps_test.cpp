@@ -84,9 +84,10 @@ std::vector<std::vector<std::string>> Cellules(const std::string& code) {
 // on the same base, each year's CSG on the base of its contributions), each
 // way taxed with the household's other income (Michel's 60 000 of shop
 // profit): the practice keeps 324 182 (2025: 56 574 of cash, worked in the
-// next test), the manager 311 101 after the sale (no reserve: the company's
-// cash stays negative) and after the contribution, with 35 047 of
-// reserves; no period
+// next test), the manager 311 101 after the sale and 13 081 of withdrawals
+// from the contract that makes up the shortfalls, 324 182, as the study
+// adds them (no reserve: the company's cash stays negative), and 311 101
+// after the contribution, with 35 047 of reserves; no period
 // of activity stored: every pension 0. Each is the figure the study's own
 // assessment prints ("IW_SimSel10A").
 TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
@@ -105,7 +106,7 @@ TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
   const Cellule attendues[] = {
       {0, "324182", vente[5]},   // the practice kept
       {1, "0", ""},              // its pension
-      {2, "311101", vente[0]},   // the manager after the sale
+      {2, "324182", vente[1]},   // the manager after the sale, its withdrawals counted
       {3, "0", ""},              // the sale's reserves
       {11, "0", ""},             // the pension after the sale
       {12, "311101", apport[0]}, // the manager after the contribution
