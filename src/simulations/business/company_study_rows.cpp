@@ -212,8 +212,9 @@ void EcritTresoreriesComparees(const std::string& cle, const AnneesSel& a) {
   for (int i = 0; i < a.n(); ++i) {
     // Flows with flows: the company's balance carries the years before.
     const double e = a.r.Individuel[i].Disponible, s = FluxTresorerieSociete(a.r.Societe[i]);
-    ti += e;
-    ts += s;
+    // The totals add the figures printed above them, as the budgets' do.
+    ti += ConvertitEnReel(Entier(e));
+    ts += ConvertitEnReel(Entier(s));
     EcritLigneInterfa(cle, kLigneSel6B, i, 0,
                       Joint({a.annees[i], Entier(e), Entier(s), Entier(s - e)}));
   }

@@ -12,6 +12,7 @@
 #include "foundation/database/fixtures.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/text/wording.h"
+#include "simulations/business/company_study_loader.h"
 #include "simulations/business/dismembered_shares.h"
 #include "simulations/business/selarl_rows.h"
 #include "simulations/print_rows_support.h"
@@ -41,6 +42,20 @@ class SelarlDumps : public BaseHFTest {
     return std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/business/golden/" + nom;
   }
 };
+
+// The profits a study takes out of the household's return are the
+// practitioner's own: Isabelle's practice, not Michel's shop, and the other
+// way round; a person without a profit has none.
+TEST_F(SelarlDumps, ThePractitionersOwnProfitsAreTheOnesAStudyReplaces) {
+  struct Cas {
+    const char* client;
+    double benefices;
+  } const cas[] = {
+      {"010000052SELARL01", 55000}, {"010000051", 60000}, {"010000031", 75000},
+      {"010000053", 0},             {"", 0},
+  };
+  for (const Cas& c : cas) EXPECT_DOUBLE_EQ(BeneficesDuPraticien(c.client), c.benefices) << c.client;
+}
 
 TEST_F(SelarlDumps, GarnierPracticeSoldToItsSelarl) {
   PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
