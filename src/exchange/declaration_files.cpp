@@ -13,6 +13,7 @@
 #include "foundation/text/positions.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/settings.h"
 
 namespace velmora {
 namespace {
@@ -86,7 +87,15 @@ void SupprimeRetour(const std::string& r, char chiffre, const std::string& dossi
 
 }  // namespace
 
-std::string RepertoireDeclarations() { return AvecSeparateur(RepertoireDonnees) + "DECLARATIONS\\"; }
+// A data folder named relative to the program (PARAM.DTA's "..\\BASE\\"), or
+// none, is the installation's: the current folder moves while the program runs.
+std::string RepertoireDeclarations() {
+  std::string donnees = AvecSeparateur(RepertoireDonnees);
+  const bool absolu = (!donnees.empty() && (donnees[0] == '\\' || donnees[0] == '/')) ||
+                      (donnees.size() >= 2 && donnees[1] == ':');
+  if (!absolu) donnees = SystemPath(InstallFolder()) + "\\" + donnees;
+  return donnees + "DECLARATIONS\\";
+}
 
 bool CodeClientSur(const std::string& code, bool avecPersonne) {
   if (code.size() != (avecPersonne ? 9u : 8u)) return false;

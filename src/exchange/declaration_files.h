@@ -10,7 +10,8 @@
 
 namespace velmora {
 
-// The exchange folder: RepertoireDonnees + "DECLARATIONS\".
+// The exchange folder: RepertoireDonnees + "DECLARATIONS\", a relative data
+// folder (or none) taken from the installation folder.
 std::string RepertoireDeclarations();
 
 // A client code that may go into a file name: 2 letters or digits, 6

@@ -1,10 +1,13 @@
 #include "platform/output_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -51,6 +54,31 @@ std::string Folder(const std::string& path) {
 std::string Name(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Temporaries of the output `name` in `folder` that no writer holds: a run
+// killed while writing left them. A live writer holds its lock from before
+// it writes until after its rename, so it is never touched.
+void RemoveAbandonedTemporaries(const std::string& folder, const std::string& stem) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* e = readdir(dir)) {
+    const std::string entry = e->d_name;
+    if (entry.size() != stem.size() + 7 || entry.compare(0, stem.size(), stem) != 0 ||
+        entry[stem.size()] != '.' ||
+        !std::all_of(entry.end() - 6, entry.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+      continue;
+    const std::string path = (folder == "/" ? std::string() : folder) + "/" + entry;
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held, named;
+    if (fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        lstat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino &&
+        named.st_dev == held.st_dev)
+      unlink(path.c_str());
+    close(fd);
+  }
+  closedir(dir);
 }
 
 std::vector<std::string>& Failures() {
@@ -210,14 +238,25 @@ bool OutputFile::Open() {
   const std::string folder = Folder(path_);
   // A name near the limit keeps room for the temporary's additions; the
   // rename then judges the final name.
-  temporary_ = (folder == "/" ? std::string() : folder) + "/." + name.substr(0, NAME_MAX / 2) +
-               ".XXXXXX";
-  fd_ = mkostemp(temporary_.data(), O_CLOEXEC);
-  if (fd_ < 0) {
-    const int e = errno;
-    temporary_.clear();
-    return Fail(e);
+  const std::string stem = "." + name.substr(0, NAME_MAX / 2);
+  RemoveAbandonedTemporaries(folder, stem);
+  for (int essai = 0;; ++essai) {
+    temporary_ = (folder == "/" ? std::string() : folder) + "/" + stem + ".XXXXXX";
+    fd_ = mkostemp(temporary_.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+      const int e = errno;
+      temporary_.clear();
+      return Fail(e);
+    }
+    // Another run's clean-up may have taken the new file for an abandoned
+    // one before it was locked: then it is unlinked, and made again.
+    struct stat st;
+    if (flock(fd_, LOCK_EX) != 0 || fstat(fd_, &st) != 0) return Fail(errno);
+    if (st.st_nlink > 0 || essai == 10) break;
+    close(std::exchange(fd_, -1));
   }
+  lock_ = dup(fd_);
+  if (lock_ < 0) return Fail(errno);
   if (fchmod(fd_, static_cast<mode_t>(permissions_)) != 0) return Fail(errno);
   Step("created");
   return true;
@@ -274,6 +313,7 @@ bool OutputFile::Commit() {
   if (close(fd) != 0) return Fail(errno);
   if (rename(temporary_.c_str(), path_.c_str()) != 0) return Fail(errno);
   temporary_.clear();
+  if (lock_ >= 0) close(std::exchange(lock_, -1));
   committed_ = true;
   Step("renamed");
   SyncFolder(Folder(path_));
@@ -286,6 +326,7 @@ void OutputFile::Abandon() {
   if (fd_ >= 0) close(std::exchange(fd_, -1));
   if (!temporary_.empty()) unlink(temporary_.c_str());
   temporary_.clear();
+  if (lock_ >= 0) close(std::exchange(lock_, -1));
 }
 
 std::string OutputFile::ErrorMessage() const {

@@ -19,7 +19,8 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // Creates the temporary file (exclusively, never through a link).
+  // Creates the temporary file (exclusively, never through a link), after
+  // removing the temporaries of this output that a killed run left behind.
   bool Open();
   bool Write(std::string_view bytes);
   // For a library that writes or reads by name: where the bytes are (what
@@ -47,6 +48,9 @@ class OutputFile {
   std::string temporary_;
   int permissions_;
   int fd_ = -1;
+  // Holds the temporary's lock until it is renamed or removed: the next write
+  // of the same output removes only temporaries no live writer holds.
+  int lock_ = -1;
   int error_ = 0;
   std::string buffer_;
   long long written_ = 0;

@@ -1,6 +1,7 @@
 // velmora-check-prints words TEXT...
 // velmora-check-prints check [--unknown FILE] [--words FILE] [--allowed FILE]
 //                            [--pending FILE] TEXT...
+// velmora-check-prints ledgers --dir DIR TEXT...
 //
 // Reads the texts of printed studies (`pdftotext -layout`, UTF-8; a text
 // named "study.pdf.txt" stands for "study.pdf"). "words" prints the words a
@@ -10,8 +11,14 @@
 // names the speller's list of the words it does not know (without it no
 // spelling is checked), --words the project's own right words. Exit status
 // 0 when every finding is allowed or pending and every entry of both lists
-// is still found, 1 otherwise.
+// is still found, 1 otherwise. "ledgers" checks each ledger of printed
+// figures in DIR (*.ledger, tests/print_check/ledgers/README.md) against the
+// texts: it prints each failure as LEDGER:LINE: [FILE pN: ]why, then the
+// ledgers and figures of each family; exit status 0 when none fails (an empty
+// folder passes), 1 otherwise.
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -20,6 +27,7 @@
 #include <vector>
 
 #include "platform/text_encoding.h"
+#include "print_check/ledger.h"
 #include "print_check/print_check.h"
 
 namespace {
@@ -53,7 +61,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: velmora-check-prints words TEXT...\n"
                "       velmora-check-prints check [--unknown FILE] [--words FILE] "
-               "[--allowed FILE] [--pending FILE] TEXT...\n");
+               "[--allowed FILE] [--pending FILE] TEXT...\n"
+               "       velmora-check-prints ledgers --dir DIR TEXT...\n");
   return 2;
 }
 
@@ -190,6 +199,49 @@ int Check(const std::map<std::string, std::string>& options, const std::vector<s
   return open.empty() && stale == 0 ? 0 : 1;
 }
 
+int Ledgers(const std::string& dir, const std::vector<std::string>& paths) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir, error))
+    if (e.path().extension() == ".ledger") names.push_back(e.path().filename().string());
+  if (error) {
+    std::fprintf(stderr, "velmora-check-prints: cannot read the folder %s\n", dir.c_str());
+    return 2;
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<LedgerFile> ledgers;
+  for (const std::string& name : names) {
+    LedgerFile ledger{name, {}};
+    if (!ReadFile(dir + "/" + name, &ledger.content)) {
+      std::fprintf(stderr, "velmora-check-prints: cannot read %s/%s\n", dir.c_str(), name.c_str());
+      return 2;
+    }
+    ledgers.push_back(std::move(ledger));
+  }
+  std::map<std::string, std::string> texts;
+  for (const std::string& path : paths)
+    if (!ReadFile(path, &texts[StudyName(path)])) {
+      std::fprintf(stderr, "velmora-check-prints: cannot read %s\n", path.c_str());
+      return 2;
+    }
+
+  const LedgerReport report = CheckLedgers(ledgers, texts);
+  for (const LedgerFailure& f : report.failures) std::printf("%s\n", FailureLine(f).c_str());
+  int figures = 0, failed = 0;
+  for (const auto& [family, n] : report.families) {
+    figures += n.figures;
+    failed += n.failed;
+  }
+  std::printf("%sLedgers in %s: %zu, figures %d, failing %d (%zu failures)\n",
+              report.failures.empty() ? "" : "\n", dir.c_str(), ledgers.size(), figures, failed,
+              report.failures.size());
+  if (!report.families.empty()) std::printf("  %-20s %8s %8s %8s\n", "family", "ledgers", "figures", "failing");
+  for (const auto& [family, n] : report.families)
+    std::printf("  %-20s %8d %8d %8d\n", family.c_str(), n.ledgers, n.figures, n.failed);
+  return report.failures.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -212,6 +264,10 @@ int main(int argc, char** argv) {
       if (name != "--unknown" && name != "--words" && name != "--allowed" && name != "--pending")
         return Usage();
     return Check(options, texts);
+  }
+  if (command == "ledgers") {
+    if (options.size() != 1 || !options.count("--dir")) return Usage();
+    return Ledgers(options["--dir"], texts);
   }
   return Usage();
 }

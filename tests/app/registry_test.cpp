@@ -116,20 +116,20 @@ TEST_F(Registry, EveryMenuCodeStartsOutsideASecondDeath) {
   EXPECT_FALSE(CalculSecondDeces);
 }
 
-// Not a check: the print codes still waiting for their class of the current
-// layout, printed so that the list can be seen shrinking.
-TEST_F(Registry, PrintCodesStillWithoutAClass) {
-  std::string manquants;
-  int nombre = 0;
-  for (const std::string& code : CodesImpression()) {
-    const ChoixClasse c = ChoisitClasseImpression(code, "000000001", true, false);
-    if (c.trouve && ClasseImpressionDisponible(c.classe)) continue;
-    manquants += " " + code;
-    ++nombre;
+// Every print code the wizard offers has a class that draws it, in both
+// layouts and both editions: a code without one would fail only at print time.
+TEST_F(Registry, EveryPrintCodeHasAClassInEachLayout) {
+  for (const bool nouvelles : {true, false}) {
+    for (const bool okapi : {false, true}) {
+      std::string manquants;
+      for (const std::string& code : CodesImpression()) {
+        const ChoixClasse c = ChoisitClasseImpression(code, "000000001", nouvelles, okapi);
+        if (!c.trouve || !ClasseImpressionDisponible(c.classe)) manquants += " " + code;
+      }
+      EXPECT_EQ(manquants, "") << (nouvelles ? "current" : "older") << " layout"
+                               << (okapi ? ", OkapiWealthCo edition" : "");
+    }
   }
-  std::cout << "[ INFO ] " << nombre << " of " << CodesImpression().size()
-            << " print codes without a class:" << manquants << "\n";
-  RecordProperty("PrintCodesWithoutAClass", nombre);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ void ImprimeLaRevue(const Menage& m) {
   EXPECT_EQ(transcript.find("n'est pas encore disponible"), std::string::npos) << transcript;
 
   const std::string stem = std::string("etude-") + m.nom;
-  for (const std::string fichier : {stem + ".pdf", stem + "-ancienne.pdf"}) {
+  for (const std::string& fichier : {stem + ".pdf", stem + "-ancienne.pdf"}) {
     SCOPED_TRACE(fichier);
     const std::string pdf = work / fichier;
     ASSERT_TRUE(fs::exists(pdf));

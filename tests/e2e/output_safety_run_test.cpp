@@ -303,8 +303,9 @@ TEST(OutputSafetyRun, APrintRacingAnImportOfItsHouseholdIsWholeOrNotSaved) {
     const int importation =
         StartProcess("/bin/sh", {"-c", Commande(work, import, work / "import.txt")}, &erreur);
     ASSERT_GT(importation, 0) << erreur;
-    if (imprime == ProcessWait::Running)
+    if (imprime == ProcessWait::Running) {
       ASSERT_EQ(WaitForProcess(print, 300000, &statutPrint), ProcessWait::Ended);
+    }
     ASSERT_EQ(WaitForProcess(importation, 300000, &statutImport), ProcessWait::Ended);
     EXPECT_EQ(statutImport, 0) << ScratchFolder::Read(work / "import.txt");
     // Each file is the earlier one, kept, or the whole new one; a file kept
@@ -314,11 +315,14 @@ TEST(OutputSafetyRun, APrintRacingAnImportOfItsHouseholdIsWholeOrNotSaved) {
     const bool docGarde = doc == "the earlier Word file";
     const std::string transcripts =
         ScratchFolder::Read(work / "etude.txt") + ScratchFolder::Read(work / "import.txt");
-    if (!pdfGarde) EXPECT_EQ(testing::PdfPageCount(work / "etude.pdf"), pages) << transcripts;
-    if (!docGarde)
+    if (!pdfGarde) {
+      EXPECT_EQ(testing::PdfPageCount(work / "etude.pdf"), pages) << transcripts;
+    }
+    if (!docGarde) {
       EXPECT_TRUE(doc.rfind("{\\rtf", 0) == 0 && doc.find_last_not_of("\r\n") != std::string::npos &&
                   doc[doc.find_last_not_of("\r\n")] == '}')
           << doc.size() << " bytes";
+    }
     EXPECT_EQ(statutPrint == 0, !pdfGarde && !docGarde) << transcripts;
   }
 }

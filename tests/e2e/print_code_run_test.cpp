@@ -134,10 +134,11 @@ TEST_F(PrintCodeRun, EachStudyPrintsFromItsCodeInEitherLayout) {
         testing::VerifieEtudeImprimee(install.path(), c.fichier, c.pages, c.sansNumero, c.sommaire);
     ASSERT_FALSE(texte.empty()) << Transcript();
     testing::TrouveDansLOrdre(texte, c.figures);
-    if (c.figures == kCessions)
+    if (c.figures == kCessions) {
       for (const char* absent : {"95 000", "19 284", "Droits de succession restants",
                                  "990 I", "La seconde est th\xC3\xA9orique"})
         EXPECT_EQ(texte.find(absent), std::string::npos) << absent;
+    }
     // The allowance of a third a year held beyond the fifth was abolished
     // before its first use (sales from 2011): a sale of 2025 does not quote it.
     EXPECT_EQ(testing::Lettres(texte).find(testing::Lettres("un tiers pour chaque ann\xC3\xA9" "e")),

@@ -150,15 +150,19 @@ const std::vector<const char*> kCensiAnnecy = {
 // (7.5 % of 400 000 is no more), works the flat 15 % = 60 000 after five
 // years: 520 000 - 490 000 = 30 000; 9 full years: 24 % off, 22 800 x 19 % =
 // 4 332; 6.6 % off, 28 020 x 17.2 % = 4 819.44; no surtax (each spouse's
-// half of 22 800 is under 50 000): 9 151.44. Cumul 9 151.44 + 2 920 of
-// charges + 70 000 owed = 82 071.44; 520 000 - 82 071.44 = 437 928.56 to
-// place: 437 928.56 x 0.99 x 1.03 = 446 556 after a year. Keeping the flat:
-// 14 400 - 2 920 - 1 400 of instalments - 10 080 taxed at the marginal 30 %
-// and 17.2 % of levies (4 757.76) = 5 322 the first year.
+// half of 22 800 is under 50 000): 9 151.44. Repaying the in-fine loan
+// early costs at most six months of its 2 % interest, 700 (Consumer Code
+// R313-25: under 3 % of the 70 000). Cumul 9 151.44 + 2 920 of charges +
+// 70 000 owed + 700 = 82 771.44; 520 000 - 82 771.44 = 437 228.56 to place:
+// 437 228.56 x 0.99 x 1.03 = 445 842 after a year. Keeping the flat: 14 400
+// - 2 920 - 1 400 of instalments - 10 080 taxed at the marginal 30 % and
+// 17.2 % of levies (4 757.76) = 5 322 the first year; its side after ten
+// years, 2034: 520 000 x 1.02^10 = 633 877, the year's 5 890 and the 56 465
+// saved, less the 70 000 still owed until 01-2035: 626 232.
 const std::vector<const char*> kCessionAppartement = {
     "Commun", "400 000", "01/03/2015", "2 920",   "Oui",     "10 080",  "60 000", "30 000",
-    "4 332",  "9 151",   "4 819",      "70 000", "82 071", "437 929", "437 929", "446 556",
-    "5 322"};
+    "4 332",  "9 151",   "4 819",      "70 000", "700",    "82 771", "437 229", "437 229",
+    "445 842", "5 322",  "626 232"};
 // Sale of the Annecy home (CESSIMMO 002): 520 000 - 380 000 - 28 500 (7.5 %
 // flat) - 57 000 (15 % flat for works) = 54 500; 12 years: 42 % off, 31 610 x
 // 19 % = 6 005.90; 11.55 % off, 48 205.25 x 17.2 % = 8 291.30; 14 297.20 in
@@ -168,30 +172,33 @@ const std::vector<const char*> kCessionAppartement = {
 const std::vector<const char*> kCessionAnnecy = {"54 500", "31 610", "14 297", "505 703",
                                                  "505 703", "500 646", "653 229"};
 // The flat sold with a plan (CESSIMMO 003): the same 30 000 and 9 151.44;
-// no charges stored, 70 000 owed: Cumul 79 151.44, 440 848.56 left; 300 000
-// + 100 000 placed = 400 000, 40 849 left.
+// no charges stored, 70 000 owed and 700 for repaying it early: Cumul
+// 79 851.44, 440 148.56 left; 300 000 + 100 000 placed = 400 000, 40 149
+// left.
 const std::vector<const char*> kCessionPlan = {"Commun", "30 000", "4 332", "9 151", "4 819",
-                                               "70 000", "79 151", "440 849", "300 000",
-                                               "100 000", "400 000", "40 849"};
+                                               "70 000", "79 851", "440 149", "300 000",
+                                               "100 000", "400 000", "40 149"};
 // The Annecy home's gain (IMPPLUVAIM): the same 54 500 and 14 297, 505 703 to
 // reinvest; the euro contract yields 3 % less 17.2 % of levies: 2.484 %.
 // The let flat's (IMPPLUVAIR): bought 1 March 2015, 9 full years on 1
 // January 2025; 520 000 - 400 000 - 30 000 of fees - 60 000 (15 % for works,
 // held over 5 years) = 30 000; 24 % off, 22 800 x 19 % = 4 332; 6.6 % off,
 // 28 020 x 17.2 % = 4 819.44; 9 151 in all. Its in-fine loan repaid early:
-// 1.02 x 70 000 = 71 400; its charges 4 320 less the loan's 1 400 of
-// interest = 2 920; 520 000 - 71 400 - 2 920 - 9 151.44 = 436 528.56 to
-// reinvest, 436 528.56 x 0.99 = 432 163 placed. Rent net of tax: 14 400 -
-// 2 920 - 1 400 - 10 080 x (30 % + 17.2 %) = 5 322 a year; the flat in 2025
-// with it: 520 000 + 5 322 = 525 322.
+// 70 000 and six months of its 2 % interest, 700 (under 3 % of it): 70 700;
+// its charges 4 320 less the loan's 1 400 of interest = 2 920; 520 000 -
+// 70 700 - 2 920 - 9 151.44 = 437 228.56 to reinvest, the stored study's net
+// of the same sale; 437 228.56 x 0.99 = 432 856 placed. Rent net of tax:
+// 14 400 - 2 920 - 1 400 - 10 080 x (30 % + 17.2 %) = 5 322 a year; the flat
+// in 2025 with it, less the 70 000 its loan still owes: 520 000 + 5 322 -
+// 70 000 = 455 322.
 const std::vector<const char*> kGainVilleurbanne = {
-    "30 000",  "9 151",   "-71 400", "-2 920", "-9 151",
-    "436 529", "436 529", "432 163", "5 322",  "525 322"};
+    "30 000",  "9 151",   "-70 700", "-2 920", "-9 151",
+    "437 229", "437 229", "432 856", "5 322",  "455 322"};
 // The household's loans on 1 January 2025: the residence's zero-rate loan,
 // 916.67 a month, 110 000 owed; the flat's in-fine 70 000 at 2 %: 70 000 x
 // 2 % / 12 = 116.67 of interest a month; totals 117, 916.67 + 116.67 =
-// 1 034 and 180 000.
-const std::vector<const char*> kEmprunts = {"110 000", "70 000", "117", "1 034", "180 000"};
+// 1 033 and 180 000.
+const std::vector<const char*> kEmprunts = {"110 000", "70 000", "117", "1 033", "180 000"};
 // The flat's schedule: 70 000 in fine over 180 months from 2020, its stored
 // instalment 116.67 ("117 euros"), 117 of interest each month, the 70 000
 // repaid with the last instalment (70 117); the total adds the exact rows:
@@ -300,17 +307,16 @@ const std::vector<PdfAttendu>& Attendus() {
        {{"sortie",
          {{"Simulation : Sortie de l'immeuble d'une société à l'IS", {1, 1}}, {"Etude", {2, 2}}}}},
        kSortie},
-      // The oldest study prints its comparison chapter even without a
-      // contract to compare.
-      {"immobilier-bernard.pdf", {8, 7},
+      // The oldest study has no side account: no comparison chapter, as
+      // the later studies print none without one.
+      {"immobilier-bernard.pdf", {7, 6},
        {{"Studio",
          {{"Simulation immobilière", {1, 1}},
           {"Paramètres de l'étude", {2, 2}},
           {"Evolution du résultat foncier", {4, 3}},
           {"Evolution de la fiscalité", {5, 4}},
           {"Evolution de la trésorerie", {6, 5}},
-          {"Bilan de l'étude", {7, 6}},
-          {"Comparatif avec l'assurance-vie", {8, 7}}}}},
+          {"Bilan de l'étude", {7, 6}}}}},
        kStudio},
       // Its cash chapter is the budget ("Evolution du budget" on the page);
       // at a cost the balance has one chart, the operation's financing.

@@ -11,6 +11,8 @@
 #include "common/scratch_folder.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/settings/session.h"
+#include "platform/paths.h"
+#include "platform/settings.h"
 
 namespace velmora {
 namespace {
@@ -56,6 +58,24 @@ TEST(CodeClientSur, OnlyAnAdviserNumberAndDigitsMayGoIntoAName) {
       {"", false, false},
   };
   for (const Cas& c : cas) EXPECT_EQ(CodeClientSur(c.code, c.personne), c.attendu) << c.code;
+}
+
+// A data folder named relative to the program, or none, is the
+// installation's, not whatever folder the program is in at the time.
+TEST(RepertoireDeclarations, ARelativeDataFolderIsTheInstallations) {
+  ScratchFolder installation, ailleurs;
+  testing::CurrentFolderSwitch la(ailleurs.path());
+  SetInstallFolder(installation.path());
+  for (const char* donnees : {"BASE\\", ""}) {
+    RepertoireDonnees = donnees;
+    const std::string attendu = installation.path() + "/" +
+                                (*donnees ? std::string("BASE/") : std::string()) + "DECLARATIONS/";
+    EXPECT_EQ(NativePath(RepertoireDeclarations()), attendu) << donnees;
+  }
+  RepertoireDonnees = ailleurs.path() + "/";
+  EXPECT_EQ(NativePath(RepertoireDeclarations()), ailleurs.path() + "/DECLARATIONS/");
+  SetInstallFolder("");
+  ReinitialiseSession();
 }
 
 TEST_F(DeclarationFiles, TheNextFilingNumberSkipsEveryFormsNumbers) {

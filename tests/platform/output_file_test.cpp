@@ -246,7 +246,27 @@ TEST(OutputFile, AKillAtAnyStepLeavesTheOldStudyOrTheNewOneWhole) {
     EXPECT_GE(nouveaux, 3);                // renamed, folder synced, the whole run
     ASSERT_TRUE(WriteOutputFile(etude, "reprinted"));
     EXPECT_EQ(ScratchFolder::Read(etude), "reprinted");
+    // The killed runs' temporaries go with the next write of the output.
+    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"etude.pdf"});
   }
+}
+
+// The clean-up of abandoned temporaries never takes a live writer's, nor a
+// file that is not a temporary of that output.
+TEST(OutputFile, TheNextWriteLeavesALiveWritersTemporaryAndOtherFiles) {
+  ScratchFolder dir;
+  const std::string etude = dir.Write("etude.pdf", "old");
+  dir.Write(".etude.pdf.notes", "an adviser's own file");
+  dir.Write(".autre.pdf.AbC123", "another output's");
+  OutputFile enCours(etude);
+  ASSERT_TRUE(enCours.Write("the first run's study"));
+  ASSERT_TRUE(enCours.Open());
+  ASSERT_TRUE(WriteOutputFile(etude, "the second run's study"));
+  EXPECT_EQ(ScratchFolder::Read(etude), "the second run's study");
+  ASSERT_TRUE(enCours.Commit());
+  EXPECT_EQ(ScratchFolder::Read(etude), "the first run's study");
+  EXPECT_EQ(Entries(dir.path()),
+            (std::vector<std::string>{".autre.pdf.AbC123", ".etude.pdf.notes", "etude.pdf"}));
 }
 
 }  // namespace

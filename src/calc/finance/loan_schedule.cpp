@@ -99,6 +99,12 @@ Differes EcritLignesDiffere(TTableauAmortissement& t, const LoanTerms& e,
 
 }  // namespace
 
+double IndemniteRemboursementAnticipe(double capitalRembourse, double tauxAnnuel) {
+  constexpr double kPlafondCapital = 0.03;
+  if (capitalRembourse <= 0 || tauxAnnuel <= 0) return 0;
+  return capitalRembourse * std::min(tauxAnnuel / 100.0 / 2.0, kPlafondCapital);
+}
+
 int EcheancesParAn(const std::string& periodicite) {
   if (periodicite == "32002") return 4;
   if (periodicite == "32003") return 1;

@@ -70,6 +70,11 @@ struct PositionEmprunt {
   bool Calcule = true;
 };
 
+// The most a lender may charge for repaying `capitalRembourse` early: six
+// months' interest on it at the loan's rate (`tauxAnnuel`, percent a year),
+// never more than 3 % of it (Consumer Code R313-25).
+double IndemniteRemboursementAnticipe(double capitalRembourse, double tauxAnnuel);
+
 // Instalments a year of a periodicity code: "32002" 4, "32003" 1, any other 12.
 int EcheancesParAn(const std::string& periodicite);
 

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/image_size.h"
 #include "platform/paths.h"
+#include "platform/settings.h"
 #include "platform/text_encoding.h"
 
 namespace velmora {
@@ -145,7 +146,8 @@ namespace {
 // belong to another user of the installation, and this user's own folder then
 // holds the run's work folder.
 std::vector<std::string> BasesRepertoiresTravail() {
-  const std::string courant = SystemPath(CurrentFolder());
+  // The installation's, whatever folder the program has moved to since.
+  const std::string courant = SystemPath(InstallFolder());
   std::string base = courant + "\\TEMP";
   if (courant.size() >= 8 &&
       MetEnMajuscules(courant.substr(courant.size() - 7)) == "SOURCES")

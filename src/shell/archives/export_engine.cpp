@@ -302,6 +302,10 @@ int ExporteDossier(std::string_view targetVue, std::string& code, int mode) {
       EnvoieCommandeWD("OUINON,Le dossier de " + Prenom() + " " + Nom() +
                        " a été importé sur une autre machine, " +
                        "cette version est obsolète, voulez-vous la supprimer ?");
+      if (ValeurRetourWD == 0)
+        EnvoieCommandeWD("ERREUR,Le répertoire de sauvegarde garde la version du dossier de " +
+                         Prenom() + " " + Nom() +
+                         " importée sur une autre machine : le dossier n'y est pas exporté.");
       return ValeurRetourWD == 0 ? 1 : 0;
     }
   }

@@ -72,6 +72,15 @@ std::string DossierImportation() {
   return defaut;
 }
 
+// A folder or file named relative to the program is the installation's: the
+// archive routines change folders, and one name must mean one place.
+std::string DepuisInstallation(const std::string& chemin) {
+  if (chemin.empty() || chemin[0] == '/' || chemin[0] == '\\' ||
+      (chemin.size() >= 2 && chemin[1] == ':'))
+    return chemin;
+  return SystemPath(NativePath(chemin, InstallFolder()));
+}
+
 std::string CheminDe(const std::string& fichier) {
   const size_t sep = fichier.find_last_of("\\/");
   return sep == std::string::npos ? std::string() : fichier.substr(0, sep + 1);
@@ -259,6 +268,7 @@ bool ExporteDossiers(std::string_view targetVue, std::string& code, int mode) {
       choisi = routines.choisitRepertoire
                    ? routines.choisitRepertoire(depart, "Choisir un répertoire de sauvegarde")
                    : std::string();
+      choisi = DepuisInstallation(choisi);
       if (choisi.empty()) {
         ok = false;  // the adviser cancelled: nothing to tell
       } else if (!FolderExists(NativePath(choisi))) {
@@ -279,7 +289,7 @@ bool ExporteDossiers(std::string_view targetVue, std::string& code, int mode) {
           routines.choisitFichiers
               ? routines.choisitFichiers(depart, NomArchiveProposee(3), FiltreArchives(), false)
               : std::vector<std::string>{};
-      choisi = f.empty() ? std::string() : f.front();
+      choisi = DepuisInstallation(f.empty() ? std::string() : f.front());
       if (choisi.empty()) ok = false;
     }
     if (ok) {
@@ -325,8 +335,13 @@ bool ExporteDossiers(std::string_view targetVue, std::string& code, int mode) {
       resultat = ExporteDossier(target, code, mode);
     }
     if (resultat != 0 && resultat != kExportRefuse) {
-      if (reseau) JournaliseEchecExport(code, resultat);
-      else MontreMessages({"5411", "5412"});
+      if (reseau) {
+        JournaliseEchecExport(code, resultat);
+      } else {
+        // A refusal fails the run as any output not written does.
+        MontreMessages({"5411", "5412"});
+        RecordFailedOutput(NativePath(target));
+      }
       ok = false;
     }
     if (pris) resultat = ExporteDossier(env.cheminSiteCentral, code, 0);

@@ -94,6 +94,7 @@ TableauEvolutionCession CalculeEvolutionBienLoueCEImm3(const HypothesesLoue& h) 
   t[0].valeurBien = c.valeurCession;
   t[0].total = t[0].fluxNet + c.valeurCession;
   t[0].inflation = c.valeurCession;
+  t[0].capitalRestant = ValeurOuZero(h.capitalRestant, 0);
   double epargne = std::max(t[0].fluxNet, 0.0);
   for (int r = 1; r <= n; ++r) {
     auto& l = t[static_cast<size_t>(r)];
@@ -111,13 +112,16 @@ TableauEvolutionCession CalculeEvolutionBienLoueCEImm3(const HypothesesLoue& h) 
     l.cumulFlux = epargne;
     l.total = l.valeurBien + epargne + l.fluxNet;
     l.inflation = prec.inflation * (1 + c.inflation / 100.0);
+    l.capitalRestant = ValeurOuZero(h.capitalRestant, r);
     epargne = std::max(epargne * (1 + rendement) + l.fluxNet, 0.0);
   }
   // What the rows show: the property side of a year is the next year's value
-  // plus the cash of the year and the cash saved before it.
+  // plus the cash of the year and the cash saved before it, less what its
+  // loans still owe then: the value is not the owner's while he owes it.
   for (int k = 1; k <= n; ++k) {
     auto& prec = t[static_cast<size_t>(k - 1)];
-    prec.total = t[static_cast<size_t>(k)].valeurBien + prec.fluxNet + prec.cumulFlux;
+    prec.total = t[static_cast<size_t>(k)].valeurBien + prec.fluxNet + prec.cumulFlux -
+                 prec.capitalRestant;
   }
   return t;
 }

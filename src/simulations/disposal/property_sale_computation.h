@@ -23,6 +23,7 @@ struct LigneEvolutionCession {
   double valeurBien = 0;
   double fluxNet = 0;     // net cash of the property for the year
   double cumulFlux = 0;   // cash saved so far
+  double capitalRestant = 0;  // the property's loans still owed at the year's end
 };
 using TableauEvolutionCession = std::vector<LigneEvolutionCession>;
 
@@ -75,6 +76,9 @@ struct HypothesesLoue {
   // one; and the interest paid at 1 January of the current year.
   std::vector<double> echeances;
   std::vector<double> interetsCumules;
+  // Capital of the loans still owed at 31 December of each year, element 0
+  // the current one.
+  std::vector<double> capitalRestant;
   double interetsDebutAnnee = 0;
   std::function<double(double revenu, int annee)> impotLoyer;
 };

@@ -40,6 +40,9 @@ constexpr int kItemLienEmprunt = 19;  // EMPRUNTS: key of the asset a loan finan
 constexpr double kForfaitAcquisition = 1.075;
 constexpr double kAbattementNonResident = 150000;
 constexpr double kCoefficientLoyerAvant2006 = 0.86;
+// A let property's item holds its yearly charges as its income return counts
+// them (the loans' interest taken out), not its property tax alone.
+constexpr const char* kChargesBienLoue = "Charges annuelles (hors intérêts)";
 
 std::string Montant(double x) { return FormateReel(1, 0, x); }
 std::string Montant2(double x) { return FormateReel(1, 2, x); }
@@ -209,7 +212,7 @@ bool EcritBienCEImm3(const std::string& cle, const RSimCessImmo& s, bool& emprun
   if (!usage) l.Parametre("Date de construction", cellule(dateConstruction));
   l.Parametre("Date d'acquisition", cellule(dateAcquisition));
   l.Montant("Taxe d'habitation", taxeHabitation);
-  l.Montant("Taxe foncière", taxeFonciere);
+  l.Montant(usage ? "Taxe foncière" : kChargesBienLoue, taxeFonciere);
   l.Parametre("Emprunt en cours", cellule(emprunt));
   if (!usage) {
     std::string categorie;
@@ -283,12 +286,15 @@ void EcritParametresCEImm3(const std::string& cle, const RSimCessImmo& s) {
     l.Montant("Prélèvements sociaux", s.PrelevementsSociaux.Get());
     l.Montant("Total impôts de plus-value", s.TotalImpots.Get());
   }
-  l.Montant("Taxe foncière", s.TaxeFonciere.Get());
+  l.Montant(s.NatureBien.Get() == 2 ? kChargesBienLoue : "Taxe foncière", s.TaxeFonciere.Get());
   l.Montant("Taxe d'habitation", s.TaxeHabitation.Get());
   l.Montant("Capitaux restant dus sur l'emprunt(s)", s.CapitalRestantDu.Get());
+  const float indemnite = static_cast<float>(
+      IndemniteRemboursementBien(s.CodClef.Get(), s.CapitalRestantDu.Get(), DonneDateDuJour(0)));
+  if (indemnite > 0) l.Montant("Indemnité de remboursement anticipé", indemnite);
   // Float sums, as the stored figures are.
   const float cumul = s.TotalImpots.Get() + s.TaxeFonciere.Get() + s.TaxeHabitation.Get() +
-                      s.CapitalRestantDu.Get();
+                      s.CapitalRestantDu.Get() + indemnite;
   l.Montant("Cumul", cumul);
   l.Montant("Solde net de cession à réinvestir", s.SoldeNet.Get());
 }
@@ -320,7 +326,7 @@ class EmpruntsDuBien {
 
   const std::vector<LoanTerms>& Emprunts() const { return emprunts_; }
 
-  struct Somme { double annuites = 0; double interets = 0; };
+  struct Somme { double annuites = 0; double interets = 0; double capital = 0, capitalInFine = 0; };
   // A loan paid off by then adds no instalment, only what it cost.
   Somme A(const std::string& date) const {
     Somme s;
@@ -329,6 +335,8 @@ class EmpruntsDuBien {
       if (!p.Calcule) continue;
       if (std::round(p.CapitalRestant) != 0) s.annuites += p.AnnuiteAnnuelle;
       s.interets += p.InteretsPayes + p.AssurancePayee;
+      s.capital += p.CapitalRestant;
+      if (CopyFrom(e.TypeEmprunt, 3, 3) == "002") s.capitalInFine += p.CapitalRestant;
     }
     return s;
   }
@@ -360,6 +368,21 @@ double ChargesHorsEmpruntsBien(double charges, const std::string& cleBien, int a
   const double interets = emprunts.A(FormateEntier(annee, 4) + "1231").interets -
                           emprunts.A(FormateEntier(annee - 1, 4) + "1231").interets;
   return std::max(0.0, charges - interets);
+}
+
+double IndemniteRemboursementBien(const std::string& cleBien, double capitalRembourse,
+                                  const std::string& date) {
+  const SavedBuffer garde("EMPRUNTS", "CODCLEF");
+  const EmpruntsDuBien emprunts(cleBien);
+  double capital = 0, interets = 0;
+  for (const LoanTerms& e : emprunts.Emprunts()) {
+    const PositionEmprunt p = CalculeEcheancier(e, date);
+    if (!p.Calcule || p.CapitalRestant <= 0) continue;
+    capital += p.CapitalRestant;
+    interets += p.CapitalRestant * e.Taux;
+  }
+  if (capital <= 0) return 0;
+  return IndemniteRemboursementAnticipe(capitalRembourse, interets / capital);
 }
 
 TableauEvolutionCession EvolutionUsageCEImm3(const RSimCessImmo& s, int duree) {
@@ -410,10 +433,16 @@ TableauEvolutionCession EvolutionLoueCEImm3(const RSimCessImmo& s, int duree) {
   // Paid before the year: to 31 December before it, so that an instalment
   // due on 1 January is the year's, as each later year's twelve are.
   h.interetsDebutAnnee = emprunts.A(FormateEntier(annee - 1, 1) + "1231").interets;
+  // An in-fine loan's instalments carry only its interest: its capital is
+  // paid out of the year's cash when it falls due.
+  double inFineAvant = emprunts.A(date).capitalInFine;
   for (int r = 0; r <= duree; ++r) {
     const auto fin = emprunts.A(FormateEntier(annee + r, 1) + "1231");
-    h.echeances.push_back(r == 0 ? emprunts.A(date).annuites : fin.annuites);
+    const double rembourse = std::max(0.0, inFineAvant - fin.capitalInFine);
+    inFineAvant = fin.capitalInFine;
+    h.echeances.push_back((r == 0 ? emprunts.A(date).annuites : fin.annuites) + rembourse);
     h.interetsCumules.push_back(fin.interets);
+    h.capitalRestant.push_back(fin.capital);
   }
   // The household's tax, asked by its dossier (8 characters) as the gain
   // study asks it: a property held by both carries the holder digit "3".

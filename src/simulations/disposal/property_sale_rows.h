@@ -20,6 +20,12 @@ TableauEvolutionCession EvolutionLoueCEImm3(const RSimCessImmo& s, int duree);
 // property costs of itself, the loans being paid through their schedule.
 double ChargesHorsEmpruntsBien(double charges, const std::string& cleBien, int annee);
 
+// The early-repayment charge on `capitalRembourse` repaid on `date` (AAAAMMJJ)
+// from the loans that finance the property, at their rate weighted by the
+// capital each still owes then; 0 when none is owed.
+double IndemniteRemboursementBien(const std::string& cleBien, double capitalRembourse,
+                                  const std::string& date);
+
 void PrepareImpCEImm3(const std::string& cleSimulation, const std::string& cleImpression);
 
 }  // namespace velmora

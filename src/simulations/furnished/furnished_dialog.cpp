@@ -74,13 +74,35 @@ std::string TermesRefuses() {
                   {"MTTEMP1", "Montant emprunté 1"},   {"MTTEMP2", "Montant emprunté 2"},
                   {"MTTEMP3", "Montant emprunté 3"}};
   for (const auto& m : montants) {
-    // Written so that a value that is not a number is refused too.
-    if (!(std::fabs(ConvertitEnReel(Champ(m.champ))) <= kMontantMaximal))
+    // Written so that a value that is not a number is refused too. A value,
+    // a price or a sum borrowed is never below zero.
+    const double v = ConvertitEnReel(Champ(m.champ));
+    if (!(v >= 0 && v <= kMontantMaximal))
       return std::string("ERREUR,Le montant « ") + m.libelle +
-             " » doit être compris entre -9 999 999 999 et 9 999 999 999 €.";
+             " » doit être compris entre 0 et 9 999 999 999 €.";
+  }
+  const struct {
+    const char* champ;
+    const char* libelle;
+  } amortissements[] = {{"DUREEAMORT1", "l'immeuble"},
+                        {"DUREEAMORT2", "le mobilier"},
+                        {"DUREEAMORT3", "les frais d'acquisition"}};
+  for (const auto& a : amortissements) {
+    // 0 or blank takes the usual duration.
+    const double ans = ConvertitEnReel(Champ(a.champ));
+    if (!(ans >= 0 && ans <= 99))
+      return std::string("ERREUR,La durée d'amortissement pour ") + a.libelle +
+             " doit être comprise entre 0 et 99 ans.";
   }
   for (int r = 1; r <= kEmpruntsNBIC; ++r) {
     const std::string k = FormateEntier(r, 1);
+    for (const char* taux : {"TAUXEMP", "TAUXASS"}) {
+      const double t = ConvertitEnReel(Champ(taux + k));
+      if (!(t >= 0 && t <= 100))
+        return std::string("ERREUR,Le taux ") +
+               (taux[4] == 'E' ? "d'intérêt" : "d'assurance") + " de l'emprunt " + k +
+               " doit être compris entre 0 et 100 %.";
+    }
     if (ConvertitEnReel(Champ("MTTEMP" + k)) <= 0) continue;
     const int echeances = ConvertitEnEntier(Champ("NBECHEMP" + k));
     if (echeances < 1 || echeances > kEcheancesMaximales)

@@ -91,6 +91,28 @@ std::string TexteAssuranceEmprunt(const std::string& dossier, bool nomsBruts) {
   return CopyFrom(t, 1, 40);
 }
 
+// The instalment as the loan window stores it; a record without one (an
+// older store, an import) has it worked out from its terms as the window
+// does.
+double EcheanceEmprunt() {
+  const double stockee = ReelEmprunt(e::Montant5);
+  if (stockee != 0 || TexteEmprunt(e::Rubrique) == "54999") return stockee;
+  AlloueTableauAmortissement();
+  double annuite = 0, restant = 0, interets = 0;
+  CalculeEmpruntDate("", annuite, restant, interets);
+  LibereTableauAmortissement();
+  return annuite / EcheancesParAn(TexteEmprunt(e::TypeRemb));
+}
+
+// The insurance of one instalment, from the insured rate of the amount when
+// it is not stored.
+double AssuranceEcheanceEmprunt() {
+  const double stockee = ReelEmprunt(e::Montant5As);
+  if (stockee != 0) return stockee;
+  const int m = EcheancesParAn(TexteEmprunt(e::TypeRemb));
+  return static_cast<double>(ReelEmprunt(e::CoeffAs)) / 100.0 * ReelEmprunt(e::Montant4) / m;
+}
+
 void EcritEntete1(const std::string& cle, int exemplaires, const std::string& job,
                   const std::string& options) {
   if (exemplaires <= 0 || !LitEmpruntExact(cle)) return;
@@ -122,10 +144,10 @@ void EcritParametres1(const std::string& cle, const std::string& job, VarianteEc
   t += std::to_string(EntierEmprunt(e::Duree)) + ",";
   if (v.liste) {
     t += FormateReel(5, 2, ReelEmprunt(e::Coeff)) + ",";
-    t += EntierLigne(ReelEmprunt(e::Montant5)) + ",";
+    t += EntierLigne(EcheanceEmprunt()) + ",";
   } else {
     t += FormateReel(1, 3, static_cast<double>(ReelEmprunt(e::Coeff)) + ReelEmprunt(e::CoeffAs)) + ",";
-    t += EntierLigne(static_cast<double>(ReelEmprunt(e::Montant5)) + ReelEmprunt(e::Montant5As)) + ",";
+    t += EntierLigne(EcheanceEmprunt() + AssuranceEcheanceEmprunt()) + ",";
   }
   t += TexteCelluleInterfa(TexteAssuranceEmprunt(code, v.liste)) + ",";
   t += SupprimeBlancs(TexteCelluleInterfa(TexteEmprunt(e::Libelle)), 3) + ",";
@@ -280,8 +302,12 @@ std::string LigneSituationEmprunt(const std::string& date, VarianteEcriture v) {
   if (!v.liste) ConvertitDureeEmprunt();
   std::string designation = SupprimeBlancs(TexteCelluleInterfa(TexteEmprunt(e::Libelle)), 3) + " " +
                             SupprimeBlancs(TexteCelluleInterfa(TexteEmprunt(e::Etablissement)), 3);
-  return TexteEmprunt(e::Detenteur) + "," + designation + "," + FinEmprunt() + "," + EntierLigne(y) + "," +
-         EntierLigne(p + y) + "," + EntierLigne(r);
+  // Four decimals kept: the report's totals add the exact amounts (917 +
+  // 117 rounded is 1 034 where 916.67 + 116.67 is 1 033), its cells show
+  // them rounded. The older writers keep whole amounts.
+  const auto montant = [&v](double x) { return v.liste ? EntierLigne(x) : FormateReel(1, 4, x); };
+  return TexteEmprunt(e::Detenteur) + "," + designation + "," + FinEmprunt() + "," + montant(y) + "," +
+         montant(p + y) + "," + montant(r);
 }
 
 // Walks the loans whose holder code starts with the prefix.

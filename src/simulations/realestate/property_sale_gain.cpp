@@ -8,6 +8,7 @@
 #include "foundation/database/stored_computations.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
+#include "simulations/disposal/property_sale_rows.h"
 #include "simulations/realestate/property_sale_rows.h"
 
 namespace velmora {
@@ -32,7 +33,8 @@ int CedantsBienCession(const std::string& cleBien) {
   return cleBien.size() >= 9 && cleBien[8] == '3' ? 2 : 1;
 }
 
-void CalculePlusValueCessionImmo(RSimCessImmo& s, const std::string& dateCession) {
+void CalculePlusValueCessionImmo(RSimCessImmo& s, const std::string& dateCession,
+                                 double indemniteRemboursement) {
   const std::string cle = s.CodClef.Get();
   const double prix = s.ValeurAcquisition.Get();
   const double frais = FraisReelsCession(s);
@@ -70,7 +72,7 @@ void CalculePlusValueCessionImmo(RSimCessImmo& s, const std::string& dateCession
   s.Surtaxe.Set(SimpleGain(p.Surtaxe));
   s.TotalImpots.Set(SimpleGain(p.Total()));
   const double cumul = p.Total() + s.TaxeFonciere.Get() + s.TaxeHabitation.Get() +
-                       s.CapitalRestantDu.Get();
+                       s.CapitalRestantDu.Get() + indemniteRemboursement;
   const double solde = v.valeurCession - cumul;
   s.SoldeNet.Set(SimpleGain(solde));
   if (s.TypeEtude.Get() == 1) s.MontantPlace.Set(SimpleGain(solde));
@@ -82,7 +84,9 @@ bool RecalculeCessionImmo(std::vector<uint8_t>& octets) {
   if (octets.size() < sizeof(RSimCessImmo)) return false;
   RSimCessImmo s;
   std::memcpy(&s, octets.data(), sizeof s);
-  CalculePlusValueCessionImmo(s, DonneDateDuJour(0));
+  const std::string date = DonneDateDuJour(0);
+  CalculePlusValueCessionImmo(
+      s, date, IndemniteRemboursementBien(s.CodClef.Get(), s.CapitalRestantDu.Get(), date));
   std::memcpy(octets.data(), &s, sizeof s);
   return true;
 }

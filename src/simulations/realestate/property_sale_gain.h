@@ -21,10 +21,12 @@ int CedantsBienCession(const std::string& cleBien);
 // the property held five years), the gross gain, the holding allowances and
 // bases, the income tax, the levies, the surtax on each seller's share, their
 // total, the net left to reinvest (the sale value less the taxes, the
-// property tax, the housing tax and the capital still owed, the "Cumul" the
-// print lists) and, for a comparison study, the same amount placed. A gift
-// is no sale for value: it owes no gain tax.
-void CalculePlusValueCessionImmo(RSimCessImmo& s, const std::string& dateCession);
+// property tax, the housing tax, the capital still owed and the lender's
+// charge for its early repayment, the "Cumul" the print lists) and, for a
+// comparison study, the same amount placed. A gift is no sale for value: it
+// owes no gain tax.
+void CalculePlusValueCessionImmo(RSimCessImmo& s, const std::string& dateCession,
+                                 double indemniteRemboursement = 0);
 
 // The stored property-sale studies ("CESSIMMO") among those checked against
 // the engines and written again by them: their gain figures, for a sale on

@@ -43,8 +43,6 @@ constexpr double kForfaitFraisAcquisition = 0.075;
 constexpr double kForfaitTravaux = 0.15;
 constexpr int kAnneesAvantForfaitTravaux = 5;
 constexpr int kNombreTravaux = 5;
-// The loans are taken at what it costs to repay them early.
-constexpr double kMajorationRemboursementAnticipe = 1.02;
 // A let property's rent counts for 90 % in the tax of the months before the
 // sale.
 constexpr double kPartLoyerImposable = 0.9;
@@ -171,7 +169,8 @@ std::vector<LoanTerms> EmpruntsDuBien(const std::string& cle) {
   return r;
 }
 
-// What repaying the property's loans today costs; each loan's capital is
+// What repaying the property's loans today costs: the capital owed and the
+// most the lender may charge for taking it early. Each loan's capital is
 // rounded to whole euros first when asked.
 double SoldeEmprunts(const BienVendu& b, bool arrondi) {
   if (!b.emprunts) return 0;
@@ -181,7 +180,7 @@ double SoldeEmprunts(const BienVendu& b, bool arrondi) {
   for (const LoanTerms& e : EmpruntsDuBien(b.cle)) {
     double capital = CalculeEcheancier(e, DonneDateDuJour(0)).CapitalRestant;
     if (arrondi) capital = ArrondiEntier(capital);
-    total += kMajorationRemboursementAnticipe * capital;
+    total += capital + IndemniteRemboursementAnticipe(capital, e.Taux);
   }
   return total;
 }
@@ -432,10 +431,11 @@ void ProduitPlusValue(const DescriptionVente& d, const std::string& cleBien,
       const LigneEvolutionCession& l = TabComparatifVente[static_cast<size_t>(i - 1)];
       std::vector<double> cellules;
       // A year's row adds up its own columns: the property's value of the
-      // year, its rent net of tax and the rents saved before it.
+      // year, its rent net of tax and the rents saved before it, less what
+      // its loans still owe then.
       if (d.rapport)
         cellules = {l.placement, l.valeurBien, l.fluxNet, l.cumulFlux,
-                    l.valeurBien + l.fluxNet + l.cumulFlux, l.inflation};
+                    l.valeurBien + l.fluxNet + l.cumulFlux - l.capitalRestant, l.inflation};
       else
         cellules = {l.placement, l.total, l.inflation};
       std::string texte = FormateEntier(annee + i - 1, 4);

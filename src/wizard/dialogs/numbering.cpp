@@ -5,6 +5,7 @@
 #include "foundation/text/conversions.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
+#include "platform/settings.h"
 #include "wizard/dialogs/message_boxes.h"
 #include "wizard/wizard_settings.h"
 
@@ -26,9 +27,15 @@ void Ajoute(std::string& exemple, const char* element) {
 
 }  // namespace
 
+std::string CheminOrdreImpression() {
+  std::string dossier = InstallFolder();
+  if (dossier.empty() || dossier.back() != '/') dossier += '/';
+  return dossier + "OrdreImpression.qor";
+}
+
 bool ChargeNumerotation(const std::string& codeDossier, const std::string& prenomNom,
                         ReglagesNumerotation& reglages) {
-  ChargeOrdreImpression(kFichierOrdreImpression);
+  ChargeOrdreImpression(CheminOrdreImpression());
   LitReglages(codeDossier, prenomNom, reglages);
   return reglages.type != 0;
 }
@@ -172,7 +179,7 @@ void TFRM_numerotation::AppliqueOptions() {
 // ---- Chapter order dialog ------------------------------------------------------------
 
 TFRM_OrdreImpression::TFRM_OrdreImpression() {
-  ChargeOrdreImpression(kFichierOrdreImpression);
+  ChargeOrdreImpression(CheminOrdreImpression());
   for (const auto& code : ListeOrdreImpression) entrees_.push_back({DonneTitreChapitre(code), code});
 }
 
@@ -207,7 +214,7 @@ bool TFRM_OrdreImpression::Valider() {
   // unknown codes) keep both their codes.
   std::string texte;
   for (const auto& e : entrees_) texte += e.code + "\r\n";
-  if (WriteFileDurably(NativePath(kFichierOrdreImpression), texte)) return true;
+  if (WriteFileDurably(NativePath(CheminOrdreImpression()), texte)) return true;
   MessageAssistant(GenreMessage::Erreur, "L'ordre des impressions n'a pas pu être enregistré.");
   return false;
 }

@@ -10,8 +10,9 @@
 
 namespace velmora {
 
-// The chapter order file of the current folder.
-inline constexpr const char* kFichierOrdreImpression = ".\\OrdreImpression.qor";
+// The chapter order file, in the installation's program folder beside
+// sys.qor: the current folder moves while the program runs.
+std::string CheminOrdreImpression();
 
 struct ReglagesNumerotation {
   int type = 0;     // 0 none; bits 1 folder name, 2 chapter name, 4 page number

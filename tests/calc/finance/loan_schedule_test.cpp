@@ -31,6 +31,20 @@ LoanTerms Emprunt(const char* type, float montant, float taux, int duree,
   return e;
 }
 
+TEST(IndemniteRemboursementAnticipe, SixMonthsInterestNeverAbove3PercentOfTheCapital) {
+  struct Cas { double capital, taux, attendu; };
+  const Cas cas[] = {
+      {70000, 2, 700},      // 70 000 x 2 % / 2
+      {100000, 8, 3000},    // six months would be 4 000: 3 % of the capital
+      {10000, 6, 300},      // both limits meet
+      {50000, 0, 0},        // a loan without interest owes no charge
+      {0, 2, 0},            // nothing repaid
+  };
+  for (const Cas& c : cas)
+    EXPECT_NEAR(IndemniteRemboursementAnticipe(c.capital, c.taux), c.attendu, 1e-9)
+        << c.capital << " at " << c.taux << " %";
+}
+
 TEST_F(Echeancier, MonthlyAmortisingLoan) {
   LoanTerms e = Emprunt("54001", 120000, 3, 240);
   e.TauxAssurance = 0.36f;

@@ -668,6 +668,37 @@ TEST_F(Transferts, AnExportGoesOnlyToTheFolderChosen) {
   EXPECT_EQ(apres, racine);
 }
 
+// A backup folder named relative to the installation is the same folder as
+// named whole: the dossier is exported over its earlier backup either way,
+// whatever folder the program is in at the time.
+TEST_F(Transferts, ABackupFolderIsOneFolderHoweverItIsNamed) {
+  AjouteClient({"AB0000101", "MARTIN", "Paul", "19600412", "M"});
+  const std::string choisi = dossiers / "cle_usb";
+  std::filesystem::create_directories(choisi);
+  ScratchFolder autre;
+  testing::CurrentFolderSwitch ailleurs(autre.path());
+  for (const std::string& nom : {choisi, std::string("..\\cle_usb"), std::string("../cle_usb/"), choisi}) {
+    SCOPED_TRACE(nom);
+    RoutinesArchives().choisitDossiersExport = [&](const std::string&, const std::string&,
+                                                   std::string& reponse) {
+      (*ListeTransfert)[1].Set("AB0000101");
+      reponse = "TF0";
+      return std::string();
+    };
+    RoutinesArchives().choisitRepertoire = [&](const std::string&, const std::string&) {
+      return nom;
+    };
+    ScriptedHostForTest hote("window CHERCHCL\n  key TF0\n", {kChercheClient});
+    CodeDossierCourant = "AB0000101";
+    ForgetFailedOutputs();
+    LanceExportation(CodeDossierCourant, 0);
+    EXPECT_TRUE(FailedOutputs().empty());
+    for (const std::string& m : hote.Commands()) EXPECT_NE(m.rfind("ERREUR,", 0), 0u) << m;
+    EXPECT_EQ(MatchingEntries(choisi + "/AB", "*.ZXT").size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_empty(autre.path()));
+  }
+}
+
 // Every window the transfers open, and every field they show in it, is one
 // of the window catalogue: what the scripted and the interactive hosts draw.
 TEST_F(Transferts, EveryWindowAndFieldTheTransfersShowIsCatalogued) {

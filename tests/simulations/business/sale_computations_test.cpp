@@ -89,7 +89,9 @@ TEST_F(SansDossier, SelarlContractRunsOnTheGapAndClientGiven) {
     EXPECT_EQ(DateSimulation, "20200101");
     EXPECT_EQ(contrat.Compte.Duree(), c.duree);
     EXPECT_FLOAT_EQ(contrat.Compte.Ligne(1).Annee, 2025);
-    if (c.trouve) EXPECT_FLOAT_EQ(contrat.Compte.Ligne(9).RetraitNet, 3000);
+    if (c.trouve) {
+      EXPECT_FLOAT_EQ(contrat.Compte.Ligne(9).RetraitNet, 3000);
+    }
   }
   DateSimulation = avant;
 }

@@ -151,7 +151,7 @@ TEST_F(PropertySaleRowsTest, ParameterRowsFollowTheStoredChoices) {
   };
   const Cas cas[] = {
       {"no gain", "  @304 = single: 0\n", "37001",
-       {",Valeur de cession,520000,001", ",Taxe foncière,1200,001"},
+       {",Valeur de cession,520000,001", ",Charges annuelles (hors intérêts),1200,001"},
        {"Plus-value brute", "Abattement fiscal", "Assiette", "Taxe complémentaire",
         "Total impôts de plus-value"}},
       {"flat acquisition fees", "  @1232 = byte: 1\n", "37001",
@@ -179,12 +179,13 @@ TEST_F(PropertySaleRowsTest, ParameterRowsFollowTheStoredChoices) {
   }
 }
 
-TEST_F(PropertySaleRowsTest, NoGainPutsThePropertyTaxRightAfterTheSaleValue) {
+TEST_F(PropertySaleRowsTest, NoGainPutsTheChargesRightAfterTheSaleValue) {
   Imprime(Avec("  @304 = single: -5000\n"));
   const std::vector<std::string> l = Lignes(kCleJob, "IWCEIMMOPV");
   ASSERT_GE(l.size(), 13u);
   EXPECT_EQ(l[10], "IWCEIMMOPV|00011||,Valeur de cession,520000,001");
-  EXPECT_EQ(l[11], "IWCEIMMOPV|00012||,Taxe foncière,1200,001");
+  // A let property's item holds its yearly charges, not a property tax.
+  EXPECT_EQ(l[11], "IWCEIMMOPV|00012||,Charges annuelles (hors intérêts),1200,001");
 }
 
 TEST_F(PropertySaleRowsTest, ReinvestmentPlanListsTheLinesKept) {
@@ -444,8 +445,54 @@ TEST_F(PropertySaleRowsTest, ACommonLetPropertyIsHeldInCommonAndItsLoanShowsApar
     return std::string("<none>");
   };
   EXPECT_EQ(valeur("Propriétaire"), "Commun");
-  EXPECT_EQ(valeur("Taxe foncière"), "2920");
+  EXPECT_EQ(valeur("Charges annuelles (hors intérêts)"), "2920");
   EXPECT_EQ(valeur("Emprunt en cours"), "O");
+}
+
+// Selling the let flat repays its in-fine loan early: besides the capital,
+// the lender may ask six months of its interest, never more than 3 % of the
+// capital (70 000 x 2 % / 2 = 700, under 2 100); a loan at 8 % meets the 3 %
+// (2 100 where six months would be 2 800). The study's net counts it as the
+// gain study of the same sale does.
+TEST_F(PropertySaleRowsTest, TheEarlyRepaymentChargeIsCountedInTheCumul) {
+  Charge("IMMORAPP", R"(record
+  1 = 010000013
+  2 = 02001
+  3 = 001
+  4 = 520000
+  22 = O
+)");
+  struct Cas {
+    const char* taux;
+    const char* indemnite;
+  };
+  const Cas cas[] = {{"2", "700"}, {"8", "2100"}, {"0", ""}};
+  for (const Cas& c : cas) {
+    SupprimeParPrefixe("EMPRUNTS", "CODCLEF", "01000001");
+    Charge("EMPRUNTS", std::string(R"(record
+  1 = 010000013
+  2 = 54002
+  3 = 001
+  9 = 20200101
+  13 = 70000
+  16 = 15
+  17 = 32001
+  18 = IMMORAPP
+  19 = 01000001302001001
+  15 = )") + c.taux + "\n");
+    Imprime(Avec("  @133 = text(17): 01000001302001001\n  @329 = single: 70000\n"
+                 "  @312 = single: 0\n  @210 = single: 0\n  @206 = single: 0\n"));
+    std::string indemnite, cumul;
+    for (const std::string& l : Lignes(kCleJob, "IWCEIMMOPV")) {
+      const std::vector<std::string> cel = Cellules(l);
+      if (cel.size() < 3) continue;
+      if (cel[1] == "Indemnité de remboursement anticipé") indemnite = cel[2];
+      if (cel[1] == "Cumul") cumul = cel[2];
+    }
+    EXPECT_EQ(indemnite, c.indemnite) << c.taux;
+    const double attendu = 70000 + (std::string(c.indemnite).empty() ? 0 : std::stod(c.indemnite));
+    EXPECT_NEAR(ConvertitEnReel(cumul), attendu, 0.5) << c.taux;
+  }
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST_F(EcranNBICTest, ImpossibleTermsAreRefusedAndTheStoredStudyKept) {
       {"NBECHEMP1", "0", "ERREUR,Le nombre de mensualit\xE9s de l'emprunt 1 doit \xEAtre compris "
                          "entre 1 et 360.", 3},
       {"PRIXREVIENT", "1e300", "ERREUR,Le montant \xAB Prix de revient \xBB doit \xEAtre compris "
-                               "entre -9 999 999 999 et 9 999 999 999 \x80.", 3},
+                               "entre 0 et 9 999 999 999 \x80.", 3},
       {"DUREE", "5", nullptr, 5},
   };
   for (const Cas& c : cas) {
@@ -224,13 +224,21 @@ TEST_F(EcranNBICTest, ImpossibleTermsAreRefusedAndTheStoredStudyKept) {
 TEST_F(EcranNBICTest, ImpossibleTermsAreRefusedBeforeAnyComputation) {
   const char* kDuree = "ERREUR,La dur\xE9" "e de l'\xE9tude doit \xEAtre comprise entre 1 et 30 ans.";
   const char* kImmeuble = "ERREUR,Le montant \xAB Valeur de l'immeuble \xBB doit \xEAtre compris "
-                          "entre -9 999 999 999 et 9 999 999 999 \x80.";
+                          "entre 0 et 9 999 999 999 \x80.";
+  const char* kTaux = "ERREUR,Le taux d'int\xE9r\xEAt de l'emprunt 1 doit \xEAtre compris entre 0 et 100 %.";
+  const char* kAmortissement =
+      "ERREUR,La dur\xE9" "e d'amortissement pour l'immeuble doit \xEAtre comprise entre 0 et 99 ans.";
   struct Cas {
     const char* champ;
     const char* valeur;
     const char* message;
   };
-  const Cas cas[] = {{"DUREE", "0", kDuree}, {"DUREE", "-3", kDuree}, {"VALIMMO", "1e300", kImmeuble}};
+  const Cas cas[] = {{"DUREE", "0", kDuree},
+                     {"DUREE", "-3", kDuree},
+                     {"VALIMMO", "1e300", kImmeuble},
+                     {"VALIMMO", "-150000", kImmeuble},
+                     {"DUREEAMORT1", "-5", kAmortissement},
+                     {"TAUXEMP1", "1000", kTaux}};
   for (const char* touche : {"BT6", "PEX", "UPD", "BT2"}) {
     for (const Cas& c : cas) {
       SCOPED_TRACE(std::string(touche) + ": " + c.champ + " = " + c.valeur);
@@ -246,7 +254,9 @@ TEST_F(EcranNBICTest, ImpossibleTermsAreRefusedBeforeAnyComputation) {
       std::vector<std::string> erreurs;
       for (const std::string& l : hote.Commands()) {
         if (l.rfind("ERREUR,", 0) == 0) erreurs.push_back(l);
-        if (l.rfind("AFFICHE,", 0) == 0) EXPECT_EQ(l.find("=INF"), std::string::npos) << l;
+        if (l.rfind("AFFICHE,", 0) == 0) {
+          EXPECT_EQ(l.find("=INF"), std::string::npos) << l;
+        }
       }
       EXPECT_EQ(erreurs, std::vector<std::string>{c.message});
       EXPECT_EQ(SimNLMP.Duree.Get(), 3);

@@ -263,7 +263,8 @@ TEST_F(LoanRowsTest, ParameterRowCells) {
       {"01000001154999001",
        {"010000011", "*", "*", "0", "20240101", "3", "0.000", "0", "Non assuré", "", "A", "0",
         "0", "", ""}},
-      {"01000001254002001", {"010000012", "*", "*", "1000", "*", "12", "1.000", "0",
+      // No instalment stored: 1 000 x 1 % / 12 = 0.83 of interest a month.
+      {"01000001254002001", {"010000012", "*", "*", "1000", "*", "12", "1.000", "1",
                              "Non assuré", "", "M", "I", "0", "0"}},
   };
   for (const Cas& c : cas) {
@@ -277,6 +278,41 @@ TEST_F(LoanRowsTest, ParameterRowCells) {
       if (c.attendu[i] != "*") {
         EXPECT_EQ(cellules.at(i), c.attendu[i]) << c.cle << " cell " << i;
       }
+  }
+}
+
+// A loan record without its instalment (an older store, an import) shows
+// the one its terms give, as the loan window would have stored it: 150 000
+// at 3.25 % over 240 months, 150 000 x i / (1 - (1 + i)^-240) = 850.79 with
+// i = 3.25 % / 12, plus 0.1 % a year of insurance, 12.50 a month: 863;
+// in fine, 80 000 at 2.4 % a year paid quarterly: 480 of interest.
+TEST_F(LoanRowsTest, AnInstalmentNotStoredIsWorkedOutFromTheTerms) {
+  SituationCouple = 1;
+  struct Cas {
+    const char* cle;
+    std::string pret;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"01000001354001001", Mensuel("20240115", 240, 150000, 3.25) + "  43 = 0.1\n", "863"},
+      {"01000001354001002",
+       Mensuel("20240115", 240, 150000, 3.25) + "  43 = 0.1\n  14 = 850.79\n  27 = 12.5\n",
+       "863"},
+      {"01000001354002001",
+       "  9 = 20240101\n  13 = 80000\n  15 = 2.4\n  16 = 40\n  17 = 32002\n  26 = 1\n", "480"},
+  };
+  std::string enregistrements;
+  for (const Cas& c : cas) {
+    const std::string cle(c.cle);
+    enregistrements += Pret(cle.substr(0, 9), cle.substr(9, 5), cle.substr(14, 3), c.pret);
+  }
+  Charge(enregistrements);
+  for (const Cas& c : cas) {
+    SupprimeLignesInterfa(kJob);
+    EcritParametresEmpr1(c.cle, "", kJob);
+    const auto lignes = Textes("IWPARAMEMPR1");
+    ASSERT_EQ(lignes.size(), 1u) << c.cle;
+    EXPECT_EQ(Cellules(lignes[0]).at(7), c.attendu) << c.cle;
   }
 }
 
@@ -323,9 +359,26 @@ TEST_F(LoanRowsTest, HouseholdPositionOnTheSituationDate) {
   EXPECT_EQ(Numeros("IWEVOLEMPRU"), (std::vector<std::string>{"00001", "00002"}));
   const auto prets = Textes("IWEVOLEMPRU");
   ASSERT_EQ(prets.size(), 2u);
-  // Holder, designation, end, charges of the year, repayments, owed.
-  EXPECT_EQ(prets[0], "010000013,Prêt résidence principale ,01-2035,0,917,110000");
-  EXPECT_EQ(prets[1], "010000013,Prêt appartement loué ,01-2035,117,117,70000");
+  // Holder, designation, end, charges of the year, repayments, owed, the
+  // amounts to the cent so that the report's totals add them exactly:
+  // 220 000 / 240 = 916.67 repaid, 70 000 x 2 % / 12 = 116.67 of interest.
+  struct Cas {
+    const char* debut;
+    double interets, remboursements, restant;
+  };
+  const Cas cas[] = {
+      {"010000013,Prêt résidence principale ,01-2035,", 0, 220000.0 / 240, 110000},
+      {"010000013,Prêt appartement loué ,01-2035,", 70000 * 0.02 / 12, 70000 * 0.02 / 12, 70000},
+  };
+  for (size_t k = 0; k < 2; ++k) {
+    const std::string debut = cas[k].debut;
+    ASSERT_EQ(prets[k].substr(0, debut.size()), debut) << prets[k];
+    const auto c = Cellules(prets[k]);
+    ASSERT_EQ(c.size(), 6u) << prets[k];
+    EXPECT_NEAR(ConvertitEnReel(c[3]), cas[k].interets, 0.01) << prets[k];
+    EXPECT_NEAR(ConvertitEnReel(c[4]), cas[k].remboursements, 0.01) << prets[k];
+    EXPECT_NEAR(ConvertitEnReel(c[5]), cas[k].restant, 0.01) << prets[k];
+  }
   EXPECT_TRUE(Textes("IWEVOLEMPRP").empty());
 }
 

@@ -67,7 +67,9 @@ TEST(PlusValueCessionImmo, FlatCostsHoldingAllowancesAndSurtaxBySellerShare) {
     EXPECT_NEAR(s.TotalFrais.Get(), c.frais, 0.01) << c.nom;
     EXPECT_EQ(s.ForfaitAcquisition != 0, c.forfaitFrais) << c.nom;
     EXPECT_EQ(s.MajorationForfaitaire != 0, c.forfaitTravaux) << c.nom;
-    if (c.forfaitTravaux) EXPECT_NEAR(s.MajorationTravaux.Get(), c.travaux, 0.01) << c.nom;
+    if (c.forfaitTravaux) {
+      EXPECT_NEAR(s.MajorationTravaux.Get(), c.travaux, 0.01) << c.nom;
+    }
     EXPECT_NEAR(s.PlusValueBrute.Get(), c.plusValue, 0.01) << c.nom;
     EXPECT_EQ(s.DureeDetention.Get(), c.duree) << c.nom;
     EXPECT_NEAR(s.AssietteIR.Get(), c.assietteIR, 0.01) << c.nom;

@@ -208,12 +208,13 @@ TEST_F(PropertyGainRowsTest, OnlyTheLoansOfThePropertyAreDue) {
   Modifie("IMMOBUSA", kAnnecy, [] { EcritTexteItemHF("IMMOBUSA", 20, "O"); });
   PrepareImpPluVaIM(kAnnecy, kJobPlusValue, 1);
   EXPECT_EQ(Ligne("IWPVCALCUL", 2), "0");
-  // Linked to the home: 70 000 still due, taken at 102 %.
+  // Linked to the home: 70 000 still due, and what repaying it early may
+  // cost, six months of its 2 % interest (700, under 3 % of it).
   Modifie("EMPRUNTS", testing::kPretAppartement,
           [] { EcritTexteItemHF("EMPRUNTS", 19, kAnnecy); });
   PrepareImpPluVaIM(kAnnecy, kJobPlusValue, 1);
-  EXPECT_EQ(Ligne("IWPVCALCUL", 2), "71400");
-  EXPECT_EQ(Ligne("IWPVSIMUL", 3), "434303");
+  EXPECT_EQ(Ligne("IWPVCALCUL", 2), "70700");
+  EXPECT_EQ(Ligne("IWPVSIMUL", 3), "435003");
   // The loan flag off: nothing due.
   Modifie("IMMOBUSA", kAnnecy, [] { EcritTexteItemHF("IMMOBUSA", 20, "N"); });
   PrepareImpPluVaIM(kAnnecy, kJobPlusValue, 1);
@@ -269,8 +270,9 @@ TEST_F(PropertyGainRowsTest, RentedFlatRowsGolden) {
   EXPECT_EQ(Ligne("IWPVCALCUL", 3), "2920");
   EXPECT_EQ(Ligne("IWPVCALCUL", 4), "8724");
   EXPECT_EQ(Ligne("IWPVCALCUL", 5), "1296");
-  // 520 000 - 8 724.30 - 2 920 - 71 400 (1.02 x 70 000) - 1 296.
-  EXPECT_EQ(Ligne("IWPVSIMUL", 3), "435660");
+  // 520 000 - 8 724.30 - 2 920 - 70 700 (70 000 and six months of its 2 %
+  // interest for repaying it early) - 1 296.
+  EXPECT_EQ(Ligne("IWPVSIMUL", 3), "436360");
   // The rent less the flat's charges: 14 400 - 2 920.
   EXPECT_EQ(Ligne("IWPVSIMUL", 7), "11480");
   // 2025 from July: 14 400 - 2 920 - 1 400 of the year's twelve instalments
@@ -280,8 +282,9 @@ TEST_F(PropertyGainRowsTest, RentedFlatRowsGolden) {
   // paid; the income 10 309.60 bears 30 % of income tax and 17.2 % of levies
   // (4 866.13): 14 688 - 2 978.40 - 1 400 - 4 866.13 = 5 443 net.
   EXPECT_NE(Ligne("IWPVTAB", 2).find(",530400,5443,"), std::string::npos) << Ligne("IWPVTAB", 2);
-  // Each row's "property + rent + rents saved" adds its own cells: 2026,
-  // 530 400 + 5 443.47 + 2 661.12 = 538 505 (the cells are rounded).
+  // Each row's "property + rent + rents saved" adds its own cells less
+  // the 70 000 the in-fine loan still owes until 2035: 2026, 530 400 +
+  // 5 443.47 + 2 661.12 - 70 000 = 468 505 (the cells are rounded).
   for (int i = 1; i <= 3; ++i) {
     const std::string t = Ligne("IWPVTAB", i);
     std::vector<double> c;
@@ -291,9 +294,9 @@ TEST_F(PropertyGainRowsTest, RentedFlatRowsGolden) {
       c.push_back(ConvertitEnReel(t.substr(debut, fin - debut)));
     }
     ASSERT_EQ(c.size(), 7u) << t;
-    EXPECT_NEAR(c[5], c[2] + c[3] + c[4], 1) << t;
+    EXPECT_NEAR(c[5], c[2] + c[3] + c[4] - 70000, 1) << t;
   }
-  EXPECT_NE(Ligne("IWPVTAB", 2).find(",538505,"), std::string::npos) << Ligne("IWPVTAB", 2);
+  EXPECT_NE(Ligne("IWPVTAB", 2).find(",468505,"), std::string::npos) << Ligne("IWPVTAB", 2);
   EXPECT_EQ(Ligne("IWPVSIMUL", 4), "3.00, ");
   EXPECT_EQ(Ligne("IWPVGENE", 7),
             "L'évolution annuelle du bien est de  2 % , mais compte tenu de l'inflation, "

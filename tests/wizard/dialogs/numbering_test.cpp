@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/scratch_folder.h"
 #include "foundation/text/chapters.h"
 #include "platform/ini_file.h"
@@ -40,6 +42,19 @@ TEST_F(NumerotationTest, DeletedOrderFileComesBackWithTheSixteenDefaultCodes) {
   std::remove((dossier / "OrdreImpression.qor").c_str());
   ChargeNumerotation("AB1234561", "Jean DURAND", r);
   EXPECT_EQ(ScratchFolder::Read(dossier / "OrdreImpression.qor"), attendu);
+}
+
+// The program changes its current folder while it runs (the wizard's start
+// folder, the print folders): the order file stays in the installation.
+TEST_F(NumerotationTest, OrderFileIsTheInstallationsWhateverTheCurrentFolder) {
+  ScratchFolder ailleurs;
+  CurrentFolderSwitch la(ailleurs.path());
+  ReglagesNumerotation r;
+  ChargeNumerotation("AB1234561", "Jean DURAND", r);
+  TFRM_OrdreImpression d;
+  ASSERT_TRUE(d.Valider());
+  EXPECT_TRUE(std::filesystem::exists(dossier / "OrdreImpression.qor"));
+  EXPECT_TRUE(std::filesystem::is_empty(ailleurs.path()));
 }
 
 TEST_F(NumerotationTest, SettingsOfEachDossierAreReadBack) {

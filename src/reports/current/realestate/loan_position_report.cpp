@@ -1,5 +1,6 @@
 #include "reports/current/realestate/loan_position_report.h"
 
+#include <cmath>
 #include <vector>
 
 #include "calc/dossier/client_helpers.h"
@@ -23,10 +24,10 @@ std::string Descripteur(const char* style, const char* alignements) {
   return std::string(style) + "/" + kLargeurs + "/" + alignements;
 }
 
-// A whole amount of a row, empty when it is "0".
+// An amount of a row to the euro, empty when it rounds to 0.
 std::string Montant(const std::string& champ) {
   const std::string t = SupprimeBlancs(champ, 3);
-  return t == "0" ? std::string() : FormateMontantTexte(t, false);
+  return std::nearbyint(ConvertitEnReel(t)) == 0 ? std::string() : FormateMontantTexte(t, false);
 }
 
 }  // namespace situation_emprunts

@@ -190,10 +190,13 @@ void ChapitresPlusValue::ImprimePlusValue() {
   s.FixePlacement(3);
   const std::string c = "50,5,35/g,c,d";
   AjouteRangee(s, "TB/" + c, {});
-  static const char* const kLibelles[] = {"Valeur de cession", "Solde d'emprunt(s)",
-                                          "Taxes foncières / habitation",
-                                          "Impôts sur plus-value réalisée",
-                                          "Impôts généré par le loyer"};
+  // A let property's third row is its yearly charges, the loans' interest
+  // taken out, not its property tax.
+  const char* const kLibelles[] = {"Valeur de cession", "Solde d'emprunt(s)",
+                                   v.rapport ? "Charges annuelles (hors intérêts)"
+                                             : "Taxes foncières / habitation",
+                                   "Impôts sur plus-value réalisée",
+                                   "Impôts généré par le loyer"};
   long long net = 0;
   for (int n = 1; n <= v.lignesCalcul; ++n) {
     const std::string t = plus_value::Texte(TexteLigne(kLigneCalculPlusValue, n));

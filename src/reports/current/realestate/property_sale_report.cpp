@@ -42,6 +42,7 @@ constexpr const char* kAbattement20Courant = "Abatement de 20 % prévu par l'art
 std::string ValeurDefinition(const std::string& libelle,
                              const std::string& valeur) {
   if (ParmiLibelles(libelle, {"Valeur d'acquisition", "Valeur actuelle", "Taxe d'habitation", "Taxe foncière",
+                      "Charges annuelles (hors intérêts)",
                       "Revenus fonciers (aspect fiscal)", "Revenus fonciers (aspect budgétaire)"}))
     return MontantCession(valeur);
   if (ParmiLibelles(libelle, {"Donation faite", "Monument historique", kExonerationISF, kExonerationIFI,

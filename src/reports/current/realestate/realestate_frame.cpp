@@ -43,7 +43,8 @@ const std::vector<DescriptionRapportImmobilier>& DescriptionsRapportsImmobiliers
         {5, "Evolution de la fiscalité"},
         {6, "Evolution de la trésorerie"},
         {7, "Bilan de l'étude"},
-        {8, "Comparatif avec l'assurance-vie"}}},
+        // A study without the side account's rows has no comparison to print.
+        {8, "Comparatif avec l'assurance-vie", false, 10, nullptr, false, true}}},
       {classe::Timp_SimLmp_V2, "IMPSIMLMP", "SIMULATION LOUEUR EN MEUBLE", "Simulation immobilière",
        "ENTETE1", -1, kLoueurMeuble,
        {{3, "Paramètres de l'étude"},

@@ -111,22 +111,26 @@ void RapportEtudeLocative::ConclusionBilanFoncier(Tsimpression& s, const LignesB
   const double conservation = vt - (std::fabs(restantDu) - g);
   const double cession = solde + g;
 
-  EcritConservationEtude(*this, s, b.revalorisation, vt);
-  s.EcritTexte("Votre enrichissement patrimonial sera de " + Euros(conservation) +
-                   " euros, correspondant à la différence entre la valeur du bien au terme (" +
-                   Euros(vt) +
-                   " euros), et les capitaux restants dus additionnés du financement personnel  (" +
-                   Euros(std::fabs(restantDu)) + " euros + " + Euros(-g) + ").",
-               0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
+  // A study that assumes no value at term has neither a property to keep
+  // nor one to sell: its conclusion is the cost above.
+  if (b.valeurTerme != 0) {
+    EcritConservationEtude(*this, s, b.revalorisation, vt);
+    s.EcritTexte("Votre enrichissement patrimonial sera de " + Euros(conservation) +
+                     " euros, correspondant à la différence entre la valeur du bien au terme (" +
+                     Euros(vt) +
+                     " euros), et les capitaux restants dus additionnés du financement personnel  (" +
+                     Euros(std::fabs(restantDu)) + " euros + " + Euros(-g) + ").",
+                 0, "", 0);
+    NouvelleLigne();
+    NouvelleLigne();
 
-  EcritCessionEtude(s, vt, impot, restantDu, solde);
-  s.AppliqueStyle("TEXTE2");
-  s.EcritTexte("Votre enrichissement patrimonial sera de " + Euros(cession) +
-                   " euros, correspondant au solde de cession (" + Euros(solde) +
-                   " euros), réduit du financement personnel  (" + Euros(-g) + " euros).",
-               0, "", 0);
+    EcritCessionEtude(s, vt, impot, restantDu, solde);
+    s.AppliqueStyle("TEXTE2");
+    s.EcritTexte("Votre enrichissement patrimonial sera de " + Euros(cession) +
+                     " euros, correspondant au solde de cession (" + Euros(solde) +
+                     " euros), réduit du financement personnel  (" + Euros(-g) + " euros).",
+                 0, "", 0);
+  }
 
   s.NouveauTableau();
   // A base of 0 (no receipt and no cost) has no shares to draw.

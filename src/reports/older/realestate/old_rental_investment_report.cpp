@@ -46,7 +46,9 @@ std::vector<ChapitreEtudeAncienne> Timp_SimAcquisImmo::Chapitres() {
           {5, "Evolution de la fiscalité", CorpsChapitre(5)},
           {6, "Evolution de la trésorerie", CorpsChapitre(6)},
           {7, "Bilan de l'étude", CorpsChapitre(7)},
-          {8, "Comparatif avec l'assurance-vie", CorpsChapitre(8)}};
+          // A study without the side account's rows has no comparison to print.
+          {8, "Comparatif avec l'assurance-vie", CorpsChapitre(8), TestDrapeau::Oui,
+           PageEtudeAncienne::Cadre, true, true}};
 }
 
 void Timp_SimAcquisImmo::ImprimeParametres() {

@@ -93,6 +93,12 @@ void EtudeImmobiliereAncienne::ConclusionBilan(Tsimpression& s, const BilanAncie
   const double revalorisation = ReelEtude(a[2]);
   const double rendement = ReelEtude(a[3]);
   if (b.conclusion == C::Fonciere) {
+    // A study that assumes no value at term has neither a property to keep
+    // nor one to sell.
+    if (valeur == 0) {
+      s.NouveauTableau();
+      return;
+    }
     EcritConservationEtude(*this, s, revalorisation, valeur);
     const ChampsOptions o = LigneEtude("IWVELMOROPT", 1);
     const float impot = static_cast<float>(ReelEtude(o[1]));

@@ -348,7 +348,9 @@ TEST_F(FurnishedBicReport, KeepingThePropertySaysTheValueTheStudyAssumes) {
           {"IWSIMLMPBILR", "IWSIMLMPBILD", "IWSIMLMPBILA", "IWSIMLMPBIL2"});
     EXPECT_EQ(Contient("Hypothèse 1 - Conservation du bien au terme de l'étude."), *c.attendu != 0)
         << c.valeur;
-    if (*c.attendu) EXPECT_TRUE(Contient(c.attendu)) << c.valeur;
+    if (*c.attendu) {
+      EXPECT_TRUE(Contient(c.attendu)) << c.valeur;
+    }
     EXPECT_FALSE(Contient("évalué à  euros")) << c.valeur;
   }
 }

@@ -117,6 +117,27 @@ TEST_F(LoanReports, PositionHoldersAmountsAndTotals) {
   }
 }
 
+// MARTIN's two loans on 1 January 2025: 220 000 / 240 = 916.67 repaid on
+// the zero-rate loan, 70 000 x 2 % / 12 = 116.67 of interest on the in-fine
+// one. The total adds the amounts, 1 033.33, not the euros shown (917 +
+// 117); an amount of 0 to the cent is left blank.
+TEST_F(LoanReports, PositionTotalsAddTheAmountsNotTheRoundedCells) {
+  Charge(Foyer("30001") + kPosition +
+         "  IWEVOLEMPRU 1 0 | DU0000013,Prêt A ,01-2035,0.0000,916.6667,110000.0000\n"
+         "  IWEVOLEMPRU 2 0 | DU0000013,Prêt B ,01-2035,116.6667,116.6667,70000.0000\n");
+  Imprime<Timp_emp_V2>("IMPEMPR");
+  std::vector<std::vector<std::string>> rangs;
+  for (const auto& r : trace.rangees)
+    if (r.descripteur.rfind("L1/", 0) == 0 || r.descripteur.rfind("L2/", 0) == 0)
+      rangs.push_back(r.cellules);
+  ASSERT_EQ(rangs.size(), 2u);
+  EXPECT_EQ(rangs[0][3], "");
+  EXPECT_EQ(rangs[0][4], "917");
+  EXPECT_EQ(rangs[1][3], "117");
+  EXPECT_EQ(Cellules("FMG").at(0),
+            (std::vector<std::string>{"TOTAL", "", "", "117", "1 033", "180 000"}));
+}
+
 TEST_F(LoanReports, PositionTableBreaksAt240mmWithItsHeadings) {
   std::string lignes = std::string(kPosition);
   for (int i = 1; i <= 60; ++i)

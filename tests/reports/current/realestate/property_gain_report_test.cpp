@@ -103,16 +103,17 @@ TEST_F(PropertyGainReports, RentedFlatEveryChapterFromTheProducersRows) {
   Imprime<Timp_PlusValuesImmo_V2>("IMPPLUVAIR");
   const std::vector<std::vector<std::string>> attendu = {
       {"Valeur de cession", ":", "520 000 €"},
-      {"Solde d'emprunt(s)", ":", "-71 400 €"},
+      // 70 000 owed and six months of its 2 % interest for repaying it early.
+      {"Solde d'emprunt(s)", ":", "-70 700 €"},
       // The flat's 4 320 of charges less its loan's 1 400 of interest of the
       // year, which the loan's line pays.
-      {"Taxes foncières / habitation", ":", "-2 920 €"},
+      {"Charges annuelles (hors intérêts)", ":", "-2 920 €"},
       {"Impôts sur plus-value réalisée", ":", "-8 724 €"},
       // 6 x (90 % x 14 400 - 2 920) / 12 - 700 = 4 320 at 30 %.
       {"Impôts généré par le loyer", ":", "1 296 €"},
       {"", "", "___________"},
-      // 520 000 - 71 400 - 2 920 - 8 724 - 1 296.
-      {"Montant net à réinvestir", ":", "435 660 €"},
+      // 520 000 - 70 700 - 2 920 - 8 724 - 1 296.
+      {"Montant net à réinvestir", ":", "436 360 €"},
   };
   EXPECT_EQ(TableNette(), attendu);
   // Three years of seven columns, and the yield the rents were placed at.

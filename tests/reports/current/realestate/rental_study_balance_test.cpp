@@ -77,7 +77,8 @@ Lignes Plus(Lignes a, const Lignes& b) {
 }
 
 // The demo's land-income study: one receipt, six expenses, a cost of
-// 98 280 and 86 204 still owed.
+// 98 280 and 86 204 still owed. It gives no value at term: neither keeping
+// nor selling a property worth 0 is printed (an "enrichment" of -184 484).
 TEST_F(RentalStudyBalance, LandIncomeDemoStudy) {
   Lance(kOptionsFoncier);
   EXPECT_EQ(signets.back(), "Bilan de l'étude;IMPVELMORRF;6");
@@ -89,13 +90,10 @@ TEST_F(RentalStudyBalance, LandIncomeDemoStudy) {
   EXPECT_EQ(Cellules(std::string("FMG/") + kLargeurs),
             (Rangees{{"Total recettes ", "117 000", " ", " ", "Total dépenses ", "215 280"},
                      {"Financement personnel ", "98 280", " ", " ", " ", " "}}));
-  EXPECT_EQ(Cellules("LB/60,5,30/g,c,d"),
-            (Rangees{{"Valeur de cession", ":", "0 euros."},
-                     {"Impôt (+PS) sur plus value de cession", ":", "0 euros."},
-                     {"Capitaux restants dus sur emprunts", ":", "-86 204 euros."},
-                     {"Solde de cession", ":", "-86 204 euros."}}));
-  // E1 = Vt - (|Cd| - G), E2 = Sc + G.
-  EXPECT_TRUE(Contient("Votre enrichissement patrimonial sera de -184 484 euros, "));
+  EXPECT_TRUE(Cellules("LB/60,5,30/g,c,d").empty());
+  EXPECT_FALSE(Contient("enrichissement patrimonial"));
+  EXPECT_FALSE(Contient("un bien évalué à"));
+  EXPECT_FALSE(Contient("Hypothèse"));
   // The investor pays -G of R - G, the tenant the rest.
   EXPECT_EQ(Tranches(), (Rangees{{"#AJOUTEC=98280+L'investisseur (45,65 %) ",
                                   "#AJOUTEC=117000+Le locataire (54,35 %) "}}));

@@ -348,7 +348,8 @@ TEST_F(OlderRealEstateReports, NetAmountToReinvest) {
        "300000,100000,20000,0,0",
        {{"Valeur de cession", ":", "300 000 €"},
         {"Solde d'emprunt(s)", ":", "-100 000 €"},
-        {"Taxes foncières / habitation", ":", "-20 000 €"},
+        // A let property's third row is its yearly charges.
+        {"Charges annuelles (hors intérêts)", ":", "-20 000 €"},
         {"", "", "___________"},
         {"Montant net à réinvestir", ":", "180 000 €"}}},
       // Everything cancels: neither the rule nor the amount.

@@ -616,15 +616,16 @@ TEST_F(OlderComparison, OldestStudyHeadings) {
 }
 
 // The rental studies print the comparison only when the job holds its
-// yearly rows; the oldest study whatever it holds.
+// yearly rows, the oldest study too: without them it would print a heading
+// over no row and a blank net amount.
 TEST_F(OlderComparison, PrintedOnlyWithItsYearlyRows) {
   const std::string contrat = "  IWPARAMVLIB 7 0 | 010000013,0,0,0,1\n";
   Etude<Timp_SimAcquisImmoNv>("IMPVELMOR", contrat, kComparatifsClasses[0].flags);
   EXPECT_TRUE(Elements("Titre").empty());
   Etude<Timp_SimAcquisImmo>("IMPVELMIR", contrat, kComparatifsClasses[2].flags);
-  EXPECT_EQ(Elements("Titre").size(), 1u);
-  EXPECT_TRUE(Corps().empty());
-  EXPECT_EQ(Totaux(), (Lignes{{" ", " ", "", " ", " ", " ", "", "", " "}}));
+  EXPECT_TRUE(Elements("Titre").empty());
+  EXPECT_TRUE(Totaux().empty());
+  EXPECT_FALSE(ContientTexteJoint("le montant net d'impôt serait de : ."));
 }
 
 // Each class on its producer's rows through its result chapters, then the

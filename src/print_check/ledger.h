@@ -1,0 +1,72 @@
+// The ledgers of printed figures (tests/print_check/ledgers/README.md): each
+// figure a client acts on, derived from a study's inputs and the law as an
+// arithmetic expression, with the places the sample prints it. The check
+// evaluates each derivation on its own, compares it with the figure written
+// down, then finds that figure beside its label on each page named. Ledgers
+// and page texts are read as they are stored, in UTF-8.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace velmora::print_check {
+
+// The value of an expression over the named values: numbers, names, + - * /
+// ^, parentheses, comparisons (1 or 0) and round, floor, ceil, trunc, min,
+// max, abs, if and sum(i, from, to, expr). False with the reason in `error`
+// for bad syntax, an unknown name or function, or a value that is not a
+// number (a division by zero among them). `used`, when given, receives the
+// names the expression reads, even when it fails to evaluate.
+bool Evaluate(const std::string& expression, const std::map<std::string, double>& names,
+              double* value, std::string* error, std::set<std::string>* used = nullptr);
+
+// x rounded to `decimals` places, halves away from zero. A value within
+// floating-point noise of a half counts as the half.
+double RoundHalfAway(double x, int decimals);
+
+// A figure as the studies print it: "572 000 €", "-307 €", "− 2 056",
+// "8,32 %", "1 794"; blanks may be non-breaking. False when the text is not
+// one figure.
+struct PrintedFigure {
+  double value = 0;
+  int decimals = 0;
+};
+bool ReadPrintedFigure(const std::string& text, PrintedFigure* figure);
+
+// One ledger file as stored, under its name in reports.
+struct LedgerFile {
+  std::string name;
+  std::string content;
+};
+
+// What went wrong at a ledger's line; `place` ("FILE pN") when it concerns
+// one place of a figure.
+struct LedgerFailure {
+  std::string ledger;
+  int line = 0;
+  std::string place;
+  std::string message;
+};
+
+// LEDGER:LINE: [FILE pN: ]message
+std::string FailureLine(const LedgerFailure& failure);
+
+struct FamilyCount {
+  int ledgers = 0;
+  int figures = 0;
+  int failed = 0;  // figures with at least one failure
+};
+
+struct LedgerReport {
+  std::vector<LedgerFailure> failures;  // by ledger, then line
+  std::map<std::string, FamilyCount> families;
+};
+
+// Checks every ledger against the texts of the printed studies (a PDF's
+// file name to its `pdftotext -layout` text, pages separated by form feeds).
+LedgerReport CheckLedgers(const std::vector<LedgerFile>& ledgers,
+                          const std::map<std::string, std::string>& texts);
+
+}  // namespace velmora::print_check
