@@ -91,9 +91,7 @@ void SupprimeRetour(const std::string& r, char chiffre, const std::string& dossi
 // none, is the installation's: the current folder moves while the program runs.
 std::string RepertoireDeclarations() {
   std::string donnees = AvecSeparateur(RepertoireDonnees);
-  const bool absolu = (!donnees.empty() && (donnees[0] == '\\' || donnees[0] == '/')) ||
-                      (donnees.size() >= 2 && donnees[1] == ':');
-  if (!absolu) donnees = SystemPath(InstallFolder()) + "\\" + donnees;
+  if (IsRelativePath(donnees)) donnees = SystemPath(InstallFolder()) + "\\" + donnees;
   return donnees + "DECLARATIONS\\";
 }
 

@@ -120,6 +120,12 @@ std::string NativePathInside(std::string_view folder, std::string_view name) {
   return dir == "/" ? "/" + native : dir + "/" + native;
 }
 
+bool IsRelativePath(std::string_view path) {
+  if (path.empty()) return true;
+  if (path[0] == '/' || path[0] == '\\') return false;
+  return !(path.size() >= 2 && path[1] == ':');
+}
+
 std::string ShownPath(std::string_view nativePath) { return Utf8ToCp1252(nativePath); }
 
 std::string SystemPath(std::string_view nativePath) {

@@ -27,6 +27,10 @@ std::string NativePath(std::string_view windowsPath, const std::string& nativeBa
 // separator, drive or control character.
 std::string NativePathInside(std::string_view folder, std::string_view name);
 
+// Whether a path of the system ("..\BASE\", "C:\X", "/tmp/x") is relative:
+// empty, or starting with neither a separator nor a drive.
+bool IsRelativePath(std::string_view path);
+
 // A native path as the user is shown it in a message: the system's own
 // separators, Windows-1252 like every text of the program.
 std::string ShownPath(std::string_view nativePath);

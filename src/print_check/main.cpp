@@ -2,6 +2,7 @@
 // velmora-check-prints check [--unknown FILE] [--words FILE] [--allowed FILE]
 //                            [--pending FILE] TEXT...
 // velmora-check-prints ledgers --dir DIR TEXT...
+// velmora-check-prints rtf-text FILE
 //
 // Reads the texts of printed studies (`pdftotext -layout`, UTF-8; a text
 // named "study.pdf.txt" stands for "study.pdf"). "words" prints the words a
@@ -16,6 +17,12 @@
 // texts: it prints each failure as LEDGER:LINE: [FILE pN: ]why, then the
 // ledgers and figures of each family; exit status 0 when none fails (an empty
 // folder passes), 1 otherwise.
+// A C++ source among the TEXTs of "words" and "check" (.cpp, .h) stands for
+// the French texts of its string literals: they are spelt, by source line.
+// "check --studies LIST" also fails unless it read each file LIST names (the
+// studies.txt of a `run-sample --all` folder: CODE LAYOUT FILE PAGES) and
+// each Word file of the same name (FILE.doc) found beside it, and no other.
+// "rtf-text" prints the text of a Word file (RTF) as a reader sees it.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -44,6 +51,21 @@ bool ReadFile(const std::string& path, std::string* content) {
   return true;
 }
 
+bool IsSource(const std::string& path) {
+  const auto ends = [&](const char* e) {
+    const std::string x = e;
+    return path.size() > x.size() && path.compare(path.size() - x.size(), x.size(), x) == 0;
+  };
+  return ends(".cpp") || ends(".h");
+}
+
+// The French texts of a source's literals, a line each.
+std::string LiteralsText(const std::string& source) {
+  std::string text;
+  for (const Literal& l : ProseLiterals(source)) text += l.text + "\n";
+  return text;
+}
+
 std::string StudyName(const std::string& path) {
   std::string name = path.substr(path.find_last_of('/') + 1);
   if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) name.resize(name.size() - 4);
@@ -61,8 +83,9 @@ int Usage() {
   std::fprintf(stderr,
                "usage: velmora-check-prints words TEXT...\n"
                "       velmora-check-prints check [--unknown FILE] [--words FILE] "
-               "[--allowed FILE] [--pending FILE] TEXT...\n"
-               "       velmora-check-prints ledgers --dir DIR TEXT...\n");
+               "[--allowed FILE] [--pending FILE] [--studies LIST] TEXT...\n"
+               "       velmora-check-prints ledgers --dir DIR TEXT...\n"
+               "       velmora-check-prints rtf-text FILE\n");
   return 2;
 }
 
@@ -74,7 +97,8 @@ int Words(const std::vector<std::string>& texts) {
       std::fprintf(stderr, "velmora-check-prints: cannot read %s\n", path.c_str());
       return 2;
     }
-    for (const std::string& word : WordsToSpell(Utf8ToCp1252(utf8)))
+    const std::string text = IsSource(path) ? LiteralsText(Utf8ToCp1252(utf8)) : Utf8ToCp1252(utf8);
+    for (const std::string& word : WordsToSpell(text))
       for (const std::string& s : SpellingsOf(ForSpeller(word)))
         if (printed.insert(s).second) std::printf("%s\n", Cp1252ToUtf8(s).c_str());
   }
@@ -147,7 +171,7 @@ int Check(const std::map<std::string, std::string>& options, const std::vector<s
   };
 
   std::vector<Finding> open, expected;
-  std::set<std::string> studies;
+  std::set<std::string> studies, sources;
   std::vector<int> allowedUsed(allowed.size()), pendingUsed(pending.size());
   std::map<std::string, int> byKind, pendingByKind;
   for (const std::string& path : texts) {
@@ -156,8 +180,21 @@ int Check(const std::map<std::string, std::string>& options, const std::vector<s
       std::fprintf(stderr, "velmora-check-prints: cannot read %s\n", path.c_str());
       return 2;
     }
-    studies.insert(StudyName(path));
-    for (const Finding& f : CheckText(StudyName(path), Utf8ToCp1252(utf8), known)) {
+    const bool source = IsSource(path);
+    if (source) sources.insert(path);
+    if (!source && !studies.insert(StudyName(path)).second) {
+      std::fprintf(stderr, "velmora-check-prints: %s read twice\n", StudyName(path).c_str());
+      return 2;
+    }
+    const std::string text = Utf8ToCp1252(utf8);
+    // A Word file holds its PDF's text without its columns and indents:
+    // what rests on them (totals, empty tables, a title over its running
+    // title) is read on the PDF.
+    const std::string name = StudyName(path);
+    const bool word = name.size() > 4 && name.compare(name.size() - 4, 4, ".doc") == 0;
+    for (const Finding& f : source ? SpellLiterals(path, text, known) : CheckText(name, text, known)) {
+      if (word && (f.kind == Kind::WrongTotal || f.kind == Kind::EmptyTable || f.kind == Kind::RepeatedLine))
+        continue;
       bool covered = false;
       for (size_t i = 0; i < allowed.size(); ++i)
         if (Covers(allowed[i], f)) covered = ++allowedUsed[i];
@@ -183,7 +220,8 @@ int Check(const std::map<std::string, std::string>& options, const std::vector<s
   const auto staleEntries = [&](const std::vector<Entry>& list, const std::vector<int>& used,
                                 const std::string& path) {
     for (size_t i = 0; i < list.size(); ++i) {
-      if (used[i] || (list[i].file != "*" && !studies.count(list[i].file))) continue;
+      if (used[i] || (list[i].file != "*" && !studies.count(list[i].file) && !sources.count(list[i].file)))
+        continue;
       if (stale++ == 0) std::printf("\nEntries no print shows any more (remove them):\n");
       std::printf("%s: %s | %s | %s\n", path.c_str(), KindName(list[i].kind), list[i].file.c_str(),
                   Cp1252ToUtf8(list[i].text).c_str());
@@ -192,11 +230,62 @@ int Check(const std::map<std::string, std::string>& options, const std::vector<s
   staleEntries(allowed, allowedUsed, option("--allowed"));
   staleEntries(pending, pendingUsed, option("--pending"));
 
-  std::printf("\n%zu studies read; %zu findings open, %zu pending, %d stale entries\n",
-              studies.size(), open.size(), expected.size(), stale);
+  // Every file the sample printed, and only those: a check that skips some
+  // passes on what it never read.
+  int unread = 0;
+  if (const std::string listing = option("--studies"); !listing.empty()) {
+    std::string content;
+    if (!ReadFile(listing, &content)) {
+      std::fprintf(stderr, "velmora-check-prints: cannot read %s\n", listing.c_str());
+      return 2;
+    }
+    const std::string folder = listing.substr(0, listing.find_last_of('/') + 1);
+    std::set<std::string> listed;
+    std::istringstream in(content);
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream fields(line);
+      std::string code, layout, file;
+      if (!(fields >> code >> layout >> file)) continue;
+      listed.insert(file);
+      if (const size_t dot = file.rfind(".pdf"); dot != std::string::npos && dot + 4 == file.size()) {
+        const std::string doc = file.substr(0, dot) + ".doc";
+        if (std::filesystem::exists(folder + doc)) listed.insert(doc);
+      }
+    }
+    for (const std::string& f : listed)
+      if (!studies.count(f)) {
+        if (unread++ == 0) std::printf("\nFiles printed and not read:\n");
+        std::printf("%s\n", f.c_str());
+      }
+    for (const std::string& f : studies)
+      if (!listed.count(f)) {
+        if (unread++ == 0) std::printf("\nFiles read that %s does not list:\n", listing.c_str());
+        std::printf("%s\n", f.c_str());
+      }
+  }
+
+  int wordFiles = 0;
+  for (const std::string& f : studies) wordFiles += f.size() > 4 && f.compare(f.size() - 4, 4, ".doc") == 0;
+  std::printf("\n%zu files read (%d Word files); %zu findings open, %zu pending, %d stale entries%s\n",
+              studies.size(), wordFiles, open.size(), expected.size(), stale,
+              unread ? ("; " + std::to_string(unread) + " files not read as listed").c_str() : "");
   for (const auto& [kind, n] : byKind) std::printf("  open %-14s %d\n", kind.c_str(), n);
   for (const auto& [kind, n] : pendingByKind) std::printf("  pending %-11s %d\n", kind.c_str(), n);
-  return open.empty() && stale == 0 ? 0 : 1;
+  return open.empty() && stale == 0 && unread == 0 ? 0 : 1;
+}
+
+int PrintRtfText(const std::string& path) {
+  std::string rtf, text;
+  if (!ReadFile(path, &rtf)) {
+    std::fprintf(stderr, "velmora-check-prints: cannot read %s\n", path.c_str());
+    return 2;
+  }
+  if (!RtfText(rtf, &text)) {
+    std::fprintf(stderr, "velmora-check-prints: %s is not an RTF file\n", path.c_str());
+    return 2;
+  }
+  std::fputs(Cp1252ToUtf8(text).c_str(), stdout);
+  return 0;
 }
 
 int Ledgers(const std::string& dir, const std::vector<std::string>& paths) {
@@ -261,10 +350,12 @@ int main(int argc, char** argv) {
   if (command == "words" && options.empty()) return Words(texts);
   if (command == "check") {
     for (const auto& [name, value] : options)
-      if (name != "--unknown" && name != "--words" && name != "--allowed" && name != "--pending")
+      if (name != "--unknown" && name != "--words" && name != "--allowed" && name != "--pending" &&
+          name != "--studies")
         return Usage();
     return Check(options, texts);
   }
+  if (command == "rtf-text" && options.empty() && texts.size() == 1) return PrintRtfText(texts[0]);
   if (command == "ledgers") {
     if (options.size() != 1 || !options.count("--dir")) return Usage();
     return Ledgers(options["--dir"], texts);

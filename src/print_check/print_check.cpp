@@ -1,7 +1,10 @@
 #include "print_check/print_check.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -254,12 +257,11 @@ bool IsFooter(const std::string& line) {
   return std::regex_search(line, page);
 }
 
-// A total row; a net total ("Total net") takes off what the rows above
-// charge, and adds nothing up.
+// A total row. A net one ("Total net") is added up too: where it takes off
+// what the rows above charge, the allow-list says so.
 bool IsTotalLine(const std::vector<Cell>& cells) {
   if (cells.empty()) return false;
   const std::string first = Lowered(cells.front().text);
-  if (Collapsed(first).find(" net") != std::string::npos) return false;
   return first.rfind("total", 0) == 0 || first.rfind("sous-total", 0) == 0;
 }
 
@@ -459,6 +461,180 @@ std::string EmptyTableAt(const std::vector<std::string>& lines, size_t at) {
   return rows >= 2 ? "a column header over rows with no figure" : "";
 }
 
+bool IsLower(unsigned char c) { return IsLetter(c) && !IsUpper(c); }
+
+// A label, its colon and nothing after it: at the line's end, or with
+// another label as the next cell ("Fax :      E-Mail :"). A sentence that
+// announces the list or the table under it is no label.
+bool AnnouncesWhatFollows(const std::string& label) {
+  std::vector<Token> words;
+  for (const Token& t : TokensOf(label.substr(0, label.size() - 1)))
+    if (HasLetter(t.text)) words.push_back(t);
+  if (words.size() >= 8 || words.empty()) return true;
+  const std::string last = Lowered(Bare(words.back().text));
+  const std::string first = Lowered(Bare(words.front().text));
+  return In(last, {"suivant", "suivante", "suivants", "suivantes"}) ||
+         (words.size() <= 2 && In(first, {"remarque", "remarques", "nota"})) || Lowered(label) == "pour m\xE9moire :";
+}
+
+std::string LabelHoleIn(const std::string& line) {
+  const std::vector<Cell> cells = CellsOf(line);
+  for (size_t k = 0; k < cells.size(); ++k) {
+    // The colon may stand in a column of its own, apart from its label.
+    const std::string t = cells[k].text == ":" && k > 0 ? cells[k - 1].text + " :" : cells[k].text;
+    if (t.size() < 2 || t.back() != ':' || !HasLetter(t) || AnnouncesWhatFollows(t)) continue;
+    const bool last = k + 1 == cells.size();
+    const bool labelNext = !last && cells[k + 1].text.back() == ':' && HasLetter(cells[k + 1].text);
+    if (last || labelNext) return "\"" + t + "\" with nothing after it";
+  }
+  return {};
+}
+
+// An ellipsis in place of a text's end; "(…)", "[…]" and a paragraph
+// "…" mark an elision in a quoted text of the law.
+std::string ShortenedIn(const std::string& line) {
+  for (size_t i = line.find('\x85'); i != std::string::npos; i = line.find('\x85', i + 1)) {
+    const bool elision = i > 0 && i + 1 < line.size() &&
+                         ((line[i - 1] == '(' && line[i + 1] == ')') || (line[i - 1] == '[' && line[i + 1] == ']') ||
+                          (line[i - 1] == '"' && line[i + 1] == '"'));
+    if (!elision) {
+      const size_t a = line.rfind(' ', i);
+      const size_t b = line.find(' ', i);
+      return "\"" + line.substr(a == std::string::npos ? 0 : a + 1, b == std::string::npos ? b : b - (a == std::string::npos ? 0 : a + 1)) + "\"";
+    }
+  }
+  return {};
+}
+
+// "- 2 056": a figure's cell whose sign stands apart from it.
+std::string SignBlankIn(const std::string& line) {
+  for (const Cell& c : CellsOf(line)) {
+    size_t at = 0;
+    if (c.text.size() > 2 && c.text[0] == '-' && c.text[1] == ' ') at = 0;
+    else if (const size_t p = c.text.find(" - "); p != std::string::npos && p > 0 && c.text[p - 1] == ':')
+      at = p + 1;
+    else
+      continue;
+    Figure f;
+    if (IsDigit(static_cast<unsigned char>(c.text[at + 2])) && ReadFigure(c.text.substr(at + 2), &f))
+      return "\"" + c.text.substr(at) + "\"";
+  }
+  return {};
+}
+
+// A run of five digits or more with no thousands blank. Not a figure: a
+// postal code (before its town's name), an article's number, a reference
+// glued to letters or starting with 0, decimals.
+std::string ThousandsIn(const std::string& line) {
+  const std::string low = Lowered(line);
+  for (size_t i = 0; i < line.size();) {
+    if (!IsDigit(static_cast<unsigned char>(line[i]))) {
+      ++i;
+      continue;
+    }
+    size_t j = i;
+    while (j < line.size() && IsDigit(static_cast<unsigned char>(line[j]))) ++j;
+    const size_t start = i;
+    i = j;
+    if (j - start < 5 || HasRawDate(line.substr(start, j - start))) continue;  // a raw date's own kind
+    const unsigned char before = start > 0 ? line[start - 1] : ' ';
+    const unsigned char after = j < line.size() ? line[j] : ' ';
+    if (IsLetter(before) || IsLetter(after) || before == ',' || before == '.' || before == '/' ||
+        before == '-' || after == '-' || after == '/' || line[start] == '0')
+      continue;
+    const bool postal = j - start == 5 && j + 2 < line.size() && line[j] == ' ' &&
+                        IsUpper(static_cast<unsigned char>(line[j + 1]));
+    const size_t word = low.find_last_not_of(' ', start > 0 ? start - 1 : 0);
+    const std::string lead = word == std::string::npos ? "" : low.substr(0, word + 1);
+    const auto endsWith = [&](const char* w) {
+      const size_t n = std::strlen(w);
+      return lead.size() >= n && lead.compare(lead.size() - n, n, w) == 0 &&
+             (lead.size() == n || !IsLetter(static_cast<unsigned char>(lead[lead.size() - n - 1])));
+    };
+    if (postal || endsWith("article") || endsWith("art") || endsWith("art.") || endsWith("n\xB0"))
+      continue;
+    return "\"" + line.substr(start, j - start) + "\"";
+  }
+  return {};
+}
+
+// A figure glued to the word after it ("10ans"; ordinals aside: 1er, 2ème),
+// a full stop glued to the next sentence ("charges.Les"; addresses aside).
+std::string GluedIn(const std::string& line) {
+  const std::string low = Lowered(line);
+  const bool address = low.find('@') != std::string::npos || low.find("www") != std::string::npos ||
+                       low.find("http") != std::string::npos;
+  for (size_t i = 0; i + 2 < line.size(); ++i) {
+    const unsigned char c = line[i];
+    if (IsDigit(c) && IsLower(static_cast<unsigned char>(line[i + 1])) && IsLower(static_cast<unsigned char>(line[i + 2]))) {
+      size_t s = i;
+      while (s > 0 && IsDigit(static_cast<unsigned char>(line[s - 1]))) --s;
+      if (s > 0 && IsLetter(static_cast<unsigned char>(line[s - 1]))) continue;  // a code: G53ab
+      size_t e = i + 1;
+      while (e < line.size() && IsLetter(static_cast<unsigned char>(line[e]))) ++e;
+      const std::string suffix = low.substr(i + 1, e - i - 1);
+      if (In(suffix, {"er", "re", "res", "\xE8re", "ers", "\xE8res", "\xE8me", "\xE8mes", "eme", "emes", "nd", "nde",
+                      "nds", "ndes", "es"}))
+        continue;
+      return "\"" + line.substr(s, e - s) + "\"";
+    }
+    if (c == '.' && !address && i > 0 && i + 2 < line.size()) {
+      const unsigned char b = line[i - 1];
+      if ((IsLower(b) || IsDigit(b) || b == 0x80 || b == '%' || b == ')') &&
+          IsUpper(static_cast<unsigned char>(line[i + 1])) && IsLower(static_cast<unsigned char>(line[i + 2]))) {
+        size_t s = line.rfind(' ', i);
+        s = s == std::string::npos ? 0 : s + 1;
+        size_t e = line.find(' ', i);
+        return "\"" + line.substr(s, e == std::string::npos ? e : e - s) + "\"";
+      }
+    }
+  }
+  return {};
+}
+
+// ".." closing a sentence; three dots or more are a leader or an elision.
+std::string DoubleStopIn(const std::string& line) {
+  for (size_t i = line.find(".."); i != std::string::npos; i = line.find("..", i + 1)) {
+    if ((i > 0 && line[i - 1] == '.') || (i + 2 < line.size() && line[i + 2] == '.')) {
+      while (i + 1 < line.size() && line[i + 1] == '.') ++i;
+      continue;
+    }
+    size_t s = line.rfind(' ', i);
+    s = s == std::string::npos ? 0 : s + 1;
+    return "\"" + line.substr(s, i + 2 - s) + "\"";
+  }
+  return {};
+}
+
+bool IsVowel(unsigned char c) {
+  const unsigned char l = Lower(c);
+  return std::strchr("aeiouy", l) != nullptr ||
+         (l != 0 && std::strchr("\xE0\xE2\xE4\xE9\xE8\xEA\xEB\xEE\xEF\xF4\xF6\xF9\xFB\xFC\xFF\xE6\x9C", l) != nullptr);
+}
+
+// Whether a word may be broken between `left` and `right` as French breaks
+// it: between syllables (a consonant goes with the vowel after it, two
+// consonants part unless they sound as one: "pl", "tr", "ch", ...), a vowel
+// on either side, and never its last one or two letters alone.
+bool BreaksBetweenSyllables(const std::string& left, const std::string& right) {
+  if (left.size() < 2 || right.size() < 3) return false;
+  bool vowelLeft = false, vowelRight = false;
+  for (unsigned char c : left) vowelLeft = vowelLeft || IsVowel(c);
+  for (unsigned char c : right) vowelRight = vowelRight || IsVowel(c);
+  if (!vowelLeft || !vowelRight) return false;
+  const unsigned char a = Lower(static_cast<unsigned char>(left.back()));
+  const unsigned char b = Lower(static_cast<unsigned char>(right.front()));
+  if (!IsLetter(a) || !IsLetter(b)) return true;
+  if (IsVowel(a) && IsVowel(b)) return false;
+  if (!IsVowel(a) && IsVowel(b)) return false;
+  if (!IsVowel(a) && !IsVowel(b)) {
+    const std::string pair{static_cast<char>(a), static_cast<char>(b)};
+    return !In(pair, {"bl", "br", "ch", "cl", "cr", "dr", "fl", "fr", "gl", "gn", "gr", "ph", "pl",
+                      "pr", "th", "tr", "vr"});
+  }
+  return true;
+}
+
 }  // namespace
 
 const char* KindName(Kind kind) {
@@ -473,6 +649,12 @@ const char* KindName(Kind kind) {
     case Kind::NegativeBase: return "negative-base";
     case Kind::WrongTotal: return "wrong-total";
     case Kind::Spelling: return "spelling";
+    case Kind::BrokenWord: return "broken-word";
+    case Kind::Shortened: return "shortened";
+    case Kind::SignBlank: return "sign-blank";
+    case Kind::Thousands: return "thousands";
+    case Kind::Glued: return "glued";
+    case Kind::DoubleStop: return "double-stop";
   }
   return "?";
 }
@@ -480,7 +662,8 @@ const char* KindName(Kind kind) {
 bool KindFromName(const std::string& name, Kind* kind) {
   for (Kind k : {Kind::Hole, Kind::RawDate, Kind::NotANumber, Kind::DecimalPoint, Kind::EmptyTable,
                  Kind::RepeatedLine, Kind::RepeatedWord, Kind::NegativeBase, Kind::WrongTotal,
-                 Kind::Spelling}) {
+                 Kind::Spelling, Kind::BrokenWord, Kind::Shortened, Kind::SignBlank,
+                 Kind::Thousands, Kind::Glued, Kind::DoubleStop}) {
     if (name == KindName(k)) {
       *kind = k;
       return true;
@@ -553,6 +736,45 @@ std::pair<size_t, size_t> BrokenWordEnd(const std::vector<std::string>& lines, s
   return {0, std::string::npos};
 }
 
+// A word of a page; one broken over two lines is joined, `left` and `right`
+// its two parts as printed.
+struct PageWord {
+  size_t line = 0;
+  Token word;
+  std::string left, right;
+};
+
+std::vector<PageWord> WordsOfPage(const std::vector<std::string>& lines) {
+  std::vector<PageWord> words;
+  std::set<std::pair<size_t, size_t>> joined;  // the ends of broken words, read with their start
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    for (Token w : WordsOf(line)) {
+      if (joined.count({i, w.start})) continue;
+      PageWord pw{i, w, {}, {}};
+      if (const size_t end = w.start + w.text.size();
+          end + 1 == line.size() || (end + 1 < line.size() && line[end] == '-' && line[end + 1] == ' ')) {
+        // A header's word broken at the end of its line, its end under it.
+        if (const auto next = BrokenWordEnd(lines, i, w); next.second != std::string::npos) {
+          joined.insert(next);
+          pw.left = w.text;
+          pw.right = WordAt(lines[next.first], next.second);
+          pw.word.text += pw.right;
+        }
+      }
+      words.push_back(std::move(pw));
+    }
+  }
+  return words;
+}
+
+// The part of a word's start after its last hyphen or apostrophe.
+std::string LastPart(const std::string& w) {
+  size_t p = w.size();
+  while (p > 0 && w[p - 1] != '-' && !IsApostrophe(static_cast<unsigned char>(w[p - 1]))) --p;
+  return w.substr(p);
+}
+
 }  // namespace
 
 std::vector<Finding> CheckText(const std::string& file, const std::string& text,
@@ -575,7 +797,8 @@ std::vector<Finding> CheckText(const std::string& file, const std::string& text,
     };
     std::string previous;
     size_t previousIndent = 0;
-    std::set<std::pair<size_t, size_t>> joined;  // the ends of broken words, read with their start
+    std::vector<std::vector<PageWord>> wordsAt(lines.size());
+    for (PageWord& w : WordsOfPage(lines)) wordsAt[w.line].push_back(std::move(w));
     for (size_t i = 0; i < lines.size(); ++i) {
       const std::string& line = lines[i];
       const std::string t = Trimmed(line);
@@ -598,21 +821,23 @@ std::vector<Finding> CheckText(const std::string& file, const std::string& text,
           }
       }
       if (const std::string w = WrongTotalAt(pageLines, p, i); !w.empty()) add(i, Kind::WrongTotal, t, w);
-      for (Token w : WordsOf(line)) {
-        if (joined.count({i, w.start})) continue;
-        if (const size_t end = w.start + w.text.size();
-            end + 1 == line.size() || (end + 1 < line.size() && line[end] == '-' && line[end + 1] == ' ')) {
-          // A header's word broken at the end of its line, its end under it.
-          if (const auto next = BrokenWordEnd(lines, i, w); next.second != std::string::npos) {
-            joined.insert(next);
-            w.text += lines[next.first].substr(next.second, WordAt(lines[next.first], next.second).size());
-          }
-        }
-        if (known(w.text)) continue;
-        bool partsKnown = w.text.find('-') != std::string::npos;
-        for (const std::string& part : PartsOf(w.text))
+      if (const std::string h = LabelHoleIn(line); !h.empty()) add(i, Kind::Hole, t, h);
+      if (const std::string s = ShortenedIn(line); !s.empty()) add(i, Kind::Shortened, t, s);
+      if (const std::string s = SignBlankIn(line); !s.empty()) add(i, Kind::SignBlank, t, s);
+      if (const std::string s = ThousandsIn(line); !s.empty()) add(i, Kind::Thousands, t, s);
+      if (const std::string s = GluedIn(line); !s.empty()) add(i, Kind::Glued, t, s);
+      if (const std::string s = DoubleStopIn(line); !s.empty()) add(i, Kind::DoubleStop, t, s);
+      for (const PageWord& pw : wordsAt[i]) {
+        const std::string& w = pw.word.text;
+        const bool broken = !pw.right.empty();
+        if (broken && !BreaksBetweenSyllables(LastPart(pw.left), pw.right))
+          add(i, Kind::BrokenWord, pw.left + "-" + pw.right, t);
+        // A compound broken at its own hyphen reads with it.
+        if (known(w) || (broken && known(pw.left + "-" + pw.right))) continue;
+        bool partsKnown = w.find('-') != std::string::npos;
+        for (const std::string& part : PartsOf(w))
           partsKnown = partsKnown && (part.size() < 2 || known(part));
-        if (!partsKnown) add(i, Kind::Spelling, w.text, t);
+        if (!partsKnown) add(i, Kind::Spelling, w, t);
       }
       previous = t;
       previousIndent = indent;
@@ -629,12 +854,17 @@ std::vector<std::string> WordsToSpell(const std::string& text) {
   const auto keep = [&](const std::string& w) {
     if (w.size() >= 2 && seen.insert(w).second) words.push_back(w);
   };
-  for (const std::string& line : SplitLines(text)) {
-    for (const Token& w : WordsOf(line)) {
-      keep(w.text);
-      if (w.text.find('-') != std::string::npos)
-        for (const std::string& part : PartsOf(w.text)) keep(part);
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t f = text.find('\f', start);
+    if (f == std::string::npos) f = text.size();
+    for (const PageWord& pw : WordsOfPage(SplitLines(text.substr(start, f - start)))) {
+      keep(pw.word.text);
+      if (!pw.right.empty()) keep(pw.left + "-" + pw.right);
+      if (pw.word.text.find('-') != std::string::npos)
+        for (const std::string& part : PartsOf(pw.word.text)) keep(part);
     }
+    start = f + 1;
   }
   return words;
 }
@@ -712,6 +942,154 @@ std::vector<Entry> ReadEntries(const std::string& content, std::vector<std::stri
 bool Covers(const Entry& entry, const Finding& finding) {
   return entry.kind == finding.kind && (entry.file == "*" || entry.file == finding.file) &&
          Collapsed(entry.text) == Collapsed(finding.text);
+}
+
+}  // namespace velmora::print_check
+
+namespace velmora::print_check {
+namespace {
+
+// A literal's escape sequences read as the compiler reads them.
+std::string Unescaped(const std::string& body) {
+  std::string r;
+  for (size_t i = 0; i < body.size(); ++i) {
+    if (body[i] != '\\' || i + 1 >= body.size()) {
+      r += body[i];
+      continue;
+    }
+    const char e = body[++i];
+    if (e == 'x') {
+      unsigned v = 0;
+      while (i + 1 < body.size() && std::isxdigit(static_cast<unsigned char>(body[i + 1])))
+        v = v * 16 + static_cast<unsigned>(std::stoi(std::string(1, body[++i]), nullptr, 16));
+      r += static_cast<char>(v);
+    } else if (e >= '0' && e <= '7') {
+      unsigned v = static_cast<unsigned>(e - '0');
+      for (int n = 0; n < 2 && i + 1 < body.size() && body[i + 1] >= '0' && body[i + 1] <= '7'; ++n)
+        v = v * 8 + static_cast<unsigned>(body[++i] - '0');
+      r += static_cast<char>(v);
+    } else {
+      switch (e) {
+        case 'n': r += '\n'; break;
+        case 't': r += '\t'; break;
+        case 'r': r += '\r'; break;
+        default: r += e; break;
+      }
+    }
+  }
+  return r;
+}
+
+// A code, a field's or a variable's name: in capitals, or capitals after
+// small letters (nomDossier), or joined by "_".
+bool IsCodeWord(const std::string& w) {
+  bool lower = false, upper = false;
+  for (unsigned char c : w) {
+    if (IsUpper(c) && lower) return true;
+    lower = lower || IsLower(c);
+    upper = upper || IsUpper(c);
+  }
+  return !lower;
+}
+
+// A French text, not a code, a name or a format, nor one of the program's
+// English messages: two words or more, one of them in small letters.
+bool IsFrenchProse(const std::string& text) {
+  if (text.find('_') != std::string::npos) return false;
+  const std::vector<Token> words = WordsOf(text);
+  if (words.size() < 2) return false;
+  bool prose = false;
+  for (const Token& w : words) {
+    if (In(Lowered(w.text), {"the", "of", "and", "to", "is", "its", "not", "without", "with", "for",
+                             "from", "are", "be", "this", "that", "has", "have", "when", "which",
+                             "into", "only", "an", "or"}))
+      return false;
+    prose = prose || !IsCodeWord(w.text);
+  }
+  return prose;
+}
+
+}  // namespace
+
+std::vector<Literal> ProseLiterals(const std::string& source) {
+  std::vector<Literal> literals;
+  int line = 1;
+  size_t i = 0;
+  const size_t n = source.size();
+  Literal current;
+  bool open = false;  // literals side by side make one
+  const auto close = [&] {
+    if (open && IsFrenchProse(current.text)) literals.push_back(current);
+    open = false;
+    current = {};
+  };
+  while (i < n) {
+    const char c = source[i];
+    if (c == '\n') {
+      ++line;
+      ++i;
+    } else if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+    } else if (c == '/' && i + 1 < n && source[i + 1] == '/') {
+      while (i < n && source[i] != '\n') ++i;
+    } else if (c == '/' && i + 1 < n && source[i + 1] == '*') {
+      i += 2;
+      while (i + 1 < n && !(source[i] == '*' && source[i + 1] == '/')) line += source[i++] == '\n';
+      i += 2;
+    } else if (c == '#' ) {  // a directive: its file names are not texts
+      close();
+      while (i < n && source[i] != '\n') ++i;
+    } else if (c == 'R' && i + 1 < n && source[i + 1] == '"' &&
+               (i == 0 || !(std::isalnum(static_cast<unsigned char>(source[i - 1])) || source[i - 1] == '_'))) {
+      close();
+      const size_t paren = source.find('(', i + 2);
+      if (paren == std::string::npos) break;
+      const std::string end = ")" + source.substr(i + 2, paren - i - 2) + "\"";
+      const size_t stop = source.find(end, paren);
+      const size_t last = stop == std::string::npos ? n : stop;
+      Literal raw{line, source.substr(paren + 1, last - paren - 1)};
+      for (size_t k = i; k < last; ++k) line += source[k] == '\n';
+      if (IsFrenchProse(raw.text)) literals.push_back(raw);
+      i = stop == std::string::npos ? n : stop + end.size();
+    } else if (c == '"') {
+      size_t j = i + 1;
+      while (j < n && source[j] != '"' && source[j] != '\n') j += source[j] == '\\' ? 2 : 1;
+      if (!open) current.line = line;
+      open = true;
+      current.text += Unescaped(source.substr(i + 1, std::min(j, n) - i - 1));
+      i = j + 1;
+    } else if (c == '\'') {
+      close();
+      // A character, or a digit separator (1'000).
+      if (i > 0 && std::isxdigit(static_cast<unsigned char>(source[i - 1]))) {
+        ++i;
+        continue;
+      }
+      size_t j = i + 1;
+      while (j < n && source[j] != '\'' && source[j] != '\n') j += source[j] == '\\' ? 2 : 1;
+      i = j + 1;
+    } else {
+      close();
+      ++i;
+    }
+  }
+  close();
+  return literals;
+}
+
+std::vector<Finding> SpellLiterals(const std::string& file, const std::string& source,
+                                   const WordKnown& known) {
+  std::vector<Finding> findings;
+  for (const Literal& l : ProseLiterals(source)) {
+    for (const Token& t : WordsOf(l.text)) {
+      const std::string& w = t.text;
+      if (IsCodeWord(w) || known(w)) continue;
+      bool partsKnown = w.find('-') != std::string::npos;
+      for (const std::string& part : PartsOf(w)) partsKnown = partsKnown && (part.size() < 2 || known(part));
+      if (!partsKnown) findings.push_back({file, 1, l.line, Kind::Spelling, w, Trimmed(l.text)});
+    }
+  }
+  return findings;
 }
 
 }  // namespace velmora::print_check

@@ -23,6 +23,12 @@ enum class Kind {
   NegativeBase,  // a taxable base or a duty printed negative
   WrongTotal,    // a total row that no run of the rows above adds up to
   Spelling,      // a word the speller and the project's word list do not know
+  BrokenWord,    // a word broken over two lines outside its syllables ("Ann-ée")
+  Shortened,     // a text cut short by an ellipsis ("Ta…")
+  SignBlank,     // a negative figure with a blank after its sign ("- 2 056")
+  Thousands,     // five digits or more without the thousands blank ("12345")
+  Glued,         // a figure glued to the next word, a full stop to the next sentence
+  DoubleStop,    // a sentence closed by two full stops
 };
 
 // The name a finding's kind goes by in reports, allow-lists and pending lists.
@@ -48,13 +54,35 @@ std::vector<Finding> CheckText(const std::string& file, const std::string& text,
                                const WordKnown& known);
 
 // The words of a text the speller is asked about, each once, in order of
-// first appearance: hyphenated words whole and by part.
+// first appearance: hyphenated words whole and by part, a word broken over
+// two lines joined.
 std::vector<std::string> WordsToSpell(const std::string& text);
 
 // The spellings a word of the text may stand for: the word lowered and, where
 // it was written in capitals, with the accents capitals go without (DECES:
 // deces, décès, ...). The word itself first.
 std::vector<std::string> SpellingsOf(const std::string& word);
+
+// The texts of the string literals of a C++ source that read as French
+// prose (words and blanks, not codes or names of fields), each with the line
+// it starts on (from 1), escapes read; the source in the program's encoding.
+struct Literal {
+  int line = 0;
+  std::string text;
+};
+std::vector<Literal> ProseLiterals(const std::string& source);
+
+// The words of those literals the speller and the word list do not know,
+// as Spelling findings of the file at the literal's line.
+std::vector<Finding> SpellLiterals(const std::string& file, const std::string& source,
+                                   const WordKnown& known);
+
+// The text of a Word file (RTF) as a word processor shows it, in the
+// program's encoding: paragraphs and table rows a line each, a table's cells
+// and tab stops apart by two blanks, a page break a form feed; pictures,
+// fields' instructions, hidden text, headers and footers and the tables of
+// fonts, colours and styles left out. False when it is not RTF.
+bool RtfText(const std::string& rtf, std::string* text);
 
 // The word in small letters, accents kept.
 std::string LowerCase(const std::string& word);

@@ -79,9 +79,18 @@ std::string CleSansEtude(const std::string& code, const std::string& cles, bool 
     debut = virgule + 1;
     if (cle.empty()) continue;
     if (cle.find_first_not_of("0123456789") == std::string::npos) {
-      if (!ExisteEnregistrement("CLIENT", "CODCLI", CopyFrom(cle, 1, 9)))
+      // A dossier code is matched whole: nine digits, or the dossier part of
+      // an asset's key (code, rubric, order).
+      const bool entiere = cle.size() == 9 || cle.size() == 17;
+      if (!entiere || !ExisteEnregistrement("CLIENT", "CODCLI", CopyFrom(cle, 1, 9)))
         return "Aucun dossier ne porte le code " + cle + " : l'impression " + code +
                " n'est pas faite.";
+      // The study's pages name the open household: another's figures would
+      // print under its names.
+      if (CopyFrom(cle, 1, 8) != CopyFrom(CodeDossierCourant, 1, 8))
+        return "Le code " + cle + " n'est pas celui du dossier ouvert (" +
+               SupprimeBlancs(CodeDossierCourant, 3) + ") : l'impression " + code +
+               " n'est pas faite. Ouvrez ce dossier pour l'imprimer.";
       if (sci) return pasSCI(cle);
       continue;
     }

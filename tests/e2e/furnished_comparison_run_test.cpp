@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 class FurnishedComparisonRun : public testing::ScenarioImprime {};
 
 // Worked by hand from the study (MARTIN's LMNP flat, its yearly cash 902 in
-// 2025, -2 547 a year from 2026 to 2039, 4 351 in 2040 and 7 800 in 2041,
-// sample/README.md) and the contract stored with it: in euros, 1 % of fees
+// 2025, -2 547 a year from 2026 to 2039, 4 351 in 2040 and nothing in 2041,
+// which only receives the 2040 tax, nil; sample/README.md) and the contract stored with it: in euros, 1 % of fees
 // on each deposit, 3 % a year.
 // - The euro fund's yield bears the 17.2 % social levies each year:
 //   3 % x (1 - 17.2 %) = 2.484 %, printed 2.48.
@@ -30,14 +30,13 @@ class FurnishedComparisonRun : public testing::ScenarioImprime {};
 //   net of the 1 % fees 2 521.53 each, a year at 2.484 %: 2 584.16 at the
 //   end of 2026, (2 584.16 + 2 521.53) x 1.02484 = 5 232.51 at the end of
 //   2027.
-// - The surplus years are taken out net: 4 351 in 2040 and 7 800 in 2041,
-//   12 151 in all. The first year's 902 finds nothing to take out.
+// - The surplus year is taken out net: 4 351 in 2040. The first year's 902
+//   finds nothing to take out.
 const std::vector<std::vector<std::string>> kLignes = {
     {"2026", "2 547", "1,00", "3,00", "2,48", "2 584"},
     {"2027", "2 547", "1,00", "3,00", "2,48", "5 233"},
     {"2040", "4 351"},
-    {"2041", "7 800"},
-    {"35 658", "12 151"}};
+    {"35 658", "4 351"}};
 
 TEST_F(FurnishedComparisonRun, TheStoredComparisonPrintsInEitherLayout) {
   ASSERT_EQ(Lance("furnished-comparison.txt"), 0) << Transcript();

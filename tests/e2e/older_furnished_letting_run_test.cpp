@@ -55,7 +55,7 @@ TEST_F(OlderFurnishedLettingRun, TheLyonStudyPrintsInTheOlderLayout) {
   // Its rows in the order the chapters print them: the designation and
   // duration, the 150 000 loan at 3.4 % over 240 months released whole,
   // the tax saving, the taxable result and the cash chapters from 2025, the
-  // balance's charges of 30 600.
+  // balance's charges of 16 x 1 800 = 28 800 (the 16 tax years let).
   size_t position = 0;
   for (const char* attendu :
        {" SIMULATION LOUEUR EN MEUBLE ", "LMNP résidence étudiante Lyon", "15 ans", "01-04-2025",
@@ -63,7 +63,7 @@ TEST_F(OlderFurnishedLettingRun, TheLyonStudyPrintsInTheOlderLayout) {
         "Un emprunt amortissable d'un montant de 150 000 € sera souscrit le 01/04/2025, pour une durée de 240 mois",
         "L'emprunt est débloqué en totalité le 01/04/2025", "Tableau d'amortissement de l'emprunt",
         "Economie d'impôt", "2025", "Évolution des flux fiscaux", "2025", "Trésorerie", "2025",
-        "Bilan de l'étude", "Charges", "30 600"}) {
+        "Bilan de l'étude", "Charges", "28 800"}) {
     const size_t trouve = texte.find(attendu, position);
     ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
     position = trouve;

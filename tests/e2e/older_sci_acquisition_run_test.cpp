@@ -60,24 +60,28 @@ TEST_F(OlderSCIAcquisitionRun, DurandsStudyPrintsInTheOlderLayout) {
   // Her rows in the order the chapters print them: the study's name and
   // kind, its 20 years from 1 July 2025; the 500 000 loan at 3.6 % over
   // 240 months; the SCI's first two results (losses of 857 and 5 110) and
-  // its tax of 11 627 in all; its first year's cash of 3 372 and the chart;
-  // the sale's book value of 155 400, the loan still owed at the close of
-  // 2044, 20 235, the surplus of 493 100 + 12 019 - 102 714 - 20 235
-  // = 382 170 (382 169.59 in cents), paid in 2044: the flat tax of 12.8 %,
-  // 48 918, and the levies of that year's investment income, 18.6 %,
-  // 71 084; her net proceeds 382 169.59 x 68.6 % + 102 713.75 put in back
-  // = 364 882, under the older labels.
+  // its tax, its years ending with 2044, the year of the sale: 15 % of the
+  // 1 685.60 of 2038 and of the 2039 to 2044 results, added as printed,
+  // 253 + 940 + 1 094 + 1 255 + 1 421 + 1 593 + 1 772 = 8 328;
+  // its first year's cash of 3 372 and the chart; the sale's book value of
+  // 155 400, the loan still owed at the close of 2044, 20 235, the gain's
+  // tax 108 081 (with 2044's 11 810.43 of profit, one reduced band: 15 %
+  // x 42 500 + 25 % x 413 910.43 - 1 771.56), the surplus of 491 919
+  // + 12 019 - 102 714 - 20 235 = 380 989 (380 988.52 in cents), paid in
+  // 2044: the flat tax of 12.8 %, 48 767, and the levies of that year's
+  // investment income, 18.6 %, 70 864; her net proceeds 380 988.52 x 68.6 %
+  // + 102 713.75 put in back = 364 072, under the older labels.
   size_t position = 0;
   for (const char* attendu :
        {"SIMULATION SCI", "SCI à l'IS - immeuble loué à la SARL",
         "Acquisition par la SCI (option IS) en pleine propriété", "20 ans", "01/07/2025",
         "Un emprunt amortissable d'un montant de 500 000 € est souscrit le 01/07/2025, pour une durée de 240 mois",
         "Tableau d'amortissement de l'emprunt", "Évolution de la fiscalité de la SCI (IS)", "2025", "-857",
-        "-5 110", "11 627", "Évolution de la trésorerie de la SCI (IS)", "3 372", "Evolution du flux de trésorerie",
+        "-5 110", "8 328", "Évolution de la trésorerie de la SCI (IS)", "3 372", "Evolution du flux de trésorerie",
         "Résultat fiscal pour la société d'exploitation", "Trésorerie pour la société d'exploitation",
         "Cession de l'immeuble au terme", "Valeur Nette Comptable", "155 400 €", "-20 235 €",
-        "Solde à distribuer", "382 170 €", "48 918 €", "71 084 €", "Produit net de cession",
-        "364 882 €"}) {
+        "Solde à distribuer", "380 989 €", "48 767 €", "70 864 €", "Produit net de cession",
+        "364 072 €"}) {
     const size_t trouve = texte.find(attendu, position);
     ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
     position = trouve;

@@ -102,11 +102,16 @@ const std::vector<std::string> kSarl = {"3 645", "3 298", "170 000", "2025", "20
 // The older layout has no chart of the years.
 const std::vector<std::string> kSarlAncien = {"3 645", "3 298", "170 000"};
 // The partner's 500 parts were bought for 50 000: the chapter's sentence
-// quotes the count and the amount its producer writes.
-const std::vector<std::string> kFonds = {"1 200 000", "1 200",
+// quotes the count and the amount its producer writes. He does not work in
+// the partnership (his shareholding says he does not run it). His half of
+// the business sold 1 200 000 - 12 000 of fees - 400 000 of book value: the
+// gain 394 000 is his 594 000 net of fees less his 200 000 of the book
+// value.
+const std::vector<std::string> kFonds = {"n'exerce pas", "1 200 000", "1 200",
                                          "La valeur d'acquisition des 500 titres cédés est de 50 000",
                                          "788 000", "394 000", "50 432",
-                                         "73 284", "123 716", "470 284", "129 716"};
+                                         "73 284", "200 000", "594 000", "394 000", "123 716",
+                                         "470 284", "129 716"};
 const std::vector<std::string> kParts = {"1 200 000", "544 000", "69 632", "101 184",
                                          "170 816", "423 184", "176 816"};
 const std::vector<std::string> kCessions = {"73 290", "78 290", "321 710",
@@ -119,12 +124,12 @@ TEST_F(PrintCodeRun, EachStudyPrintsFromItsCodeInEitherLayout) {
   const Cas cas[] = {
       {"synthese-selarl", "4", {}, kSommaireSelarl, kSelarl},
       {"synthese-sarl", "4", {}, kSommaireSarl, kSarl},
-      {"cession-fonds-snc", "8", {2}, kSommaireCession, kFonds},
+      {"cession-fonds-snc", "9", {2}, kSommaireCession, kFonds},
       {"cession-parts-snc", "8", {2}, kSommaireCession, kParts},
       {"synthese-cessions", "5", {}, kSommaireSyntheseCessions, kCessions},
       {"synthese-selarl-ancienne", "3", {}, kSommaireSelarl, kSelarl},
       {"synthese-sarl-ancienne", "3", {}, kSommaireSarl, kSarlAncien},
-      {"cession-fonds-snc-ancienne", "7", {2}, kSommaireCession, kFonds},
+      {"cession-fonds-snc-ancienne", "8", {2}, kSommaireCession, kFonds},
       {"cession-parts-snc-ancienne", "8", {2}, kSommaireCession, kParts},
       {"synthese-cessions-ancienne", "3", {}, kSommaireSyntheseCessions, kCessions},
   };

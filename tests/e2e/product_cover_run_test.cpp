@@ -47,10 +47,11 @@ struct Ligne {
 //  flat 30 % = 10 080 and the annuity, about 111 000 over 2 to 3 parts, a
 //  share between 29 316 and 83 823: the 30 % band. 48.6 % x 760.7 = 369.7,
 //  leaving 1 521.4 - 369.7 = 1 152.
-//  Single premium into an annuity: 2 831 in today's money from 59, 1 415
-//  taxable, the same 48.6 %: 688, leaving 2 831 - 688 = 2 143.
-//  Single premium into a life annuity (100 000, 2 % fees, 3 % a year): the
-//  premium earns no yield in its first year, so 98 000 x 1.03^9 = 127 868.
+//  Single premium into a life annuity (100 000, 2 % fees, 3 % a year): each
+//  of the 10 years of saving earns its yield, 98 000 x 1.03^10 = 131 704;
+//  its annuity (life table) of 3 554 is 2 916 in today's money from 59
+//  (/ 1.02^10), 1 458 taxable, the same 48.6 %: 709, leaving 2 916 - 709 =
+//  2 207.
 //  Periodic premiums to a capital over 8 years: 5 820 x 1.03 x (1.03^8 - 1)
 //  / 0.03 = 53 306, in today's money 53 306 / 1.02^7 = 46 406.
 //  Single premium to a capital over 8 years: 98 000 x 1.03^8 = 124 143.47,
@@ -68,8 +69,9 @@ struct Ligne {
 //  with 2 % fees and no yield: 10 x 12 000 / 0.98 = 122 449 at 49, priced
 //  0.25 % = 306; at 51, 8 x 12 000 / 0.98 = 97 959, priced 0.55 % = 539.
 //  Life annuity for Sophie: the capital net of the 2 % fees is 98 % of the
-//  capital, 588 038 x 0.98 = 576 277, priced 0.25 % at 50 (1 470); at 51,
-//  575 891 x 0.55 % = 3 167.
+//  capital, 588 038 x 0.98 = 576 277, priced 0.25 % at Pierre's 49 (1 470),
+//  his full years on 1 January 2025 as in his other covers; at 50, 575 891 x
+//  0.25 % = 1 440; at 51, 563 758 x 0.55 % = 3 101.
 const std::vector<Ligne>& LignesCalculees() {
   static const std::vector<Ligne> lignes = {
       {"IMPPPRP", {"58", "6 000", "180", "5 820", "68 721"}},
@@ -78,8 +80,8 @@ const std::vector<Ligne>& LignesCalculees() {
       {"IMPPPRP", {"Dur\xC3\xA9" "e des retraits", ":", "14 ans"}},
       {"IMPPPRV", {"59", "1 855", "1 855", "1 521", "761", "48,6", "370", "1 152"}},
       {"IMPPPRV", {"Tranche marginale d'imposition", ":", "30,00 %"}},
-      {"IMPPURV", {"127 868"}},
-      {"IMPPURV", {"59", "2 831", "1 415", "48,60", "688", "2 143"}},
+      {"IMPPURV", {"131 704"}},
+      {"IMPPURV", {"59", "3 554", "3 554", "2 916", "1 458", "48,60", "709", "2 207"}},
       {"IMPPPCT", {"56", "6 000", "180", "5 820", "53 306", "46 406"}},
       {"IMPPUCT", {"56", "124 143", "108 074"}},
       {"IMPPUCT", {"26 143"}},
@@ -91,8 +93,9 @@ const std::vector<Ligne>& LignesCalculees() {
       {"IMPKDECES", {"58", "200 000", "1 100", "9 800"}},
       {"IMPREVTMP", {"2025", "49", "122 449", "120 000", "306"}},
       {"IMPREVTMP", {"2027", "51", "97 959", "96 000", "539"}},
-      {"IMPREVIAG", {"588 038", "576 277", "1 470"}},
-      {"IMPREVIAG", {"575 891", "564 373", "3 167"}},
+      {"IMPREVIAG", {"2025", "49", "47", "588 038", "576 277", "1 470"}},
+      {"IMPREVIAG", {"2026", "50", "48", "575 891", "564 373", "1 440"}},
+      {"IMPREVIAG", {"2027", "51", "49", "563 758", "552 482", "3 101"}},
   };
   return lignes;
 }
@@ -121,13 +124,13 @@ TEST_F(ProductCoverRun, TheNineStudiesPrintTheirWorkedFiguresInTheCurrentLayout)
     EXPECT_TRUE(testing::LigneAvecCellules(texte, l.cellules))
         << l.etude << ": " << l.cellules.front();
   // The current layout's own sentences: the constant-euro term of the
-  // single premium, 127 868 / 1.02^9 = 106 994.
+  // single premium, 131 704 / 1.02^9 = 110 204.
   testing::TrouveDansLOrdre(
       texte, {"Versements successifs programm\xE9s, sortie en retraits partiels",
               "Versements successifs programm\xE9s, sortie en rente viag\xE8re",
               "Versement unique - Sortie en rente viag\xE8re",
-              "le montant en compte atteindrait 127 868 \x80.",
-              "Le capital terme en \x80 constants serait de 106 994 \x80.",
+              "le montant en compte atteindrait 131 704 \x80.",
+              "Le capital terme en \x80 constants serait de 110 204 \x80.",
               "Versements successifs programm\xE9s sortie en capital",
               "Versement unique sortie en capital", "Versements libres, sortie en rente viag\xE8re",
               "TEMPORAIRE DECES", "Constitution de revenus temporaires",

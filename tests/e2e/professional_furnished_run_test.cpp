@@ -46,7 +46,7 @@ TEST_F(ProfessionalFurnishedRun, BernardsStudyFromItsKeyToThePrintedPdf) {
   ASSERT_TRUE(std::filesystem::exists(pdf));
   const std::string texte = TextePdf(pdf);
   // The study's name and kind, its loan, the chapters in order, the cost of
-  // 1 794 (the profits from 2018 bear the income tax and the levies on
+  // 23 794 (21 years of rents; the profits from 2018 bear the income tax and the levies on
   // capital income, sample/README.md) and the final value of 404 057. Its
   // 26 000 of receipts, below the household's 120 000 of profits, fit its
   // non-professional kind (CGI art. 155 IV): its first page says nothing of it.
@@ -54,7 +54,7 @@ TEST_F(ProfessionalFurnishedRun, BernardsStudyFromItsKeyToThePrintedPdf) {
   for (const char* attendu :
        {"LMNP meublés Lyon 3e", "Loueur Meublé Non Professionnel",
         "Un emprunt amortissable d'un montant de 250 000 €", "Évolution du résultat d'exploitation",
-        "Évolution de la fiscalité", "Évolution du budget", "Bilan de l'étude", "1 794 €", "404 057 €"}) {
+        "Évolution de la fiscalité", "Évolution du budget", "Bilan de l'étude", "23 794 €", "404 057 €"}) {
     const size_t trouve = texte.find(attendu, position);
     ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
     position = trouve;

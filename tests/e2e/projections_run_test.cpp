@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/scratch_folder.h"
 #include "common/test_files.h"
 #include "e2e/printed_study.h"
 #include "e2e/program_run.h"
@@ -89,8 +90,19 @@ struct Projection {
 // 11 000, the in-fine loan's interest 70 000 x 2 % = 1 400 and the car
 // debt's 4 800: 17 200; left 126 800 - 47 368 - 17 200 = 62 232. 2026:
 // 110 000 x 1.02 / 1.02 + 14 400 x 1.025 / 1.02 + 2 400 x 1.03 / 1.02
-// = 126 894; the loans as they are, the debt's 4 800 in today's money,
-// 4 800 / 1.02 = 4 705.88: 17 105.
+// = 126 894; the loans as they are and the debt's last 4 800: 17 200;
+// from 2027 the loans alone, 12 400. Both loans end with the instalment of
+// 1 January 2035: that year pays 916.67 and 116.67 with the 70 000, 71 033.
+//
+// Each projection ends the debts alike: the car debt is repaid in 2025 and
+// 2026, the loans on 1 January 2035. In the wealth projection the gift of
+// 60 000 to Lucas on 1 January 2019 is recalled (CGI 784) until its
+// fifteenth anniversary, 1 January 2034: at a death on 31 December 2033 his
+// duties are his sister's; the next year 60 000 x 20 % = 12 000 less. The
+// IFI base grows with the real estate: 2044, the homes 1 000 000 x 0.7 and
+// 520 000 at 1.025^19, the flat 520 000 x 1.03^19 and the land 40 000 x
+// 1.01^19, 2 910 501, no loan left: 2 500 + 1 270 000 x 0.7 % + 340 501 x
+// 1 % = 14 795 (CGI 977).
 const std::vector<std::string> kProject = {"31/12/2025", "50 - 48", "2 362 000", "174 717",
                                            "2 187 283", "1 623 333", "4 763"};
 const std::vector<std::string> kProject2026 = {"31/12/2026", "51 - 49", "2 420 105", "158 917",
@@ -109,13 +121,29 @@ const std::vector<std::string> kProjectUsages = {"31/12/2025", "0", "44 800", "0
 const std::vector<std::string> kProjBiens = {"2026", "2 092 400", "133 465", "147 000",
                                              "173 800", "2 199 065"};
 const std::vector<std::string> kProjBudget = {"2026", "126 896", "44 800"};
-const std::vector<std::string> kProjBudget2034 = {"2034", "110 000"};
+// 2034: the expenses 27 600 and a full year of both loans; 2035: their last
+// instalments and the in-fine capital, 27 600 + 71 033.
+const std::vector<std::string> kProjBudget2034 = {"2034", "40 000"};
+const std::vector<std::string> kProjBudget2035 = {"2035", "98 633"};
 const std::vector<std::string> kRisque2025 = {"2025", "237 000", "2 040 000", "85 000",
                                               "2 362 000"};
 const std::vector<std::string> kRisque2026 = {"2026", "233 436", "2 052 549"};
 const std::vector<std::string> kSuccession = {"2025", "4 763", "101 082", "50 541", "50 541"};
+// The car debt's last 4 800 is repaid in 2026: on 1 January 2027 only the
+// loans are owed, 220 000 - 144 x 916.67 + 70 000 = 158 000. The IFI of 2026
+// on the study's real estate in today's money: (1 000 000 x 0.7 x 1.025
+// + 520 000 x 1.025 + 520 000 x 1.03 + 40 000 x 1.01) / 1.02 - 99 000
+// - 70 000 x 9 / 15 = 1 649 686, taxed 2 500 + 349 686 x 0.7 % = 4 948.
+const std::vector<std::string> kActifs2027 = {"2027", "52", "50", "158 000"};
+const std::vector<std::string> kIfi2026 = {"2026", "4 948"};
 const std::vector<std::string> kBudget2025 = {"2025", "62 232", "126 800", "47 368", "17 200"};
-const std::vector<std::string> kBudget2026 = {"2026", "126 894", "17 105"};
+const std::vector<std::string> kBudget2026 = {"2026", "126 894", "17 200"};
+const std::vector<std::string> kBudget2027 = {"2027", "126 988", "12 400"};
+const std::vector<std::string> kBudget2035 = {"2035", "127 767", "71 033"};
+const std::vector<std::string> kProjectIfi2044 = {"31/12/2044", "69 - 67", "3 781 545", "0",
+                                                  "3 781 545", "2 910 501", "14 795"};
+const std::vector<std::string> kProjectDeces2033 = {"2033", "142 606", "71 303", "71 303"};
+const std::vector<std::string> kProjectDeces2034 = {"2034", "136 282", "62 141", "74 141"};
 
 TEST_F(ProjectionsRun, EachProjectionPrintsFromItsCodeInEitherLayout) {
   ASSERT_EQ(Lance("projections.txt"), 0) << Transcript();
@@ -125,14 +153,15 @@ TEST_F(ProjectionsRun, EachProjectionPrintsFromItsCodeInEitherLayout) {
       {"projection-patrimoniale",
        19,
        {kProject, kProject2026, kProjectRisque, kProjectLiquidite, kProjectClasses, kProjectBudget2027,
-        kProjectUsages, kProjectDecesConjoint}},
-      {"projection-biens-budget", 4, {kProjBiens, kProjBudget, kProjBudget2034}},
-      {"projection-actifs", 24, {kRisque2025, kRisque2026, kSuccession}},
-      {"projection-budgetaire", 11, {kBudget2025, kBudget2026}},
+        kProjectUsages, kProjectDecesConjoint, kProjectIfi2044, kProjectDeces2033,
+        kProjectDeces2034}},
+      {"projection-biens-budget", 4, {kProjBiens, kProjBudget, kProjBudget2034, kProjBudget2035}},
+      {"projection-actifs", 24, {kRisque2025, kRisque2026, kSuccession, kActifs2027, kIfi2026}},
+      {"projection-budgetaire", 11, {kBudget2025, kBudget2026, kBudget2027, kBudget2035}},
       {"projection-patrimoniale-ancienne", 15, {kProject, kProject2026}},
-      {"projection-biens-budget-ancienne", 4, {kProjBiens, kProjBudget, kProjBudget2034}},
-      {"projection-actifs-ancienne", 20, {kRisque2026, kSuccession}},
-      {"projection-budgetaire-ancienne", 10, {kBudget2026}},
+      {"projection-biens-budget-ancienne", 4, {kProjBiens, kProjBudget, kProjBudget2034, kProjBudget2035}},
+      {"projection-actifs-ancienne", 20, {kRisque2026, kSuccession, kActifs2027, kIfi2026}},
+      {"projection-budgetaire-ancienne", 10, {kBudget2026, kBudget2035}},
   };
   for (const Projection& p : projections) {
     SCOPED_TRACE(p.fichier);
@@ -146,6 +175,107 @@ TEST_F(ProjectionsRun, EachProjectionPrintsFromItsCodeInEitherLayout) {
     const std::string texte = testing::RunCommand("pdftotext -layout '" + pdf + "' - 2>/dev/null");
     for (const auto& l : p.lignes) EXPECT_TRUE(testing::LigneAvecCellules(texte, l)) << l[1];
   }
+}
+
+// The hypotheses the adviser entered for the older projection travel with
+// the dossier: MARTIN exported ("A10"), imported into another installation
+// ("A09") under the code 010000161, and his older projection printed there
+// by its code from them: 15 years, the flat's in-fine capital in 2035.
+TEST_F(ProjectionsRun, AnImportedDossierKeepsItsOlderProjectionsHypotheses) {
+  testing::ScratchFolder depart;
+  testing::InstalleEchantillon(depart.path());
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(testing::LanceScenario(depart.path(), "export-martin.txt"), 0)
+      << testing::ScratchFolder::Read(depart / "transcript.txt");
+  fs::copy_file(depart / "martin.zxt", install / "martin.zxt");
+  install.Write("scenarios/projection-importee.txt", R"(
+window AFFRGPD
+  key TF0
+window MENUIM
+  key A09
+file ../martin.zxt
+yes
+window MENUIM
+  key A01
+window CHERCHCL
+  set NOM = MAR
+  key TF0
+window LSTCLI2
+  set CODCLI = 010000161
+  key RET
+window LSTSIMUL
+  key RET
+window CLIENTIM
+  key RET
+window MENUIM
+  key E02
+window IMPCODE
+  set CODE = IMPPROJ
+  set CLE = 010000161
+  key TF0
+form Impression
+  click sb_mail
+form Assistant Connexion Internet
+  click Button_Annuler
+form Impression
+  set EDTNomPDF = ../projection-importee.pdf
+  click EncartaButton11
+  click SBN_quitter
+window MENUIM
+  key ESC
+yes
+)");
+  ASSERT_EQ(Lance("projection-importee.txt"), 0) << Transcript();
+  VerifieFinNormale();
+  const std::string pdf = install / "projection-importee.pdf";
+  ASSERT_TRUE(fs::exists(pdf)) << Transcript();
+  const std::string texte = testing::RunCommand("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+  EXPECT_NE(texte.find("15 ans"), std::string::npos) << texte;
+  for (const auto& l : {kProjBiens, kProjBudget, kProjBudget2035})
+    EXPECT_TRUE(testing::LigneAvecCellules(texte, l)) << l[0];
+}
+
+// A dossier without the older projection's hypotheses (DURAND's) has no
+// study to show: the adviser is told why, no file is saved, the run fails.
+TEST_F(ProjectionsRun, WithoutItsHypothesesTheOlderProjectionSavesNothing) {
+  install.Write("scenarios/projection-sans-hypotheses.txt", R"(
+window AFFRGPD
+  key TF0
+window MENUIM
+  key A01
+window CHERCHCL
+  set NOM = DUR
+  key TF0
+window LSTCLI2
+  set CODCLI = 010000021
+  key RET
+window CLIENTIM
+  key RET
+window MENUIM
+  key E02
+window IMPCODE
+  set CODE = IMPPROJ
+  set CLE = 010000021
+  key TF0
+form Impression
+  click sb_mail
+form Assistant Connexion Internet
+  click Button_Annuler
+form Impression
+  set EDTNomPDF = ../projection-durand.pdf
+  click EncartaButton11
+  click SBN_quitter
+window MENUIM
+  key ESC
+yes
+)");
+  EXPECT_EQ(Lance("projection-sans-hypotheses.txt"), 1) << Transcript();
+  EXPECT_FALSE(fs::exists(install / "projection-durand.pdf"));
+  const std::string erreurs = testing::LignesErreur(Transcript());
+  EXPECT_NE(erreurs.find("Les hypoth\xC3\xA8ses de la projection du dossier 010000021"),
+            std::string::npos)
+      << erreurs;
+  EXPECT_EQ(erreurs.find("doit \xC3\xAAtre comprise"), std::string::npos) << erreurs;
 }
 
 }  // namespace

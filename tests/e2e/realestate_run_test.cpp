@@ -134,12 +134,13 @@ const std::vector<const char*> kLmnpLyon = {"-4 200", "3 365", "5 597", "-13 162
 // (2020 to 2032), so the sums put in 20 000 - 5 055 = 14 945, 44 000
 // + 7 622 - 36 000 = 15 622, 3 249, 3 223, 3 286, 3 350, 3 475, 3 542,
 // 3 611, 4 146, 4 307, 7 067 and 87 254 + 4 095 = 91 349. With 2033's
-// 4 967 the cash table adds to -40 951 over the 160 months from September
-// 2020 to December 2033: -256 a month, which the current layout says.
+// row, the 2032 tax alone (-3 133: no rent after the 13 tax years), the cash
+// table adds to -49 051 over the 160 months from September 2020 to December
+// 2033: -307 a month, which the current layout says.
 // Kept, the property is worth 220 000 x 1.01^12 = 247 902 at term, its
 // revaluation's sentence whole.
 const std::vector<const char*> kCensiAnnecy = {
-    "2 689", "24 201", "-40 951", "64 000",
+    "2 689", "24 201", "-49 051", "64 000",
     "revalorisation annuelle de 1 %, le bien poss\xC3\xA9" "d\xC3\xA9 est \xC3\xA9valu\xC3\xA9 au terme de l'\xC3\xA9tude \xC3\xA0 247 902 euros.",
     "8,40%", "20 000 \xE2\x82\xAC en 2020", "87 254 \xE2\x82\xAC en 2032"};
 // Sale of the let flat (CESSIMMO 001, its gain tax as its engine works it
@@ -206,15 +207,18 @@ const std::vector<const char*> kEmprunts = {"110 000", "70 000", "117", "1 033",
 const std::vector<const char*> kEcheancier = {"70 000", "180 mois", "117 euros", "117",
                                               "70 117", "TOTAL", "21 000", "70 000", "91 000"};
 // DURAND's SCI: 500 000 at 3.6 % over 240 months; the sale at term, the
-// close of 2044: book value 240 000 - 2 400 - 19 x 4 800 + 360 000 - 9 000
-// - 19 x 18 000 = 155 400, the cash kept to 2044 12 019 and the loan owed
-// then, 20 235 (its last instalments fall in 2045); surplus 493 100
-// + 12 019 - 102 714 - 20 235 = 382 170 (382 169.59 in cents), paid in
-// 2044: its flat tax 12.8 % = 48 918 and the levies on investment income
-// that year, 18.6 % (CSG 10.6 %) = 71 084; net proceeds 382 169.59
-// x 68.6 % + 102 713.75 put in back = 364 882.
-const std::vector<const char*> kSci = {"500 000", "155 400", "20 235", "382 170",
-                                       "48 918",  "71 084",  "364 882"};
+// close of 2044, the last year of every table: book value 240 000 - 2 400
+// - 19 x 4 800 + 360 000 - 9 000 - 19 x 18 000 = 155 400, the cash kept to
+// 2044 12 019 and the loan owed then, 20 235 (its last instalments would
+// fall in 2045); the gain 444 600 is profit of 2044 beside the year's
+// 11 810.43: one reduced band (CGI 219 I b), 15 % x 42 500 + 25 % x
+// 413 910.43 - the year's own 1 771.56 = 108 081; surplus 491 919 + 12 019
+// - 102 714 - 20 235 = 380 989 (380 988.52 in cents), paid in 2044: its
+// flat tax 12.8 % = 48 767 and the levies on investment income that year,
+// 18.6 % (CSG 10.6 %) = 70 864; net proceeds 380 988.52 x 68.6 %
+// + 102 713.75 put in back = 364 072.
+const std::vector<const char*> kSci = {"500 000", "155 400", "108 081", "20 235", "380 989",
+                                       "48 767",  "70 864",  "364 072"};
 // The building leaving DURAND's company: bare ownership 800 000 / 1.05^8 =
 // 541 471.5 (the rent 40 000 / 800 000 = 5 % a year over the 8 years of
 // usufruct kept); its gain 541 471.5 - 300 000 x 67.68 % = 338 420, taxed 25 %:
@@ -235,14 +239,15 @@ const std::vector<const char*> kStudio = {"4 700", "120 000", "808", "2 218", "1
 // BERNARD's furnished letting, non-professional as its 26 000 of receipts
 // below the household's 120 000 of profits make it (CGI art. 155 IV): 250 000
 // at 2.5 % in 15 yearly instalments of 250 000 x 0.025 / (1 - 1.025^-15)
-// = 20 191.6; the balance 572 000 of rents against 100 920 of tax (30 % of
-// the 209 127 of profits of 2018 to 2036, after the depreciation deferred,
+// = 20 191.6; the balance 21 x 26 000 = 546 000 of rents (the 21 tax years
+// 2016 to 2036; 2037 only receives the 2036 tax) against 100 920 of tax (30 %
+// of the 209 127 of profits of 2018 to 2036, after the depreciation deferred,
 // and the levies on capital income, 17.2 % to the 2024 incomes and 18.6 %
 // from 2025's: 2018, 3 732.90 x 47.2 % = 1 762; 2031, 14 000 x 48.6 %
-// = 6 804) + 88 000 of charges + 250 000 + 52 874 of interest + 82 000 of
-// own funds = 573 794: a cost of 1 794; the property 300 000 x 1.015^20
+// = 6 804) + 84 000 of charges + 250 000 + 52 874 of interest + 82 000 of
+// own funds = 569 794: a cost of 23 794; the property 300 000 x 1.015^20
 // = 404 057 at term.
-const std::vector<const char*> kLmp = {"250 000", "20 192", "573 794", "1 794", "404 057"};
+const std::vector<const char*> kLmp = {"250 000", "20 192", "569 794", "23 794", "404 057"};
 
 const std::vector<PdfAttendu>& Attendus() {
   static const std::vector<PdfAttendu> attendus = {
@@ -274,13 +279,13 @@ const std::vector<PdfAttendu>& Attendus() {
        kCessionPlan},
       {"plus-value-annecy.pdf", {4, 4},
        {{"Annecy",
-         {{"Plus values immobilieres", {1, 1}},
+         {{"Plus-values immobilières", {1, 1}},
           {"Immobilier d'usage", {2, 2}},
           {"Comparatif immobilier de rapport / Assurance vie", {3, 3}}}}},
        {"54 500", "14 297", "505 703"}},
       {"plus-value-villeurbanne.pdf", {4, 4},
        {{"Villeurbanne",
-         {{"Plus values immobilieres", {1, 1}},
+         {{"Plus-values immobilières", {1, 1}},
           {"Immobilier de rapport", {2, 2}},
           {"Comparatif immobilier de rapport / Assurance vie", {3, 3}}}}},
        kGainVilleurbanne},
@@ -342,7 +347,7 @@ TEST_F(RealEstateRun, EveryStudyPrintsInTheCurrentLayout) {
                 .find("2,48 %"),
             std::string::npos);
   EXPECT_NE(testing::RunCommand("pdftotext '" + install / "immobilier-martin.pdf" + "' -")
-                .find("Effort d'\xC3\xA9pargne mensuel moyen : -256"),
+                .find("Effort d'\xC3\xA9pargne mensuel moyen : -307"),
             std::string::npos);
 }
 

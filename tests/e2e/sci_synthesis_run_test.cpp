@@ -51,23 +51,25 @@ struct Cas {
 //   income tax: 30 % x 17 830.63 + 17.2 % x 18 547.55 = 5 349.19 + 3 190.18
 //   = 8 539.37, her cash 36 000 - 35 106.72 - 8 539.37 = -7 646.09.
 //   The comparison's first differences: 1 604 and 7 646.
-// - at term (the close of 2044, the price paid, no rise): study 1's net
-//   proceeds, the liquidation of the SCI: 493 100 after corporate tax
-//   + 12 019 of cash - 102 714 put in - 20 235 still owed on the loan
-//   = 382 170 of surplus (382 169.59 with the cents of the cash, 12 018.69,
-//   the money put in, 102 713.75, and the loan, 20 235.35), paid in 2044:
-//   less the flat tax of 12.8 % and that year's levies on investment
-//   income, 18.6 % (CSG 10.6 %), plus the money put in back:
-//   382 169.59 x 68.6 % + 102 713.75 = 364 882.09 (364 883 from the
-//   rounded euros); study 2's building sold
+// - at term (the close of 2044, the price paid, no rise), the last year of
+//   every table: study 1's net proceeds, the liquidation of the SCI: the
+//   gain of 444 600 taxed with 2044's profit of 11 810.43 in one reduced
+//   band, 108 081, leaves 491 919 after corporate tax; + 12 019 of cash
+//   - 102 714 put in - 20 235 still owed on the loan = 380 989 of surplus
+//   (380 988.52 with the cents of the cash, 12 018.67, the money put in,
+//   102 713.75, and the loan, 20 235.35), paid in 2044: less the flat tax
+//   of 12.8 % and that year's levies on investment income, 18.6 % (CSG
+//   10.6 %), plus the money put in back: 380 988.52 x 68.6 % + 102 713.75
+//   = 364 071.88; study 2's building sold
 //   600 000 with no gain left after the flat 7.5 % of costs and 15 % of
 //   works, less the same 20 235 owed at the close of 2044 (the loan's last
-//   instalments fall in 2045): 579 765. The balances: -102 713 + 364 882
-//   = 262 169 and -307 568 + 579 765 = 272 197.
+//   instalments would fall in 2045): 579 765. Study 2's cash, 2025 to 2044:
+//   -306 212. The balances: -102 713 + 364 072 = 261 359 and -306 212
+//   + 579 765 = 273 553.
 // The operating company, in both studies: it pays the rent and deducts it
 // at the reduced corporate-tax rate of 15 %: 2025 -18 000 + 2 700
-// = -15 300, then -36 000 + 5 400 = -30 600 a year; over the 21 years
-// -738 000 + 110 700 = -627 300. The two studies' company cash is the same
+// = -15 300, then -36 000 + 5 400 = -30 600 a year; over the 20 years to
+// the sale -702 000 + 105 300 = -596 700. The two studies' company cash is the same
 // every year: the differences are empty cells and their totals 0.
 const std::vector<std::string> kSommaireSynthese = {"Simulation SCI", "Synth\xC3\xA8se"};
 const std::vector<std::string> kSommaireSyntheseAncienne = {"Simulation de Cession",
@@ -81,15 +83,15 @@ const std::vector<std::vector<std::string>> kLignesSynthese = {
     // negative amount has its sign against its digits, whatever its length.
     {"-100 000", "-15 300", "-101 604", "-15 300"},
     {"-30 600", "-7 646", "-30 600"},
-    {"-102 713", "-627 300", "-307 568", "-627 300"},
-    {"364 882", "579 765"},
-    {"262 169", "272 197"}};
+    {"-102 713", "-596 700", "-306 212", "-596 700"},
+    {"364 072", "579 765"},
+    {"261 359", "273 553"}};
 const std::vector<std::vector<std::string>> kLignesComparaison = {
     {"1", "-100 000", "-101 604", "1 604"},
     {"2", "-7 646", "7 646"},
-    {"Totaux", "-102 713", "-307 568", "204 855"},
+    {"Totaux", "-102 713", "-306 212", "203 499"},
     {"1", "-15 300", "-15 300"},
-    {"Totaux", "-627 300", "-627 300", "0", "0", "0"}};
+    {"Totaux", "-596 700", "-596 700", "0", "0", "0"}};
 
 TEST_F(SciSynthesisRun, BothStudiesSideBySideInEitherLayout) {
   ASSERT_EQ(Lance("sci-synthesis.txt"), 0) << Transcript();
@@ -97,7 +99,8 @@ TEST_F(SciSynthesisRun, BothStudiesSideBySideInEitherLayout) {
   VerifieMiseEnPageCouranteReglee();
   const Cas cas[] = {
       {"synthese-sci", "3", {}, kSommaireSynthese, kLignesSynthese},
-      {"comparaison-sci", "5", {}, kSommaireComparaison, kLignesComparaison},
+      // The company's twenty years to the sale hold on one page.
+      {"comparaison-sci", "4", {}, kSommaireComparaison, kLignesComparaison},
       {"synthese-sci-ancienne", "2", {}, kSommaireSyntheseAncienne, kLignesSynthese},
       {"comparaison-sci-ancienne", "3", {}, kSommaireComparaison, kLignesComparaison},
   };

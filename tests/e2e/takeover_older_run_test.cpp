@@ -28,14 +28,14 @@ TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
   EXPECT_EQ(testing::InfoPdf(garnier, "Pages"), "20");
   testing::VerifieMiseEnPageEtude(garnier + ".pages");
   // Lucie's 64 250 of dividends (the target's 80 000 after its corporate
-  // tax of 15 % x 42 500 + 25 % x 37 500) leave her 44 975 after 2025's 30 %
-  // of flat tax and levies; the stored loan, entered with that rate for
-  // every year, is what 44 975 a year repays: 274 195 over 84 monthly
-  // instalments of 3 748 at 4 %; she brings 125 805 of her own; the holding: her 150 000 and the fund's
+  // tax of 15 % x 42 500 + 25 % x 37 500) leave her 44 075 a year after the
+  // 31.4 % of flat tax and levies of the dividends received from 2026, which
+  // repay 268 711 over 84 monthly instalments of 3 673 at 4 %; she brings
+  // 131 289 of her own; the holding: her 150 000 and the fund's
   // 50 000, the columns' whole totals 100 and 200 000, the senior loan's
-  // 33 254 of interest, a first-year return of 23.84 % against 4.00 % (the
-  // surplus 80 000 + 23 250 of the target's tax, 42 500 x 15 % + 67 500 x
-  // 25 %, - 22 250 - 8 000 - 25 321.92 = 47 678.08 on 200 000); the
+  // 33 254 of interest, a first-year return of 16.06 % against 4.00 % (the
+  // surplus 64 250 of dividends + 23 250 of the target's tax, 42 500 x 15 % +
+  // 67 500 x 25 %, - 22 053.13 - 8 000 - 25 321.92 = 32 124.95 on 200 000); the
   // shop, sold to the seller's daughter: the close-relative allowance of
   // 300 000 leaves no duties on its 300 000, so its 2025 row has 320 000 of
   // sales less 250 000 + 18 916 + 9 303 + 3 870 = 282 090 of charges (the
@@ -44,9 +44,9 @@ TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
   // charges on 58 000 + 60 000 + the first eight years' results = 475 944.
   testing::TrouveDansLOrdre(
       testing::RunCommand("pdftotext '" + garnier + "' -"),
-      {"64 250", "GARNIER Lucie", "CAPACITE D'ENDETTEMENT", "64 250", "44 975", "274 195",
-       "125 805", "Tableau d'amortissement (GARNIER Lucie)", "3 748", "régime d'intégration fiscale",
-       "LES REPRENEURS", "150 000", "200 000", "33 254", "23,84", "(4,00 %)",
+      {"64 250", "GARNIER Lucie", "CAPACITE D'ENDETTEMENT", "64 250", "44 075", "268 711",
+       "131 289", "Tableau d'amortissement (GARNIER Lucie)", "3 673", "régime d'intégration fiscale",
+       "LES REPRENEURS", "150 000", "200 000", "33 254", "16,06", "(4,00 %)",
        "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "Abattement de 300 000", "320 000", "282 090",
        "37 910", "475 944"});
 

@@ -40,18 +40,17 @@ TEST_F(TakeoverRun, LuciesLoanAndJuliensVendorCreditPrint) {
   // Lucie's sheet carries her name (a sheet is "Fiche individuelle n" only
   // without its buyer's row). The target's 80 000 before its corporate tax
   // of 15 % x 42 500 + 25 % x 37 500 leave 64 250 of dividends, all hers;
-  // 2025's 30 % of flat tax and levies (8 224 + 11 051 = 19 275) leave her
-  // 44 975; the stored loan, entered with that rate for every year (the
-  // sheet prints it as stored), is what 44 975 a year repays over 84
-  // monthly instalments at 4 %: 44 975 /
-  // 12 x (1 - (1 + 0.04 / 12)^-84) / (0.04 / 12) = 274 195; she brings
-  // 125 805 of her own; the instalment 3 747.92.
+  // received from 2026, they bear 31.4 % of flat tax and levies (8 224 +
+  // 11 951 = 20 175) and leave her 44 075.50 a year, which repay over 84
+  // monthly instalments at 4 %: 44 075.50 / 12 x (1 - (1 + 0.04 / 12)^-84)
+  // / (0.04 / 12) = 268 711; she brings 131 289 of her own; the instalment
+  // 3 672.96.
   testing::TrouveDansLOrdre(
       Verifie(install / "reprise.pdf", "7"),
-      {"PAR DES PERSONNES PHYSIQUES", "80 000", "64 250", "GARNIER Lucie",
-       "CAPACITE D'ENDETTEMENT", "64 250", "19 275", "Disponible", "44 975", "274 195",
-       "s'endetter à hauteur de 274 195", "autofinancement s'élèvera donc à 125 805",
-       "Tableau d'amortissement (GARNIER Lucie)", "3 748"});
+      {"PAR DES PERSONNES PHYSIQUES", "131 289", "80 000", "64 250", "GARNIER Lucie",
+       "CAPACITE D'ENDETTEMENT", "64 250", "20 175", "Disponible", "44 075", "268 711",
+       "s'endetter à hauteur de 268 711", "autofinancement s'élèvera donc à 131 289",
+       "Tableau d'amortissement (GARNIER Lucie)", "3 673"});
   // Julien's 60 000 of dividends a year repay the vendor credit of 100 000
   // at 3 %, net of the flat tax of their year: 2025's 30 % (12.8 % + 17.2 %)
   // leaves 42 000, so 100 000 - 42 000 + 3 000 = 61 000 owed after the

@@ -21,19 +21,21 @@ namespace fs = std::filesystem;
 class TakeoverSubsidiaryRun : public testing::ScenarioImprime {};
 
 // Worked by hand from the stored study: the holding holds 300 000 of a
-// target worth 400 000 whose distributable profit is 80 000, so it receives
-// 80 000 x 300 000 / 400 000 = 60 000 of dividends a year; the
-// parent-subsidiary regime taxes only the 5 % share of costs, 3 000. Its
+// target worth 400 000 whose distributable profit is 80 000 before its
+// corporate tax of 15 % x 42 500 + 25 % x 37 500 = 15 750, so it receives
+// 64 250 x 300 000 / 400 000 = 48 187.50 of dividends a year; the
+// parent-subsidiary regime taxes only the 5 % share of costs, 2 409.38. Its
 // loan of 200 000 at 4 % over 7 yearly instalments costs
 // 200 000 x 0.04 / (1 - 1.04^-7) = 33 321.92 a year; the first year's
-// interest is 8 000, so the taxable result is 3 000 - 8 000 = -5 000 and
-// the year's cash 60 000 - 33 321.92 = 26 678; the second year's interest is
-// 4 % of the 174 678.08 still owed, 6 987, its result -3 987. Seven years of
-// the same cash: 7 x 26 678.08 = 186 747. Lucie alone brings the 100 000 of
-// equity (100 %), which with the loan finance the 300 000.
+// interest is 8 000, so the taxable result is 2 409.38 - 8 000 = -5 590.63
+// and the year's cash 48 187.50 - 33 321.92 = 14 865.58; the second year's
+// interest is 4 % of the 174 678.08 still owed, 6 987, its result
+// -4 577.75. Seven years of the same cash: 7 x 14 865.58 = 104 059. Lucie
+// alone brings the 100 000 of equity (100 %), which with the loan finance
+// the 300 000.
 const std::vector<std::string> kFigures = {
     "GARNIER", "100,0000 %", "100 000", "400 000", "300 000", "200 000", "8 000", "33 322",
-    "6 987",   "60 000",     "3 000",   "- 5 000", "- 3 987", "26 678",  "186 747"};
+    "6 987",   "48 188",     "2 409",   "-5 591",  "-4 578", "14 866",  "104 059"};
 
 struct Cas {
   const char* pdf;

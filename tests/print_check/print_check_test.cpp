@@ -72,8 +72,11 @@ TEST(CheckText, FindsEachFaultOnceAndPassesItsRightVariant) {
        "                       500\n"
        "Total de l'actif     1 500\n",
        {}},
-      {"a net total, income less taxes",
-       "Revenus               95 000\nImp\xF4ts                19 284\nTotal net             75 716\n", {}},
+      {"a net total, income less taxes: added up, allowed where right",
+       "Revenus               95 000\nImp\xF4ts                19 284\nTotal net             75 716\n",
+       {Kind::WrongTotal}},
+      {"a net total that is the sum of its rows",
+       "Plus-value           10 000\nAbattement           -2 000\nTotal net             8 000\n", {}},
       {"a header over rows with no figure",
        "Ann\xE9" "e     Recettes     Charges     Int\xE9r\xEAts\n\n   2025\n   2026\n   2027\n",
        {Kind::EmptyTable}},
@@ -95,6 +98,86 @@ TEST(CheckText, FindsEachFaultOnceAndPassesItsRightVariant) {
     const std::vector<Finding> findings = CheckText("etude.pdf", c.page, known);
     EXPECT_EQ(KindsOf(findings), c.kinds) << c.what << "\n" << Shown(findings);
   }
+}
+
+// Each kind of fault a client sees at once, planted in a line, and the
+// right line it stands for.
+TEST(CheckText, FindsWhatTheLayoutAndTheTextsSpoil) {
+  const Case cases[] = {
+      {"a label with nothing after it", "Indexation des cotisations :\n", {Kind::Hole}},
+      {"a label, two blanks, nothing", "Revenus non salari\xE9s per\xE7us :   \n", {Kind::Hole}},
+      {"two labels side by side, no value", "Fax :          E-Mail :\n", {Kind::Hole, }},
+      {"a label with its value", "Fax :          04 78 00 00 00\n", {}},
+      {"a phone and no fax", "T\xE9l : 04 72 00 00 00 - Fax :\n", {Kind::Hole}},
+      {"a label, its colon in a column apart, nothing", "- Dettes devenues exigibles         :      \n",
+       {Kind::Hole}},
+      {"the same with its figure", "- Dettes devenues exigibles         :      5 000 \x80\n", {}},
+      {"a sentence announcing its list", "Les biens absents de cette assiette taxable sont les suivants :\n", {}},
+      {"a label with its value in the next cell", "Indexation des cotisations :      2,00 %\n", {}},
+      {"a colon inside a sentence", "Le montant retenu : voir ci-dessous\n", {}},
+      {"a header cut short", "Ann\xE9" "e   Ta\x85   Montant\n", {Kind::Shortened}},
+      {"an axis cut short", "   20\x85  20\x85  20\x85\n", {Kind::Shortened}},
+      {"an elision in the law's text", "\xAB les plus-values (\x85) sont impos\xE9" "es \xBB\n2. \"\x85\"\n", {}},
+      {"a sign apart from its figure", "2026       - 2 056        -2 464\n", {Kind::SignBlank}},
+      {"a sign apart after a label", "Solde : - 1 200 \x80\n", {Kind::SignBlank}},
+      {"negatives as printed", "2026       -2 056        -2 464\n", {}},
+      {"a list's dash, a span of years", "- 2 enfants \xE0 charge\n- Dettes\nde 2025 - 2030\n", {}},
+      {"no thousands blank", "Versements    1000     9235     12500\n", {Kind::Thousands}},
+      {"an amount of five digits", "Capital   125000 \x80\n", {Kind::Thousands}},
+      {"thousands apart, a postal code, an article, a reference",
+       "Capital 125 000 \x80  69100 Villeurbanne  article 150000 du CGI  dossier 010000011  G53121\n", {}},
+      {"a figure glued to its unit", "Dur\xE9" "e : 10ans\n", {Kind::Glued}},
+      {"a sentence glued to the one before", "soit 110 000 \x80.Le taux retenu\n", {Kind::Glued}},
+      {"full stop glued after a word", "les charges.Les loyers\n", {Kind::Glued}},
+      {"ordinals, an address, a sentence apart",
+       "le 1er janvier, la 2\xE8me ann\xE9" "e. Les loyers  www.Velmora.fr  contact@Cabinet.fr\n", {}},
+      {"two full stops", "les titres c\xE9" "d\xE9s..\n", {Kind::DoubleStop}},
+      {"dots leading to a page, three dots", "Sommaire ........ 3   et cetera...\n", {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Finding> findings = CheckText("etude.pdf", c.page, Known);
+    EXPECT_EQ(KindsOf(findings), c.kinds) << c.what << "\n" << Shown(findings);
+  }
+}
+
+// A header word the layout breaks at its line's end, its end centred under
+// it: joined before it is spelt, a finding where French never breaks it.
+TEST(CheckText, JoinsAHeaderWordBrokenOverTwoLinesAndJudgesTheBreak) {
+  const struct {
+    const char* left;
+    const char* right;
+    std::vector<Kind> kinds;
+  } cases[] = {
+      {"An", "n\xE9" "e", {}},                     // An-née: between the two n
+      {"Ann", "\xE9" "e", {Kind::BrokenWord}},     // a consonant torn from its vowel
+      {"par", "ts", {Kind::BrokenWord}},            // its last letters alone
+      {"c\xE9libatai", "re", {Kind::BrokenWord}},
+      {"Investisseme", "nt", {Kind::BrokenWord}},
+      {"Amortissem", "ents", {Kind::BrokenWord}},
+      {"Amortisse", "ments", {}},
+      {"Ren", "tr\xE9" "es", {}},
+      {"Ren", "trees", {Kind::Spelling}},           // joined, then spelt
+      {"Plus", "value", {}},                        // a compound at its own hyphen
+      {"Amortis", "s\xE9ments", {Kind::Spelling}}, // broken right, misspelt
+      {"cap", "ital", {Kind::BrokenWord}},          // a vowel after the break's consonant
+      {"pu", "blic", {}},
+      {"pub", "lic", {Kind::BrokenWord}},           // "bl" sounds as one
+  };
+  const WordKnown known = [](const std::string& w) {
+    return w != "Rentrees" && w != "Ren-trees" && w != "Amortiss\xE9ments" && w != "Amortis-s\xE9ments" &&
+           w != "Plusvalue";
+  };
+  for (const auto& c : cases) {
+    const std::string left = c.left;
+    const std::string text = "Ann\xE9" "e   " + left + "-   Total\n" + std::string(7 + left.size() / 2 - 2, ' ') +
+                             c.right + "\n";
+    const std::vector<Finding> findings = CheckText("etude.pdf", text, known);
+    EXPECT_EQ(KindsOf(findings), c.kinds) << left << "-" << c.right << "\n" << text << Shown(findings);
+  }
+  // The speller is asked about the word joined, and as broken at a hyphen.
+  const std::vector<std::string> words = WordsToSpell("Ann\xE9" "e   Plus-   Total\n        value\n");
+  EXPECT_NE(std::find(words.begin(), words.end(), "Plusvalue"), words.end());
+  EXPECT_NE(std::find(words.begin(), words.end(), "Plus-value"), words.end());
 }
 
 TEST(CheckText, NamesTheFilePageAndLine) {
@@ -177,6 +260,66 @@ TEST(SpellingsOf, GivesTheAccentsCapitalsGoWithout) {
 TEST(WordsToSpell, KeepsHyphenatedWordsWholeAndByPartAndSkipsReferences) {
   EXPECT_EQ(WordsToSpell("Plus-value 1\xE8re  article 757B l'IFI\nPlus-value"),
             (std::vector<std::string>{"Plus-value", "Plus", "value", "article", "l'IFI"}));
+}
+
+TEST(ProseLiterals, ReadsTheFrenchTextsOfASourceOnly) {
+  const std::string source =
+      "#include \"reports/etude.h\"\n"
+      "// Le commentaire n'est pas un texte\n"
+      "const char* kCode = \"IMPVELMORRF\";\n"
+      "const char* kChamp = \"DATEACQ\";\n"
+      "std::string t = \"D\\xE9\" \"c\\xE8s du \"\n"
+      "                \"conjoint\";\n"
+      "std::string u = \"Plus values immobilieres\";\n"
+      "char c = '\"'; int n = 1'000;\n"
+      "std::string v = \"%s:%d\";\n"
+      "std::string w = R\"(texte de la loi)\";\n";
+  const std::vector<Literal> l = ProseLiterals(source);
+  ASSERT_EQ(l.size(), 3u) << (l.empty() ? "" : l.back().text);
+  EXPECT_EQ(l[0].line, 5);
+  EXPECT_EQ(l[0].text, "D\xE9" "c\xE8s du conjoint");
+  EXPECT_EQ(l[1].line, 7);
+  EXPECT_EQ(l[2].text, "texte de la loi");
+  const std::vector<Finding> f =
+      SpellLiterals("src/reports/x.cpp", source, [](const std::string& w) { return w != "immobilieres"; });
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_EQ(f[0].kind, Kind::Spelling);
+  EXPECT_EQ(f[0].file, "src/reports/x.cpp");
+  EXPECT_EQ(f[0].line, 7);
+  EXPECT_EQ(f[0].text, "immobilieres");
+}
+
+TEST(RtfText, ReadsWhatAWordProcessorShows) {
+  const struct {
+    const char* what;
+    const char* rtf;
+    const char* text;
+  } cases[] = {
+      {"paragraphs, escapes, hex characters",
+       "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;}"
+       "\\pard Ann\\'e9e\\par Taux \\{2\\}\\par}",
+       "Ann\xE9" "e\nTaux {2}\n"},
+      {"a table's cells apart, a row a line",
+       "{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl Revenus\\cell 1 200\\cell\\row}",
+       "Revenus  1 200  \n"},
+      {"hidden text, pictures, fields' instructions, footers left out",
+       "{\\rtf1{\\footer Page {\\field{\\*\\fldinst page}}}{\\v cach\\'e9}Vu"
+       "{\\pict\\pngblip 89504e47}{\\field{\\*\\fldinst DATE}{\\fldrslt 17/12}}\\par}",
+       "Vu17/12\n"},
+      {"unicode with its stand-in, a page break, symbols",
+       "{\\rtf1\\uc1 Ta\\u8230?\\page\\ldblquote x\\rdblquote\\~\\emdash}",
+       "Ta\x85\f\x93x\x94 \x97"},
+      {"a section on a new page, one running on, columns",
+       "{\\rtf1 Un\\sect\\sectd Deux\\sect\\sectd\\sbknone Trois\\column Quatre}",
+       "Un\fDeux\nTrois\nQuatre"},
+  };
+  for (const auto& c : cases) {
+    std::string text;
+    ASSERT_TRUE(RtfText(c.rtf, &text)) << c.what;
+    EXPECT_EQ(text, c.text) << c.what;
+  }
+  std::string text;
+  EXPECT_FALSE(RtfText("%PDF-1.4", &text));
 }
 
 TEST(ReadEntries, ReadsKindFileTextAndReasonAndRefusesTheRest) {

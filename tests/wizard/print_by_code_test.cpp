@@ -152,9 +152,10 @@ TEST_F(PrintByCode, ASciSynthesisNotWrittenWholePrintsNothingAndFails) {
   ForgetFailedOutputs();
 }
 
-// A key that names no dossier, no stored study, or (for the SCI prints) a
-// study of another kind is refused before anything prints: a print of it
-// laid out zeros under the open dossier's names. The run's status says so.
+// A key that names no dossier, another household's dossier, no stored study,
+// or (for the SCI prints) a study of another kind is refused before anything
+// prints: a print of it laid out zeros, or another's figures, under the open
+// dossier's names. The run's status says so.
 TEST_F(PrintByCode, AKeyNamingNoStudyOfTheKindAskedPrintsNothingAndFails) {
   struct Cas {
     const char* code;
@@ -164,6 +165,16 @@ TEST_F(PrintByCode, AKeyNamingNoStudyOfTheKindAskedPrintsNothingAndFails) {
   const Cas cas[] = {
       {"IMPNOTES", "019999991",
        "ERREUR,Aucun dossier ne porte le code 019999991 : l'impression IMPNOTES n'est pas faite."},
+      // A dossier's code is matched whole: eight of its nine digits name none.
+      {"IMPPROJECT", "01000001",
+       "ERREUR,Aucun dossier ne porte le code 01000001 : l'impression IMPPROJECT n'est pas faite."},
+      {"IMPPROJECT", "0100000111",
+       "ERREUR,Aucun dossier ne porte le code 0100000111 : l'impression IMPPROJECT n'est pas "
+       "faite."},
+      // Another household's figures would print under the open one's names.
+      {"IMPPROJECT", "010000021",
+       "ERREUR,Le code 010000021 n'est pas celui du dossier ouvert (010000011) : l'impression "
+       "IMPPROJECT n'est pas faite. Ouvrez ce dossier pour l'imprimer."},
       {"IMPNOTES", "NEWPER          010000011009",
        "ERREUR,Aucune \xE9tude enregistr\xE9" "e ne porte la cl\xE9 NEWPER          010000011009 : "
        "l'impression IMPNOTES n'est pas faite."},
@@ -184,6 +195,7 @@ TEST_F(PrintByCode, AKeyNamingNoStudyOfTheKindAskedPrintsNothingAndFails) {
     SCOPED_TRACE(c.cle);
     cles.clear();
     ForgetFailedOutputs();
+    CodeDossierCourant = "010000011";
     ScriptedHostForTest hote(std::string("window IMPCODE\n  set CODE = ") + c.code +
                              "\n  set CLE = \"" + c.cle + "\"\n  key TF0\n");
     ImprimeEtudeParCode();

@@ -39,6 +39,14 @@ std::string PartieEntiere(double entier, bool negatif, double absolu, int largeu
   const std::string ajout(zeros + (negatif ? 0 : 1), ' ');
   if (negatif) InsertAt(ajout, s, 2);
   else s = ajout + s;
+  if (negatif) {
+    // The blanks go before the sign: "-754" lines up as "754" does, and a
+    // minus never stands apart from its figure.
+    const size_t signe = s.find('-');
+    if (signe != std::string::npos) s.erase(signe, 1);
+    const size_t chiffre = s.find_first_not_of(' ');
+    s.insert(chiffre == std::string::npos ? s.size() : chiffre, 1, '-');
+  }
   return s;
 }
 

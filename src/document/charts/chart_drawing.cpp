@@ -208,7 +208,7 @@ class Dessin {
     if (maxi <= mini) maxi = mini + 1;
 
     const double tLeft = m_.leftLabelSize * kPxPerPoint;
-    const double tBottom = m_.bottomLabelSize * kPxPerPoint;
+    double tBottom = m_.bottomLabelSize * kPxPerPoint;
     double gauche = 0;
     if (m_.axisYVisible)
       for (double v = mini; v <= maxi + pas / 2; v += pas)
@@ -221,21 +221,36 @@ class Dessin {
     // Labels lie flat, wrapped between words to their slot, so that
     // neighbours never run into each other and every word reads whole; a
     // tilt asked for stays only for labels that a slot cannot hold so.
+    // Labels that a slot cannot hold whole are all set a little smaller
+    // first (a year axis reads "2031", never "20…").
     std::vector<std::vector<std::string>> etiquettes(un.points.size());
-    const double hauteurEtiquette = d_.TextHeight(m_.textFace, tBottom);
     bool aPlat = m_.bottomAngle == 0;
     size_t lignes = 1;
     if (m_.axisXVisible) {
-      bool entieres = true;
-      for (size_t i = 0; i < un.points.size(); ++i) {
-        etiquettes[i] = LignesEtiquette(un.points[i].label, largeurSlot - 4, tBottom);
-        lignes = std::max(lignes, etiquettes[i].size());
-        // (a line left empty: not even the mark fitted)
-        const std::vector<std::string>& e = etiquettes[i];
-        if (!e.empty() && (e.back().empty() || e.back().back() == kEllipsis)) entieres = false;
+      const double demandee = tBottom;
+      const double plusPetite = std::max(kSmallestFittedSize * kPxPerPoint, demandee * 0.7);
+      bool entieres = false;
+      for (double t = demandee; !entieres && t >= plusPetite - 1e-9; t -= 0.5 * kPxPerPoint) {
+        entieres = true;
+        lignes = 1;
+        for (size_t i = 0; i < un.points.size(); ++i) {
+          etiquettes[i] = LignesEtiquette(un.points[i].label, largeurSlot - 4, t);
+          lignes = std::max(lignes, etiquettes[i].size());
+          // (a line left empty: not even the mark fitted)
+          const std::vector<std::string>& e = etiquettes[i];
+          if (!e.empty() && (e.back().empty() || e.back().back() == kEllipsis)) entieres = false;
+        }
+        if (entieres) tBottom = t;
+      }
+      if (!entieres) {
+        for (size_t i = 0; i < un.points.size(); ++i)
+          etiquettes[i] = LignesEtiquette(un.points[i].label, largeurSlot - 4, demandee);
+        lignes = 1;
+        for (const auto& e : etiquettes) lignes = std::max(lignes, e.size());
       }
       aPlat = aPlat || entieres;
     }
+    const double hauteurEtiquette = d_.TextHeight(m_.textFace, tBottom);
     if (m_.axisXVisible && aPlat) {
       bas = hauteurEtiquette * static_cast<double>(lignes) + 6;
     } else if (m_.axisXVisible) {

@@ -97,7 +97,7 @@ constexpr Titre kTitres[] = {
     {"IMPPPCT", "Assurance-vie primes periodiques sortie capital"},
     {"IMPPUCT", "Assurance-vie primes uniques sortie capital"},
     {"IMPVLIBRV", "Assurance-vie versements libres sortie rente viagère"},
-    {"IMPMADEL", "Simulation Madeilin"},
+    {"IMPMADEL", "Simulation Madelin"},
     {"IMPPERP", "PERP"},
     {"IMPPPVE", ""},
     {"IMPPUVE", ""},

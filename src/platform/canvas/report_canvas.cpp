@@ -46,8 +46,23 @@ std::string ResolvePageCount(const std::string& text, int pageCount) {
   return out;
 }
 
+namespace {
+
+// A row of underscores: a rule under figures, not a text.
+bool IsRule(std::string_view text) {
+  return !text.empty() && text.find_first_not_of('_') == std::string_view::npos;
+}
+
+}  // namespace
+
 std::string ShortenToWidth(const CanvasFont& font, const std::string& text, double room) {
   if (text.empty() || TextWidthMm(font, text) <= room) return text;
+  if (IsRule(text)) {
+    // A rule is drawn as long as its room, without the mark.
+    std::string rule = text;
+    while (!rule.empty() && TextWidthMm(font, rule) > room) rule.pop_back();
+    return rule;
+  }
   const std::string mark(1, kEllipsis);
   // The longest beginning that fits with its mark, found in a few
   // measurements: widths grow with the length.
@@ -172,6 +187,24 @@ std::vector<std::string> WrapToWidth(const CanvasFont& font, const std::string& 
     while (start < text.size() && text[start] == ' ') ++start;
   }
   return lines;
+}
+
+CanvasFont FontToFit(const CanvasFont& font, const std::string& text, double room, int maxLines) {
+  auto whole = [&](const CanvasFont& f) {
+    if (maxLines <= 1) return TextWidthMm(f, text) <= room;
+    const std::vector<std::string> lines = WrapToWidth(f, text, room, maxLines);
+    return std::none_of(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.empty() || l.back() == kEllipsis;
+    });
+  };
+  if (text.empty() || IsRule(text) || whole(font)) return font;
+  // A header or label is set a little smaller rather than cut to a stub; past
+  // the smallest size that still reads, it is cut as before.
+  const double smallest = std::max(kSmallestFittedSize, font.size * 0.7);
+  CanvasFont f = font;
+  for (f.size = font.size - 0.5; f.size >= smallest - 1e-9; f.size -= 0.5)
+    if (whole(f)) return f;
+  return font;
 }
 
 int WrappedLineCount(const CanvasFont& font, std::string_view text, double room, int maxLines) {
@@ -389,7 +422,9 @@ void ReportCanvas::PrintCenter(const std::string& text, double x) {
 }
 
 void ReportCanvas::PrintBlock(const std::string& text, double x, double width) {
-  AddText(text, Justify::Block, x, width);
+  // A text that fits its line is a paragraph's last line: it keeps its own
+  // spacing rather than being spread over the whole width.
+  AddText(text, TextWidth(text) <= width ? Justify::Left : Justify::Block, x, width);
   x_ = x + width;
 }
 
@@ -483,17 +518,20 @@ void ReportCanvas::PrintTab(const std::string& text) {
   const Justify j = t.justify == Justify::Right || t.justify == Justify::Center
                         ? t.justify
                         : Justify::Left;
+  const CanvasFont asked = font_;
+  font_ = FontToFit(asked, text, room, tabLines_);
   if (tabLines_ == 1) {
     AddText(ShortenToWidth(font_, text, room), j, x, 0, room);
-    return;
+  } else {
+    // A grown row: its lines from the top, each as high as the row's first.
+    const double line = lineHeight_ / tabLines_;
+    std::vector<std::string> lines = WrapToWidth(font_, text, room, tabLines_);
+    for (size_t k = 0; k < lines.size(); ++k) {
+      const double top = y_ + static_cast<double>(k) * line;
+      AddText(std::move(lines[k]), j, x, 0, room, top, BaselineIn(top, line));
+    }
   }
-  // A grown row: its lines from the top, each as high as the row's first.
-  const double line = lineHeight_ / tabLines_;
-  std::vector<std::string> lines = WrapToWidth(font_, text, room, tabLines_);
-  for (size_t k = 0; k < lines.size(); ++k) {
-    const double top = y_ + static_cast<double>(k) * line;
-    AddText(std::move(lines[k]), j, x, 0, room, top, BaselineIn(top, line));
-  }
+  font_ = asked;
 }
 
 void ReportCanvas::Line(double x1, double y1, double x2, double y2) {

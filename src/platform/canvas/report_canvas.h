@@ -41,6 +41,11 @@ std::string ShortenToWidth(const CanvasFont& font, const std::string& text, doub
 // shortened.
 std::vector<std::string> WrapToWidth(const CanvasFont& font, const std::string& text,
                                      double room, int maxLines);
+// The font in which the text fits `room` mm on `maxLines` lines without the
+// mark: the font itself, else the same a few half points smaller (never below
+// 70 % of its size nor kSmallestFittedSize); the font itself when none does.
+inline constexpr double kSmallestFittedSize = 5.5;
+CanvasFont FontToFit(const CanvasFont& font, const std::string& text, double room, int maxLines);
 // How many lines WrapToWidth makes of the text.
 int WrappedLineCount(const CanvasFont& font, std::string_view text, double room, int maxLines);
 

@@ -73,10 +73,10 @@ const std::vector<ClasseAncienne> kClassesIntegrees = {
      FormePiedAncienne::A, DossierRapport::Ouvert, false},
     // Real-estate and loan studies. The divider's title keeps the blanks
     // around it: "DIVUVA; PLUS-VALUES IMMOBILIERES ;".
-    {classe::Timp_PlusValuesImmo, "realestate", "IMPPLUVAIR", "Plus values immobilieres",
+    {classe::Timp_PlusValuesImmo, "realestate", "IMPPLUVAIR", "Plus-values immobilières",
      " PLUS-VALUES IMMOBILIERES ", "INTERCALAIRE", "Entête de chapitre...", "ENTETE1",
      FormePiedAncienne::A, DossierRapport::Ouvert, false},
-    {classe::Timp_PlusValuesImmoUsa, "realestate", "IMPPLUVAIM", "Plus values immobilieres",
+    {classe::Timp_PlusValuesImmoUsa, "realestate", "IMPPLUVAIM", "Plus-values immobilières",
      " PLUS-VALUES IMMOBILIERES ", "INTERCALAIRE", "Entête de chapitre...", "ENTETE1",
      FormePiedAncienne::A, DossierRapport::Ouvert, false},
     // Its outline entry and title end with the position date.

@@ -92,8 +92,8 @@ void ImprimeTableauReductionsPNF(Tsimpression& s, const VariantePNF& v,
 
 std::string LibellePeriodePNF(const std::string& periode) {
   if (periode.empty()) return "Aucune réduction au titre d'années ultérieures";
-  if (periode.size() == 4) return "Réduction effectivement déduites au titre de l'année " + periode;
-  return "Réduction effectivement déduites au titre des années " + periode;
+  if (periode.size() == 4) return "Réductions effectivement déduites au titre de l'année " + periode;
+  return "Réductions effectivement déduites au titre des années " + periode;
 }
 
 void ImprimeDetailAnneePNF(Tsimpression& s, const VariantePNF& v, const TSimPNF& simulation,

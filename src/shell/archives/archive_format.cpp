@@ -61,7 +61,9 @@ std::vector<TableArchive> ConstruitTables() {
       {38, "MADELIN", "CODCLI", 1, 39, {c1}},
       {39, "IMPOTREV", "CODCLI", 1, 40, {c1}},
       {40, "RFONCIER", "CODCLEF", 1, 41, {c1}},
-      {41, "INTERFA", "CODINT", 0, 0, {}},
+      // Read back only for the dossier's own rows that hold what the adviser
+      // entered (the older projection's hypotheses); print jobs stay behind.
+      {41, "INTERFA", "CODINT", 0, 52, {c1, {9, 'C', 1}}},
       {42, "CLIPART", "CODCLI", 1, 42, {c1}},
       {43, "ACTIFPRE", "CODCLEF", 0, 43, {c1}},
       {44, "PRODUITS", "CLIPROD", 3, 44, {{3, 'C', 1}, {2, 'S', 1}}},

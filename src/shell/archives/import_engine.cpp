@@ -17,6 +17,7 @@
 #include "foundation/database/stored_values.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
+#include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/system/files.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -101,6 +102,19 @@ struct TableLue {
   const FichierHF* fichier = nullptr;
   FichierTableLu lu;
 };
+
+// A print row the adviser's entry left under the dossier's own key (its code
+// and five blanks): the older projection's hypotheses. Print jobs are made
+// again by the next print.
+bool HypothesesDuDossier(const FichierHF& f, const uint8_t* r) {
+  const std::string cle = SupprimeBlancs(TexteDe(f, r, 1), 2);
+  const std::string code = SupprimeBlancs(TexteDe(f, r, 2), 2);
+  if (cle.size() != 9 || !EstCodeClientValide(cle)) return false;
+  for (const char* hypothese : {kLigneProjectionDuree, kLigneProjectionInflation,
+                                kLigneProjectionTauxBiens, kLigneProjectionTauxFlux})
+    if (code == hypothese) return true;
+  return false;
+}
 
 class Import {
  public:
@@ -343,6 +357,12 @@ class Import {
   bool Ajoute(const TableLue& t, const Octets& r) {
     const FichierHF& f = *t.fichier;
     std::memcpy(f.tampon, r.data(), r.size());
+    if (f.nom == "INTERFA") {
+      // A print row's whole text is not exported: it is made again from its
+      // pieces, as a read makes it, or the add would write it over them.
+      std::memset(f.tampon + r.size(), 0, static_cast<size_t>(f.tailleMemoire) - r.size());
+      AppliqueReglesClesLecture(f, false);
+    }
     const CleHF* cle = f.Cle(t.table->cle);
     const std::string valeur = t.table->itemCompare > 0
                                    ? TexteItemHF(f.nom, t.table->itemCompare)
@@ -364,6 +384,7 @@ class Import {
     const FichierHF& f = *t.fichier;
     const std::string nom = f.nom;
     uint8_t* p = r.data();
+    if (nom == "INTERFA" && !HypothesesDuDossier(f, p)) return true;
     ReecritItems(t, p);
     if (nom == "CLIENT") return EcritClient(f, r);
     if (nom == "REVENUS") {

@@ -75,9 +75,7 @@ std::string DossierImportation() {
 // A folder or file named relative to the program is the installation's: the
 // archive routines change folders, and one name must mean one place.
 std::string DepuisInstallation(const std::string& chemin) {
-  if (chemin.empty() || chemin[0] == '/' || chemin[0] == '\\' ||
-      (chemin.size() >= 2 && chemin[1] == ':'))
-    return chemin;
+  if (chemin.empty() || !IsRelativePath(chemin)) return chemin;
   return SystemPath(NativePath(chemin, InstallFolder()));
 }
 

@@ -175,7 +175,10 @@ void EcritCompteExploitationSocieteSelarl2(const std::string& cleSimulation,
   const RSimSelApport& s = e.Etude;
   const ClientEtudeSel c = LitClientEtudeSel(CopyFrom(s.Entete.CodeClient.Get(), 1, 9));
   const int debut = ConvertitEnEntier(CopyFrom(s.Entete.DateDebut.Get(), 1, 4));
-  const int n = c.Trouve ? NombreAnneesEtudeSel(c.AnneeNaissance, c.AgeRetraite, debut).Annees : 0;
+  // The record holds kAnneesEtudeSel years, whatever the ages give.
+  const int n = c.Trouve ? std::min(NombreAnneesEtudeSel(c.AnneeNaissance, c.AgeRetraite, debut).Annees,
+                                    kAnneesEtudeSel)
+                         : 0;
   for (int i = 0; i < n; ++i) {
     const AnneeEntrepriseSel& a = s.Entreprise[i];
     const AnneeSocieteSel& x = *s.AnneeSociete(i);

@@ -203,7 +203,7 @@ void CotisationsSurAssiette(ChargesTravail& w, const ContributionContext& ctx, c
       mal += d.Ligne("02", ". Maladie et maternité", r, r1);
     } else {
       mal += d.Ligne("02", ". Maladie et maternité", 5 * p, r1);
-      mal += d.Ligne("02", ". Maladie et marternité > 5 PASS", r - 5 * p,
+      mal += d.Ligne("02", ". Maladie et maternité > 5 PASS", r - 5 * p,
                                  b.maladieAuDela5Plafonds);
     }
   } else {

@@ -159,6 +159,10 @@ double ImpotSocietesReprise(const std::string& annee, double montant, double chi
                               static_cast<float>(chiffreAffaires));
 }
 
+double DividendeApresImpotReprise(const std::string& annee, double benefice, double chiffreAffaires) {
+  return benefice - ImpotSocietesReprise(annee, benefice, chiffreAffaires);
+}
+
 LoanTerms EmpruntReprise(double montant, double taux, double tauxAssurance, int echeances,
                          const std::string& dateDebut, const std::string& periodicite) {
   LoanTerms e;

@@ -68,6 +68,10 @@ double ValeurTotaleTitres(const RSimCession& cession);
 
 // Corporate tax of an amount taxed in the year "AAAA"; a loss pays nothing.
 double ImpotSocietesReprise(const std::string& annee, double montant, double chiffreAffaires);
+// The dividends the target pays out of a distributable profit stated before
+// its corporate tax: that profit less its own tax of the year "AAAA". Every
+// takeover study reads the stored distributable profit this one way.
+double DividendeApresImpotReprise(const std::string& annee, double benefice, double chiffreAffaires);
 
 // ---- Loans ------------------------------------------------------------------
 

@@ -43,10 +43,13 @@ int CalculeTableTresorerieHolding(const RSimRepr& e, int anneeDebut, int dernier
   const double benefice = e.Nombre<float>(sim_repr::BeneficeDistribuable);
   const double valeur = e.Nombre<float>(sim_repr::ValeurCible);
   const double croissance = e.Nombre<float>(sim_repr::Croissance);
-  double b = std::nearbyint(valeur) != 0
-                 ? benefice * e.Nombre<float>(sim_repr::ValeurParticipationH2) / valeur
-                 : benefice;
-  float bSimple = static_cast<float>(b);
+  const double ca = e.Nombre<float>(sim_repr::ChiffreAffaires);
+  const double part =
+      std::nearbyint(valeur) != 0 ? e.Nombre<float>(sim_repr::ValeurParticipationH2) / valeur : 1.0;
+  // The target pays its own tax before distributing: the holding receives
+  // its share of the distributable profit less that tax.
+  double avantImpot = benefice;
+  float avantImpotSimple = static_cast<float>(benefice);
   BlocEcheancierReprise bloc;
   int j = 0;
   double restant = 0;
@@ -56,8 +59,9 @@ int CalculeTableTresorerieHolding(const RSimRepr& e, int anneeDebut, int dernier
     l.Libelle = "Année " + std::to_string(j + 1);
     l.I = an.interets;
     l.A = an.annuite;
-    l.Dd = b;
-    l.Dv = bSimple;
+    const std::string annee = FormateEntier(anneeDebut + j, 4);
+    l.Dd = DividendeApresImpotReprise(annee, avantImpot, ca) * part;
+    l.Dv = static_cast<float>(DividendeApresImpotReprise(annee, avantImpotSimple, ca) * part);
     l.IFA = ImpositionForfaitaireAnnuelle(static_cast<int32_t>(std::nearbyint(l.Dd)), anneeDebut + j);
     l.F = 0.05 * l.Dd;
     l.X = l.F - l.I - l.IFA;
@@ -66,8 +70,8 @@ int CalculeTableTresorerieHolding(const RSimRepr& e, int anneeDebut, int dernier
     if (p.echeances <= an.moisEcoules / 12) restant = 0;
     ++j;
     if (croissance != 0) {
-      b *= 1 + croissance / 100;
-      bSimple = static_cast<float>(bSimple * (1 + croissance / 100));
+      avantImpot *= 1 + croissance / 100;
+      avantImpotSimple = static_cast<float>(avantImpotSimple * (1 + croissance / 100));
     }
   } while (restant > 0 && j <= derniere);
   return j;
@@ -102,7 +106,10 @@ void EcritEnteteImpSimH2(const std::string& cleSimulation, const std::string& cl
                     {CelluleD(e.Nombre<float>(sim_repr::ValeurCible), 8, 1), CelluleA(benefice, 8, 1),
                      reprise_holding2::Pourcent(CelluleR(e.Nombre<float>(sim_repr::Croissance), 1, 2)),
                      CelluleA(e.Nombre<float>(sim_repr::ChiffreAffaires), 8, 1),
-                     CelluleA(0.75 * benefice, 9, 1), CelluleA(fondsPropres, 8, 1),
+                     CelluleA(DividendeApresImpotReprise(FormateEntier(AnneeTravailReprise(), 4),
+                                                         benefice, e.Nombre<float>(sim_repr::ChiffreAffaires)),
+                              9, 1),
+                     CelluleA(fondsPropres, 8, 1),
                      CelluleA(e.Nombre<float>(sim_repr::ValeurParticipationH2), 8, 1),
                      CelluleA(p.montant, 8, 1), CelluleN(p.echeances, 1),
                      reprise_holding2::Pourcent(CelluleR(p.taux, 1, 2)), CelluleA(pourcentages, 8, 1),

@@ -2,11 +2,13 @@
 // contribution and possibly a personal loan that the dividends serve.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "foundation/database/income_tax_amounts.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/stored_computations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/takeover_rows.h"
@@ -88,12 +90,13 @@ void EcritEntete(const std::string& cle, const TravailReprise& t) {
                     {CelluleD(valeur, 8, 2), CelluleD(benefice, 8, 2),
                      Pourcent(CelluleD(e.Nombre<float>(f::Croissance), 8, 1)),
                      CelluleD(ca, 8, 2),
-                     CelluleD(benefice - ImpotSocietesReprise(annee, benefice, ca), 9, 2),
+                     CelluleD(DividendeApresImpotReprise(annee, benefice, ca), 9, 2),
                      e.Texte(f::DividendesProportionnels, 1), e.Texte(f::PLibPersonnes, 1)});
   int k = 0;
   for (const Acheteur& a : acheteurs)
     EcritLigneReprise(cle, kLigneRepr, 2, k++,
-                      {a.nom, a.prenom, CelluleE(a.participation, 8, 1),
+                      {a.nom, a.prenom,
+                       CelluleE(std::max(Entier(a.participation - a.emprunt), 0), 8, 1),
                        valeur != 0 ? Pourcent(CelluleD(a.participation / valeur * 100, 8, 1))
                                    : std::string()});
   EcritLigneInterfa(cle, kLigneReprPLib, 0, 0, e.Texte(f::PLibPersonnes, 1) + ",");
@@ -221,6 +224,59 @@ TauxDividendesReprise TauxDividendesRepriseAnnee(int annee) {
   return t;
 }
 
+double DividendesNetsReprise(double dividendes, double abattement, double tauxMarginal,
+                             bool prelevementLiberatoire, const TauxDividendesReprise& taux) {
+  if (prelevementLiberatoire)
+    return dividendes - (taux.prelevements + taux.forfaitaire) * dividendes;
+  const double imposable = std::max(0.6 * dividendes - abattement, 0.0);
+  return dividendes - taux.prelevements * dividendes - imposable * tauxMarginal;
+}
+
+double CapaciteEmpruntReprise(double dividendes, double abattement, double tauxMarginal,
+                              bool prelevementLiberatoire, double tauxEmprunt,
+                              double tauxAssurance, int echeances, int periodicite,
+                              int anneeDebut) {
+  if (echeances <= 0 || tauxEmprunt <= 0) return 0;
+  const int k = EcheancesParAn(CodePeriodiciteReprise(periodicite));
+  const int annees = (echeances + k - 1) / k;
+  double net = 0;
+  for (int j = 0; j < annees; ++j) {
+    const double n = DividendesNetsReprise(dividendes, abattement, tauxMarginal,
+                                           prelevementLiberatoire,
+                                           TauxDividendesRepriseAnnee(anneeDebut + 1 + j));
+    net = j == 0 ? n : std::min(net, n);
+  }
+  if (net <= 0) return 0;
+  const double i = tauxEmprunt / 100 / k;
+  const double echeanceUnitaire = i / (1 - std::pow(1 + i, -echeances)) + tauxAssurance / 100 / k;
+  return net / k / echeanceUnitaire;
+}
+
+bool RecalculeRepriseSociete(std::vector<uint8_t>& octets) {
+  if (octets.size() < kTailleSimRepr) return false;
+  RSimRepr e;
+  std::memcpy(e.octets, octets.data(), kTailleSimRepr);
+  const bool plib = SupprimeBlancs(e.Texte(sim_repr::PLibPersonnes, 1), 3) == "O";
+  const int annee = ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4));
+  for (const reprise_personnes::Acheteur& a : reprise_personnes::Acheteurs(e)) {
+    if (!a.EmpruntComplet()) continue;
+    e.FixeNombre<float>(sim_repr::MontantEmprunt(a.b),
+                        static_cast<float>(CapaciteEmpruntReprise(
+                            a.dividendes, a.abattement, a.taux, plib, a.tauxEmprunt,
+                            a.tauxAssurance, a.echeances, a.periodicite, annee)));
+  }
+  std::memcpy(octets.data(), e.octets, kTailleSimRepr);
+  return true;
+}
+
+void EnregistreRecalculsReprises() {
+  std::vector<ChampCalcule> champs;
+  for (int b = 1; b <= kAcheteursRepr; ++b)
+    champs.push_back({"montant de l'emprunt (acheteur " + std::to_string(b) + ")",
+                      sim_repr::MontantEmprunt(b)});
+  EnregistreRecalculEtude("REPREN", RecalculeRepriseSociete, std::move(champs));
+}
+
 TauxDividendesReprise TauxDividendesRepriseCourants() {
   return TauxDividendesRepriseAnnee(ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4)));
 }
@@ -236,7 +292,9 @@ void EcritFichesIndividuellesSimPP(const std::string& cleSimulation,
                                    const std::string& cleImpression) {
   const TravailReprise* t = TravailRepriseDuJob(cleSimulation, cleImpression);
   if (t == nullptr) return;
-  const TauxDividendesReprise taux = TauxDividendesRepriseCourants();
+  // The first dividends are those of the work year, received the next year.
+  const TauxDividendesReprise taux =
+      TauxDividendesRepriseAnnee(ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4)) + 1);
   for (const reprise_personnes::Acheteur& a : reprise_personnes::Acheteurs(t->etude)) reprise_personnes::EcritFiche(cleImpression, *t, a, taux);
 }
 

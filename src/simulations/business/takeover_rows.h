@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "simulations/business/takeover_common.h"
 
@@ -28,6 +30,29 @@ struct TauxDividendesReprise {
 };
 TauxDividendesReprise TauxDividendesRepriseAnnee(int annee);
 TauxDividendesReprise TauxDividendesRepriseCourants();  // of the work year
+
+// A buyer's dividends net of tax and levies in the year they are received:
+// under the flat withholding, its flat tax and levies; otherwise the levies
+// and the scale tax at the buyer's marginal rate on 60 % of them less the
+// allowance.
+double DividendesNetsReprise(double dividendes, double abattement, double tauxMarginal,
+                             bool prelevementLiberatoire, const TauxDividendesReprise& taux);
+
+// What a buyer may borrow when the dividends serve the loan: a loan starting
+// in the year anneeDebut is paid from the dividends received from the next
+// year on, those of its year j + 1 serving the instalments of its year j.
+// The level instalment (its insurance included) stays within the smallest
+// of these net dividends. Rates in percent; periodicity 1 monthly,
+// 2 quarterly, 3 yearly.
+double CapaciteEmpruntReprise(double dividendes, double abattement, double tauxMarginal,
+                              bool prelevementLiberatoire, double tauxEmprunt,
+                              double tauxAssurance, int echeances, int periodicite,
+                              int anneeDebut);
+
+// The computed figures of a stored takeover record: each buyer's loan, the
+// capacity above at the work date.
+bool RecalculeRepriseSociete(std::vector<uint8_t>& octets);
+void EnregistreRecalculsReprises();
 
 // The vendor credit year by year: the balance O, repaid from the members'
 // net dividends at the credit's rate, for at most 50 years.

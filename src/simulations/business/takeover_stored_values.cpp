@@ -6,6 +6,7 @@
 #include "foundation/database/stored_values.h"
 #include "simulations/business/dismembered_shares.h"
 #include "simulations/business/takeover_record.h"
+#include "simulations/business/takeover_rows.h"
 
 namespace velmora {
 namespace {
@@ -79,6 +80,7 @@ void ValeursDemembrement(ReleveValeurs& r) {
 }  // namespace
 
 void EnregistreValeursEtudesReprises() {
+  EnregistreRecalculsReprises();
   EnregistreValeursEtude("REPREN", "de reprise de société", ValeursReprise);
   EnregistreValeursEtude("REPREN2", "de reprise d'entreprise individuelle", ValeursRepriseEI);
   EnregistreValeursEtude("PUDEMEMB", "de démembrement", ValeursDemembrement);

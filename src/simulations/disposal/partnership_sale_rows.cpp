@@ -228,7 +228,12 @@ void PrepareImpSimAssocie(const DispositionCessionAssocie& d, const std::string&
 }  // namespace lignes_cession_associe
 
 int TypeCessionAssocie(const RSimCessionAssocie& s, const DispositionCessionAssocie& d) {
-  return d.typeCessionAssocie == 0 ? 0 : s.octets[d.typeCessionAssocie];
+  if (d.typeCessionAssocie != 0) return s.octets[d.typeCessionAssocie];
+  // The business study keeps no such field: the associate's shareholding
+  // says whether he runs the partnership.
+  RParticip part;
+  if (!LitParticipationCession(s.Texte(sim_cession::CleParticipation, 17), part)) return 0;
+  return SupprimeBlancs(part.DIRIGEANT.Get(), 3) == "O" ? 0 : 1;
 }
 
 void PrepareImpSimCFD(const std::string& cleSimulation, const std::string& cleImpression,

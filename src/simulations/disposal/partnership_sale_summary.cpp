@@ -51,13 +51,13 @@ const TextesExoneration kExonerationsFonds[] = {
     {kExoPrestationsServices,
      "Il y a exonération totale de la plus-value lorsque le montant du chiffre d'affaires (moyen HT "
      "des 2 exercices précédents) en prestation de services de l'entreprise est inférieure à ",
-     "Il y a aucunne exonération de plus-value lorsque le montant du chiffre d'affaires (moyen HT "
+     "Il n'y a aucune exonération de plus-value lorsque le montant du chiffre d'affaires (moyen HT "
      "des 2 exercices précédents) en prestation de services de l'entreprise est supérieure à ",
      "Il y a exonération partielle de la plus-value lorsque le montant du chiffre d'affaires (moyen "
      "HT des 2 exercices précédents) en prestation de services de l'entreprise est compris entre ",
      90000, 126000},
     {kExoVentes,
-     "Il y a exonération totale de la plus-value lorsque le montant du chiffred'affaires (moyen HT "
+     "Il y a exonération totale de la plus-value lorsque le montant du chiffre d'affaires (moyen HT "
      "des 2 exercices précédents) en vente + prestation de services de l'entreprise est inférieure "
      "à ",
      "Il y a aucune exonération de plus-value lorsque le montant du chiffre d'affaires (moyen HT des "
@@ -329,7 +329,16 @@ void EcritSynthese(LignesCession& l, EtudeAssocie& e, int q) {
   const DispositionCessionAssocie& d = e.disposition;
   auto simple = [&](size_t o) { return e.enregistrement.Nombre<float>(o); };
   const float detenus[] = {simple(d.PctDroitsDetenus(1)), simple(d.PctDroitsDetenus(2))};
-  int n = EcritDebutSyntheseCession(l, s, "Personne concernée", q, detenus);
+  // A business sold by the partnership: what each partner's share of it
+  // cost is the net price less his gain on it, not what he paid for his
+  // parts.
+  double coutFonds[2] = {0, 0};
+  for (int p = 1; p <= 2; ++p)
+    coutFonds[p - 1] = static_cast<double>(simple(f::MontantCessionNet(p))) -
+                       simple(f::PVCessionOnereuse(p)) - simple(f::PVCessionDirecte(p)) -
+                       simple(f::PVDonation(p));
+  int n = EcritDebutSyntheseCession(l, s, "Personne concernée", q, detenus,
+                                    d.Fonds() ? coutFonds : nullptr);
   auto ligne = [&](const std::string& libelle, double v1, double v2) {
     l.EcritParPersonne("IWSIMCESPV1", n++, libelle, Entier(v1), Entier(v2));
   };

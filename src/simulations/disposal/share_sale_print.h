@@ -80,9 +80,12 @@ void EcritSyntheseImpSimCes(LignesCession& l);
 // Rows "IWSIMCESPV1" 1 to 4 and the donation duties: who sells (under
 // `libellePersonnes`), the amount, the acquisition value, the fees. `detenus`
 // the percentages of the company each person holds; `personnes` the number
-// of reinvestment tables. Returns the number of the next row.
+// of reinvestment tables; `valeursAcquisition`, when given, the cost of
+// what each person sells in place of the stored acquisition values. Returns
+// the number of the next row.
 int EcritDebutSyntheseCession(LignesCession& l, const RSimCession& s, const char* libellePersonnes,
-                              int personnes, const float detenus[2]);
+                              int personnes, const float detenus[2],
+                              const double* valeursAcquisition = nullptr);
 
 // Where a study keeps what each party receives: the client's offset of
 // column 1 of each table (column c of person p lies 8(c - 1) + 4(p - 1)

@@ -266,7 +266,8 @@ void EcritSyntheseImpSimCes(LignesCession& l) {
 }
 
 int EcritDebutSyntheseCession(LignesCession& l, const RSimCession& s, const char* libellePersonnes,
-                              int personnes, const float detenus[2]) {
+                              int personnes, const float detenus[2],
+                              const double* valeursAcquisition) {
   using namespace synthese_vente_titres;
   auto nom = [&](int p) { return TexteCelluleInterfa(s.Texte(f::NomCedant(p), 20)); };
   l.Ecrit("IWSIMCESPV1", 1,
@@ -277,7 +278,9 @@ int EcritDebutSyntheseCession(LignesCession& l, const RSimCession& s, const char
   EcritLigneSynthese(l, 2, "Montant de la cession", montant[0], montant[1]);
 
   const float cede[] = {Simple(s, f::PctCedeTotal(1)), Simple(s, f::PctCedeTotal(2))};
-  const double va[] = {Double(s, f::ValeurAcquisition(1)), Double(s, f::ValeurAcquisition(2))};
+  const double va[] = {
+      valeursAcquisition ? valeursAcquisition[0] : Double(s, f::ValeurAcquisition(1)),
+      valeursAcquisition ? valeursAcquisition[1] : Double(s, f::ValeurAcquisition(2))};
   const std::string partiel =
       "Valeur d'acquisition (frais compris) (" + Entier(static_cast<double>(cede[0]) + cede[1]) +
       "%)";

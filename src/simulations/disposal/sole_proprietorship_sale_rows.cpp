@@ -432,7 +432,7 @@ void EcritLocationGeranceEI(const EtudeCessionEI& e, const std::string& cle) {
   l.Cellules(c + "0", 1, s.PremiereRedevance.Get() > 0 ? ",O,O" : ",N,O");
   l.Cellules(c + "1", 1, ",Montant de la première redevance," + Entier(s.PremiereRedevance.Get()) +
                              "," + Entier(d.RedevanceTTC[0].Get()));
-  l.Cellules(c + "2", 1, ",Indexation anuelle," + Entier(s.IndexationAnnuelle.Get()));
+  l.Cellules(c + "2", 1, ",Indexation annuelle," + Entier(s.IndexationAnnuelle.Get()));
   const int annee = ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4));
   for (int k = 1; k <= 5; ++k)
     l.Cellules(c + "3", k, ",Redevance TTC,année " + Entier(k) + "," + Entier(annee + k - 1) + "-" +
@@ -597,7 +597,7 @@ class Detail {
     Ligne("Taux de taxation des prélèvements sociaux sur le fonds : " +
           Taux(100 - r_.TauxExoPSFonds) + " %");
     if (b)
-      Ligne("Taux de taxation des prélèvement sociaux sur l'immobilier : " +
+      Ligne("Taux de taxation des prélèvements sociaux sur l'immobilier : " +
             Taux(100 - r_.TauxExoPSImmobilier) + " %");
     Ligne("");
 

@@ -110,18 +110,18 @@ void CalculeRendementNLMP(CalculNLMP& calcul, RSimNLMP& e, const EmpruntsCalculN
   for (int r = 1; r <= duree + 2; ++r) {
     auto& t = calcul.Tresorerie[static_cast<size_t>(r)];
     const std::string annee = FormateEntier(y0 + r - 1, 4);
-    t[1] = ValeurAnneeNBIC(e.Revenus, r);
-    t[2] = -ValeurAnneeNBIC(e.Charges, r);
-    t[3] = -ValeurAnneeNBIC(e.ChargesNonDeductibles, r);
+    t[1] = ValeurAnneeEtudeNBIC(e.Revenus, r, duree);
+    t[2] = -ValeurAnneeEtudeNBIC(e.Charges, r, duree);
+    t[3] = -ValeurAnneeEtudeNBIC(e.ChargesNonDeductibles, r, duree);
     t[4] = -o[static_cast<size_t>(r)] + ContratsAnneeNBIC(p, annee, fin).Flux;
     t[5] = -PaiementsEmpruntsNLMP(p, annee, fin);
     t[6] = EffetFiscalRecuNLMP(calcul, r);
     t[7] = t[1] + t[2] + t[3] + t[4] + t[5] + t[6];
     if (r <= duree + 1) AjouteFluxTxRdtInt(r, static_cast<float>(-t[7]));
   }
-  const double cible =
-      e.ValeurFinale.Get() * std::pow(1 + e.EvolutionBien.Get() / 100.0, duree + 1);
-  e.TauxRendementInterne.Set(CalculeTxRdtInt(static_cast<float>(cible)));
+  // The value at term the balance prints: the property grown over the
+  // study's D years, not one more.
+  e.TauxRendementInterne.Set(CalculeTxRdtInt(static_cast<float>(ValeurTermeNBIC(e))));
   LibereTxRdtInt();
 }
 
@@ -141,9 +141,9 @@ BilanOperation DresseBilanNLMP(const CalculNLMP& calcul, const RSimNLMP& e,
 
   double revenus = 0, charges = 0, nonDeductibles = 0, economie = 0;
   for (int r = 1; r <= lignes; ++r) {
-    revenus += ValeurAnneeNBIC(e.Revenus, r);
-    charges += ValeurAnneeNBIC(e.Charges, r);
-    nonDeductibles += ValeurAnneeNBIC(e.ChargesNonDeductibles, r);
+    revenus += ValeurAnneeEtudeNBIC(e.Revenus, r, calcul.Duree());
+    charges += ValeurAnneeEtudeNBIC(e.Charges, r, calcul.Duree());
+    nonDeductibles += ValeurAnneeEtudeNBIC(e.ChargesNonDeductibles, r, calcul.Duree());
     economie += calcul.ImpotsAnnuels[static_cast<size_t>(r)][14];
   }
   double capital = 0, interets = 0, contrats = 0;

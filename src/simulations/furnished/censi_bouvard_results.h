@@ -22,8 +22,8 @@ inline constexpr double kEcartFinancementNLMP = 100;
 // the VAT refunded comes back in its year.
 std::vector<double> ApportsPersonnelsNLMP(const RSimNLMP& etude, const REmpruntSim* emprunts);
 
-// calcul.Tresorerie rows 1 to DUREE + 2 and the record's rate of return; the
-// value at term grows over DUREE + 1 years for the rate.
+// calcul.Tresorerie rows 1 to DUREE + 2 and the record's rate of return, the
+// rate that grows the yearly flows to the value at term of the balance.
 void CalculeRendementNLMP(CalculNLMP& calcul, RSimNLMP& etude, const EmpruntsCalculNBIC& prets);
 
 // calcul.Effort rows 1 to DUREE + 2; the effort's rate of return is 0.

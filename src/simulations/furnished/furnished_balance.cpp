@@ -75,10 +75,11 @@ BilanNBIC DresseBilanNBIC(const CalculNBIC& calcul, const RSimNLMP& e,
                           const std::string& couleurTVA) {
   BilanNBIC bilan;
   BilanOperation& b = bilan.Operation;
-  const int derniere = DureeEtudeNBIC(e) + 2;
-  auto somme = [derniere](const AnneesNBIC& annees) {
+  const int duree = DureeEtudeNBIC(e);
+  const int derniere = duree + 2;
+  auto somme = [duree](const AnneesNBIC& annees) {
     double s = 0;
-    for (int y = 1; y <= derniere; ++y) s += ValeurAnneeNBIC(annees, y);
+    for (int y = 1; y <= duree + 1; ++y) s += ValeurAnneeEtudeNBIC(annees, y, duree);
     return s;
   };
   double effet = 0;

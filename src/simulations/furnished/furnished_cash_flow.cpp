@@ -131,9 +131,9 @@ void CalculeRendementNBIC(CalculNBIC& calcul, RSimNLMP& e, const EmpruntsCalculN
     FluxRendementNBIC& r = calcul.Rendement[static_cast<size_t>(y)];
     const int a = y0 + y - 1;
     const std::string annee = FormateEntier(a, 4);
-    t[1] += ValeurAnneeNBIC(e.Revenus, y);
-    t[2] -= ValeurAnneeNBIC(e.Charges, y);
-    t[3] -= ValeurAnneeNBIC(e.ChargesNonDeductibles, y);
+    t[1] += ValeurAnneeEtudeNBIC(e.Revenus, y, duree);
+    t[2] -= ValeurAnneeEtudeNBIC(e.Charges, y, duree);
+    t[3] -= ValeurAnneeEtudeNBIC(e.ChargesNonDeductibles, y, duree);
     t[9] = t[1] + t[2] + t[3] - o[static_cast<size_t>(y)];
     if (anneeTVA == a) {
       t[9] += e.MontantTVA.Get();
@@ -200,8 +200,8 @@ void RemplitEffortNBIC(std::vector<std::array<double, 6>>& effort, int duree, RS
   for (int y = 1; y <= duree + 2; ++y) {
     auto& f = effort[static_cast<size_t>(y)];
     const std::string annee = FormateEntier(y0 + y - 1, 4);
-    f[1] = static_cast<double>(ValeurAnneeNBIC(e.Revenus, y)) - ValeurAnneeNBIC(e.Charges, y) -
-           ValeurAnneeNBIC(e.ChargesNonDeductibles, y);
+    f[1] = static_cast<double>(ValeurAnneeEtudeNBIC(e.Revenus, y, duree)) -
+           ValeurAnneeEtudeNBIC(e.Charges, y, duree) - ValeurAnneeEtudeNBIC(e.ChargesNonDeductibles, y, duree);
     f[2] = ContratsAnneeNBIC(p, annee, fin).Colonne;
     // The effort counts the months' payments, not the capital owed at the end.
     for (int j = 0; j < kEmpruntsNBIC; ++j) {

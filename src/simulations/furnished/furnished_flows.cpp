@@ -63,6 +63,10 @@ float ValeurAnneeNBIC(const AnneesNBIC& annees, int y) {
   return y >= 1 && y <= kAnneesStockeesNBIC ? annees[y - 1].Get() : 0.0f;
 }
 
+float ValeurAnneeEtudeNBIC(const AnneesNBIC& annees, int y, int duree) {
+  return y <= duree + 1 ? ValeurAnneeNBIC(annees, y) : 0.0f;
+}
+
 std::string CampagneNBIC(int annee) { return std::to_string(annee + 1); }
 
 int DureeEtudeNBIC(const RSimNLMP& etude) {

@@ -100,6 +100,10 @@ struct CalculNBIC {
 int AnneeDateNBIC(const std::string& date);
 // Year y (from 1) of a yearly array of the record; 0 beyond the 50 stored.
 float ValeurAnneeNBIC(const AnneesNBIC& annees, int y);
+// Year y of the study's rents or charges: the study lets the property for
+// its D + 1 tax years, so the cash row D + 2, which only receives the last
+// year's tax, reads 0 whatever the record stores there.
+float ValeurAnneeEtudeNBIC(const AnneesNBIC& annees, int y, int duree);
 // The campaign year (4 characters) that taxes the incomes of a calendar year.
 std::string CampagneNBIC(int annee);
 

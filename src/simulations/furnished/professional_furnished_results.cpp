@@ -78,8 +78,12 @@ void CalculeRendementLMP(CalculLMP& c, const RSimLMP& e, const RSimLMPEmprunt em
     const size_t i = static_cast<size_t>(y);
     const int annee = y0 + y - 1;
     auto& t = c.Tresorerie[i];
-    t[1] += ValeurAnneeLMP(e.Revenus, y);
-    t[2] -= ValeurAnneeLMP(e.Charges, y);
+    // The property is let for the D + 1 tax years; the last row only
+    // receives the last year's tax, whatever the record stores beyond.
+    if (y <= d + 1) {
+      t[1] += ValeurAnneeLMP(e.Revenus, y);
+      t[2] -= ValeurAnneeLMP(e.Charges, y);
+    }
     t[3] -= apports[i];
     for (int n = 0; n < kEmpruntsLMP; ++n) {
       const RSimLMPEmprunt& p = emprunts[n];
@@ -102,8 +106,10 @@ BilanOperation DresseBilanLMP(const CalculLMP& c, const RSimLMP& e, const RSimLM
   const int derniere = c.Lignes();
   double revenus = 0, charges = 0, economie = 0, interets = 0;
   for (int y = 1; y <= derniere; ++y) {
-    revenus += ValeurAnneeLMP(e.Revenus, y);
-    charges += ValeurAnneeLMP(e.Charges, y);
+    if (y <= c.Duree + 1) {
+      revenus += ValeurAnneeLMP(e.Revenus, y);
+      charges += ValeurAnneeLMP(e.Charges, y);
+    }
     economie += c.ImpotsAnnuels[static_cast<size_t>(y)][12];
   }
   for (int n = 0; n < kEmpruntsLMP; ++n)

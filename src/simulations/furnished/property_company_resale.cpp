@@ -109,8 +109,13 @@ void CessionSocieteSci(int n, int annee) {
   s.ValeurNetteComptable.Set(F(ValeurNetteComptableSci(n)));
   s.PlusValueSociete.Set(F(static_cast<double>(s.PrixCession.Get()) - s.ValeurNetteComptable.Get()));
   const std::string regime = s.TypeAcquisition.Get() == "4" ? "2" : s.RegimeIS.Get();
+  // The gain is profit of the sale's year beside the year's own result: one
+  // reduced-rate bracket for both, a loss of the year offsetting the gain.
+  const std::string anneeCession = FormateEntier(annee, 4);
+  const double resultatAnnee = ValeurCessionSci(TabResultatSCIIS, n, 6);
   s.ISPlusValue.Set(F(static_cast<double>(
-      CalculeImpotSocietesSCI(regime, FormateEntier(annee, 4), s.PlusValueSociete.Get()))));
+      CalculeImpotSocietesSCI(regime, anneeCession, static_cast<float>(resultatAnnee + s.PlusValueSociete.Get())) -
+      CalculeImpotSocietesSCI(regime, anneeCession, static_cast<float>(std::max(resultatAnnee, 0.0))))));
   s.PrixNetIS.Set(F(static_cast<double>(s.PrixCession.Get()) - s.ISPlusValue.Get()));
 
   double tresorerie = 0, miseDeFonds = 0, financement = 0;

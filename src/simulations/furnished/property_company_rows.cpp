@@ -47,7 +47,7 @@ bool PrepareImpressionSCI(const std::string& cleSimulation, const char* titre,
 
 void CessionEtudeSCI() { CalculeCessionSCI(SimSCI.DureeEtude.Get()); }
 
-int NombreAnneesImpressionSCI() { return NombreAnneesEtudeSCI(); }
+int NombreAnneesImpressionSCI() { return std::min(NombreAnneesEtudeSCI(), std::max<int>(0, SimSCI.DureeEtude.Get())); }
 
 std::string AvecDossierSCI(const std::string& texte) { return SimSCI.Dossier.Get() + "," + texte; }
 
@@ -198,7 +198,8 @@ void EcritUsufruitSci(const RangeesSci& r, const std::string& type) {
   r.S(kLigneDureeUsufruitSCI, 0, Entiere(s.DureeEtude.Get()));
   r.S(kLigneValeurUsufruitSCI, 0, Entiere(s.ValeurUsufruit.Get()));
   r.S(kLigneTauxActualisationSCI, 0, FormateReel(-1, 6, s.TauxActualisation.Get()));
-  const int p = NombreAnneesImpressionSCI();
+  // The valuation's own years, which its total sums.
+  const int p = NombreAnneesEtudeSCI();
   for (int y = 1; y <= p && y <= kAnneesValorisationUsufruit; ++y) {
     const LigneValorisationUsufruit& l = TabValorisationUsufruit[y];
     // The cumulative discount in per cent, for both kinds.

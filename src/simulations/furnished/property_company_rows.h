@@ -44,8 +44,8 @@ void CessionEtudeSCI();
 // resale at term (without the usufruct's valuation and duties).
 bool PrepareSocieteSCI(const std::string& cleSimulation, const char* titre);
 
-// Number of yearly rows: the duration, plus one for a study not starting on
-// 1 January.
+// Number of yearly rows: the duration's years, the last the one at whose
+// close the building is sold, whatever the day of the acquisition.
 int NombreAnneesImpressionSCI();
 
 // The dossier cell followed by the text.

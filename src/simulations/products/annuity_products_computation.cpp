@@ -93,6 +93,7 @@ PhaseEpargneProduit CalculePhaseEpargne(const EpargneProduit& e, const ContexteP
     c[0] = static_cast<float>(contexte.personne.age);
     if (!e.primesPeriodiques) {
       valeur = e.rendementPremiereAnnee ? (1 + rendement(y)) * net : net;
+      c[1] = static_cast<float>(valeur - net);
       c[2] = static_cast<float>(valeur);
       c[3] = c[2];
     } else {
@@ -135,7 +136,9 @@ PhaseEpargneProduit CalculePhaseEpargne(const EpargneProduit& e, const ContexteP
 TableAnnuelleProduit CalculeRenteViagere(const VarianteRenteViagere& v, RSimRenteViagere& r,
                                          const ContexteProduit& contexte,
                                          const CoefConversion& coef) {
-  const EpargneProduit e = EpargneDe(r, v.primesPeriodiques, v.primesPeriodiques);
+  // Every year of the saving's duration earns its yield, the single
+  // premium's first one included.
+  const EpargneProduit e = EpargneDe(r, v.primesPeriodiques, true);
   PhaseEpargneProduit phase = CalculePhaseEpargne(e, contexte);
   r.CapitalTerme.Set(phase.capital);
   const double k = CoefficientRente(r, contexte, coef);

@@ -100,9 +100,9 @@ void CherchePrimeVieEntiereAutofinancee(RSimPrimeUnique& r, const ContexteProdui
   do {
     r.Prime.Set(static_cast<float>(bas + (haut - bas) / 2));
     CalculeVieEntiereAutofinancee(r, contexte, tarif, t);
-    (cible >= r.Capital.Get() ? bas : haut) = r.Prime.Get();
-    r.Capital.Set(k);
+    (cible >= t[r.Duree() + 1][6] ? bas : haut) = r.Prime.Get();
   } while (std::fabs(haut - bas) >= 1);
+  r.Capital.Set(k);
 }
 
 }  // namespace
@@ -148,9 +148,10 @@ void CalculeVieEntiereAutofinancee(RSimPrimeUnique& r, const ContexteProduit& co
   // Year 1 always bears the levies of the work year.
   LigneTableCapital& l1 = t[1];
   l1[0] = static_cast<float>(contexte.personne.age);
-  l1[2] = static_cast<float>(
-      (1 + MontantNetPrelevementsSociaux(0, "N", r.TauxRendement.Get())) *
-      (r.Prime.Get() - FraisCapital(r)));
+  const double net1 = MontantNetPrelevementsSociaux(0, "N", r.TauxRendement.Get());
+  const double placee = r.Prime.Get() - FraisCapital(r);
+  l1[1] = static_cast<float>(net1 * placee);
+  l1[2] = static_cast<float>((1 + net1) * placee);
   l1[3] = static_cast<float>(capital);
   l1[4] = PositifCapital(l1[3] - l1[2]);
   l1[5] = static_cast<float>(l1[4] * TarifProduit(tarif, l1[0], l1[4]));
@@ -167,7 +168,6 @@ void CalculeVieEntiereAutofinancee(RSimPrimeUnique& r, const ContexteProduit& co
     l[5] = static_cast<float>(l[4] * TarifProduit(tarif, l[0], l[4]));
     l[6] = l[2] - l[5];
   }
-  r.Capital.Set(t[n + 1][6]);
 }
 
 void CalculeVieEntierePU(RSimPrimeUnique& r, const ContexteProduit& contexte,
@@ -176,7 +176,9 @@ void CalculeVieEntierePU(RSimPrimeUnique& r, const ContexteProduit& contexte,
   const int n = r.Duree();
   const int y0 = contexte.anneeTravail;
   t[1][0] = static_cast<float>(contexte.personne.age);
-  t[1][2] = static_cast<float>((1 + NetCapital(r, y0)) * (r.Prime.Get() - FraisCapital(r)));
+  const double placee = r.Prime.Get() - FraisCapital(r);
+  t[1][1] = static_cast<float>(NetCapital(r, y0) * placee);
+  t[1][2] = static_cast<float>((1 + NetCapital(r, y0)) * placee);
   for (int i = 2; i <= n + 1; ++i) {
     const double net = NetCapital(r, y0 + i - 1);
     t[i][0] = t[i - 1][0] + 1;

@@ -36,7 +36,9 @@ EtudeCapitalDeces CalculeCapitalDecesRenteViagere(const RSimCapitalDecesRente& r
   const std::string naissance = r.DateNaissanceBeneficiaire.Get();
   const int generation = ConvertitEnEntier(CopyFrom(naissance, 1, 4));
   const int ageBeneficiaire = CalculeAge(naissance, contexte.dateTravail, 0);
-  const int ageAssure = contexte.anneeTravail - contexte.personne.anneeNaissance;
+  // Full years on the work date for both persons, as every other study
+  // gives them.
+  const int ageAssure = contexte.personne.age;
   const double frais = r.TauxFrais.Get();
   const std::string produit = ProduitTarifCapitalDeces(r);
   const int duree = r.Duree.Get() < kAnneesCapitalDeces ? r.Duree.Get() : kAnneesCapitalDeces;
@@ -45,7 +47,7 @@ EtudeCapitalDeces CalculeCapitalDecesRenteViagere(const RSimCapitalDecesRente& r
     AnneeCapitalDeces a;
     a.annee = contexte.anneeTravail + k - 1;
     a.ageAssure = ageAssure + k - 1;
-    a.ageBeneficiaire = contexte.anneeTravail - generation + k - 1;
+    a.ageBeneficiaire = ageBeneficiaire + k - 1;
     const double q = coef(0, contexte.frequenceRente, r.CodeTauxTechnique,
                                          ageBeneficiaire + k, generation, 99);
     if (q == 0 && !etude.coefficientNul) {

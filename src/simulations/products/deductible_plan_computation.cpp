@@ -137,6 +137,7 @@ EpargnePlan CalculeEpargnePlan(const RegimePlanDeductible&, const PlanDeductible
       }
       l.coutReel = l.versementConstant - l.economie;
       l.valeur = valeur;
+      r.totalVersements += l.versement;
       r.totalVersementsConstants += l.versementConstant;
       r.lignes.push_back(l);
     }
@@ -209,6 +210,8 @@ RentesPlan CalculeRentesPlan(const RegimePlanDeductible& regime, PlanDeductible&
     l.impot = impotRente(debut + i - 1, l.constante);
     l.nette = l.constante - l.impot;
     l.cumulNet = (i == 1 ? 0 : r.lignes.back().cumulNet) + l.nette;
+    l.netteCourante = l.nette * PlanDeflateur(p.tauxInflation, n + i - 1);
+    l.cumulNetCourant = (i == 1 ? 0 : r.lignes.back().cumulNetCourant) + l.netteCourante;
     r.lignes.push_back(l);
     if (i >= 2 && l.age >= kPlanAgeFinRentes) break;
   }
@@ -248,8 +251,10 @@ ReinvestissementPlan CalculeReinvestissementPlan(const RegimePlanDeductible& reg
       r.totalEconomies += economie;
     }
   }
+  // The account keeps its yield through every annuity year, the last one
+  // included.
   for (int j = 1; j <= na; ++j)
-    if (ns + j - 1 + d <= duree) compte.Ligne(ns + j - 1 + d).TauxRendement = p.tauxRendement;
+    if (ns + j + d <= duree) compte.Ligne(ns + j + d).TauxRendement = p.tauxRendement;
   for (int i = 1; i <= duree; ++i) compte.CalculeAnnee(i);
   for (int y = 1; y <= ns + na && y <= duree; ++y) {
     LigneReinvestissementPlan l;
@@ -261,7 +266,9 @@ ReinvestissementPlan CalculeReinvestissementPlan(const RegimePlanDeductible& reg
     } else {
       const LigneRentePlan& a = rentes.lignes[y - ns - 1];
       l.age = a.age;
-      l.cumulRente = a.cumulNet;
+      // The account is in the money of its year: so are the annuities
+      // added to it.
+      l.cumulRente = a.cumulNetCourant;
     }
     l.versement = compte.Ligne(y).Versement;
     l.valeur = compte.Ligne(y).Epargne;

@@ -92,6 +92,7 @@ struct LigneEpargnePlan {
 };
 struct EpargnePlan {
   std::vector<LigneEpargnePlan> lignes;  // one per year to retirement
+  double totalVersements = 0;            // as paid
   double totalVersementsConstants = 0;
   double rendementPourcent = 0;  // the yield net of the levies
   bool echecImpot = false;       // the failed years' savings are 0
@@ -107,6 +108,8 @@ struct LigneRentePlan {
   double impot = 0;      // the income tax the annuity adds and its levies
   double nette = 0;      // constante - impot
   double cumulNet = 0;
+  double netteCourante = 0;  // nette in the money of its year
+  double cumulNetCourant = 0;
 };
 struct RentesPlan {
   std::vector<LigneRentePlan> lignes;  // ages R to 90, at least two
@@ -125,7 +128,7 @@ struct LigneReinvestissementPlan {
   int age = 0;
   double versement = 0;   // the saving deposited that year
   double valeur = 0;      // the account
-  double cumulRente = 0;  // cumulated net annuity of the plan
+  double cumulRente = 0;  // cumulated net annuity of the plan, in the money of its year
   double total = 0;       // valeur + cumulRente
   double cotisation = 0;
   double cotisationConstante = 0;

@@ -48,8 +48,11 @@ void EcritLignesReinvestissementPlan(const std::string& cle, const std::string& 
     EcritLigneInterfa(cle, code, ++n, 0,
                       JoinCellules({CelluleProduit(l.age, 0), CelluleProduit(l.versement, 0),
                                     CelluleProduit(l.valeur, 0), CelluleProduit(l.cumulRente, 0),
-                                    CelluleProduit(l.total, 0), CelluleProduit(l.cotisation, 0),
-                                    CelluleProduit(l.cotisationConstante, 0)}));
+                                    CelluleProduit(l.total, 0),
+                                    // Summed by the report: to the cent, so
+                                    // that the total is not a sum of roundings.
+                                    CelluleProduit(l.cotisation, 2),
+                                    CelluleProduit(l.cotisationConstante, 2)}));
   }
 }
 
@@ -60,8 +63,10 @@ void EcritLignesRenteReinvestiePlan(const std::string& cle, const std::string& c
   int n = 0;
   for (const LigneReinvestissementPlan& l : r.compte.lignes) {
     if (l.age == 0) break;
-    // The annuities count their years from retirement, the account from today.
-    const double plan = n < static_cast<int>(r.rentes.lignes.size()) ? r.rentes.lignes[n].nette : 0;
+    // The annuities count their years from retirement, the account from today;
+    // the plan's annuity in the money of its year, as the contract's beside it.
+    const double plan =
+        n < static_cast<int>(r.rentes.lignes.size()) ? r.rentes.lignes[n].netteCourante : 0;
     const double reinvestie = n < static_cast<int>(rente.lignes.size()) ? rente.lignes[n].nette : 0;
     ++n;
     EcritLigneInterfa(

@@ -221,7 +221,7 @@ void EcritReinvestissementRenteMadelin(const std::string& codePersonne,
                          *e),
         CodeLigneMadelin(enPEP ? kLigneTotauxRentePEPMadelin : kLigneTotauxRenteAVMadelin, *e),
         e->contexte.anneeTravail, r, rente,
-        CelluleProduit(r.epargne.totalVersementsConstants, 0) + "," +
+        CelluleProduit(r.epargne.totalVersements, 0) + "," +
             CelluleProduit(r.epargne.rendementPourcent, 0) + "," + TexteCelluleInterfa(drapeau));
   });
 }

@@ -263,7 +263,7 @@ void EcritReinvestissementRentePERP(const std::string& cleSimulation,
         cle, std::string(enPEP ? kLigneRenteReinvestiePEPPERP : kLigneRenteReinvestieAVPERP) + d,
         std::string(enPEP ? kLigneTotauxRentePEPPERP : kLigneTotauxRenteAVPERP) + d,
         e.contexte.anneeTravail, r, rente,
-        CelluleProduit(r.epargne.totalVersementsConstants, 0) + "," +
+        CelluleProduit(r.epargne.totalVersements, 0) + "," +
             CelluleProduit(r.epargne.rendementPourcent, 5) + "," + TexteCelluleInterfa(drapeau));
     EcritLigneInterfa(
         cle, std::string(kLigneTauxFraisPERP) + d, 1, 0,

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "calc/social/savings_tax_rates.h"
 #include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -14,10 +13,11 @@
 namespace velmora {
 namespace {
 
-// Overall rates on a gain (income tax and levies) by holding period.
-constexpr double kTauxGlobalQuatreAns = 0.522;
-constexpr double kTauxGlobalHuitAns = 0.322;
-constexpr double kTauxGlobalAuDela = 0.247;
+// Income-tax rates of the withholding on a gain by holding period; the
+// levies of the row's year come on top.
+constexpr double kTauxPLQuatreAns = 0.35;
+constexpr double kTauxPLHuitAns = 0.15;
+constexpr double kTauxPLAuDela = 0.075;
 // Deposits dated before this day follow the rules before the flat levy.
 constexpr const char* kDateReforme = "20170927";
 constexpr double kSeuilVersements = 150000;
@@ -29,25 +29,23 @@ constexpr double kBorneNet = 3;
 // that is not a number.
 constexpr int kEssaisNetMax = 200;
 
-double TauxLevees(const std::string& annee) {
+double TauxLevees(int annee) {
   return DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::AssuranceVie);
 }
 
-// The year's rates of one compartment's line.
+// The year's rates of one compartment's line; `levees` are those of the
+// line's calendar year.
 void FixeTaux(TXDAss_LigneCompte& l, const TXDAssurance_Vie& support, int annee,
-              int anneeFiscale, double levees, const TXDAss_CompteMixte& c) {
-  l.TauxPrelevementsSociaux =
-      l.Rendement - MontantNetPrelevementsSociaux(anneeFiscale, support.CodeExoneration(),
-                                                  l.Rendement);
+              double levees, const TXDAss_CompteMixte& c) {
+  l.TauxPrelevementsSociaux = support.CodeExoneration() == "O" ? 0 : l.Rendement * levees;
   l.Abattement = 0;
-  double global = kTauxGlobalQuatreAns;
+  l.TauxPL = kTauxPLQuatreAns;
   if (annee > 8) {
-    global = kTauxGlobalAuDela;
+    l.TauxPL = kTauxPLAuDela;
     l.Abattement = c.Abattement;
   } else if (annee > 4) {
-    global = kTauxGlobalHuitAns;
+    l.TauxPL = kTauxPLHuitAns;
   }
-  l.TauxPL = global - levees;
   l.TauxTMI = c.TauxTMI;
   switch (c.OptionFiscale) {
     case 1: l.TauxOption = l.TauxTMI; break;
@@ -122,9 +120,7 @@ void TXDAss_CompteMixte::CalculeAnnee(int annee) {
 
   const int anneeCivile = ConvertitEnEntier(CopyFrom(DateSouscription, 1, 4)) + a - 1;
   const std::string date = FormateEntier(anneeCivile, 4) + "1231";
-  const std::string anneeFiscale = CopyFrom(date, 1, 4);
-  const int y = ConvertitEnEntier(anneeFiscale);
-  const double levees = TauxLevees(anneeFiscale);
+  const double levees = TauxLevees(anneeCivile);
 
   TXDAss_LigneMixte& demande = Annees[static_cast<size_t>(a)];
   const double partUC = demande.PartUC / 100.0;
@@ -133,7 +129,7 @@ void TXDAss_CompteMixte::CalculeAnnee(int annee) {
   for (int s = 0; s < 2; ++s) {
     TXDAss_LigneCompte& l = supports[s]->Ligne(a);
     l.SetDate(date);
-    FixeTaux(l, *supports[s], a, y, levees, *this);
+    FixeTaux(l, *supports[s], a, levees, *this);
     const double part = (s == 0 ? partUC : 1 - partUC) * demande.Versement;
     debut[s] = Cumule(l, depart ? nullptr : &supports[s]->Ligne(a - 1), part);
   }
@@ -194,11 +190,12 @@ double TXDAss_CompteMixte::CalculeFiscaliteRetrait(int annee, double retraitBrut
   struct Support {
     TXDAss_LigneCompte& ligne;
     const TXDAss_LigneCompte& avant;
-    const char* assujetti;
+    bool assujetti;
   };
   // The euro yield bore the levies every year; the unit-linked gain bears
-  // them at withdrawal.
-  Support supports[2] = {{uc, ucAvant, "O"}, {euro, euroAvant, "N"}};
+  // those of the withdrawal's year.
+  const double levees = TauxLevees(ConvertitEnEntier(CopyFrom(uc.DateAnnee, 1, 4)));
+  Support supports[2] = {{uc, ucAvant, true}, {euro, euroAvant, false}};
   for (Support& sp : supports) {
     TXDAss_LigneCompte& l = sp.ligne;
     l.PlusValue = 0;
@@ -206,8 +203,7 @@ double TXDAss_CompteMixte::CalculeFiscaliteRetrait(int annee, double retraitBrut
       l.PlusValue = l.RetraitBrut - l.RetraitBrut * l.CumulVersements / sp.avant.CapitalSansRetrait;
       if (l.PlusValue <= 0) l.PlusValue = 0;
     }
-    l.PrelevementsSociaux =
-        l.PlusValue * TauxPrelevementsSociaux(DateSouscription, l.Annee, sp.assujetti);
+    l.PrelevementsSociaux = sp.assujetti ? l.PlusValue * levees : 0;
     l.PlusValueAvant2017 = l.PlusValue * l.PartVersementsAvant2017();
     const double r = l.PartVersementsApres2017();
     if (annee <= 8) {

@@ -193,11 +193,11 @@ void CumuleFluxActuels(const std::string& fichier, const std::string& dossier, d
   });
 }
 
-void CalculeProjectionBudget(const std::string& dossierDonne) {
+void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
   const std::string dossier = CopyFrom(dossierDonne, 1, 9);
   const std::string foyer = CopyFrom(dossier, 1, 8);
   int n = 0;
-  if (!CommenceProjection(dossier, 6, "PROJECTION BUDGET DISPONIBLE", n)) return;
+  if (!CommenceProjection(dossier, 6, "PROJECTION BUDGET DISPONIBLE", n, meme)) return;
 
   CoefficientsBudget c{};
   std::array<double, kSeriesProjectionBudget + 1> a{};

@@ -28,6 +28,7 @@ void CumuleFluxActuels(const std::string& fichier, const std::string& dossier, d
 // Projects the budget of the dossier's household and writes its rows once
 // per state of the dossier (CLIENT indicator 6). A length outside 1 to 40 is
 // refused with kMessageDureeProjection and writes nothing.
-void CalculeProjectionBudget(const std::string& dossier);
+// `meme`: runs even when the indicator says the rows are up to date.
+void CalculeProjectionBudget(const std::string& dossier, bool meme = false);
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
+#include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/projection_rows.h"
@@ -42,17 +43,39 @@ void CopieLignesCycle(const std::string& dossier, const std::string& cle, const 
 
 }  // namespace
 
+std::string RefusParametresProjection(const std::string& client) {
+  const std::string dossier = CopyFrom(client, 1, 9);
+  if (LignesCycleDossier(dossier, kLigneProjectionDuree).empty())
+    return "Les hypothèses de la projection du dossier " + dossier +
+           " (durée, inflation, taux d'évolution) sont introuvables : saisissez-les à nouveau. "
+           "La projection n'est pas imprimée.";
+  const int duree = DureeParametreProjection(dossier);
+  if (duree < 1 || duree > kDureeProjectionMaximum)
+    return CopyFrom(kMessageDureeProjection, 8) + " La projection n'est pas imprimée.";
+  return {};
+}
+
 std::string PrepareImpProj(const std::string& client, int exemplaires, const std::string& cleDonnee) {
   AfficheChamp("MESSAGE1,1", "PATIENTEZ S.V.P.");
   AfficheChamp("MESSAGE1,2", "IMPRESSION DES PROJECTIONS");
   AfficheChamp("MESSAGE1,3", "");
   const std::string cle = CleTravailProjections(cleDonnee);
   SupprimeLignesInterfa(cle);
+  // Without the adviser's length there is no year to show: a study of its
+  // frame alone is not one, and none is saved.
+  const std::string refus = RefusParametresProjection(client);
+  if (!refus.empty()) {
+    EnvoieCommandeWD("ERREUR," + refus);
+    MarqueImpressionIncomplete(kCodeImpressionProjCycles);
+    return cle;
+  }
   EcritLigneOptions(cle,
                     std::string(kCodeImpressionProjCycles) + "," + std::to_string(exemplaires));
   EcritNumeroClient(cle, client);
-  CalculeProjectionBiens(client);
-  CalculeProjectionBudget(client);
+  // Both are worked again at each print: the scales and the dossier may have
+  // changed since the rows were last written.
+  CalculeProjectionBiens(client, true);
+  CalculeProjectionBudget(client, true);
   AfficheChamp("MESSAGE1,3", "PARAMETRES");
   TransactionHF lot;
   CopieLignesCycle(client, cle, kLigneProjectionDuree, true);

@@ -116,8 +116,9 @@ RRachpart ContratRachatsProjection(double inflation, const std::string& dateTrav
   return r;
 }
 
-bool CommenceProjection(const std::string& dossier, int rang, const char* titre, int& n) {
-  if (LitEnregistrementExact("CLIENT", "CODCLI", dossier) &&
+bool CommenceProjection(const std::string& dossier, int rang, const char* titre, int& n,
+                        bool meme) {
+  if (!meme && LitEnregistrementExact("CLIENT", "CODCLI", dossier) &&
       ItemSubText("CLIENT", items::client::Indicateurs, 2 * (rang - 1), 1) == "O")
     return false;
   n = DureeParametreProjection(dossier);
@@ -166,36 +167,41 @@ EmpruntsProjetes ProjetteEmprunts(const std::string& foyer, int n, int annee,
   AlloueTableauAmortissement();
   ParcourtFoyerProjection("EMPRUNTS", foyer, [&] {
     if (VenduProjection("EMPRUNTS") || TexteProjectionA("EMPRUNTS", 139, 1) == "O") return;
-    // An in-fine loan repays its whole capital with its last instalment:
-    // that year's outflow, or the liabilities would fall with nothing paid.
-    const bool inFine = CopyFrom(LitEmpruntTampon().TypeEmprunt, 3, 3) == "002";
     double annuite = 0, capital = 0, interets = 0;
     CalculeEmpruntDate("", annuite, capital, interets);
-    const auto position = [&](int y) {
-      CalculeEmpruntDate(FormateEntier(annee + y, 4) + CopyFrom(dateTravail, 5, 4), annuite,
-                         capital, interets);
-    };
-    double precedent = capital;  // owed at the start of the year y
-    if (!annuites)
+    if (!annuites) {
       r.actuel += capital;
-    else if (capital >= 1) {
-      const double an = annuite;
-      position(1);
-      r.actuel += an + (inFine && capital < 1 ? precedent : 0);
-      precedent = capital;
-    }
-    for (int y = 1; y <= n; ++y) {
-      if (!annuites) {
-        position(y);
+      for (int y = 1; y <= n; ++y) {
+        CalculeEmpruntDate(FormateEntier(annee + y, 4) + CopyFrom(dateTravail, 5, 4), annuite,
+                           capital, interets);
         const double montant = capital < 1 ? 0 : capital;
         r.parAnnee[static_cast<size_t>(y)] += montant;
         if (montant == 0) break;
-        continue;
       }
-      if (precedent < 1) break;
-      position(y + 1);
-      r.parAnnee[static_cast<size_t>(y)] += annuite + (inFine && capital < 1 ? precedent : 0);
-      precedent = capital;
+      return;
+    }
+    if (capital < 1) return;
+    r.actuel += annuite;
+    // A year the loan runs through pays its yearly instalment; the year of
+    // its term, from 1 January, what the schedule still falls due in it: the
+    // last instalments only, and an in-fine loan's capital with them.
+    const std::string type = CopyFrom(LitEmpruntTampon().TypeEmprunt, 3, 3);
+    const bool echeancier = type == "001" || type == "002";
+    const auto fin = [&](int y, double& c, double& i) {
+      double a = 0;
+      CalculeEmpruntDate(FormateEntier(annee + y, 4) + "1231", a, c, i);
+    };
+    double capitalAvant = 0, interetsAvant = 0;
+    fin(0, capitalAvant, interetsAvant);
+    for (int y = 1; y <= n && capitalAvant >= 1; ++y) {
+      double capitalApres = 0, interetsApres = 0;
+      fin(y, capitalApres, interetsApres);
+      if (capitalApres < 1) capitalApres = 0;
+      r.parAnnee[static_cast<size_t>(y)] += echeancier && capitalApres < 1
+                                                ? capitalAvant + interetsApres - interetsAvant
+                                                : annuite;
+      capitalAvant = capitalApres;
+      interetsAvant = interetsApres;
     }
   });
   LibereTableauAmortissement();

@@ -48,18 +48,18 @@ RRachpart ContratRachatsProjection(double inflation, const std::string& dateTrav
                                    int decalageRetraite);
 
 // Whether the projection of the person is to run: not when its CLIENT
-// indicator `rang` is "O", nor when the length is outside 1 to 40 (said to the
-// host). Otherwise shows the wait window with the title; n is the length.
-bool CommenceProjection(const std::string& dossier, int rang, const char* titre, int& n);
+// indicator `rang` is "O" (unless `meme` asks to run it anyway), nor when the
+// length is outside 1 to 40 (said to the host). Otherwise shows the wait
+// window with the title; n is the length.
+bool CommenceProjection(const std::string& dossier, int rang, const char* titre, int& n,
+                        bool meme = false);
 
-// Replaces the rows of the code under the dossier's key in one store group:
-// the current amounts, then the coefficients of years 1 to n. Closes the wait
-// window, and once the group is saved sets indicator `rang` to "O".
 // The household's loans (unsold, not excluded by the flag at 139) year by
-// year: with `annuites` the yearly instalments (the current one counted only
-// while capital remains), an in-fine loan's capital with those of the year
-// that reaches its term, otherwise the capital still owed; an amount goes
-// to 0, and its loan stops, once less than 1 euro of capital remains.
+// year: with `annuites` the current yearly instalment (of a loan still owing)
+// and, for each projected calendar year, what its schedule falls due in it
+// (capital and interest, an in-fine loan's capital in the year of its term);
+// otherwise the capital still owed at the work date's day of each year,
+// which goes to 0, and stops its loan, once less than 1 euro remains.
 struct EmpruntsProjetes {
   double actuel = 0;
   std::vector<double> parAnnee;  // years 0 (unused) to n
@@ -67,6 +67,9 @@ struct EmpruntsProjetes {
 EmpruntsProjetes ProjetteEmprunts(const std::string& foyer, int n, int annee,
                                   const std::string& dateTravail, bool annuites);
 
+// Replaces the rows of the code under the dossier's key in one store group:
+// the current amounts, then the coefficients of years 1 to n. Closes the wait
+// window, and once the group is saved sets indicator `rang` to "O".
 void EcritProjection(const std::string& dossier, const char* code, int rang,
                      const std::vector<double>& actuels,
                      const std::function<double(int serie, int annee)>& coefficient, int n,

@@ -59,11 +59,11 @@ void CumuleValeurActuelle(const std::string& fichier, const std::string& dossier
   });
 }
 
-void CalculeProjectionBiens(const std::string& dossierDonne) {
+void CalculeProjectionBiens(const std::string& dossierDonne, bool meme) {
   const std::string dossier = CopyFrom(dossierDonne, 1, 9);
   const std::string foyer = CopyFrom(dossier, 1, 8);
   int n = 0;
-  if (!CommenceProjection(dossier, 5, "PROJECTION PATRIMOINE", n)) return;
+  if (!CommenceProjection(dossier, 5, "PROJECTION PATRIMOINE", n, meme)) return;
 
   CoefficientsBiens c{};
   std::array<double, kSeriesProjectionBiens + 1> a{};

@@ -17,6 +17,7 @@ void CumuleValeurActuelle(const std::string& fichier, const std::string& dossier
 // Projects the wealth of the dossier's household and writes its rows once per
 // state of the dossier (CLIENT indicator 5). A length outside 1 to 40 is
 // refused with kMessageDureeProjection and writes nothing.
-void CalculeProjectionBiens(const std::string& dossier);
+// `meme`: runs even when the indicator says the rows are up to date.
+void CalculeProjectionBiens(const std::string& dossier, bool meme = false);
 
 }  // namespace velmora

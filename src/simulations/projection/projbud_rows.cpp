@@ -1,6 +1,7 @@
 #include "simulations/projection/projbud_rows.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calc/finance/aligned_amounts.h"
 #include "calc/finance/loan_schedule.h"
@@ -23,6 +24,8 @@ namespace velmora {
 namespace {
 
 constexpr int kBudgetMontantEmprunt = 20;
+constexpr int kBudgetDetteMontant = 4;        // DETTES: the capital owed
+constexpr int kBudgetDetteRemboursement = 6;  // and its yearly repayment
 
 int BudgetAnneeCourante() { return ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4)); }
 
@@ -53,8 +56,13 @@ float BudgetRegles(const EntreeActifProjection& a, int y, float v, bool& emprunt
     empruntLu = LitEnregistrementExact("EMPRUNTS", "CODCLEF", CopyFrom(a.CleBien, 1, 17));
     if (v == 0 && y >= 1 && empruntLu)
       v = ReelEnregistrement(TamponHF("EMPRUNTS"), kBudgetMontantEmprunt);
-  } else if (rubrique == "51005") {
-    v = P.IFIAnnees[y + 1];
+  } else if (CopyFrom(rubrique, 1, 2) == "50" && !a.DateFin.empty() &&
+             LitEnregistrementExact("DETTES", "CODCLEF", CopyFrom(a.CleBien, 1, 17))) {
+    // A debt pays its yearly amount while anything is owed, the rest in its
+    // last year: a sum fixed by contract, as a loan's instalment is.
+    const float du = std::fabs(ReelItemHF("DETTES", kBudgetDetteMontant));
+    const float r = std::fabs(ReelItemHF("DETTES", kBudgetDetteRemboursement));
+    v = std::min(r, std::max(0.0f, du - y * r));
   } else if (rubrique == "51001" && P.NomsHeritiersConjoint[1] == "2") {
     v = P.IRAnnees[y];
   } else if (personneRubrique == "140002" && P.RetraiteProjClientConnue) {
@@ -96,12 +104,14 @@ std::string BudgetCodeUsage(const EntreeActifProjection& a) {
 
 double PayeEmpruntAnneeProjection(const std::string& cle, int annee) {
   if (!LitEnregistrementExact("EMPRUNTS", "CODCLEF", CopyFrom(cle, 1, 17))) return 0;
-  const std::string mj = CopyFrom(DonneDateDuJour(0), 5, 4);
+  // The instalments that fall due from 1 January to 31 December: the
+  // schedule's last one, in January of its term, belongs to that year.
   double a = 0, capitalFin = 0, interetsFin = 0, assuranceFin = 0;
   double capitalDebut = 0, interetsDebut = 0, assuranceDebut = 0;
   AlloueTableauAmortissement();
-  CalculeTableauAmortissement(std::to_string(annee) + mj, a, capitalFin, interetsFin, assuranceFin);
-  CalculeTableauAmortissement(std::to_string(annee - 1) + mj, a, capitalDebut, interetsDebut,
+  CalculeTableauAmortissement(std::to_string(annee) + "1231", a, capitalFin, interetsFin,
+                              assuranceFin);
+  CalculeTableauAmortissement(std::to_string(annee - 1) + "1231", a, capitalDebut, interetsDebut,
                               assuranceDebut);
   LibereTableauAmortissement();
   return capitalDebut - capitalFin + (interetsFin - interetsDebut) + (assuranceFin - assuranceDebut);

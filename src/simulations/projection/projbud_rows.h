@@ -17,8 +17,8 @@ namespace velmora {
 using BudgetGroupes = GroupesProjection;
 BudgetGroupes TotaliseGroupesBudget(int nombreEntrees);
 
-// What is paid on the loan of the key during the year ending at the date:
-// capital repaid, interest and insurance; 0 without its EMPRUNTS record.
+// What is paid on the loan of the key during the calendar year: capital
+// repaid, interest and insurance; 0 without its EMPRUNTS record.
 double PayeEmpruntAnneeProjection(const std::string& cle, int annee);
 
 void EcritLignesImpProjBud(const std::string& client, const std::string& cle);

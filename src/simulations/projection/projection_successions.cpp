@@ -95,7 +95,7 @@ void CalculeSuccessionsAnnuelles(XProjection& projection, RresultatPatrimonial& 
     LanceSuccessionProjection(CopyFrom(client, 1, 8) + std::to_string(s), erreurs);
   if (erreurs > 0) {
     EnvoieCommandeWD(
-        "OuiNon,Dans la succession, une erreur a été déctectée. Une précision s'avère "
+        "OuiNon,Dans la succession, une erreur a été détectée. Une précision s'avère "
         "nécessaire avant de poursuivre cette simulation. Souhaitez-vous tout de même "
         "poursuivre le calcul?");
     if (ValeurRetourWD != 1) return;

@@ -1,11 +1,14 @@
 #include "simulations/projection/projection_taxes.h"
 
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "calc/donations/donations.h"
 #include "exchange/form2042/declaration_filling.h"
 #include "exchange/ifi/ifi_base.h"
 #include "exchange/ifi/ifi_tax.h"
+#include "exchange/ifi_selections.h"
 #include "exchange/outside/household_incomes.h"
 #include "exchange/outside/outside_tax.h"
 #include "exchange/tax/income_tax_engine.h"
@@ -174,6 +177,38 @@ void CalculeImpotAnnee(XProjection& p, ElementFlux& F, const std::string& foyer,
   for (int x = 1; x <= 8; ++x) EcritTableStockee(p, x, annee, F.Tables[kTableDeStockee[x - 1]][annee]);
 }
 
+// The adviser's IFI selections value each asset of today: a projected year
+// takes the part of its grown value that the selection takes of today's, or
+// the base would stay at today's values whatever the assets become. The
+// dossier's selections are put back afterwards.
+class SelectionsIFIProjetees {
+ public:
+  SelectionsIFIProjetees() : origine_(SelectionsIFI) {}
+  ~SelectionsIFIProjetees() { SelectionsIFI = origine_; }
+  SelectionsIFIProjetees(const SelectionsIFIProjetees&) = delete;
+  SelectionsIFIProjetees& operator=(const SelectionsIFIProjetees&) = delete;
+
+  void Annee(const XProjection& projection, int annee) {
+    SelectionsIFI = origine_;
+    if (annee < 1 || annee > kAnneesProjection) return;
+    for (const auto& e : projection.Elements) {
+      const ElementPatrimoine& b = e->Bien;
+      if (b.TypeActif == 0 || std::nearbyint(b.Valeur) == 0) continue;
+      const std::string code = CopyFrom(b.Cle, 10, 8);
+      const double facteur = static_cast<double>(b.Resultats[annee].Valeur1) / b.Valeur;
+      for (size_t c = 0; c < SelectionsIFI.size(); ++c) {
+        const int i = IndiceSelectionIFI(origine_[c], code);
+        if (i == 0) continue;
+        AffecteValeurSelectionIFI(SelectionsIFI[c], code,
+                                  static_cast<float>(ValeurSelectionIFI(origine_[c], i) * facteur));
+      }
+    }
+  }
+
+ private:
+  std::array<RSelectionIFI, kNbCategoriesIFI> origine_;
+};
+
 }  // namespace
 
 std::string CodeFoyerProjection(const XProjection& projection) {
@@ -223,6 +258,7 @@ bool CalculeIFIProjection(XProjection& projection, RresultatPatrimonial& resulta
   OuvreAttenteImpots(titre);
   const std::string cleIFI = LigneImpotFoyer(foyer, "51005");
   RazZoneCalcul();
+  SelectionsIFIProjetees selections;
   for (int s = 1; s <= projection.Duree(); ++s) {
     AfficheAnneeImpots(titre, s);
     PrepareAnneeProjection(projection, s);
@@ -231,6 +267,7 @@ bool CalculeIFIProjection(XProjection& projection, RresultatPatrimonial& resulta
     if (s == 1) CalculeImpotOvd(foyer, anneeRevenus, 2);
     RemplitDeclaration2042(foyer, anneeRevenus, nullptr, false, 0);
     AlloueZonesAssietteIFI();
+    selections.Annee(projection, s);
     CalculeAssietteIFI(foyer, 0);
     if (!RelitLigneImpot(cleIFI)) {
       // Later years keep what they held; the window and the work state must

@@ -243,7 +243,10 @@ void ChargeZoneProjectionBudget(const std::string& dossier) {
   }
   for (Enregistrement e : Enregistrements("DETTES", foyer)) {
     if (e.annuite <= 0 || e.montant <= 0) continue;
-    const int annees = static_cast<int>(std::ceil(e.montant / e.annuite - 1e-6));
+    // Year 0 pays the first repayment: the last falls in the year that
+    // leaves nothing owed, which ends the debt as the other studies end it.
+    const int annees = std::max(0, static_cast<int>(std::ceil(e.montant / e.annuite - 1e-6)) - 1);
+    e.fin = std::to_string(annee + annees);
     e.montant = e.annuite;
     remboursements.push_back({e, annees});
   }

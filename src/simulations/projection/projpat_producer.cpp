@@ -144,6 +144,10 @@ float ValeurDetenueProjection(const std::string& cle, const std::string& date,
   return resultat;
 }
 
+namespace {
+constexpr int kItemDettesRemboursement = 6;  // DETTES: the yearly repayment
+}  // namespace
+
 double CapitalEmpruntProjection(const std::string& cle, const std::string& date) {
   if (!LitEnregistrementExact("EMPRUNTS", "CODCLEF", CopyFrom(cle, 1, 17))) return 0;
   double annuite = 0, capital = 0, interets = 0, assurance = 0;
@@ -175,6 +179,11 @@ ValeursProjPat ProjetteActifProjPat(int entree, bool totaux) {
     for (float& t : taux) t = -t;
   const int n = std::min<int>(static_cast<int>(taux.size()), kAnneesZoneProjection - 1);
   const int debut = a.AnneeDebut();
+  // A debt is repaid by its yearly amount until nothing is owed, as the
+  // budget pays it: what is still owed is not money of today to deflate.
+  float remboursement = 0;
+  if (a.NumeroClasse() == 50 && LitEnregistrementExact("DETTES", "CODCLEF", cle))
+    remboursement = std::fabs(ReelItemHF("DETTES", kItemDettesRemboursement));
   const auto retient = [&](int y, float v) {
     r.G[y] = r.R[y] = v;
     if (r.Donations) r.R[y] = r.H[y] = ValeurDetenueProjection(cle, ProjPatDateAnnee(y0 + y), fichier, enreg, v);
@@ -189,7 +198,10 @@ ValeursProjPat ProjetteActifProjPat(int entree, bool totaux) {
     const float t = taux[y - 1] / 100.0f;
     v = v >= 0 ? (v + f) * (1 + t) / (1 + inflation / 100.0f)
                : (v + f) * (1 - t) / (1 + inflation / 100.0f);
-    if (emprunt) {
+    if (remboursement > 0) {
+      const float reste = std::max(0.0f, std::fabs(a.ValeurActuelle) - y * remboursement);
+      v = a.ValeurActuelle < 0 ? -reste : reste;
+    } else if (emprunt) {
       if (totaux && y == n) v = 0;
       else if (ConvertitEnEntier(a.DateFin) >= y0 + y)
         v = static_cast<float>(CapitalEmpruntProjection(cle, ProjPatDateAnnee(y0 + y)));

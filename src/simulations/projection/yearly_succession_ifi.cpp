@@ -1,6 +1,7 @@
 #include "simulations/projection/yearly_succession_ifi.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -10,6 +11,7 @@
 #include "calc/dossier/client_codes.h"
 #include "calc/dossier/dossier_codes.h"
 #include "exchange/ifi/ifi_base.h"
+#include "exchange/ifi_selections.h"
 #include "exchange/ifi/ifi_tax.h"
 #include "exchange/outside/household_incomes.h"
 #include "foundation/database/catalogue.h"
@@ -173,6 +175,27 @@ void AnnuelEcritValeursCopie(const std::string& dossier, int nombreEntrees,
   }
 }
 
+// The adviser's IFI selections value each asset of today: a projected year
+// takes the part of the asset's projected value that the selection takes of
+// today's, or the base would stay at today's values whatever the assets become.
+void AnnuelSelectionsIFI(const std::array<RSelectionIFI, kNbCategoriesIFI>& origine,
+                         int nombreEntrees, const std::vector<ValeursAnnuellesActif>& valeurs,
+                         int annee) {
+  SelectionsIFI = origine;
+  for (int e = 1; e <= nombreEntrees; ++e) {
+    const EntreeActifProjection& a = ActifsProjection->Entrees[e];
+    if (!a.EstActif() || std::nearbyint(a.ValeurActuelle) == 0) continue;
+    const std::string code = CopyFrom(AjusteLongueur(a.CleBien, 17), 10, 8);
+    const double facteur = static_cast<double>(valeurs[e].v[annee]) / a.ValeurActuelle;
+    for (size_t c = 0; c < origine.size(); ++c) {
+      const int i = IndiceSelectionIFI(origine[c], code);
+      if (i == 0) continue;
+      AffecteValeurSelectionIFI(SelectionsIFI[c], code,
+                                static_cast<float>(ValeurSelectionIFI(origine[c], i) * facteur));
+    }
+  }
+}
+
 class GardeDateAnnuelle {
  public:
   GardeDateAnnuelle() : date_(DateSimulation) {}
@@ -288,6 +311,11 @@ bool SimuleSuccessionsProjection(const std::string& clientDonne, int nombreEntre
   bool complet = true;
   {
     GardeDateAnnuelle garde;
+    const std::array<RSelectionIFI, kNbCategoriesIFI> selections = SelectionsIFI;
+    struct RemiseSelections {
+      const std::array<RSelectionIFI, kNbCategoriesIFI>& s;
+      ~RemiseSelections() { SelectionsIFI = s; }
+    } remise{selections};
     const std::string moisJour = CopyFrom(garde.Date(), 5, 4);
     // The detail opens the dossier it reads; the open one stays open.
     const std::string ouvert = CodeDossierCourant;
@@ -302,7 +330,9 @@ bool SimuleSuccessionsProjection(const std::string& clientDonne, int nombreEntre
       }
       const std::string D = copie.Dossier();
       AnnuelEcritValeursCopie(D, nombreEntrees, valeurs, p);
+      AnnuelSelectionsIFI(selections, nombreEntrees, valeurs, p);
       P.IFIAnnees[p + 1] = CalculeIFIAnneeProjection(D + "1");
+      SelectionsIFI = selections;
       AnnuelLanceSuccession(D + "1", true);
       AnnuelDroitsAnnee(D + "1", S[0], p);
       if (couple) {

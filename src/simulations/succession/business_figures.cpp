@@ -72,16 +72,18 @@ int IndiceNature(const std::string& nature) {
 }
 
 // The household's stored tax figures, the income added to its taxable income,
-// on the scale of the year before the work year.
+// on the scale of the work year's incomes (the next year's campaign): the
+// year of death, whose contributions and levies are reckoned beside it.
 double ImpotMenageCalcule(const std::string& menage, double revenu) {
   const SavedBuffer gardeClient("CLIENT", "CODCLI");
   const SavedBuffer gardeParts("CLIPART", "CODCLI");
   const SavedBuffer gardeImpots("IMPOTS", "CODCLEF");
   RCalculImpot r;
   LitDonneesImpotClient(menage, r);
-  r.RevenuImposable += revenu;
-  const int annee = std::atoi(CopyFrom(DonneDateDuJour(0), 1, 4).c_str()) - 1;
-  return CalculeImpotRevenuClient(menage, std::to_string(annee), r);
+  // The taxable income is reckoned in whole euros (CGI art. 1649 undecies).
+  r.RevenuImposable = std::round(r.RevenuImposable + revenu);
+  const int campagne = std::atoi(CopyFrom(DonneDateDuJour(0), 1, 4).c_str()) + 1;
+  return CalculeImpotRevenuClient(menage, std::to_string(campagne), r);
 }
 
 double ImpotMenage(const std::string& menage, double revenu) {
@@ -451,13 +453,13 @@ void CalculePlusValuesEntreprise(const std::string& code) {
         if (!deja238)
           Informe("Les dispositions de l'article 41 du CGI ne se cumulent pas avec l'exonération "
                   "prévue par l'article 238 quindecies du CGI.  Pour bénéficier du régime 238 "
-                  "quindecies, déselectionnez 'Application de l'art 41' dans la fiche participation.");
+                  "quindecies, désélectionnez 'Application de l'art 41' dans la fiche participation.");
         deja238 = true;
       } else {
         if (!deja151)
           Informe("Les dispositions de l'article 41 du CGI ne se cumulent pas avec l'exonération "
                   "prévue par l'article 151 septies du CGI. Pour bénéficier du régime 151 septies, "
-                  "déselectionnez 'Application de l'art 41' dans la fiche participation.");
+                  "désélectionnez 'Application de l'art 41' dans la fiche participation.");
         deja151 = true;
       }
     }

@@ -45,6 +45,11 @@ struct Don {
 
 bool NulACinqDecimales(double x) { return std::round(x * 100000) == 0; }
 
+// A designation on company shares names an heir who commits to keep them
+// (CGI art. 787 B): they pass by the devolution, and the share it may name
+// bequeaths nothing.
+bool EngagementConservation(const std::string& cleBien) { return CopyFrom(cleBien, 10, 2) == "60"; }
+
 std::vector<Don> RegroupeBiensDonnes(const std::string& code) {
   std::vector<Don> dons;
   HLitRecherche("BIENSDON", "CODDAT", code);
@@ -227,7 +232,8 @@ void Legs(const std::string& code) {
     const std::string famille = CopyFrom(bien, 10, 2);
     const double quotePart = ReelItemHF("BENEFIPU", ben::QuotePart);
     if (heritier.substr(0, code.size()) == code && famille != "07" && famille != "22" &&
-        famille != "32" && CopyFrom(bien, 10, 5) != "05011" && !NulACinqDecimales(quotePart))
+        famille != "32" && CopyFrom(bien, 10, 5) != "05011" && !EngagementConservation(bien) &&
+        !NulACinqDecimales(quotePart))
       designations.push_back({bien, heritier, quotePart});
     HLitSuivant("BENEFIPU", "CODCLEF");
   }
@@ -271,7 +277,8 @@ void ValoriseLegs(const std::string& code) {
     }
     const std::string bien = TexteItemHF("DONATION", dnt::BienLegue);
     if (EstVide(bien)) continue;
-    bool designe = LitEnregistrementExact("BENEFIPU", "CODBENEF", heritier + bien) &&
+    bool designe = !EngagementConservation(bien) &&
+                   LitEnregistrementExact("BENEFIPU", "CODBENEF", heritier + bien) &&
                    !NulACinqDecimales(ReelItemHF("BENEFIPU", ben::QuotePart));
     if (!designe && LitEnregistrementExact("DONATION", "CODDON", c)) HSupprime("DONATION");
   }

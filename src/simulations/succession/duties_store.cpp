@@ -266,7 +266,13 @@ void CalculeDroitsHeritier(const std::string& mode, const std::string& cle) {
     EvenementTaxable& ev = liste[p];
     const double periode = PeriodeRappel(ev.Date);
     for (int l = 0; l < p; ++l) {
-      if (CalculeDureeAnnees(liste[l].Date, ev.Date, 0) >= periode) continue;
+      // Recalled until the gift's anniversary of the period (CGI 784): a
+      // count of days by 365 would end it early by the leap days.
+      std::string fin;
+      AjouteAnnees(liste[l].Date, static_cast<int>(periode), fin);
+      const bool ecoule = fin.empty() ? CalculeDureeAnnees(liste[l].Date, ev.Date, 0) >= periode
+                                      : ev.Date >= fin;
+      if (ecoule) continue;
       for (int k = 0; k < 8; ++k)
         ev.Tranches[k].Largeur = std::max(0.0f, ev.Tranches[k].Largeur - liste[l].Tranches[k].Largeur);
     }

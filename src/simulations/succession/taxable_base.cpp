@@ -59,9 +59,11 @@ double ProportionHeritier(const RCalculSuccessible& r, int16_t n) {
   return 0;
 }
 
-// Shares of the list's assets among their designated beneficiaries.
+// Shares of the list's assets among their designated beneficiaries. Without
+// named shares (the heirs committing to keep company shares, who take them
+// by the devolution), each takes his part of the estate.
 void RepartitListe(const ListeBiensExoneres& liste, float RCalculSuccessible::*montant,
-                   const std::string& code, int16_t n, bool lesDeux, bool retour) {
+                   const std::string& code, int16_t n, bool lesDeux, bool retour, bool partsNommees = true) {
   const std::string autre = Autre(code);
   for (int e = 1; e <= liste.Nb(); ++e) {
     const std::string cleBien = liste[e].Cle;
@@ -76,7 +78,7 @@ void RepartitListe(const ListeBiensExoneres& liste, float RCalculSuccessible::*m
     while (!HEnDehors() && TexteItemHF("BENEFIPU", ben::Bien) == cleBien) {
       const std::string heritier = TexteItemHF("BENEFIPU", ben::Heritier);
       if (heritier.substr(0, 9) == code || (lesDeux && heritier.substr(0, 9) == autre))
-        designations.push_back({heritier, ReelItemHF("BENEFIPU", ben::QuotePart)});
+        designations.push_back({heritier, partsNommees ? ReelItemHF("BENEFIPU", ben::QuotePart) : 0.0});
       HLitSuivant("BENEFIPU", "CODCLEF");
     }
     const auto correspond = [&](const std::string& cle, const std::string& heritier) {
@@ -247,7 +249,8 @@ void CalculeAssietteSuccessibles(const std::string& code, int16_t n) {
   RepartitListe(ListeFoncier03002, &RCalculSuccessible::MontantListeA, code, n, false, false);
   RepartitListe(ListeFoncier0300506, &RCalculSuccessible::MontantListeB, code, n, false, false);
   RepartitListe(ListeFoncier0300304, &RCalculSuccessible::MontantListeC, code, n, AttributionIntegrale, false);
-  RepartitListe(ListePactesEntreprise, &RCalculSuccessible::MontantListeD, code, n, AttributionIntegrale, true);
+  RepartitListe(ListePactesEntreprise, &RCalculSuccessible::MontantListeD, code, n, AttributionIntegrale, true,
+                false);
   RepartitListe(ListeImmobilierEntreprise, &RCalculSuccessible::MontantListeE, code, n, false, false);
   RepartitListe(ListeFoncierEntreprise, &RCalculSuccessible::MontantListeF, code, n, false, false);
 

@@ -69,7 +69,7 @@ void EcritLignesImpSimUBF(const SimulationBouclierFiscal& sim, std::string& cle)
   EcritLigneInterfa(travail, kLigneNumeroClient, 0, 0, CodeDossierCourant + ",");
 
   const char* p = kLigneParametresBouclier;
-  EcritLigneInterfa(travail, p, 1, 0, "Paramêtres de la simulation;");
+  EcritLigneInterfa(travail, p, 1, 0, "Paramètres de la simulation;");
   EcritLigneInterfa(travail, p, 2, 0, "Nom de la simulation;" + sim.NomSimulation());
   EcritLigneInterfa(travail, p, 3, 0, "Année de la déclaration;" + sim.AnneeDeclaration());
   for (const char* code : {"Y1A", "Y1B"}) {

@@ -145,7 +145,7 @@ const DefinitionPoste kPassifs[] = {
     {"3", 1, "COURBANCCOUR", "Comptes bancaires courants"},
     {"3", 1, "COURREVOLV", "Crédits revolving"},
     {"4", 0, "USAGE", "Passif sur biens d'usage"},
-    {"5", 0, "IMPOT", "Impôts dûs"},
+    {"5", 0, "IMPOT", "Impôts dus"},
     {"5", 1, "IMPOTIR", "IR"},
     {"5", 1, "IMPOTISF", "ISF"},
 };

@@ -7,7 +7,7 @@
 namespace velmora {
 namespace {
 
-const char* const kTitres[] = {"Votre nom", "Adresse de messagerie éléctronique",
+const char* const kTitres[] = {"Votre nom", "Adresse de messagerie électronique",
                                "Noms des serveurs de messageire électronique",
                                "Connexion à la messagerie Internet (facultatif)", "Félicitations"};
 

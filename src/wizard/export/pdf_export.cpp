@@ -188,7 +188,7 @@ std::string VerifieNomRtfDossimel(const std::string& nom) {
   const std::string e = point > 0 ? CopyFrom(fichier, point + 1) : std::string();
   if (FindPos(".", e) > 0) erreur = "Le nom du fichier ne peut avoir un '.' !";
   if (erreur.empty() && MetEnMajuscules(e) != "RTF")
-    erreur = "Le nom du fichier doit avoir l'extention rtf !";
+    erreur = "Le nom du fichier doit avoir l'extension rtf !";
   return erreur;
 }
 

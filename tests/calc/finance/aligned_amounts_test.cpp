@@ -20,7 +20,7 @@ TEST(FormateMontantAligneDecimales, TurnsLeadingZerosIntoPairsOfBlanks) {
       {9, 1, 1234.25, Blancs(12) + "1 234.25"},
       {9, 0, 1234.5, Blancs(11) + "1234.50"},
       {9, 1, 123456789.5, " 123 456 789.50"},
-      {9, 1, -1234.5, "-" + Blancs(9) + "1 234.50"},
+      {9, 1, -1234.5, Blancs(9) + "-1 234.50"},
       {6, 1, 0.25, Blancs(14) + ".25"},  // every digit a zero
       {9, 2, 1234.5, Blancs(12) + "1 234.50 €"},
   };
@@ -37,7 +37,7 @@ TEST(FormateMontantAligne, IntegerPartOnly) {
       {9, 1, 1234.99, Blancs(12) + "1 234"},
       {9, 2, 1234.99, Blancs(12) + "1 234 €"},
       {4, 0, 7, Blancs(7) + "7"},
-      {9, 1, -50000.7, "-" + Blancs(7) + "50 000"},
+      {9, 1, -50000.7, Blancs(7) + "-50 000"},
   };
   for (const auto& c : cas) {
     std::string r;
@@ -54,6 +54,23 @@ TEST(FormateEntierAligne, IntegersAndTexts) {
   EXPECT_EQ(r, Blancs(12) + "1 234");
   FormateTexteEntierAligne("12,5", true, 4, 0, r);  // not an integer: 0
   EXPECT_EQ(r, "   0");
+}
+
+TEST(FormateEntierAligne, TheSignStaysWithItsFigure) {
+  // A negative keeps the width it had, its blanks all before the sign.
+  struct Cas { int32_t valeur; int largeur; int mode; std::string attendu; };
+  const Cas cas[] = {
+      {-754, 6, 1, Blancs(5) + "-754"},
+      {-2056, 6, 1, Blancs(2) + "-2 056"},
+      {-12332, 6, 1, "-12 332"},
+      {-123456, 6, 1, " -123 456"},
+      {-5, 4, 0, Blancs(4) + "-5"},
+  };
+  for (const auto& c : cas) {
+    std::string r;
+    FormateEntierAligne(c.valeur, true, c.largeur, c.mode, r);
+    EXPECT_EQ(r, c.attendu) << c.valeur;
+  }
 }
 
 TEST(AlignedAmounts, ZeroShowsOnlyWithTheFlag) {

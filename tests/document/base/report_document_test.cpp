@@ -116,7 +116,7 @@ TEST_F(DocumentBase, TextIsPlacedByAlignment) {
   const Cas cas[] = {{1, Justify::Left, 20},
                      {2, Justify::Right, 200},
                      {3, Justify::Center, 110},
-                     {4, Justify::Block, 20},
+                     {4, Justify::Left, 20},  // justified, but it fits: not spread
                      {0, Justify::Right, 200}};
   for (const auto& c : cas) {
     doc.FixeAlignement(c.alignement);

@@ -751,8 +751,14 @@ TEST_F(Tableau, LongLabelsWrapInsideTheirCellAndTheRowGrows) {
       {"Emprunts/imm. d'usage privé et résidence secondaire", 3, false},
       {"Assurances-vie/Capitalisation contrats souscrits avant et après soixante-dix ans "
        "révolus par le client et son conjoint",
+       TTableau::kLignesMaxRangee, false},  // whole, a little smaller
+      {"Assurances-vie/Capitalisation contrats souscrits avant et après soixante-dix ans "
+       "révolus par le client et son conjoint, bons et contrats de capitalisation anonymes "
+       "souscrits avant le premier janvier mil neuf cent quatre-vingt-dix-huit",
        TTableau::kLignesMaxRangee, true},
-      {"123 456 789 012 345 678 901 234", 1, true},  // an amount is never broken
+      // An amount is never broken: set smaller while it fits so, else cut.
+      {"123 456 789 012 345 678 901 234", 1, false},
+      {"123 456 789 012 345 678 901 234 567 890 123 456", 1, true},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.libelle);

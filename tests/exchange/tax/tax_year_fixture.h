@@ -1,6 +1,7 @@
 // The public income-tax scale and parameters of a campaign year, as fixture
-// texts: the 2024 campaign (2023 incomes, 2024 finance law) and, for the
-// décote of the years before a rate was set, the 2014 campaign.
+// texts: the 2024 campaign (2023 incomes, 2024 finance law), the 2026 one
+// (2025 incomes) and, for the décote of the years before a rate was set, the
+// 2014 campaign.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -51,6 +52,46 @@ record
   4 = 999999999
   5 = 0.45
   6 = 22855.52
+)";
+
+// The 2026 campaign (2025 incomes, finance law for 2026): 11 600 / 29 579 /
+// 84 577 / 181 917.
+inline constexpr const char* kBarimpot2026 = R"(
+record
+  1 = 2026
+  2 = 01
+  3 = 0
+  4 = 11600
+  5 = 0
+  6 = 0
+record
+  1 = 2026
+  2 = 02
+  3 = 11600
+  4 = 29579
+  5 = 0.11
+  6 = 1276
+record
+  1 = 2026
+  2 = 03
+  3 = 29579
+  4 = 84577
+  5 = 0.30
+  6 = 6896.01
+record
+  1 = 2026
+  2 = 04
+  3 = 84577
+  4 = 181917
+  5 = 0.41
+  6 = 16199.48
+record
+  1 = 2026
+  2 = 05
+  3 = 181917
+  4 = 999999999
+  5 = 0.45
+  6 = 23476.16
 )";
 
 // 2013 incomes: 6 011 / 11 991 / 26 631 / 71 397 / 151 200 at 0 / 5.5 / 14 /
@@ -118,6 +159,11 @@ inline std::string ParamirFixture(const std::string& annee, const std::map<int, 
 inline std::string Paramir2024() {
   return ParamirFixture("2024", {{62, 4149}, {63, 1759}, {64, 2450}, {65, 4050}, {66, 873},
                                  {67, 61}, {74, 1050}, {75, 1444}, {76, 0.4525}});
+}
+
+inline std::string Paramir2026() {
+  return ParamirFixture("2026", {{62, 4262}, {63, 1807}, {64, 2450}, {65, 4050}, {66, 897},
+                                 {67, 61}, {74, 1079}, {75, 1483}, {76, 0.4525}});
 }
 
 // The décote of 2013 incomes: 508 - tax / 2, no rate and no joint threshold.

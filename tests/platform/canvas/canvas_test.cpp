@@ -451,6 +451,77 @@ TEST(ReportCanvasTabs, TextsTooLongAreShortenedAfterAWordWithAnEllipsis) {
       EXPECT_EQ(avant, c.affiche);
   }
   EXPECT_EQ(ShortenToWidth(arial, "Villeurbanne", 0.5), "");  // not even the mark fits
+  // A rule under figures is drawn to its room's length, never marked.
+  const double regle = TextWidthMm(arial, "_____");
+  EXPECT_EQ(ShortenToWidth(arial, "____________", regle), "_____");
+}
+
+TEST(ReportCanvasTabs, AHeaderTooWideIsSetSmallerRatherThanCutToAStub) {
+  struct Cas {
+    const char* texte;
+    const char* place;  // the room: this text's width at 10 pt
+    int lignes;
+    bool entier;  // printed whole, smaller; else cut at its own size
+  };
+  const Cas cas[] = {
+      {"Taux", "Ta\x85", 1, true},    // a rate column's header
+      {"Mme", "M\x85", 1, true},      // her age column
+      {"2031", "20\x85", 1, true},    // a year
+      {"Taux", "Taux", 1, true},       // fits: left at its size
+      {"____________", "_____", 1, false},  // a rule: cut at its size, unmarked
+      {"Taux r\xE9" "el", "Ta\x85", 2, true},  // a grown header row, a word a line
+      {"R\xE9sidence principale Lyon 6e", "R\xE9sid", 1, false},  // past 70 %: cut
+  };
+  for (const Cas& c : cas) {
+    ReportCanvas canevas;
+    canevas.SetSection(20, 20, 190, 277);
+    canevas.Home();
+    const double place = TextWidthMm(canevas.Font(), c.place);
+    canevas.SetTab(20, Justify::Left, place + 2.001, 1, 0, 0);  // room: `place`
+    canevas.SetTabLines(c.lignes);
+    canevas.PrintTab(c.texte);
+    std::string imprime;
+    double taille = 0;
+    for (const CanvasItem& it : canevas.Pages()[0].items)
+      if (it.kind == CanvasItem::Kind::Text) {
+        imprime += (imprime.empty() ? "" : " ") + it.text;
+        taille = it.font.size;
+        EXPECT_LE(TextWidthMm(it.font, it.text), place + 0.001) << c.texte;
+      }
+    if (c.entier) {
+      EXPECT_EQ(imprime, c.texte);
+      EXPECT_GE(taille, 7.0) << c.texte;
+      EXPECT_EQ(taille < 10, std::string(c.place) != c.texte) << c.texte;
+    } else {
+      ASSERT_FALSE(imprime.empty());
+      EXPECT_EQ(imprime.back(), imprime[0] == '_' ? '_' : kEllipsis) << c.texte;
+      EXPECT_EQ(taille, 10);
+    }
+    EXPECT_EQ(canevas.Font().size, 10) << "the cell's size is the cell's own";
+  }
+}
+
+TEST(ReportCanvasText, AJustifiedTextThatFitsItsLineIsNotSpreadOverIt) {
+  struct Cas {
+    const char* texte;
+    double largeur;
+    Justify attendu;
+  };
+  const Cas cas[] = {
+      {"Plus-values sur \xE9l\xE9ments amortissables :", 170, Justify::Left},
+      {"L'imposition imm\xE9" "diate n'a pas \xE9t\xE9 retenue.", 170, Justify::Left},
+      {"Plus-values sur \xE9l\xE9ments amortissables :", 30, Justify::Block},
+  };
+  for (const Cas& c : cas) {
+    ReportCanvas canevas;
+    canevas.SetSection(20, 20, 190, 277);
+    canevas.Home();
+    canevas.PrintBlock(c.texte, 20, c.largeur);
+    const CanvasItem& it = canevas.Pages()[0].items.back();
+    EXPECT_EQ(it.text, c.texte);
+    EXPECT_EQ(it.justify, c.attendu) << c.texte << " over " << c.largeur << " mm";
+    EXPECT_EQ(it.x, 20);
+  }
 }
 
 TEST(ReportCanvasTabs, LongTextsWrapBetweenWordsOntoTheLinesTheyAreGiven) {

@@ -43,8 +43,8 @@ TEST(TablesArchive, EveryTableKeyAndRewriteFitsTheCatalogue) {
       EXPECT_LT(it.offset, f->longueurExportee) << "item " << w.item;
     }
   }
-  EXPECT_EQ(ordres.size(), 51u);
-  EXPECT_EQ(*ordres.rbegin(), 51);
+  EXPECT_EQ(ordres.size(), 52u);
+  EXPECT_EQ(*ordres.rbegin(), 52);
 }
 
 TEST(CodesArchive, OnlyWellFormedCodesAreTaken) {

@@ -180,10 +180,12 @@ TEST(TakeoverHoldingIntegration, CouponWhileTheMezzanineRunsPremiumTheYearItEnds
   EXPECT_NEAR(sans[5].I, 0, 0.01);
   EXPECT_NEAR(avec[4].K - sans[4].K, 200000 + prime, 0.01);
   EXPECT_NEAR(avec[3].K, sans[3].K, 0.01);
-  // The group's result: the target's less the interest, plus 5 % of the
-  // first dividends; the tax of the work year's scale.
-  EXPECT_NEAR(sans[0].D, 150000, 0.01);
-  EXPECT_NEAR(sans[0].X, 200000 - sans[0].I + 7500, 0.01);
+  // The dividends: the distributable 150 000 less its own tax, 6 375 +
+  // 25 % x 107 500 = 33 250: 116 750. The group's result: the target's less
+  // the interest, plus 5 % of the first dividends, 5 837.50; the tax of the
+  // work year's scale.
+  EXPECT_NEAR(sans[0].D, 116750, 0.01);
+  EXPECT_NEAR(sans[0].X, 200000 - sans[0].I + 5837.5, 0.01);
   EXPECT_NEAR(sans[0].T, 0.15 * 42500 + 0.25 * (sans[0].X - 42500), 0.01);
   EXPECT_NEAR(sans[1].E, sans[1].D + sans[1].Q - sans[1].T - sans[1].I - sans[1].K, 0.01);
 }
@@ -194,7 +196,11 @@ TEST(TakeoverHoldingIntegration, CouponWhileTheMezzanineRunsPremiumTheYearItEnds
 // 200 000: 6 375 + 157 500 x 25 % = 45 750; with option 1 the dividends are
 // 75 % of what is left: (200 000 - 45 750) x 0.75 = 115 687.50. In 2021:
 // 38 120 x 15 % + 71 880 x 26.5 % = 5 718 + 19 048.20 = 24 766.20. Above
-// 10 M€ of turnover: 25 % of the whole, 27 500.
+// 10 M€ of turnover: 25 % of the whole, 27 500. Otherwise the dividends are
+// the distributable profit (75 % of the result) less its own tax: 82 500 -
+// (6 375 + 25 % x 40 000) = 66 125; 150 000 - 33 250 = 116 750; in 2021
+// 82 500 - (5 718 + 26.5 % x 44 380) = 65 021.30; above 10 M€, 75 % of
+// 82 500 = 61 875.
 TEST(TakeoverHoldingIntegration, TheTargetsOwnTaxKeepsTheReducedBracket) {
   struct Cas {
     int annee;
@@ -203,11 +209,11 @@ TEST(TakeoverHoldingIntegration, TheTargetsOwnTaxKeepsTheReducedBracket) {
     double impot, dividendes;
   };
   const Cas cas[] = {
-      {2025, 110000, 1200000, 0, 23250, 82500},
-      {2025, 200000, 1200000, 0, 45750, 150000},
+      {2025, 110000, 1200000, 0, 23250, 66125},
+      {2025, 200000, 1200000, 0, 45750, 116750},
       {2025, 200000, 1200000, 1, 45750, 115687.50},
-      {2021, 110000, 1200000, 0, 24766.20, 82500},
-      {2025, 110000, 12000000, 0, 27500, 82500},
+      {2021, 110000, 1200000, 0, 24766.20, 65021.30},
+      {2025, 110000, 12000000, 0, 27500, 61875},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::to_string(c.annee) + " " + std::to_string(c.resultat));
@@ -225,18 +231,19 @@ TEST(TakeoverHoldingIntegration, TheTargetsOwnTaxKeepsTheReducedBracket) {
 // The share of costs on the target's dividends within the group. A company
 // that joined the group within the year pays its dividends under the common
 // 5 %; later dividends between integrated companies were neutralised, until
-// the years opened from 1 January 2016 charge 1 % on them. Dividends of
-// 150 000 a year: 7 500 the first year, then 1 500, or nothing for a year
-// opened in 2015.
+// the years opened from 1 January 2016 charge 1 % on them. The dividends of
+// 2025 are the distributable 150 000 less its own tax, 33 250: 116 750, of
+// which 5 837.50 the first year, then 1 167.50; nothing for a year opened in
+// 2015.
 TEST(TakeoverHoldingIntegration, TheShareOfCostsOnTheGroupsDividendsFollowsTheYear) {
   struct Cas {
     int debut;   // the work year, year 1 of the table
     int ligne;   // 0: year 1
-    double quotePart;
+    double taux;
   };
   const Cas cas[] = {
-      {2025, 0, 7500}, {2025, 1, 1500}, {2025, 6, 1500},
-      {2014, 0, 7500}, {2014, 1, 0},    {2015, 1, 1500},
+      {2025, 0, 0.05}, {2025, 1, 0.01}, {2025, 6, 0.01},
+      {2014, 0, 0.05}, {2014, 1, 0},    {2015, 1, 0.01},
   };
   const RSimRepr e = EtudeHolding1(7, 0, 0);
   for (const Cas& c : cas) {
@@ -244,10 +251,16 @@ TEST(TakeoverHoldingIntegration, TheShareOfCostsOnTheGroupsDividendsFollowsTheYe
     std::vector<RLigneRentabiliteHolding> l;
     CalculeTableRentabiliteHolding(e, 0, false, c.debut, 14, l);
     const RLigneRentabiliteHolding& a = l[static_cast<size_t>(c.ligne)];
-    EXPECT_NEAR(a.D, 150000, 0.01);
-    EXPECT_NEAR(a.F, c.quotePart, 0.01);
-    EXPECT_NEAR(a.X, a.R - a.I + c.quotePart, 0.01);
+    if (c.debut == 2025) {
+      EXPECT_NEAR(a.D, 116750, 0.01);
+    }
+    EXPECT_NEAR(a.F, c.taux * a.D, 0.01);
+    EXPECT_NEAR(a.X, a.R - a.I + a.F, 0.01);
   }
+  std::vector<RLigneRentabiliteHolding> l;
+  CalculeTableRentabiliteHolding(e, 0, false, 2025, 14, l);
+  EXPECT_NEAR(l[0].F, 5837.5, 0.01);
+  EXPECT_NEAR(l[1].F, 1167.5, 0.01);
 }
 
 TEST(TakeoverHoldingIntegration, ANegativeGroupResultPaysNoTax) {
@@ -270,10 +283,11 @@ TEST(TakeoverHoldingSubsidiary, RowsRunWithTheLoanAtMostFifteen) {
     e.FixeNombre<float>(r::BeneficeDistribuable, 100000);
     std::vector<RLigneTresorerieHolding> l;
     EXPECT_EQ(CalculeTableTresorerieHolding(e, 2025, kDerniereLigneHolding, l), lignes) << echeances;
-    // A target value of 0: the whole distributable profit reaches the holding.
-    EXPECT_DOUBLE_EQ(l[0].Dd, 100000);
-    EXPECT_NEAR(l[0].Tr, 100000 - l[0].A, 0.01);
-    EXPECT_NEAR(l[0].X, 5000 - l[0].I, 0.01);
+    // A target value of 0: the whole distributable profit reaches the
+    // holding, less the target's tax on it, 6 375 + 25 % x 57 500 = 20 750.
+    EXPECT_DOUBLE_EQ(l[0].Dd, 79250);
+    EXPECT_NEAR(l[0].Tr, 79250 - l[0].A, 0.01);
+    EXPECT_NEAR(l[0].X, 3962.5 - l[0].I, 0.01);
   }
 }
 

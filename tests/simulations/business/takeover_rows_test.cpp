@@ -16,6 +16,7 @@
 #include "foundation/text/wording.h"
 #include "simulations/business/takeover_common.h"
 #include "simulations/business/takeover_holding_integration.h"
+#include "simulations/business/takeover_holding_subsidiary.h"
 #include "simulations/business/takeover_rows.h"
 #include "simulations/business/takeover_sole_proprietorship.h"
 #include "simulations/print_rows_support.h"
@@ -164,11 +165,12 @@ TEST_F(TakeoverRows, ALoanOf2025GivesNoReductionButANoteWhereOneOf2011Does) {
   }
 }
 
-// The sheet taxes the dividends of its work year under the flat withholding:
-// 12.8 % of flat tax and the levies of that year, 17.2 % on dividends
-// received to 2025 and 18.6 % from 2026 (CSG 10.6 %). On 80 000: 2025
-// 13 760 + 10 240 = 24 000; 2026 and 2030 14 880 + 10 240 = 25 120.
-TEST_F(TakeoverRows, TheSheetsFlatTaxIsThatOfItsWorkYear) {
+// The sheet taxes the first dividends, those of the work year, in the year
+// they are received under the flat withholding: 12.8 % of flat tax and the
+// levies of that year, 17.2 % on dividends received to 2025 and 18.6 % from
+// 2026 (CSG 10.6 %). On 80 000: received in 2025, 13 760 + 10 240 = 24 000;
+// in 2026 and 2031, 14 880 + 10 240 = 25 120.
+TEST_F(TakeoverRows, TheSheetTaxesTheDividendsAtTheRatesOfTheYearTheyAreReceived) {
   struct Cas {
     const char* date;
     const char* sequence;
@@ -176,8 +178,8 @@ TEST_F(TakeoverRows, TheSheetsFlatTaxIsThatOfItsWorkYear) {
     const char* forfaitaire;
     const char* total;
   };
-  for (const Cas& c : {Cas{"20250101", "001", "13 760", "10 240", "24 000"},
-                       Cas{"20260101", "002", "14 880", "10 240", "25 120"},
+  for (const Cas& c : {Cas{"20240101", "001", "13 760", "10 240", "24 000"},
+                       Cas{"20250101", "002", "14 880", "10 240", "25 120"},
                        Cas{"20300101", "003", "14 880", "10 240", "25 120"}}) {
     DateSimulation = c.date;
     SupprimeLignesInterfa(kJobReprise);
@@ -189,6 +191,40 @@ TEST_F(TakeoverRows, TheSheetsFlatTaxIsThatOfItsWorkYear) {
     EXPECT_EQ(SupprimeBlancs(Cellule(fiche, 18), 3), c.forfaitaire) << c.date;
     EXPECT_EQ(SupprimeBlancs(Cellule(fiche, 19), 3), c.total) << c.date;
   }
+}
+
+// What the dividends let a buyer borrow: the level instalment stays within
+// the net dividends of every year of the loan, each taxed in the year it is
+// received (the work year's the next year). 80 000 of dividends under the
+// flat withholding: received in 2025, 80 000 x 70 % = 56 000; from 2026,
+// 80 000 x 68.6 % = 54 880. A loan of 2024 over 84 monthly instalments at
+// 4 % meets the 56 000 of 2025 first, then 54 880: the smaller rules,
+// 54 880 / 12 x (1 - (1 + 0.04 / 12)^-84) / (0.04 / 12) = 334 581.76. One of
+// 2025 meets 54 880 only: the same. On the scale at 30 % with 10 000 of
+// allowance, from 2026: 80 000 - 14 880 - (48 000 - 10 000) x 30 % = 53 720
+// a year, 4 yearly instalments at 5 %: 53 720 x (1 - 1.05^-4) / 0.05 =
+// 190 488.46; a 1 % insurance adds 1 % of the capital to each instalment:
+// 53 720 / (0.05 / (1 - 1.05^-4) + 0.01) = 183 965.15. No loan rate: nothing.
+TEST(TakeoverBorrowingCapacity, TheInstalmentStaysWithinTheNetDividendsOfEachYear) {
+  struct Cas {
+    double abattement;
+    bool plib;
+    double taux, assurance;
+    int echeances, periodicite, annee;
+    double capacite;
+  };
+  const Cas cas[] = {
+      {0, true, 4, 0, 84, 1, 2024, 334581.76},
+      {0, true, 4, 0, 84, 1, 2025, 334581.76},
+      {10000, false, 5, 0, 4, 3, 2025, 190488.46},
+      {10000, false, 5, 1, 4, 3, 2025, 183965.15},
+      {0, true, 0, 0, 84, 1, 2025, 0},
+  };
+  for (const Cas& c : cas)
+    EXPECT_NEAR(CapaciteEmpruntReprise(80000, c.abattement, 0.3, c.plib, c.taux, c.assurance,
+                                       c.echeances, c.periodicite, c.annee),
+                c.capacite, 0.05)
+        << c.annee << " " << c.echeances;
 }
 
 TEST_F(TakeoverRows, TheFamilyContractRunsToTheSellersNinetyNinthYearUnderTheNextSequence) {
@@ -312,41 +348,49 @@ TEST_F(TakeoverSample, TheReadmesFigures) {
   PrepareImpSimPP("REPREN          010000051001", kJobReprise);
   // Lucie holds the whole target: her dividends are its distributable 80 000
   // after its corporate tax, 80 000 - (15 % x 42 500 + 25 % x 37 500) =
-  // 64 250; the dividends of 2025 bear 12.8 % of flat tax, 8 224, and 17.2 %
-  // of levies, 11 051: 19 275, leaving 44 975. The stored loan is what that
-  // repays over 84 monthly instalments at 4 %, 44 975 / 12 x (1 - (1 + 0.04
-  // / 12)^-84) / (0.04 / 12) = 274 195 (2025's rate for every year: the
-  // sheet prints the stored amounts); her own effort 400 000 - 274 195
-  // = 125 805.
+  // 64 250; the first, of 2025, are received in 2026 and bear 12.8 % of flat
+  // tax, 8 224, and 18.6 % of levies, 11 951 (11 950.50): 20 175, leaving
+  // 44 075. The stored loan is what 44 075.50 a year repays over 84 monthly
+  // instalments at 4 %, 44 075.50 / 12 x (1 - (1 + 0.04 / 12)^-84) / (0.04
+  // / 12) = 268 710.97; her own funds 400 000 - 268 711 = 131 289, which the
+  // buyers' table shows too.
   std::vector<std::string> fiche(20);
   DecoupeListeVirgule(Texte("IW_SIMREPR1|00001||"), fiche, 20);
   for (std::string& c : fiche) c = SupprimeBlancs(c, 3);
   EXPECT_EQ(fiche[5], "64 250");
-  EXPECT_EQ(fiche[7], "44 975");
-  EXPECT_EQ(fiche[8], "274 195");
-  EXPECT_EQ(fiche[9], "125 805");
-  EXPECT_EQ(fiche[12], "11 051");
+  EXPECT_EQ(fiche[7], "44 075");
+  EXPECT_EQ(fiche[8], "268 711");
+  EXPECT_EQ(fiche[9], "131 289");
+  EXPECT_EQ(fiche[12], "11 951");
   EXPECT_EQ(fiche[18], "8 224");
-  EXPECT_EQ(fiche[19], "19 275");
-  // Its instalment 274 195 x (0.04 / 12) / (1 - (1 + 0.04 / 12)^-84) =
-  // 3 747.92, twelve a year: 44 975.
-  EXPECT_NE(Texte("IW_SIMREPR1|00001|00003|").find("3 748"), std::string::npos);
-  // The totals in whole euros, each rounded once: 84 instalments repay the
-  // 274 195 of capital with 40 630.14 of interest, 314 825.14 in all.
+  EXPECT_EQ(fiche[19], "20 175");
+  EXPECT_NE(Texte("IW_SIMREPR|00002||").find("131 289"), std::string::npos);
+  // Its instalment 268 710.97 x (0.04 / 12) / (1 - (1 + 0.04 / 12)^-84) =
+  // 3 672.96, twelve a year: 44 075.50.
+  EXPECT_NE(Texte("IW_SIMREPR1|00001|00003|").find("3 673"), std::string::npos);
+  // The totals in whole euros, each rounded once: 84 instalments of 3 672.96
+  // = 308 528.64 repay the 268 711 of capital with 39 818 of interest.
   EXPECT_EQ(SupprimeBlancs(Texte("IW_SIMREPR1|00001|00002|"), 1),
-            " 40 630, 274 195, 314 825");
+            " 39 818, 268 711, 308 528");
   EXPECT_NE(Texte("IW_SIMREPR|00001||").find("64 250"), std::string::npos);
   EXPECT_NE(Texte("IW_SIMREPR1|00004||").find("31/12/2011"), std::string::npos);
   // The holding's first year: the target pays its own tax with the reduced
-  // bracket, 42 500 x 15 % + 67 500 x 25 % = 23 250; the surplus is 80 000 of
-  // dividends + 23 250 - 22 250 of group tax - 8 000 of interest - 25 321.92
-  // of capital = 47 678.08, 23.84 % of the 200 000 of equity.
+  // bracket, 42 500 x 15 % + 67 500 x 25 % = 23 250, and distributes the
+  // same 64 250 as above; 5 % of it, 3 212.50, is added to the group's
+  // result: 110 000 - 8 000 + 3 212.50 = 105 212.50, taxed 6 375 + 25 % x
+  // 62 712.50 = 22 053.13; the surplus is 64 250 + 23 250 - 22 053.13 -
+  // 8 000 of interest - 25 321.92 of capital = 32 124.95, 16.06 % of the
+  // 200 000 of equity.
   PrepareImpSimH1("REPREN          010000051001", kJobReprise);
   EXPECT_EQ(Texte("IW_SIMREPR|00003||"),
-            "An 1,110 000,8 000,4 000,106 000,22 250,80 000,23 250,22 250,33 322,47 678,47 678,"
-            "200 000,23.84");
+            "An 1,110 000,8 000,3 213,105 213,22 053,64 250,23 250,22 053,33 322,32 125,32 125,"
+            "200 000,16.06");
   EXPECT_NE(Texte("IW_SIMREPR|00003|00006|"), "<absent>");
   EXPECT_EQ(Texte("IW_SIMREPR|00003|00007|"), "<absent>");
+  // Through the holding of the parent-subsidiary regime, 75 % of the same
+  // 64 250: 48 187.50 a year.
+  PrepareImpSimH2("REPREN          010000051001", kJobReprise);
+  EXPECT_NE(Texte("IW_SIMREPR|00003|00001|").find("48 188"), std::string::npos);
   PrepareImpSimFam("REPREN          010000021001", kJobReprise);
   // DURAND's vendor credit: the dividends of 2025 at 30 %, those of 2026
   // and later at 31.4 % (18.6 % of levies on investment income received

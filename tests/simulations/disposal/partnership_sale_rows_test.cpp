@@ -309,10 +309,19 @@ TEST_F(PartnershipSaleRows, TheAssociatesActivityNamesTheSale) {
     EXPECT_EQ(ligne, c.type == 2 ? std::string(c.ligne) : CodeDossierCourant + c.ligne);
     EXPECT_EQ(Texte("IWPARTTYPE", 2), CodeDossierCourant + "," + std::to_string(c.type));
   }
-  // The business study has no such field: its associate works in the company.
-  RSimCessionAssocie s = Etude(kCessionFonds, "SIMCFD00", "Client");
-  s.octets[kCessionParts.typeCessionAssocie] = 1;
-  EXPECT_EQ(TypeCessionAssocie(s, kCessionFonds), 0);
+  // The business study has no such field: the shareholding it names says
+  // whether its associate runs the partnership (the client does, the spouse
+  // does not); without one he counts as working in it.
+  const struct {
+    const char* cle;
+    int type;
+  } fonds[] = {{"1", 0}, {"2", 1}, {"3", 0}};
+  for (const auto& c : fonds) {
+    RSimCessionAssocie s = Etude(kCessionFonds, "SIMCFD00", "Client");
+    s.octets[kCessionParts.typeCessionAssocie] = 1;
+    s.FixeTexte(sim_cession::CleParticipation, 17, kFoyerParts + c.cle + "60002" + "001");
+    EXPECT_EQ(TypeCessionAssocie(s, kCessionFonds), c.type) << c.cle;
+  }
 }
 
 TEST_F(PartnershipSaleRows, TheWholeHoldingIsSoldWhateverTheStoredAcquisitionValue) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/database/work_areas.h"
+
 namespace velmora {
 namespace {
 
@@ -52,6 +58,58 @@ TEST(ApportsPersonnelsNLMP, PaymentScheduleLessTheYearsReleases) {
   EXPECT_NEAR(o[1], 10000, 1e-6);
   EXPECT_NEAR(o[2], 10000, 1e-6);
   EXPECT_NEAR(o[3], -20000, 1e-6);
+}
+
+class RendementNLMP : public ::testing::Test {
+ protected:
+  void SetUp() override { AlloueZonesGlobales(); }
+  void TearDown() override { LibereZonesGlobales(); }
+};
+
+TEST_F(RendementNLMP, TheRowAfterTheLastTaxYearOnlyReceivesThatYearsTax) {
+  // 9 years: 10 tax years let; the record stores rents and charges for 12.
+  RSimNLMP e = EtudeFinancee();
+  for (int y = 0; y < 12; ++y) {
+    e.Revenus[y].Set(9000);
+    e.Charges[y].Set(1000);
+    e.ChargesNonDeductibles[y].Set(200);
+  }
+  CalculNLMP calcul(e);
+  calcul.ImpotsAnnuels[10][14] = -400;  // the 10th year's extra tax
+  CalculeRendementNLMP(calcul, e, EmpruntsCalculNBIC{});
+  struct Cas {
+    int ligne;
+    double loyers, charges, nonDeductibles, impot;
+  };
+  for (const Cas& k : {Cas{10, 9000, -1000, -200, 0}, Cas{11, 0, 0, 0, -400}}) {
+    const auto& t = calcul.Tresorerie[static_cast<size_t>(k.ligne)];
+    EXPECT_DOUBLE_EQ(t[1], k.loyers) << k.ligne;
+    EXPECT_DOUBLE_EQ(t[2], k.charges) << k.ligne;
+    EXPECT_DOUBLE_EQ(t[3], k.nonDeductibles) << k.ligne;
+    EXPECT_DOUBLE_EQ(t[6], k.impot) << k.ligne;
+  }
+  const BilanOperation b = DresseBilanNLMP(calcul, e, EmpruntsCalculNBIC{});
+  std::vector<std::string> lignes;
+  for (const LigneBilan& l : b.Recettes) lignes.push_back(l.Libelle + " " + std::to_string(std::lround(l.Montant)));
+  for (const LigneBilan& l : b.Depenses) lignes.push_back(l.Libelle + " " + std::to_string(std::lround(l.Montant)));
+  EXPECT_EQ(lignes, (std::vector<std::string>{"Revenus perçus 90000", "Supplément d'impôt 400",
+                                              "Charges déductibles payées 10000",
+                                              "Charges non déductibles payées 2000", "Apports financiers 200000"}));
+}
+
+TEST_F(RendementNLMP, TheRateGrowsTheFlowsToTheValueAtTermOfTheBalance) {
+  // 100 000 put in at the start of a one-year study, nothing else; 110 000
+  // growing 10 % a year is worth 121 000 at term: 10 % over the two years.
+  RSimNLMP e{};
+  e.Duree.Set(1);
+  e.DateAcquisition.Set("20250101");
+  e.ValeurImmeuble.Set(100000);
+  e.ValeurFinale.Set(110000);
+  e.EvolutionBien.Set(10);
+  CalculNLMP calcul(e);
+  CalculeRendementNLMP(calcul, e, EmpruntsCalculNBIC{});
+  EXPECT_NEAR(e.TauxRendementInterne.Get(), 0.10, 0.001);
+  EXPECT_NEAR(DresseBilanNLMP(calcul, e, EmpruntsCalculNBIC{}).ValeurTerme, 121000, 1e-6);
 }
 
 }  // namespace

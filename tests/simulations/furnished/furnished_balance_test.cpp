@@ -25,7 +25,8 @@ namespace {
 
 // Letter "A" (no gain tax), 12 years, cost 200 000 (building 150 000, land
 // 30 000, fees 20 000) and 20 000 of VAT refunded; rents 10 000 and charges
-// 2 000 over the 14 cash years; worth 250 000 at term.
+// 2 000 stored for 14 years, of which the 13 tax years are let; worth
+// 250 000 at term.
 RSimNLMP EtudeBilanPetite() {
   RSimNLMP e{};
   e.TypeEtude.Set("A");
@@ -81,14 +82,15 @@ TEST(DresseBilanNBIC, WithoutLoansTheOwnFundsAreTheWholeCost) {
   const RSimNLMP e = EtudeBilanPetite();
   const auto c = CalculBilan(e);
   const BilanNBIC b = DresseBilanNBIC(*c, e, {}, {"9", "10", "11", "13", "7"}, "12");
-  // 14 x 10 000 rents, 13 x 1 500 saved, the VAT; 14 x 2 000 charges and
-  // 150 000 + 30 000 + 20 000 + 20 000 put in.
+  // 13 x 10 000 rents (the 14th stored year is past the study), 13 x 1 500
+  // saved, the VAT; 13 x 2 000 charges and 150 000 + 30 000 + 20 000 +
+  // 20 000 put in.
   EXPECT_EQ(LignesBilanNBIC(b.Operation.Recettes),
-            (std::vector<std::string>{"Loyers perçus=140000/9", "Economie d'impôt=19500/10",
+            (std::vector<std::string>{"Loyers perçus=130000/9", "Economie d'impôt=19500/10",
                                       "Remboursement de TVA=20000/12"}));
   EXPECT_EQ(LignesBilanNBIC(b.Operation.Depenses),
-            (std::vector<std::string>{"Charges=28000/", "Apports financiers=220000/"}));
-  EXPECT_DOUBLE_EQ(b.Operation.Resultat, 179500 - 248000);
+            (std::vector<std::string>{"Charges=26000/", "Apports financiers=220000/"}));
+  EXPECT_DOUBLE_EQ(b.Operation.Resultat, 169500 - 246000);
   EXPECT_DOUBLE_EQ(b.ImpotPlusValue, 0);
   EXPECT_DOUBLE_EQ(b.TVAReverser, 8000);
   EXPECT_DOUBLE_EQ(b.SoldeCession, 250000 - 8000);
@@ -108,9 +110,9 @@ TEST(DresseBilanNBIC, TaxDueLoansAboveTheCostAndNoVatRefund) {
   p.Emprunts = prets;
   const BilanNBIC b = DresseBilanNBIC(*c, e, p, {"9", "10", "11", "13", "7"}, "12");
   EXPECT_EQ(LignesBilanNBIC(b.Operation.Recettes),
-            (std::vector<std::string>{"Loyers perçus=140000/9", "Financements externes=1500/11"}));
+            (std::vector<std::string>{"Loyers perçus=130000/9", "Financements externes=1500/11"}));
   EXPECT_EQ(LignesBilanNBIC(b.Operation.Depenses),
-            (std::vector<std::string>{"Supplément d'impôt=5200/", "Charges=28000/"}));
+            (std::vector<std::string>{"Supplément d'impôt=5200/", "Charges=26000/"}));
   // The VAT is still repaid: it hangs on the amount, not on its refund.
   EXPECT_DOUBLE_EQ(b.SoldeCession, 250000 - 50000 - 8000);
 }
@@ -121,14 +123,15 @@ TEST(RedigeTextesBilanNBIC, GainOrPersonalFinancingAndTheRate) {
   BilanNBIC b = DresseBilanNBIC(*c, e, {});
   const TextesBilan t = RedigeTextesBilanNBIC(b, "");
   EXPECT_EQ(t.Bilan, "Au terme de l'étude vous posséderez un bien évalué à 250 000 euros.");
-  // N = 250 000 - (0 + 68 500); S = 250 000 - (8 000 + 68 500).
+  // Financing 246 000 - 169 500 = 76 500; N = 250 000 - (0 + 76 500);
+  // S = 250 000 - (8 000 + 76 500).
   EXPECT_EQ(t.Bilan1,
-            "Votre enrichissement patrimonial sera de 181 500 euros, correspondant à la différence "
+            "Votre enrichissement patrimonial sera de 173 500 euros, correspondant à la différence "
             "entre la valeur du bien au terme (250 000), et les capitaux restants dus additionnés "
-            "du financement personnel ( + 68 500).");
+            "du financement personnel ( + 76 500).");
   EXPECT_EQ(t.Bilan2,
-            "Votre enrichissement patrimonial sera de \r\n173 500 euros, correspondant au solde de "
-            "cession (242 000 euros), réduit du financement personnel (68 500 euros).");
+            "Votre enrichissement patrimonial sera de \r\n165 500 euros, correspondant au solde de "
+            "cession (242 000 euros), réduit du financement personnel (76 500 euros).");
   EXPECT_EQ(t.TauxRendement, "Le taux de rendement interne est de : 4.72%.");
 
   b.Operation.Resultat = 10000;
@@ -191,7 +194,7 @@ TEST_F(BilanNBICTest, PrintRowsNumberEachListFromOneThenResaleSentencesAndPaymen
   EXPECT_EQ(code("IWSIMLMPBIL2"), attendu);
   EXPECT_EQ(code("IWSIMLMPBILA|00004"),
             std::vector<std::string>{"IWSIMLMPBILA|00004||Le taux de rendement interne est de : 4.72%."});
-  EXPECT_EQ(code("IWSIMLMPBILD"), (std::vector<std::string>{"IWSIMLMPBILD|00001||Charges,28000",
+  EXPECT_EQ(code("IWSIMLMPBILD"), (std::vector<std::string>{"IWSIMLMPBILD|00001||Charges,26000",
                                                             "IWSIMLMPBILD|00002||Apports financiers,220000"}));
   EXPECT_EQ(code("IWSIMLMPBILR|00003"),
             std::vector<std::string>{"IWSIMLMPBILR|00003||Remboursement de TVA,20000"});
@@ -227,10 +230,10 @@ TEST_F(BilanNBICTest, TheWindowShowsTheResaleAndDrawsThePicture) {
       if (a->rfind(champ + "=", 0) == 0) return a->substr(champ.size() + 1);
     return std::string("(absent)");
   };
-  EXPECT_EQ(vu("MTTREC01"), "140 000");
+  EXPECT_EQ(vu("MTTREC01"), "130 000");
   EXPECT_EQ(vu("MTTDEP02"), "220 000");
-  EXPECT_EQ(vu("TOTRECETTE"), "179500");
-  EXPECT_EQ(vu("RESULTATREC"), "68500");
+  EXPECT_EQ(vu("TOTRECETTE"), "169500");
+  EXPECT_EQ(vu("RESULTATREC"), "76500");
   EXPECT_EQ(vu("LIBRESULTATREC"), "Financement personnel");
   EXPECT_EQ(vu("POURSUITEEXPLOIT"), "N");
   EXPECT_EQ(vu("REMBTVA"), "-8000");
@@ -250,10 +253,10 @@ TEST(ScriptGrapheBilanNBIC, ThePersonalFinancingIsANegativeSliceWithAPositiveLab
   const auto script = ScriptGrapheBilanNBIC(b, {"9", "10", "11", "13", "7"}, "/tmp/run/");
   const std::vector<std::pair<std::string, std::string>> tranches(script.end() - 13, script.end());
   const std::vector<std::pair<std::string, std::string>> attendu = {
-      {"#VALEURS", "#1 140000"}, {"#ETIQUETTES", "140000"}, {"#COULEURS", "#1 9"},
+      {"#VALEURS", "#1 130000"}, {"#ETIQUETTES", "130000"}, {"#COULEURS", "#1 9"},
       {"#VALEURS", "#1 19500"},  {"#ETIQUETTES", "19500"},  {"#COULEURS", "#2 10"},
       {"#VALEURS", "#1 20000"},  {"#ETIQUETTES", "20000"},  {"#COULEURS", "#3 12"},
-      {"#VALEURS", "#1 -68500"}, {"#ETIQUETTES", "68500"},  {"#COULEURS", "#4 13"},
+      {"#VALEURS", "#1 -76500"}, {"#ETIQUETTES", "76500"},  {"#COULEURS", "#4 13"},
       {"FIN", "!"}};
   EXPECT_EQ(tranches, attendu);
 }
@@ -266,7 +269,8 @@ namespace {
 
 // The sample's study of MARTIN without its taxation passes (no tax effect):
 // hand-worked in the sample's README.
-// 17 cash years of 9 600 rents and 1 800 charges, 180 of the loan's 240
+// 16 tax years of 9 600 rents and 1 800 charges (the record's 17th year is
+// past the study), 180 of the loan's 240
 // instalments of 862.25 paid by April 2040, 202 000 of cost less the 150 000
 // lent put in.
 TEST_F(BilanNBICTest, TheSampleStudy) {
@@ -284,11 +288,11 @@ TEST_F(BilanNBICTest, TheSampleStudy) {
   prets.Echeanciers[0] = echeancier.get();
   CalculeRendementNBIC(calcul, SimNLMP, prets);
   const BilanNBIC b = DresseBilanNBIC(calcul, SimNLMP, prets);
-  EXPECT_EQ(LignesBilanNBIC(b.Operation.Recettes), std::vector<std::string>{"Loyers perçus=163200/"});
+  EXPECT_EQ(LignesBilanNBIC(b.Operation.Recettes), std::vector<std::string>{"Loyers perçus=153600/"});
   EXPECT_EQ(LignesBilanNBIC(b.Operation.Depenses),
-            (std::vector<std::string>{"Charges=30600/", "Capital Remboursé=102485/",
+            (std::vector<std::string>{"Charges=28800/", "Capital Remboursé=102485/",
                                       "Intérêts remboursés=52720/", "Apports financiers=52000/"}));
-  EXPECT_DOUBLE_EQ(b.Operation.Resultat, -74605);
+  EXPECT_DOUBLE_EQ(b.Operation.Resultat, -82405);
   EXPECT_NEAR(b.Operation.CapitalDu, 47514.83, 0.5);
   // The sample stores no value at term: the resale only repays the 47 514.83
   // still owed, and nothing is left to enrich anyone.

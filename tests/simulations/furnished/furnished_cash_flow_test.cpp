@@ -109,8 +109,9 @@ TEST_F(RendementNBIC, TheFirstRowCountsTheMonthsFromTheAcquisition) {
   EXPECT_DOUBLE_EQ(calcul.Tresorerie[2][8], 150);
   EXPECT_DOUBLE_EQ(calcul.Tresorerie[2][6], 600);  // received the next year
   EXPECT_DOUBLE_EQ(calcul.Tresorerie[2][7], 1800);
-  // Seven rows of 1 200 over 3 + 6 x 12 months, and the saving.
-  EXPECT_NEAR(e.EpargneMoyenne.Get(), (7 * 1200 + 600) / 75.0, 1e-4);
+  // Six rows of 1 200 (the six tax years; the seventh row receives no rent)
+  // over 3 + 6 x 12 months, and the saving.
+  EXPECT_NEAR(e.EpargneMoyenne.Get(), (6 * 1200 + 600) / 75.0, 1e-4);
 }
 
 TEST_F(RendementNBIC, TheRateOfReturnGrowsTheOwnFundsToTheValueAtTerm) {
@@ -127,6 +128,35 @@ TEST_F(RendementNBIC, TheRateOfReturnGrowsTheOwnFundsToTheValueAtTerm) {
   EXPECT_EQ(e.ApportsAcquisition.Get(), 100000);
   CalculeEffortNBIC(calcul, e, p.Calcul());
   EXPECT_EQ(e.TauxRendementEffort.Get(), 0);
+}
+
+TEST_F(RendementNBIC, TheRowAfterTheLastTaxYearOnlyReceivesThatYearsTax) {
+  // 5 years: 6 tax years let, the 7th row receives the 6th year's saving;
+  // the record stores rents and charges for 8 years.
+  RSimNLMP e = Etude("20250101", "20250101");
+  for (int y = 0; y < 8; ++y) {
+    e.Revenus[y].Set(1200);
+    e.Charges[y].Set(100);
+    e.ChargesNonDeductibles[y].Set(50);
+  }
+  const Prets p(200000, "20250101");
+  CalculNBIC calcul(e);
+  calcul.ImpotsAnnuels[6][9] = -300;
+  CalculeRendementNBIC(calcul, e, p.Calcul());
+  CalculeEffortNBIC(calcul, e, p.Calcul());
+  struct Cas {
+    int ligne;
+    double loyers, charges, nonDeductibles, economie, effortLoyers;
+  };
+  for (const Cas& k : {Cas{6, 1200, -100, -50, 0, 1050}, Cas{7, 0, 0, 0, 300, 0}}) {
+    const auto& t = calcul.Tresorerie[static_cast<size_t>(k.ligne)];
+    EXPECT_DOUBLE_EQ(t[1], k.loyers) << k.ligne;
+    EXPECT_DOUBLE_EQ(t[2], k.charges) << k.ligne;
+    EXPECT_DOUBLE_EQ(t[3], k.nonDeductibles) << k.ligne;
+    EXPECT_DOUBLE_EQ(t[6], k.economie) << k.ligne;
+    EXPECT_DOUBLE_EQ(calcul.Effort[static_cast<size_t>(k.ligne)][1], k.effortLoyers) << k.ligne;
+  }
+  EXPECT_DOUBLE_EQ(calcul.Tresorerie[7][7], 300);
 }
 
 }  // namespace

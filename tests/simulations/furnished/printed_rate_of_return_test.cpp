@@ -50,17 +50,17 @@ TEST(PrintedRateOfReturn, EachStudysRateCompoundsItsPrintedFlowsToItsValueAtTerm
     bool revalorise;    // the value compounded one more year by the rate of cell 2
     const char* taux;
   };
-  // BERNARD's non-professional letting: 22 years to a value of 404 057, its
-  // profits bearing the income tax and the levies on capital income from
-  // 2018: 8.56 %. The
-  // Censi-Bouvard study of Annecy: 13 years to 247 902 x 1.01 (its value
-  // grows 1 % a year to the year after the last), its results of 2025 on
-  // bearing 18.6 % of levies, those before 17.2 %: 8.27 %. The
-  // oldest rental study: 6 years to 100 000: 34.73 % (was 34.77).
+  // BERNARD's non-professional letting: 22 years to a value of 404 057 (21
+  // years let, the 22nd receiving the last year's tax), its profits bearing
+  // the income tax and the levies on capital income from 2018: 8.32 %. The
+  // Censi-Bouvard study of Annecy: 13 years to the 247 902 its balance
+  // prints at term, its results of 2025 on bearing 18.6 % of levies, those
+  // before 17.2 %: 8.11 %. The oldest rental study: 6 years to 100 000:
+  // 34.73 % (was 34.77).
   const Cas cas[] = {
-      {"furnished/golden/lmp_bernard.txt", "IWSIMLMPTRES", 22, "IWSIMLMPBILA", false, "8.56"},
-      {"furnished/golden/censi_bouvard_annecy.txt", "IWSIMNLMPTRE", 13, "IWSIMNLMPBIL", true,
-       "8.27"},
+      {"furnished/golden/lmp_bernard.txt", "IWSIMLMPTRES", 22, "IWSIMLMPBILA", false, "8.32"},
+      {"furnished/golden/censi_bouvard_annecy.txt", "IWSIMNLMPTRE", 13, "IWSIMNLMPBIL", false,
+       "8.11"},
       {"realestate/golden/oldest_study.txt", "IWVELMIRTRES", 6, "IWVELMIRBILA", false, "34.73"},
   };
   for (const Cas& c : cas) {

@@ -189,6 +189,33 @@ TEST_F(RendementLMP, BalanceListsItemsByTheSignOfTheirRoundedSums) {
   }
 }
 
+TEST_F(RendementLMP, TheRowAfterTheLastTaxYearOnlyReceivesThatYearsSaving) {
+  // 10 years: 11 tax years let; the record stores rents and charges for 12.
+  EtudeRendementLMP t;
+  for (int y = 0; y < 12; ++y) {
+    t.e.Revenus[y].Set(26000);
+    t.e.Charges[y].Set(4000);
+  }
+  auto c = std::make_unique<CalculLMP>(t.e);
+  c->ImpotsAnnuels[11][12] = -6804;  // the 11th year's extra tax
+  CalculeRendementLMP(*c, t.e, t.emprunts.get());
+  struct Cas {
+    int ligne;
+    double loyers, charges, impot;
+  };
+  for (const Cas& k : {Cas{11, 26000, -4000, 0}, Cas{12, 0, 0, -6804}}) {
+    const auto& r = c->Tresorerie[static_cast<size_t>(k.ligne)];
+    EXPECT_DOUBLE_EQ(r[1], k.loyers) << k.ligne;
+    EXPECT_DOUBLE_EQ(r[2], k.charges) << k.ligne;
+    EXPECT_DOUBLE_EQ(r[5], k.impot) << k.ligne;
+  }
+  const BilanOperation b = DresseBilanLMP(*c, t.e, t.emprunts.get());
+  EXPECT_EQ(LibellesBilanLMP(b.Recettes), (std::vector<std::string>{"Revenus perçus 286000"}));
+  EXPECT_EQ(LibellesBilanLMP(b.Depenses),
+            (std::vector<std::string>{"Supplément d'impôt 6804", "Charges payées 44000",
+                                      "Apports financiers 150000"}));
+}
+
 class BilanLignesLMP : public BaseHFTest {
  protected:
   void SetUp() override {
@@ -221,7 +248,8 @@ TEST_F(BilanLignesLMP, RowsAreNumberedWithoutGapsAndTheResultRowCarriesTheRate) 
   CalculLMP c(t.e);
   c.TauxRendementInterne = 0.0472;
   EtablitBilanLMP(kCleBilanLMP, c, t.e, t.emprunts.get());
-  EXPECT_EQ(Textes(kLigneBilanRecettesLMP), std::vector<std::string>{"Revenus perçus,120000"});
+  // 11 tax years let: the 12th stored rent is past the study.
+  EXPECT_EQ(Textes(kLigneBilanRecettesLMP), std::vector<std::string>{"Revenus perçus,110000"});
   EXPECT_EQ(Textes(kLigneBilanDepensesLMP),
             (std::vector<std::string>{"Apports financiers,150000", "Perte sur adossement,1"}));
   EXPECT_EQ(LignesTravail(kCleBilanLMP, kLigneBilanDepensesLMP)[1].numero1, 2);
@@ -229,7 +257,7 @@ TEST_F(BilanLignesLMP, RowsAreNumberedWithoutGapsAndTheResultRowCarriesTheRate) 
   ASSERT_EQ(recettes.size(), 1u);
   EXPECT_EQ(recettes[0].numero1, 1);
   // 150 000 x 1.015^10 = 174 081.08
-  EXPECT_EQ(Textes(kLigneBilanResultatLMP), std::vector<std::string>{"-30001,174081,1.5,4.72"});
+  EXPECT_EQ(Textes(kLigneBilanResultatLMP), std::vector<std::string>{"-40001,174081,1.5,4.72"});
 }
 
 }  // namespace

@@ -155,5 +155,38 @@ TEST_F(CessionSCITest, TheCompanysGainIsTaxedAfterDepreciation) {
   EXPECT_FLOAT_EQ(SimSCI.PrixNetIS.Get(), 375000);
 }
 
+// The building sold at the close of 2034 gains 100 000 in the SCI under
+// corporate tax, beside that year's own result: one year's profit, one
+// reduced-rate band of 42 500 at 15 % and 25 % above (CGI art. 219 I), the
+// gain's tax being what it adds to the year's.
+TEST_F(CessionSCITest, TheGainSharesTheReducedRateWithTheYearsResult) {
+  struct Cas {
+    const char* nom;
+    double resultat;  // of 2034, after the losses carried
+    double impot;
+  };
+  const Cas cas[] = {
+      {"no result", 0, 0.15 * 42500 + 0.25 * 57500},
+      // 6 375 + 25 % x 87 500 on 130 000, less the 4 500 of the 30 000
+      {"a profit of 30 000", 30000, 0.15 * 42500 + 0.25 * 87500 - 0.15 * 30000},
+      {"a profit above the band", 50000, 0.25 * 100000},
+      // the year's loss offsets the gain: 80 000 taxed
+      {"a loss of 20 000", -20000, 0.15 * 42500 + 0.25 * 37500},
+  };
+  for (const Cas& c : cas) {
+    ReinitialiseSimSCI();
+    Etude("4", "20250101", 10);
+    SimSCI.DureeAmortissement.Set(30);
+    SimSCI.TauxRevalorisation.Set(0);
+    TabTresorerieSCIIS.assign(13, {});
+    TabResultatSCIIS.assign(13, {});
+    TabResultatSCIIS[10][6] = c.resultat;
+    CalculeCessionSCI(10);
+    EXPECT_FLOAT_EQ(SimSCI.PlusValueSociete.Get(), 100000) << c.nom;
+    EXPECT_NEAR(SimSCI.ISPlusValue.Get(), c.impot, 0.01) << c.nom;
+    EXPECT_NEAR(SimSCI.PrixNetIS.Get(), 400000 - c.impot, 0.05) << c.nom;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

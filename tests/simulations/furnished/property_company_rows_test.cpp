@@ -245,8 +245,10 @@ TEST_F(LignesSCITest, EveryKindGetsTheOperatingCompanysRows) {
   Stocke("1");
   EcritSocieteExploitationSimSCI(kCleEtude, kCleTravailSCI);
   EXPECT_EQ(Textes(kLigneAcquisitionSocieteSCI).size(), 5u);
-  EXPECT_EQ(Textes(kLigneResultatExploitationSCI).size(), 11u);
-  EXPECT_EQ(Textes(kLigneTresorerieExploitationSCI).size(), 11u);
+  // A row per year to 2034, at whose close the building is sold, though the
+  // study starts on 1 July.
+  EXPECT_EQ(Textes(kLigneResultatExploitationSCI).size(), 10u);
+  EXPECT_EQ(Textes(kLigneTresorerieExploitationSCI).size(), 10u);
   // The company's loan: its row, then one per calendar year of its 84 months.
   EXPECT_EQ(Textes(kLigneEmpruntSocieteSCI).size(), 1u + 8u);
 }

@@ -39,7 +39,7 @@ RSimRenteViagere EtudeRente() {
 
 double Coef5(int, int, int, int, int, int) { return 0.05; }
 
-TEST(AnnuityProducts, OneYearOfSavingHoldsTheNetPremiumWithTheFirstYearsYieldForPeriodicOnes) {
+TEST(AnnuityProducts, OneYearOfSavingHoldsTheNetPremiumWithTheFirstYearsYield) {
   struct Cas {
     float fraisPrecomptes;
     double frais;  // the fee the first premium bears
@@ -52,9 +52,10 @@ TEST(AnnuityProducts, OneYearOfSavingHoldsTheNetPremiumWithTheFirstYearsYieldFor
     TableAnnuelleProduit pu =
         CalculeRenteViagere(kRenteViagerePU, r, testing::ContexteEpargne(49, false), Coef5);
     ASSERT_EQ(pu.size(), 1u);
-    EXPECT_NEAR(pu[0].c[2], net, 0.01) << c.fraisPrecomptes;
-    EXPECT_FLOAT_EQ(pu[0].c[1], 0);
-    EXPECT_NEAR(r.CapitalTerme.Get(), net, 0.01);
+    // A one-year saving earns its year's yield, single premium or not.
+    EXPECT_NEAR(pu[0].c[2], net * 1.03, 0.01) << c.fraisPrecomptes;
+    EXPECT_NEAR(pu[0].c[1], net * 0.03, 0.01) << c.fraisPrecomptes;
+    EXPECT_NEAR(r.CapitalTerme.Get(), net * 1.03, 0.01);
     TableAnnuelleProduit pp =
         CalculeRenteViagere(kRenteViagerePP, r, testing::ContexteEpargne(49, false), Coef5);
     ASSERT_EQ(pp.size(), 1u);
@@ -69,20 +70,27 @@ TEST(AnnuityProducts, TenYearsOfASinglePremiumAndTheFirstAnnuityToTheCent) {
       CalculeRenteViagere(kRenteViagerePU, r, testing::ContexteEpargne(49, false), Coef5);
   ASSERT_EQ(t.size(), 10u);
   EXPECT_FLOAT_EQ(t[9].c[0], 58);
-  EXPECT_NEAR(r.CapitalTerme.Get(), 126563.00, 0.005);
-  EXPECT_NEAR(r.Rente.Get(), 5191.29, 0.005);  // 6 328.15 in ten years' money
+  // Ten years of yield on 97 000: 130 359.89; the annuity 5 % of it,
+  // 6 517.99, is 5 346.97 in today's money (over 1.02^10).
+  const double capital = 97000 * std::pow(1.03, 10);
+  const double rente = capital * 0.05 / std::pow(1.02, 10);
+  EXPECT_NEAR(r.CapitalTerme.Get(), capital, 0.01);
+  EXPECT_NEAR(r.Rente.Get(), rente, 0.01);
+  double interets = 0;
+  for (const auto& l : t) interets += l.c[1];
+  EXPECT_NEAR(interets, capital - 97000, 0.1);
   const PhaseRentes p = CalculeArreragesEtImpots(
       kRenteViagerePU, r, testing::ContexteEpargne(49, false), Coef5, nullptr);
   const float* c = p.lignes[0].c;
   EXPECT_FLOAT_EQ(c[0], 59);
-  EXPECT_NEAR(c[1], 6328.15, 0.005);
-  EXPECT_NEAR(c[2], 5191.29, 0.005);
-  EXPECT_NEAR(c[7], 2595.64, 0.005);  // half of it taxable at 59
+  EXPECT_NEAR(c[1], capital * 0.05, 0.01);
+  EXPECT_NEAR(c[2], rente, 0.01);
+  EXPECT_NEAR(c[7], rente / 2, 0.01);  // half of it taxable at 59
   // A life annuity paid from 2025 bears 18.6 % of levies (CSS art. L. 136-6
-  // b: CSG 10.6 %, not among the incomes that keep 9.2 %): 2 595.64 x 18.6 %.
+  // b: CSG 10.6 %, not among the incomes that keep 9.2 %).
   EXPECT_NEAR(c[8], 18.60, 1e-5);
-  EXPECT_NEAR(c[3], 482.79, 0.005);
-  EXPECT_NEAR(c[4], 4708.50, 0.005);
+  EXPECT_NEAR(c[3], 0.186 * rente / 2, 0.01);
+  EXPECT_NEAR(c[4], rente - 0.186 * rente / 2, 0.01);
   EXPECT_FLOAT_EQ(r.FractionImposable.Get(), 0.5f);
 }
 

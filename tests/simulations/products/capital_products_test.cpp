@@ -244,14 +244,18 @@ TEST_F(CapitalProductsTest, AWholeLifeCapitalOfZeroIsTheEndValueOverTheRevaluati
   EXPECT_NEAR(CelluleCapital(evolution[0], 3), capital, 0.05);
   EXPECT_NEAR(CelluleCapital(evolution[3], 3), fin, 0.05);
   EXPECT_EQ(CelluleCapital(evolution[3], 4), 0);
+  // Each year's interest, the first one included, adds up to the gain.
+  double interets = 0;
+  for (const std::string& e : evolution) interets += CelluleCapital(e, 1);
+  EXPECT_NEAR(CelluleCapital(evolution[0], 1), 9800 * 0.03, 0.01);
+  EXPECT_NEAR(interets, fin - 9800, 0.05);
   EXPECT_EQ(TextesCapital(kCleCapital, "IWPARAMPUVE")[4],
             "00005||010000011," + FormateReel(1, 0, capital));
 }
 
 TEST_F(CapitalProductsTest, WholeLifeSectionsStartAgainFromTheStoredStudy) {
   testing::ScriptedHostForTest hote("");
-  // The self-financed computation leaves the end account in the capital;
-  // the evolution still guarantees the stored 20 000.
+  // Every section prints the stored 20 000 as the capital guaranteed.
   RSimPrimeUnique r = PrimeCapitalStockee(2);
   r.Capital.Set(20000);
   Stocke("VIEAUTO", "001", r);
@@ -267,9 +271,8 @@ TEST_F(CapitalProductsTest, WholeLifeSectionsStartAgainFromTheStoredStudy) {
   ASSERT_EQ(evolution.size(), 3u);
   EXPECT_EQ(CelluleCapital(evolution[0], 3), 20000);
   EXPECT_EQ(CelluleCapital(evolution[2], 3), 20000);
-  // Item 5 is the account at the end.
-  EXPECT_EQ(parametres[8],
-            "00005||010000011," + FormateReel(1, 0, CelluleCapital(evolution[2], 7)));
+  // Item 5 is the capital the table guarantees, not the account at the end.
+  EXPECT_EQ(parametres[8], "00005||010000011,20000");
 }
 
 TEST_F(CapitalProductsTest, PeriodicWholeLifePrintsItsStoredFiguresAndTheRiskOnTheGap) {
@@ -320,13 +323,15 @@ TEST_F(CapitalProductsTest, TheSelfFinancedWholeLifePaysItsRiskFromTheAccount) {
   ASSERT_EQ(t.size(), 9u);
   EXPECT_EQ(t[7], "00008||010000011,N");
   EXPECT_EQ(t[8], "00009||010000011,ASSUREUR TEST       DC TEMP01");
-  // Item 5 is the account at the end: 9 800 at 3 % less 17.2 % of levies,
-  // less each year's risk premium on 20 000 less the account (0.12 % at 48,
-  // 0.2 % after).
-  EXPECT_EQ(t[4], "00005||010000011,10497");
+  // Item 5 is the capital guaranteed; the account at the end is 9 800 at 3 %
+  // less 17.2 % of levies, less each year's risk premium on 20 000 less the
+  // account (0.12 % at 48, 0.2 % after).
+  EXPECT_EQ(t[4], "00005||010000011,20000");
   const std::vector<std::string> evolution = TextesCapital(kCleCapital, "IWEVOL1PUVU");
   ASSERT_EQ(evolution.size(), 3u);
   EXPECT_NEAR(CelluleCapital(evolution[2], 7), 10497.13, 0.05);
+  // The first year's interest: 9 800 x 3 % x (1 - 17.2 %).
+  EXPECT_NEAR(CelluleCapital(evolution[0], 1), 9800 * 0.03 * (1 - 0.172), 0.01);
   EXPECT_EQ(TextesCapital(kCleCapital, "IWCTXPRODUIT"), std::vector<std::string>{"||1,N,N"});
 }
 

@@ -35,11 +35,15 @@ RSimCapitalDecesRente CouvertureDeces(float revenu, int duree) {
   return r;
 }
 
-ContexteProduit ContexteDeces(int anneeNaissance) {
+// The insured born on 1 January of that year, or later in it (a birthday
+// still to come on the work date of 1 January 2025).
+ContexteProduit ContexteDeces(int anneeNaissance, bool neLe1erJanvier = true) {
   ContexteProduit c;
   c.dateTravail = "20250101";
   c.anneeTravail = 2025;
   c.personne.anneeNaissance = anneeNaissance;
+  c.personne.dateNaissance = std::to_string(anneeNaissance) + (neLe1erJanvier ? "0101" : "0615");
+  c.personne.age = 2025 - anneeNaissance - (neLe1erJanvier ? 0 : 1);
   return c;
 }
 
@@ -57,6 +61,7 @@ TEST(DeathCoverIncome, TheLifeAnnuityCapitalBuysTheAnnuityAfterFees) {
   EXPECT_NEAR(e.annees[0].capitalNet, 300000, 0.01);
   EXPECT_NEAR(e.annees[0].prime, 306.12, 0.01);
   EXPECT_EQ(e.annees[0].ageAssure, 50);
+  // Born 1 January 1980: 45 on 1 January 2025, 47 two years on.
   EXPECT_EQ(e.annees[2].ageBeneficiaire, 47);
   EXPECT_FALSE(e.coefficientNul);
   // Fees of 100 %: no capital; an insured of 95 is covered four years.
@@ -77,6 +82,32 @@ TEST(DeathCoverIncome, TheLifeAnnuityCapitalBuysTheAnnuityAfterFees) {
   EXPECT_TRUE(nul.coefficientNul);
   EXPECT_EQ(nul.generation, 1980);
   EXPECT_EQ(nul.annees[0].capital, 0);
+}
+
+TEST(DeathCoverIncome, TheLifeAnnuityCoverTakesTheInsuredsFullYears) {
+  // Born in June 1975: 49 on 1 January 2025, as his other covers say; the
+  // tariff is read at his age of each year. The beneficiary's age is hers in
+  // full years as well.
+  std::vector<int> ages;
+  const auto tarif = [&ages](const std::string&, const std::string&, int age, double, float) {
+    ages.push_back(age);
+    return 0.001;
+  };
+  struct Cas { bool neLe1erJanvier; int premier; const char* beneficiaire; int ageBeneficiaire; };
+  for (const Cas& c : {Cas{false, 49, "19770601", 47}, Cas{true, 50, "19770101", 48}}) {
+    ages.clear();
+    RSimCapitalDecesRente r = CouvertureDeces(12000, 3);
+    r.DateNaissanceBeneficiaire.Set(c.beneficiaire);
+    const EtudeCapitalDeces e = CalculeCapitalDecesRenteViagere(
+        r, ContexteDeces(1975, c.neLe1erJanvier), tarif, CoefFixe);
+    ASSERT_EQ(e.annees.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(e.annees[k].ageAssure, c.premier + k) << k;
+      EXPECT_EQ(ages[k], c.premier + k) << k;
+      // The beneficiary too: Sophie, born 1 June 1977, is 47 on 1 January 2025.
+      EXPECT_EQ(e.annees[k].ageBeneficiaire, c.ageBeneficiaire + k) << k;
+    }
+  }
 }
 
 TEST(DeathCoverIncome, TheTemporaryIncomeCapitalIsThePresentValueOfTheIncomesLeft) {

@@ -156,6 +156,7 @@ TEST_F(DeductiblePlansTest, TheContributionPhaseToTheCent) {
     EXPECT_NEAR(b.coutReel, 1000 - c.economie, 1e-3);
     EXPECT_FLOAT_EQ(b.tauxMarginalPourcent, 30);
     EXPECT_NEAR(e.totalVersementsConstants, 2000, 1e-3);
+    EXPECT_NEAR(e.totalVersements, 2020, 1e-3);  // as paid
     EXPECT_NEAR(e.rendementPourcent, 3, 1e-5);
   }
   // The stored marginal rate is refreshed once, on the current year.
@@ -295,9 +296,38 @@ TEST_F(DeductiblePlansTest, TheSavingIsDepositedTheSameYearOrTheNextOne) {
       EXPECT_NEAR(i.lignes[y].valeur, c.valeurs[y], 1e-3) << c.regime->nom << y;
     }
     EXPECT_NEAR(i.capitalRetraite, c.valeurs[2], 1e-3);
-    EXPECT_NEAR(i.lignes[2].cumulRente, r.lignes[0].cumulNet, 1e-3);
+    // The first annuity, in the money of its year (two years on at 2 %).
+    EXPECT_NEAR(i.lignes[2].cumulRente, r.lignes[0].cumulNet * 1.02 * 1.02, 1e-3);
     EXPECT_NEAR(i.lignes[2].total, i.lignes[2].valeur + i.lignes[2].cumulRente, 1e-3);
     EXPECT_NEAR(i.lignes[1].cotisation, 1020, 1e-3);
+  }
+}
+
+TEST_F(DeductiblePlansTest, TheReinvestedAccountAndTheAnnuitiesAddUpInTheMoneyOfEachYear) {
+  // Retired at 62 from 60: the account earns its 3 % every year to the last
+  // row (90), and the net annuities beside it are those of their year: the
+  // constant ones grown by 2 % of inflation a year since today.
+  for (const RegimePlanDeductible* regime : {&kRegimePERP, &kRegimeMadelin}) {
+    PlanDeductible p = PlanDeductibleEssai();
+    const ContexteProduit ctx = ContextePlanEssai(60, 62);
+    const EpargnePlan e = CalculeEpargnePlan(*regime, p, ctx, impot);
+    const RentesPlan r = CalculeRentesPlan(*regime, p, ctx, CoefPlan5, impot);
+    const ReinvestissementPlan i = CalculeReinvestissementPlan(*regime, p, e, r, ctx);
+    const size_t n = i.lignes.size();
+    ASSERT_EQ(n, e.lignes.size() + r.lignes.size()) << regime->nom;
+    for (size_t y = e.lignes.size() + 1; y < n; ++y)
+      EXPECT_NEAR(i.lignes[y].valeur, std::nearbyint(i.lignes[y - 1].valeur * 1.03), 0.5)
+          << regime->nom << " " << i.lignes[y].age;
+    double cumul = 0;
+    for (size_t k = 0; k < r.lignes.size(); ++k) {
+      // Inflation is a single: 1e-5 of relative room.
+      EXPECT_NEAR(r.lignes[k].netteCourante, r.lignes[k].nette * std::pow(1.02, 2 + k),
+                  1e-5 * r.lignes[k].netteCourante);
+      cumul += r.lignes[k].netteCourante;
+      const LigneReinvestissementPlan& l = i.lignes[e.lignes.size() + k];
+      EXPECT_NEAR(l.cumulRente, cumul, 1e-9 * cumul) << regime->nom << " " << l.age;
+      EXPECT_NEAR(l.total, l.valeur + l.cumulRente, 1e-6) << regime->nom << " " << l.age;
+    }
   }
 }
 
@@ -438,6 +468,9 @@ TEST_F(PERPRowsTest, TheWholeStudyAndTheIncomesAsBefore) {
   // The revaluation of 0 became 5 % for this section and the later ones.
   EXPECT_NE(rentes[0].find(",0.0500,1,1"), std::string::npos) << rentes[0];
   EXPECT_EQ(Lignes(cle, "IWREINVPERP1").size(), 31u);
+  // The contributions the report adds up, to the cent.
+  const std::string reinvesti = Lignes(cle, "IWREINVPERP1")[0];
+  EXPECT_EQ(reinvesti.substr(reinvesti.size() - 16), ",1000.00,1000.00") << reinvesti;
   EXPECT_EQ(Lignes(cle, "IWREINPET1"),
             std::vector<std::string>{"IWREINPET1|00001||0.03000,0.03000,O,"});
   const std::vector<std::string> av = Lignes(cle, "IWREINPEAV1");

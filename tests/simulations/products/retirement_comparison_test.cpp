@@ -38,9 +38,9 @@ TEST(RetirementComparison, ThePremiumsAreThoseOfTheStandAloneStudies) {
   const auto coef = [](int, int, int, int, int, int) { return 0.05; };
   CalculeProduitsComplementRevenu(s, testing::ContexteEpargne(49, false), coef);
   // A single premium growing 13 years at 3.5 % less 2.5 % fees buys 30 000
-  // in today's money at 5 %: 30 000 x 1.02^13 / 0.05 / 0.975 / 1.035^12.
+  // in today's money at 5 %: 30 000 x 1.02^13 / 0.05 / 0.975 / 1.035^13.
   EXPECT_NEAR(s.PrimeRenteViagerePU.Get(),
-              30000 * std::pow(1.02f, 13) / 0.05 / 0.975 / std::pow(1.0 + 0.035f, 12), 0.5);
+              30000 * std::pow(1.02f, 13) / 0.05 / 0.975 / std::pow(1.0 + 0.035f, 13), 0.5);
   EXPECT_FLOAT_EQ(s.FractionImposable.Get(), 0.4f);  // 62 at the first payment
   EXPECT_FLOAT_EQ(s.PrimeRenteViagerePP.Get(), std::nearbyint(s.PrimeRenteViagerePP.Get()));
   EXPECT_GT(s.PrimeRetraitsPP.Get(), 0);

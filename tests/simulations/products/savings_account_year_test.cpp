@@ -66,6 +66,30 @@ TEST_F(CompteEpargneAnnee, TheWithholdingRateFollowsTheHoldingPeriod) {
   }
 }
 
+TEST_F(CompteEpargneAnnee, EachRowBearsTheLeviesOfItsOwnYear) {
+  // A contract of 2015: 0.082 + 0.005 + 0.068 = 0.155 up to 2017, 0.172
+  // from 2018; the withholding rate itself stays the holding period's.
+  TXDAss_CompteMixte c = CompteAnnee("20150101", 6, 50, 0.03);
+  VerseUneFois(c, 10000);
+  c.SetRetraitBrutDemande(2, 1000);
+  c.SetRetraitBrutDemande(5, 1000);
+  struct Cas { int annee; double levees; double tauxPL; };
+  const Cas cas[] = {{1, 0.155, 0.35}, {2, 0.155, 0.35}, {3, 0.155, 0.35},
+                     {4, 0.172, 0.35}, {5, 0.172, 0.15}, {6, 0.172, 0.15}};
+  for (const auto& k : cas) {
+    EXPECT_NEAR(c.LigneEuro(k.annee).TauxPrelevementsSociaux, 0.03 * k.levees, 1e-7) << k.annee;
+    EXPECT_EQ(c.LigneUC(k.annee).TauxPrelevementsSociaux, 0) << k.annee;
+    EXPECT_NEAR(c.LigneEuro(k.annee).TauxPL, k.tauxPL, 1e-9) << k.annee;
+  }
+  for (int a : {2, 5}) {
+    const TXDAss_LigneCompte& uc = c.LigneUC(a);
+    ASSERT_GT(uc.PlusValue, 0) << a;
+    // The rates are singles: to a thousandth of a cent.
+    EXPECT_NEAR(uc.PrelevementsSociaux, uc.PlusValue * cas[a - 1].levees, 1e-5) << a;
+    EXPECT_NEAR(uc.Impot, uc.PlusValue * cas[a - 1].tauxPL, 1e-5) << a;
+  }
+}
+
 TEST_F(CompteEpargneAnnee, TheTaxOptionChoosesTheRateOfOlderDeposits) {
   struct Cas { int option; double tmi; double attendu; };
   const Cas cas[] = {

@@ -246,7 +246,8 @@ TEST_F(WithdrawalProductsRowsTest, AGivenWithdrawalIsShownInTodaysAndInItsYearsM
   EXPECT_EQ(p[12], "IWPARAMPURP|00020||010000011,O,N");
   const std::vector<std::string> epargne = Lignes(cle, "IWEVOL1PURP");
   ASSERT_EQ(epargne.size(), 10u);
-  EXPECT_EQ(epargne[0], "IWEVOL1PURP|00001||49,0.00,99910.00,99910.00");
+  // The first year's interest too: 97 000 x 3 %.
+  EXPECT_EQ(epargne[0], "IWEVOL1PURP|00001||49,2910.00,99910.00,99910.00");
   EXPECT_EQ(epargne[9].substr(0, 21), "IWEVOL1PURP|00010||58");
   EXPECT_NE(epargne[9].find(",130359.89,109079.32"), std::string::npos) << epargne[9];
   const std::vector<std::string> retraits = Lignes(cle, "IWEVOL2PURP");

@@ -9,6 +9,7 @@
 #include "calc/dossier_fixture.h"
 #include "common/scripted_host_support.h"
 #include "simulations/projection/projection_fixture.h"
+#include "simulations/projection/older_projection_producers.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/work_areas.h"
@@ -244,6 +245,40 @@ TEST_F(ProjectionBudget, IncomeTaxFollowsTheTaxableIncomeOfEachYear) {
   for (size_t y = 1; y <= 4; ++y) EXPECT_EQ(Cellule(l, y, 10), impot[y - 1]) << y;
 }
 
+// Scales change every year: a print works the tax from the scale the store
+// holds at that moment, whatever an earlier print of the dossier left.
+TEST_F(ProjectionBudget, EachPrintWorksTheTaxFromTheScaleItFinds) {
+  testing::ChargeFixtureOuEchoue("BARIMPOT", testing::kBarimpot2024);
+  testing::ChargeFixtureOuEchoue("PARAMIR", testing::Paramir2024());
+  Client("AB0000011", "19620101", 64);
+  Parametres("4", "2", "2");
+  AjouteRevenu("AB0000011", "40001", "001", 30000);
+  HRaz("IMPOTS");
+  EcritTexteItemHF("IMPOTS", 1, "AB0000011");
+  EcritTexteItemHF("IMPOTS", 2, "51001");
+  EcritTexteItemHF("IMPOTS", 3, "001");
+  EcritReelItemHF("IMPOTS", 20, 27000, 0);
+  HAjoute("IMPOTS");
+  const std::string job = "20240615101010";
+  const auto impotImprime = [&] {
+    PrepareImpProj("AB0000011", 1, job);
+    const std::vector<LigneTravail> l = LignesTravail(job, kLigneProjectionBudget);
+    return l.empty() ? std::string("<none>") : Cellule(l, 0, 10);
+  };
+  // 27 000 x 11 % - 1 242.34 = 1 727.66, less the décote 873 - 0.4525 x
+  // 1 727.66 = 91.23: 1 636.
+  EXPECT_EQ(impotImprime(), "1636");
+  // The second band raised to 20 %: 27 000 x 20 % - 2 258.80 = 3 141.20,
+  // above the décote's reach (873 / 0.4525 = 1 929).
+  std::string bareme = testing::kBarimpot2024;
+  const std::string tranche = "5 = 0.11\n  6 = 1242.34";
+  ASSERT_NE(bareme.find(tranche), std::string::npos);
+  bareme.replace(bareme.find(tranche), tranche.size(), "5 = 0.20\n  6 = 2258.80");
+  SupprimeParPrefixe("BARIMPOT", "CODBARIMP", "2024");
+  testing::ChargeFixtureOuEchoue("BARIMPOT", bareme.c_str());
+  EXPECT_EQ(impotImprime(), "3141");
+}
+
 TEST_F(ProjectionBudget, IfiTakesTheWealthProjectionsMultipliersOfEachYear) {
   testing::ChargeFixtureOuEchoue("BARISF", testing::kBarisf2024);
   Client("AB0000011", "19800101", 64);
@@ -278,17 +313,19 @@ TEST_F(ProjectionBudget, IfiTakesTheWealthProjectionsMultipliersOfEachYear) {
 TEST_F(ProjectionBudget, LoanAnnuitiesCountWhileCapitalIsOwed) {
   Client("AB0000011", "19800101", 64);
   Parametres("7", "2", "2");
-  // Repaid from January 2010 to December 2029.
+  // 240 monthly instalments from 15 February 2010: the last on 15 January
+  // 2030.
   testing::AjouteEmprunt("AB000001132001001", "", "20100115");
   // Repaid by December 2023: no capital at the work date, no annuity.
   testing::AjouteEmprunt("AB000001132001002", "", "20040115");
   CalculeProjectionBudget("AB0000011");
   const std::vector<LigneTravail> l = Lignes();
   ASSERT_EQ(l.size(), 8u);
-  // 12 x 665.52 = 7 986.24, the first loan alone.
+  // 12 x 665.52 = 7 986.24, the first loan alone; 2030 pays its January
+  // instalment, 665.52 / 7 986.24 = 1 / 12, and nothing is owed after.
   EXPECT_EQ(Cellule(l, 0, 7), "7986");
   const char* annuites[] = {"1.00000000", "1.00000000", "1.00000000", "1.00000000",
-                            "1.00000000", " ", " "};
+                            "1.00000000", "0.08333333", " "};
   for (size_t y = 1; y <= 7; ++y) EXPECT_EQ(Cellule(l, y, 7), annuites[y - 1]) << 2024 + y;
 }
 
@@ -296,16 +333,16 @@ TEST_F(ProjectionBudget, AnInFineLoanPaysItsCapitalInTheYearOfItsTerm) {
   Client("AB0000011", "19800101", 64);
   Parametres("7", "2", "2");
   // 120 000 in fine at 3 % over 240 months from 15 January 2010: 3 600 of
-  // interest a year, the capital repaid with the 240th instalment, January
-  // 2030, between the 2029 and the 2030 dates of the projection (15 June).
+  // interest a year, the capital repaid with the 240th instalment, 15
+  // January 2030: the year 2030 pays it with that month's 300 of interest.
   testing::AjouteEmprunt("AB000001154002001", "", "20100115");
   CalculeProjectionBudget("AB0000011");
   const std::vector<LigneTravail> l = Lignes();
   ASSERT_EQ(l.size(), 8u);
   EXPECT_EQ(Cellule(l, 0, 7), "3600");
-  // 2029: (3 600 + 120 000) / 3 600; nothing owed after.
+  // 2030: (300 + 120 000) / 3 600; nothing owed after.
   const char* annuites[] = {"1.00000000", "1.00000000", "1.00000000", "1.00000000",
-                            "34.33333333", " ", " "};
+                            "1.00000000", "33.41666667", " "};
   for (size_t y = 1; y <= 7; ++y) EXPECT_EQ(Cellule(l, y, 7), annuites[y - 1]) << 2024 + y;
 }
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "calc/finance/aligned_amounts.h"
+#include "common/scripted_host_support.h"
+#include "foundation/print_jobs/job_reader.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -300,35 +303,80 @@ TEST_F(OlderProjectionProducers, BudgetLoanPaysItsScheduleInItsLastYear) {
   EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|00004"), "2026,67,," + M(-7986.24) + "," + M(7986.24));
 }
 
-// IMPPROJ copies the dossier's projection rows; both up to date, nothing is
-// recomputed.
+// IMPPROJ copies the dossier's parameter rows and works both projections
+// again, even when the dossier's indicators say they are up to date: a row an
+// earlier print left is never shown again.
 TEST_F(OlderProjectionProducers, ImpProjCopiesTheDossierRowsUnderTheJob) {
   AjoutePersonnes(false);
   ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", kClientProjection));
   EcritTexteItemHF("CLIENT", 30, "        O O     ");
   HModifie("CLIENT");
   const std::string d = CleDossierProjection(kClientProjection);
-  EcritLigneInterfa(d, "CYCLEDUREE", 0, 0, "  10   ans ");
+  EcritLigneInterfa(d, "CYCLEDUREE", 0, 0, "  10 ");
   EcritLigneInterfa(d, "CYCLEBIEN", 1, 1, "a");
-  EcritLigneInterfa(d, "CYCLEBIEN", 1, 2, "b");
+  EcritLigneInterfa(d, "CYCLEBIEN", 1, 2, " b   c ");
   EcritLigneInterfa(d, "TABCYCLE1", 0, 3, "1,2,3");
   EcritLigneInterfa(d, "TABCYCLE2", 2, 0, "4");
   EcritLigneInterfa(kCleJob, "VIEILLE", 1, 1, "x");
-  const auto dossierAvant = testing::LignesInterfa(d);
   for (int passe = 0; passe < 2; ++passe) {
     EXPECT_EQ(PrepareImpProj(kClientProjection, 1, kCleJob), kCleJob);
     const auto l = testing::LignesInterfa(kCleJob);
-    EXPECT_EQ(l, (std::vector<std::string>{"CYCLEBIEN|00001|00001|a", "CYCLEBIEN|00001|00002|b",
-                                           "CYCLEDUREE|||10 ans", "CYCLEINFLA|||",
-                                           "IWNUMCLI|||" + kClientProjection + ",",
-                                           "IWTYPIMP|||IMPPROJ,1", "TABCYCLE1||00003|1,2,3",
-                                           "TABCYCLE2|00002||4"}));
+    EXPECT_EQ(Ligne(l, "IWTYPIMP||"), "IMPPROJ,1");
+    EXPECT_EQ(Ligne(l, "IWNUMCLI||"), kClientProjection + ",");
+    EXPECT_EQ(Ligne(l, "CYCLEDUREE||"), "10");
+    EXPECT_EQ(Ligne(l, "CYCLEINFLA||"), "");
+    EXPECT_EQ(Ligne(l, "CYCLEBIEN|00001|00001"), "a");
+    EXPECT_EQ(Ligne(l, "CYCLEBIEN|00001|00002"), "b c");
+    EXPECT_EQ(Ligne(l, "VIEILLE|00001|00001"), "<none>");
+    // Worked afresh: the current row and ten years of each, as the dossier
+    // now holds them; the rows left by an earlier run are gone.
+    EXPECT_EQ(Compte(l, "TABCYCLE1"), 11);
+    EXPECT_EQ(Compte(l, "TABCYCLE2"), 11);
+    EXPECT_EQ(Ligne(l, "TABCYCLE1||00003"), "<none>");
+    EXPECT_EQ(Ligne(l, "TABCYCLE2|00002|"), Ligne(testing::LignesInterfa(d), "TABCYCLE2|00002|"));
   }
-  EXPECT_EQ(testing::LignesInterfa(d), dossierAvant);
   // A new key when none is given.
   const std::string cle = PrepareImpProj(kClientProjection, 2, "");
   EXPECT_EQ(cle.size(), 14u);
   EXPECT_EQ(Ligne(testing::LignesInterfa(cle), "IWTYPIMP||"), "IMPPROJ,2");
+}
+
+// Without a length it can use there is no year to show: the print says why,
+// writes nothing under its job and is marked incomplete, so that the wizard
+// saves no file from it.
+TEST_F(OlderProjectionProducers, ImpProjWithoutAUsableLengthWritesNothingAndSaysWhy) {
+  struct Cas {
+    const char* duree;  // nullptr: no row
+    const char* message;
+  };
+  const Cas cas[] = {
+      {nullptr, "ERREUR,Les hypoth\xE8ses de la projection du dossier 010000121 (dur\xE9""e, "
+                "inflation, taux d'\xE9volution) sont introuvables : saisissez-les \xE0 nouveau. "
+                "La projection n'est pas imprim\xE9""e."},
+      {"0", "ERREUR,La dur\xE9""e de la projection doit \xEAtre comprise entre 1 et 40 ans. "
+            "La projection n'est pas imprim\xE9""e."},
+      {"41", "ERREUR,La dur\xE9""e de la projection doit \xEAtre comprise entre 1 et 40 ans. "
+             "La projection n'est pas imprim\xE9""e."},
+  };
+  AjoutePersonnes(false);
+  const std::string d = CleDossierProjection(kClientProjection);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.duree ? c.duree : "none");
+    SupprimeLignesInterfa(d + "CYCLEDUREE");
+    if (c.duree) EcritLigneInterfa(d, "CYCLEDUREE", 0, 0, c.duree);
+    EcritLigneInterfa(kCleJob, "VIEILLE", 1, 1, "x");
+    testing::ScriptedHostForTest hote("");
+    EXPECT_EQ(PrepareImpProj(kClientProjection, 1, kCleJob), kCleJob);
+    EXPECT_TRUE(testing::LignesInterfa(kCleJob).empty());
+    const std::vector<std::string> commandes = hote.Commands();
+    EXPECT_EQ(std::count(commandes.begin(), commandes.end(), std::string(c.message)), 1);
+    EXPECT_EQ(std::count_if(commandes.begin(), commandes.end(),
+                            [](const std::string& x) { return x.rfind("ERREUR,", 0) == 0; }),
+              1);
+    EXPECT_EQ(ImpressionIncomplete(), "IMPPROJ");
+    OublieImpressionIncomplete();
+    EXPECT_TRUE(LignesTravail(d, "TABCYCLE1").empty());
+  }
 }
 
 }  // namespace

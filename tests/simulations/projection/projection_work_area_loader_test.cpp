@@ -122,7 +122,10 @@ TEST_F(ZoneProjectionChargee, TheBudgetCountsTheDebtsRepaymentsAndTheIFI) {
   EXPECT_EQ(E(5).Intitule, "Remboursements d'emprunts");
   EXPECT_EQ(E(6).CleBien, foyer + "250002001");
   EXPECT_FLOAT_EQ(E(6).ValeurActuelle, 4800);
-  EXPECT_EQ(E(6).TauxAnnuels, std::vector<float>(2, 0.0f));
+  // 9 600 repaid 4 800 a year: in 2024, the year to the work date, and in
+  // 2025, which leaves nothing owed and ends the debt.
+  EXPECT_EQ(E(6).TauxAnnuels, std::vector<float>(1, 0.0f));
+  EXPECT_EQ(E(6).DateFin, "2025");
   EXPECT_FLOAT_EQ(E(6).PartsTerme[2], 100);
 }
 

@@ -480,10 +480,12 @@ TEST_F(BusinessLoansTest, ExtraIncomeTaxOfTheYearSharedByKind) {
 // through the engine on the scale of the year before the work year (2024
 // campaign, 2023 incomes: 11 294 / 28 797 / 82 341 / 177 106 at 11, 30, 41,
 // 45 %).
+// The income of the year of death (the work year, 2025) on the scale of
+// that year's incomes, the 2026 campaign, though the 2024 one is there too.
 TEST_F(BusinessLoansTest, ExtraIncomeTaxOnTheHouseholdsOwnScale) {
   ReinitialiseAlertesBareme();
-  ChargeFixtureOuEchoue("BARIMPOT", kBarimpot2024);
-  ChargeFixtureOuEchoue("PARAMIR", Paramir2024());
+  ChargeFixtureOuEchoue("BARIMPOT", std::string(kBarimpot2024) + kBarimpot2026);
+  ChargeFixtureOuEchoue("PARAMIR", Paramir2024() + Paramir2026());
   HRaz("CLIPART");
   EcritTexteItemHF("CLIPART", 1, kDefunt);
   EcritTexteItemHF("CLIPART", 7, "1");
@@ -499,13 +501,13 @@ TEST_F(BusinessLoansTest, ExtraIncomeTaxOnTheHouseholdsOwnScale) {
   CalculImpot.TotalAPayer = -1;
   ScriptedHostForTest hote("");
   CumuleParticipationsEntreprise(kDefunt);
-  // 60 000 on 2 parts: 2 x (0.30 x 30 000 - 6 713.77) = 4 572.46; with the
-  // 120 000 of income, 2 x (0.41 x 90 000 - 15 771.28) = 42 257.44: 37 684.98
+  // 60 000 on 2 parts: 2 x (0.30 x 30 000 - 6 896.01) = 4 207.98; with the
+  // 120 000 of income, 2 x (0.41 x 90 000 - 16 199.48) = 41 401.04: 37 193.06
   // more, three quarters on kind 2.
   const REntreprisePersonne& e = TableEntreprisePersonne[1];
-  EXPECT_NEAR(ActifSuccessoral[11].Passif, 37684.98, 0.01);
-  EXPECT_NEAR(e.SurcroitImpot[0], 28263.735, 0.01);
-  EXPECT_NEAR(e.SurcroitImpot[1], 9421.245, 0.01);
+  EXPECT_NEAR(ActifSuccessoral[11].Passif, 37193.06, 0.01);
+  EXPECT_NEAR(e.SurcroitImpot[0], 27894.795, 0.01);
+  EXPECT_NEAR(e.SurcroitImpot[1], 9298.265, 0.01);
   // The quarter of the pact income, 7 500, stays in the 30 % bracket.
   EXPECT_NEAR(e.RevenuPacteNonExonere, 7500, 0.01);
   EXPECT_NEAR(e.SurcroitImpotPacteNonExonere, 2250, 0.01);

@@ -110,6 +110,73 @@ TEST_F(DevolutionTest, ARepresentativeTakesTheRepresentedHeirsPartOfANamedAsset)
   EXPECT_NEAR(p->MontantListeC, a->Proportion * 80000, 0.01);
 }
 
+// Two grandsons represent their predeceased father: they share his part of
+// the named asset, half each (Civil Code art. 751), and together take no
+// more than he would have.
+TEST_F(DevolutionTest, RepresentativesShareTheRepresentedHeirsPartOfANamedAsset) {
+  ASSERT_TRUE(LitEnregistrementExact("SUCCRESE", "CODSUCC", aine));
+  EcritTexteItemHF("SUCCRESE", 7, "O");
+  SetItemInt16("SUCCRESE", 14, 2);
+  HModifie("SUCCRESE");
+  const std::string petitFils1 =
+      AjouteHeritier({.classe = "1", .numero = "003", .lien = "10010", .predecede = aine, .naissance = "20050101"});
+  const std::string petitFils2 =
+      AjouteHeritier({.classe = "1", .numero = "004", .lien = "10010", .predecede = aine, .naissance = "20070101"});
+  AjouteActif("FONCIER", kDefunt + "03003001", 80000, "", Texte(15, "O"));
+  for (const std::string& h : {cadet, petitFils1, petitFils2}) AjouteDesignation(kDefunt + "03003001", h, 0);
+  ASSERT_EQ(CalculeSansFenetre(kDefunt), 0);
+  const RCalculSuccessible* c = Ligne(cadet);
+  const RCalculSuccessible* a = Ligne(aine);
+  const RCalculSuccessible* p1 = Ligne(petitFils1);
+  const RCalculSuccessible* p2 = Ligne(petitFils2);
+  ASSERT_TRUE(c && a && p1 && p2);
+  ASSERT_GT(a->Proportion, 0);
+  EXPECT_NEAR(c->MontantListeC, c->Proportion * 80000, 0.01);
+  EXPECT_NEAR(p1->MontantListeC, a->Proportion * 80000 / 2, 0.01);
+  EXPECT_NEAR(p2->MontantListeC, a->Proportion * 80000 / 2, 0.01);
+  EXPECT_NEAR(p1->ExonerationTotale, 0.75 * p1->MontantListeC, 0.01);
+}
+
+// His company shares under a conservation pact, 200 000, both children
+// committing to keep them (CGI art. 787 B). A commitment bequeaths nothing,
+// whatever share its row names: the shares pass by the devolution, each
+// child takes his part of them, three quarters of it exempt, and no bequest
+// row is made.
+TEST_F(DevolutionTest, ACommitmentToKeepCompanySharesIsNoBequest) {
+  const std::string parts = kDefunt + "60002001";
+  AjouteActif("PARTICIP", parts, 200000, "", Texte(32, "O"));
+  struct Cas {
+    const char* nom;
+    float aine, cadet;
+  };
+  const Cas cas[] = {{"no share named", 0, 0}, {"half each", 0.5f, 0.5f}, {"unequal shares", 0.7f, 0.3f}};
+  float partAine = -1, partCadet = -1;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    HLitPremier("BENEFIPU", "CODCLEF");
+    while (!HEnDehors()) {
+      HSupprime("BENEFIPU");
+      HLitPremier("BENEFIPU", "CODCLEF");
+    }
+    AjouteDesignation(parts, aine, c.aine);
+    AjouteDesignation(parts, cadet, c.cadet);
+    ASSERT_EQ(CalculeSansFenetre(kDefunt), 0);
+    for (HLitPremier("DONATION", "CODDON"); !HEnDehors(); HLitSuivant("DONATION", "CODDON"))
+      EXPECT_NE(TexteItemHF("DONATION", 28), parts) << TexteItemHF("DONATION", 1);
+    const RCalculSuccessible* a = Ligne(aine);
+    const RCalculSuccessible* d = Ligne(cadet);
+    ASSERT_TRUE(a && d);
+    ASSERT_GT(a->Proportion, 0);
+    EXPECT_NEAR(a->Proportion, d->Proportion, 1e-6);
+    EXPECT_NEAR(a->MontantListeD, a->Proportion * 200000, 0.01);
+    EXPECT_NEAR(d->MontantListeD, d->Proportion * 200000, 0.01);
+    EXPECT_NEAR(TableAssietteDroits[8].Exoneration, 0.75 * 200000 * (a->Proportion + d->Proportion), 0.05);
+    if (partAine < 0) partAine = a->Part, partCadet = d->Part;
+    EXPECT_FLOAT_EQ(a->Part, partAine);
+    EXPECT_FLOAT_EQ(d->Part, partCadet);
+  }
+}
+
 // A split clause of 600 000 to the wife (47: usufruct 60 %): her usufruct is
 // exempt; each child's bare ownership of 120 000 pays 20 % above its 61 000
 // allowance, and is shown with the usufruct on her row.

@@ -139,7 +139,9 @@ TEST_F(ReconstructionTest, BequestsAreValuedFromTheDeceasedsPartOfTheAsset) {
   const Cas cas[] = {
       {"AB000001104001004", 80000, 0.5f, 40000},
       {"AB000001304001005", 80000, 0.5f, 20000},  // common: half is the deceased's
-      {"AB000001160001006", 0, 1, 0},             // company share never valued
+      // Company shares: a designation on them is a commitment to keep them,
+      // no bequest, whatever share it names.
+      {"AB000001160001006", 0, 1, 0},
   };
   for (const Cas& c : cas) {
     if (c.valeur != 0) AjouteValeurMobiliere(c.bien, c.valeur);
@@ -147,7 +149,7 @@ TEST_F(ReconstructionTest, BequestsAreValuedFromTheDeceasedsPartOfTheAsset) {
   }
   ReconstruitDonations(kDefunt);
   const auto lignes = Donations();
-  ASSERT_EQ(lignes.size(), 3u);
+  ASSERT_EQ(lignes.size(), 2u);
   for (const auto& [cle, octets] : lignes) {
     ASSERT_TRUE(LitEnregistrementExact("DONATION", "CODDON", cle));
     const std::string bien = TexteItemHF("DONATION", 28);
@@ -155,6 +157,7 @@ TEST_F(ReconstructionTest, BequestsAreValuedFromTheDeceasedsPartOfTheAsset) {
     for (const Cas& k : cas)
       if (bien == k.bien) c = &k;
     ASSERT_NE(c, nullptr) << bien;
+    EXPECT_NE(bien.substr(9, 2), "60") << bien;
     EXPECT_EQ(TexteItemHF("DONATION", 3), "26002") << bien;
     EXPECT_FLOAT_EQ(ReelItemHF("DONATION", 6, 1), c->montant) << bien;
     EXPECT_FLOAT_EQ(ReelItemHF("DONATION", 7, 2), c->montant) << bien;

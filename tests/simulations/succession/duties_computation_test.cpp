@@ -153,6 +153,11 @@ TEST_F(DroitsTest, GiftsOfTheLastFifteenYearsAreRecalled) {
   const Cas cas[] = {
       {"20150601", 100000, 0, 18194.35},  // 9.6 years
       {"20090601", 0, 100000, 0},         // 15.6 years
+      // The period runs to the gift's fifteenth anniversary, leap days
+      // counted: a day short of it (5 478 days, above 15 x 365) still
+      // recalled; on it, no longer.
+      {"20100102", 100000, 0, 18194.35},
+      {"20100101", 0, 100000, 0},
   };
   int n = 0;
   for (const Cas& c : cas) {

@@ -219,6 +219,49 @@ TEST_F(SuccessionCelibataireTest, ANephewTakesHisPredeceasedMothersShare) {
   EXPECT_NEAR(ItemHeritier(neveu, 16), 79713, 0.01);  // 80 387.60 - 1 500 x 45 %, in whole euros
 }
 
+// A single person's brothers and sisters, since 2007: with no parent they
+// take everything, with one parent three quarters, with both a half, each
+// parent a quarter (Civil Code art. 738), shared by head. 200 000 less 1 500
+// of funeral expenses: 198 500.
+TEST_F(SuccessionCelibataireTest, BrothersAndSistersTakeWhatTheParentsLeave) {
+  const std::string pere = kDefunt + "2001", mere = kDefunt + "2002";
+  const std::string frere = kDefunt + "2003", soeur = kDefunt + "2004";
+  struct Cas {
+    const char* nom;
+    const char* parents;
+    std::vector<Heritier> heritiers;
+    double pere, mere, frere, soeur;
+  };
+  const Heritier p{.classe = "2", .numero = "001", .lien = "11001"};
+  const Heritier m{.classe = "2", .numero = "002", .lien = "11002"};
+  const Heritier f{.classe = "2", .numero = "003", .lien = "11003"};
+  const Heritier s{.classe = "2", .numero = "004", .lien = "11004"};
+  const Cas cas[] = {
+      {"no parent, one brother", "NNO", {f}, 0, 0, 198500, 0},
+      {"the mother alone", "NOO", {m, f}, 0, 49625, 148875, 0},
+      {"the father alone, a brother and a sister", "ONO", {p, f, s}, 49625, 0, 74437.5, 74437.5},
+      {"both parents", "OOO", {p, m, f}, 49625, 49625, 99250, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    HLitPremier("SUCCRESE", "CODSUCC");
+    while (!HEnDehors()) {
+      HSupprime("SUCCRESE");
+      HLitPremier("SUCCRESE", "CODSUCC");
+    }
+    ModifieClient(kDefunt, 24, c.parents);
+    for (const Heritier& h : c.heritiers) AjouteHeritier(h);
+    ASSERT_EQ(CalculeSansFenetre(kDefunt), 0);
+    const auto part = [](const std::string& cle) {
+      return LitEnregistrementExact("SUCCRESE", "CODSUCC", cle) ? ItemHeritier(cle, 15) : 0.0;
+    };
+    EXPECT_NEAR(part(pere), c.pere, 0.01);
+    EXPECT_NEAR(part(mere), c.mere, 0.01);
+    EXPECT_NEAR(part(frere), c.frere, 0.01);
+    EXPECT_NEAR(part(soeur), c.soeur, 0.01);
+  }
+}
+
 // Each check once, the others passing.
 TEST_F(SuccessionCelibataireTest, ChecksQueueTheCodeOfEachDisagreement) {
   struct Cas {

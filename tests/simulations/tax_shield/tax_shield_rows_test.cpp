@@ -120,7 +120,7 @@ TEST_F(TaxShieldRowsTest, TheDeclarationRowsInOrder) {
     return std::find(lignes.begin(), lignes.end(), l) != lignes.end();
   };
   for (const char* l : {"IWNUMCLI|||010000011,", "IWTYPIMP|||IMPSIMUBF,1,O,O,O,O,O",
-                        "IWPUBF|00001||Paramêtres de la simulation;",
+                        "IWPUBF|00001||Paramètres de la simulation;",
                         "IWPUBF|00002||Nom de la simulation;Bouclier 2010",
                         "IWPUBF|00003||Année de la déclaration;2010",
                         "IWPUBF|00004||Situation familiale;Marié", "IWPUBF|00005||Nombre de parts;2,5",

@@ -181,7 +181,7 @@ TEST_F(ExportTest, FilingRtfNameChecks) {
       {"\\jean.dupont\\depot\\Impression.rtf", ""},  // a dot in a folder name is allowed
       {"\\depot\\..\\Impression.rtf", "Le répertoire de destination est invalide !"},
       {"\\depot\\Impression.x.rtf", "Le nom du fichier ne peut avoir un '.' !"},
-      {"\\depot\\Impression.pdf", "Le nom du fichier doit avoir l'extention rtf !"},
+      {"\\depot\\Impression.pdf", "Le nom du fichier doit avoir l'extension rtf !"},
   };
   for (const auto& c : cas) EXPECT_EQ(VerifieNomRtfDossimel(c.nom), c.erreur) << c.nom;
 }

@@ -131,7 +131,7 @@ void CorpsHolding::ImprimeNotes(Tsimpression& s) {
   } else {
     ParagrapheSurLaPage(s,
                "L'apport à charge de soulte étant considéré comme un apport à titre onéreux, "
-               "l'administration le qualifie de vente à soi-même avec comme corolaire "
+               "l'administration le qualifie de vente à soi-même avec comme corollaire "
                "l'application de l'amendement Charasse (non déduction des intérêts d'emprunt).");
   }
   // The study's own comments only: another job's rows of the same code stay

@@ -87,7 +87,7 @@ std::vector<P> TextesFonds(char regime) {
                    "pas, en droit ou en fait, la direction effective de l'entreprise cessionnaire ou "
                    "ne détient pas, directement ou indirectement, plus de 50 % des droits de vote ou "
                    "des droits dans les bénéfices sociaux de cette entreprise",
-                   0});
+                   2});
       break;
     case '2':
       t.push_back({false,
@@ -650,7 +650,7 @@ const std::array<ParagrapheCession, 4> kPassagePrixRevient = {{
      2},
     {false,
      "    - majorant le prix d'acquisition de la quote-part des bénéfices imposés mais non perçus "
-     "par l'associé ainsi que des montant versés pour combler les pertes ;",
+     "par l'associé ainsi que des montants versés pour combler les pertes ;",
      1},
     {false,
      "    - en minorant le prix d'acquisition des bénéfices réellement perçus et des déficits qu'il "
@@ -809,7 +809,7 @@ const std::array<ParagrapheCession, 4> kPrixRevientAncien = {{
      2},
     {false,
      "    -\tmajorant le prix d'acquisition de la quote-part des bénéfices imposés mais non "
-     "perçus par l'associé ainsi que des montant versés pour combler les pertes ;",
+     "perçus par l'associé ainsi que des montants versés pour combler les pertes ;",
      1},
     {false,
      "    -\ten minorant le prix d'acquisition des bénéfices réellement perçus et des déficits "

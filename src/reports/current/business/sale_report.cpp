@@ -481,7 +481,7 @@ void CorpsCession::ImprimeVentilation() {
     }
     if (obligation) {
       s.EcritTexte("Le solde de cession est obligatoirement réinvesti dans le capital d'une société "
-                   "non côtée ",
+                   "non cotée ",
                    0, "", 0);
       NouvelleLigne();
       s.EcritTexte("créée depuis moins de 15 ans, conformément aux dispositions de l'art. 150 0C "

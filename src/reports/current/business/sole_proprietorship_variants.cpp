@@ -45,7 +45,7 @@ const std::array<SectionGeneralitesEI, 4>& SectionsGeneralitesEIAnciennes() {
         ""}},
       {"Plus-values",
        {"     -\tl'art. 151 septies du CGI s'applique aux entreprises dont le CA HT est inférieur "
-        "à 350 000 € pour les entreprises de vente et de 126 000 € pour les entreprise de "
+        "à 350 000 € pour les entreprises de vente et de 126 000 € pour les entreprises de "
         "services; ",
         "     -\tl'art. 238 quindecies concerne les biens cédés d'une valeur inférieure à "
         "500 000 €.",

@@ -180,7 +180,7 @@ void ReportImposition(LayoutReport& r, Tsimpression& s, const VarianteMiseEnSoci
         r, s, "Toutefois, en ce qui concerne les plus-values à long terme soit " +
                FormateMontantTexte(l.Cellule(2), true) +
                ", il est possible d' opter pour l'imposition immédiate et définitive au taux "
-               "proprotionnel de " +
+               "proportionnel de " +
                VirguleDecimale(l.Cellule(6)) + " % soit " + l.Cellule(7) + ".");
   ReprendTexteApresSaut(r, s, r.SautAvantBloc(s, kHauteurFinAmortissables));
   lignes(1);

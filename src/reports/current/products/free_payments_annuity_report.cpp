@@ -256,7 +256,7 @@ void ImprimeArticle158VersLib(LayoutReport& r) {
   LignesVides(r, 4);
   std::vector<std::pair<std::string, int>> texte = TexteArticle158(false);
   texte[2].first =
-      "Cette fraction, déterminé d'après l'âge du crédirentier lors de l'entrée en jouissance de "
+      "Cette fraction, déterminée d'après l'âge du crédirentier lors de l'entrée en jouissance de "
       "la rente, est fixée à :";
   texte.back().second = 4;
   texte.push_back({"REMARQUE :", 2});

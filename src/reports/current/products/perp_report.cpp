@@ -33,9 +33,6 @@ void ImprimePlafondDeductionPERP(LayoutReport& r, bool ancienne, const PersonneP
       "Plafond global de déduction;" + r.CodeDocument + ";3");
   s.AppliqueStyle("TEXTE2");
   LignesVides(r, 3);
-  s.EcritTexte("Cette simulation est en avant-projet dans l'attente des décrets d'application.", 0,
-               "", 0);
-  LignesVides(r, 2);
   auto table = [&](const std::string& titre, const std::string& code) {
     SqueletteTable t =
         SquelettePlan("80,30", 2, {"THG", "TMG"}, {{titre, "Montant"}}, "g,d", "g,d");

@@ -357,10 +357,10 @@ std::vector<std::pair<std::string, int>> TexteArticle158(bool primeUnique) {
   auto texte = [](bool pu) {
     return std::vector<std::pair<std::string, int>>{
         {"Extrait de l'article 158.6 du CGI : ", 2},
-        {pu ? "'Les rentes viagères constituées à tire onéreux ne sont considérées comme un "
+        {pu ? "'Les rentes viagères constituées à titre onéreux ne sont considérées comme un "
               "revenu pour l'application de l'impôt sur le revenu dû par le crédirentier, que "
               "pour une fraction de leur montant."
-            : "'Les rentes viagères constituées à tire onéreux ne sont considérées comme un "
+            : "'Les rentes viagères constituées à titre onéreux ne sont considérées comme un "
               "revenu pour l'application de l'impôt sur le revenu dû par le crédirentier que "
               "pour une fraction de leur montant.",
          1},

@@ -26,8 +26,8 @@ struct VariantePlanRetraite {
   bool ancienne;
   const char* classe;
   const char* titre;  // the title's first part
-  // Tax effect: the contribution as an amount or as written, the bracket as
-  // a rate or as an amount.
+  // Tax effect: the contribution as an amount or as written (thousands
+  // apart), the bracket as a rate or as an amount.
   const char* codeIncidence;
   bool cotisationEnMontant;
   bool trancheEnTaux;
@@ -297,7 +297,7 @@ void ImprimeIncidenceFiscalePlan(LayoutReport& r, const VariantePlanRetraite& v,
   for (size_t i = 0; i < lignes.size(); ++i) {
     const CellulesProduit& a = lignes[i].cellules;
     std::vector<std::string> cellules{
-        v.cotisationEnMontant ? MontantPlan(a[0]) : TextePlan(a[0]),
+        v.cotisationEnMontant ? MontantPlan(a[0]) : SepareMilliers(TextePlan(a[0])),
         v.trancheEnTaux ? FormateTauxTexte(TextePlan(a[1]), false, 2) : MontantPlan(a[1])};
     for (size_t n = 2; n <= 5; ++n) cellules.push_back(MontantPlan(a[n]));
     LigneTableAnnuelle(s, t, i, cellules);
@@ -330,15 +330,22 @@ void ImprimeEvolutionComptePlan(LayoutReport& r, const VariantePlanRetraite& v,
   const LigneProduit parametres = ch.Premiere(v.codeParametres);
   const CellulesProduit& c = parametres.cellules;
   auto taux = [](const std::string& x) { return FormateTauxTexte(TextePlan(x), true, 2); };
+  // A line always shown says 0 rather than leave its label bare.
+  auto tauxOuZero = [&taux](const std::string& x) {
+    const std::string t = taux(x);
+    return t.empty() ? std::string("0,00 %") : t;
+  };
   std::vector<LigneParametre> lignes;
   lignes.push_back({"Durée des versements", ":", TextePlan(c[4]) + " ans"});
   lignes.push_back({std::string("Cotisation ") + v.nomPlan + " souhaitée", ":",
                     FormateMontantTexte(TextePlan(c[0]), true)});
-  if (v.premierArrerage)
-    lignes.push_back({"Montant du premier arrérage", ":", FormateMontantTexte(TextePlan(c[10]), true)});
+  // The first annuity is worked out later in the study: no line while unknown.
+  const std::string arrerage = FormateMontantTexte(TextePlan(c[10]), true);
+  if (v.premierArrerage && !arrerage.empty())
+    lignes.push_back({"Montant du premier arrérage", ":", arrerage});
   if (!TauxPlanNul(c[6])) lignes.push_back({"Frais précomptés", ":", taux(c[6])});
-  lignes.push_back({"Frais sur cotisations annuelles", ":", taux(c[1])});
-  lignes.push_back({"Indexation des cotisations", ":", taux(c[2])});
+  lignes.push_back({"Frais sur cotisations annuelles", ":", tauxOuZero(c[1])});
+  lignes.push_back({"Indexation des cotisations", ":", tauxOuZero(c[2])});
   std::string rendement = taux(c[3]);
   // Gross and net yields are compared as fractions at two decimals.
   if (v.rendementNet && FormateReel(0, 2, NombrePlan(c[3])) != FormateReel(0, 2, NombrePlan(c[11])))

@@ -27,6 +27,19 @@ const char kTypeSimulationEpargne[] = "ASSUVIEN";
 std::string MontantEpargne(double x) { return SepareMilliers(FormateReel(0, 0, x)) + " €"; }
 std::string TauxEpargne(double x) { return VirguleDecimale(FormateReel(0, 3, x * 100)) + " %"; }
 
+// Premiums paid from 27 September 2017 bear the single flat levy, not the
+// older withholding; a year's premiums count as paid on its 31 December.
+std::string TexteTauxForfaitaire(const TXDAss_CompteMixte& compte) {
+  bool avant = false, depuis = false;
+  for (int a = 1; a <= compte.NombreAnnees(); ++a) {
+    if (compte.GetVersement(a) <= 0) continue;
+    (compte.GetDateAnnee(a) < "20170927" ? avant : depuis) = true;
+  }
+  if (!depuis) return "Imposition au prélèvement libératoire.";
+  if (!avant) return "Prélèvement forfaitaire unique.";
+  return "PL avant le 27-09-2017, PFU ensuite.";
+}
+
 }  // namespace
 
 std::string CleSimulationEpargne(const std::string& cleInterfa, const std::string& dossierOuvert) {
@@ -113,7 +126,7 @@ void Timp_AssVieN::ImprimeDetailsSimulation() {
       s, "LB/" + p,
       {"Souscripteur", ":", r.Civilite == 1 ? "Monsieur." : "Madame.", "Taux d'imposition", ":",
        option == 2   ? "Imposition à l'IR."
-       : option == 1 ? "Imposition au prélèvement libératoire."
+       : option == 1 ? TexteTauxForfaitaire(sim.Compte)
                      : "Le plus favorable en l'IR et le PL."});
   std::vector<std::string> ligne4 = {"Durée de versement", ":",
                                      std::to_string(r.Duree()) + " ans."};

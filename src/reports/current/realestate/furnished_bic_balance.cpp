@@ -133,32 +133,38 @@ void CorpsEtudeBIC::ImprimeBilan() {
     NouvelleLigne();
     NouvelleLigne();
   }
-  bloc(4);
-  s.AppliqueStyle("TITRE GRAPHE");
-  s.EcritTexte("Hypothèse 2 - Cession du bien au terme de l'étude.", 0, "", 0);
-  s.AppliqueStyle("TEXTE2");
-  s.EcritTexte(texte(3, 3), 0, "", 0);
-  NouvelleLigne();
-
-  bloc(12);
-  const std::string v = v_.largeursCession;
-  s.NouveauTableau();
-  s.FixePlacement(1);
-  AjouteRangee(s, "TB/" + v, {" "});
   // An amount the producer leaves empty is 0: never the currency alone.
-  const auto cession = [this](int n) {
+  const auto montantCession = [this](int n) {
     const std::string t = TexteLigne(kLigneBilanCessionNBIC, n);
-    const std::string m = t.empty() ? std::string() : E::DecoupeCellules(t)[0];
-    return (SupprimeBlancs(m, 3).empty() ? std::string("0") : m) + " €";
+    return t.empty() ? std::string() : SupprimeBlancs(E::DecoupeCellules(t)[0], 3);
   };
-  AjouteRangee(s, "LB/" + v, {"Valeur de cession", ":", cession(1)});
-  AjouteRangee(s, "LB/" + v, {"Impôt (+PS) sur plus value de cession", ":", cession(2)});
-  AjouteRangee(s, "LB/" + v, {"Capitaux restants dus sur emprunts", ":", cession(3)});
-  AjouteRangee(s, "LB/" + v, {"Remboursement de TVA", ":", cession(4)});
-  AjouteRangee(s, "LB/" + v, {"", "", "______________"});
-  AjouteRangee(s, "LB/" + v, {"Solde de cession", ":", cession(5)});
-  AjouteRangee(s, "FB/" + v, {" "});
-  NouvelleLigne();
+  const auto cession = [&montantCession](int n) {
+    const std::string m = montantCession(n);
+    return (m.empty() ? std::string("0") : m) + " €";
+  };
+  // Without a value at term there is nothing to sell: no sale at 0 €.
+  if (!montantCession(1).empty()) {
+    bloc(4);
+    s.AppliqueStyle("TITRE GRAPHE");
+    s.EcritTexte("Hypothèse 2 - Cession du bien au terme de l'étude.", 0, "", 0);
+    s.AppliqueStyle("TEXTE2");
+    s.EcritTexte(texte(3, 3), 0, "", 0);
+    NouvelleLigne();
+
+    bloc(12);
+    const std::string v = v_.largeursCession;
+    s.NouveauTableau();
+    s.FixePlacement(1);
+    AjouteRangee(s, "TB/" + v, {" "});
+    AjouteRangee(s, "LB/" + v, {"Valeur de cession", ":", cession(1)});
+    AjouteRangee(s, "LB/" + v, {"Impôt (+PS) sur plus value de cession", ":", cession(2)});
+    AjouteRangee(s, "LB/" + v, {"Capitaux restants dus sur emprunts", ":", cession(3)});
+    AjouteRangee(s, "LB/" + v, {"Remboursement de TVA", ":", cession(4)});
+    AjouteRangee(s, "LB/" + v, {"", "", "______________"});
+    AjouteRangee(s, "LB/" + v, {"Solde de cession", ":", cession(5)});
+    AjouteRangee(s, "FB/" + v, {" "});
+    NouvelleLigne();
+  }
   bloc(3);
   s.AppliqueStyle("TEXTE2");
   const std::string taux = texte(4, 1);

@@ -93,7 +93,9 @@ std::vector<double> CorpsEtudeBIC::RangeesAnnuelles(Tsimpression& s,
         t.celluleAnnee < 0 ? std::to_string(premiere + static_cast<int>(k))
                            : E::TexteCellule(l[static_cast<size_t>(t.celluleAnnee)])};
     for (int c = t.premiereCellule; c <= t.derniereCellule; ++c) {
-      cellules.push_back(E::MontantCellule(l[static_cast<size_t>(c)]));
+      std::string montant = E::MontantCellule(l[static_cast<size_t>(c)]);
+      if (t.zeroDes > 0 && c >= t.zeroDes && SupprimeBlancs(montant, 3).empty()) montant = "0";
+      cellules.push_back(montant);
       sommes[static_cast<size_t>(c - t.premiereCellule)] += E::ReelCellule(l[static_cast<size_t>(c)]);
     }
     E::RangeeBande(s, static_cast<int>(k), t.largeurs, cellules);

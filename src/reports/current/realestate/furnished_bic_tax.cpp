@@ -42,7 +42,7 @@ constexpr const char* kLargeursResultat =
 const std::vector<std::vector<std::string>> kEnteteResultat = {
     {"Année", "Résultat", "Amort.|Déficits", "BIC", "Amort.|Déficits", "Recettes", "Intérêts",
      "Amortis-", "Résultat", "Résultat", "Amorts|Déficits", "BIC", "Amorts|Déficits"},
-    {" ", "de", "en report", "imposables", "de l'année", "- dépenses", "et assur.", "séments",
+    {" ", "de", "en report", "imposables", "de l'année", "- dépenses", "et assur.", "sements",
      "annuel de", "de", "en report", "imposables", "de l'année"},
     {" ", "l'année", "restant", " ", "à", " ", "sur", " ", "l'opérat°", "l'année", "restant", " ", "à"},
     {" ", " ", "à imputer", " ", "à reporter", " ", "emprunt", " ", " ", " ", "à imputer", " ",
@@ -103,9 +103,15 @@ void CorpsEtudeBIC::ImprimeEconomieImpot() {
     AjouteRangee(s, v_.enteteEconomie, {" "});
     s.AjouteLigne("TBGC", kSeparateurBandes);
     s.AjouteLigne("TBAN6", "");
-    const TableauAnnuelBIC t{kLargeursEconomie, 1, 9};
+    // A letting whose result is nil leaves the household's tax as it is:
+    // its 0 is a figure the client reads, not a blank. The household's own
+    // taxable income, not known under a marginal rate, stays blank.
+    const TableauAnnuelBIC t{kLargeursEconomie, 1, 9, -1, 2};
     std::vector<std::string> totaux = {""};
-    for (double x : RangeesAnnuelles(s, lignes, t)) totaux.push_back(FormateMontant(x));
+    for (double x : RangeesAnnuelles(s, lignes, t)) {
+      const std::string total = FormateMontant(x);
+      totaux.push_back(SupprimeBlancs(total, 3).empty() ? "0" : total);
+    }
     // The household's taxable income is a level each year, not a flow of the
     // investment: its column has no total.
     totaux[1] = " ";

@@ -63,6 +63,9 @@ struct TableauAnnuelBIC {
   // The first column: the row's own cell (the year as written), or -1 for
   // the study's year n (the acquisition year + n).
   int celluleAnnee = -1;
+  // From this cell on, a nil amount prints 0 instead of a blank cell (0:
+  // never).
+  int zeroDes = 0;
 };
 
 // The family frame's table steps, reached by the chapter bodies that run

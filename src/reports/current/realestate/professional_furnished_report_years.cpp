@@ -88,12 +88,21 @@ void Timp_SimLmp_V2::ImprimeResultatExploitation() {
     s.AppliqueStyle("TEXTE2");
     NouvelleLigne();
     NouvelleLigne();
+    // A non-professional letting carries its operating deficits ten years;
+    // only the deferred depreciation has no limit.
+    const bool nonProfessionnel = SupprimeBlancs(Parametre(2), 3) == "B";
     EcritParagraphes(s,
                      {"Remarques : ", "Les déficits sont déductibles des revenus (BIC).",
                       "Les déficits imputables sur le revenu global sont déductibles de l'ensemble des "
                       "revenus du contribuable.",
-                      "Les déficits à imputer sont reportables sans limite de durée. Ils diminuent lorsque "
-                      "l'exercice est bénéficiaire."},
+                      nonProfessionnel
+                          ? "Les déficits à imputer font l'objet de deux types de report. Les déficits issus "
+                            "du résultat d'exploitation sont reportables pendant 10 ans, tandis que ceux "
+                            "issus des amortissements sont reportables sans limitation de durée. Ces "
+                            "déficits diminuent lorsqu'ils sont perdus (cas des déficits reportables 10 "
+                            "ans), ou lorsque l'exercice est bénéficiaire."
+                          : "Les déficits à imputer sont reportables sans limite de durée. Ils diminuent "
+                            "lorsque l'exercice est bénéficiaire."},
                      {2, 1, 1, 1});
   }
   FermeChapitre();

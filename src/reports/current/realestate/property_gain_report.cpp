@@ -130,7 +130,7 @@ std::string ChapitresPlusValue::NomMenage(const std::string& menage) const {
 
 void ChapitresPlusValue::ImprimeIntercalaire(const ChampsOptions& options) {
   const bool rapport = v_.rapport;
-  r_.AjouteSignet("IMP_Plus values immobilieres");
+  r_.AjouteSignet("IMP_Plus-values immobilières");
   const std::string nom = NomProprietaire();
   HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
   if (rapport && options[2] == "N") return;

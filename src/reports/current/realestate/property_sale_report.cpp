@@ -36,7 +36,7 @@ std::string DateBarresCession(const std::string& cellule) {
 constexpr const char* kExonerationISF = "Bien exonéré d'ISF?";
 constexpr const char* kExonerationIFI = "Bien exonéré d'IFI?";
 constexpr const char* kAbattement20 = "Abattement de 20 % prévu par l'art 764bis du CGI";
-constexpr const char* kAbattement20Courant = "Abatement de 20 % prévu par l'art 764bis du CGI";
+constexpr const char* kAbattement20Courant = "Abattement de 20 % prévu par l'art 764bis du CGI";
 
 // The value of a line of the property's description, by its label.
 std::string ValeurDefinition(const std::string& libelle,

@@ -91,9 +91,9 @@ const std::vector<DescriptionRapportImmobilier>& DescriptionsRapportsImmobiliers
       {classe::Timp_AmortiEmp_V2, "IMPEMPR1", "TABLEAU D'AMORTISSEMENT D'EMPRUNT",
        "Tableau d'amortissement d'emprunt", "PIED2", -1},
       {classe::Timp_PlusValuesImmo_V2, "IMPPLUVAIR", "PLUS-VALUES IMMOBILIERES",
-       "Plus values immobilieres", "ENTETE1", -1},
+       "Plus-values immobilières", "ENTETE1", -1},
       {classe::Timp_PlusValuesImmoUsa_V2, "IMPPLUVAIM", "PLUS-VALUES IMMOBILIERES",
-       "Plus values immobilieres", "ENTETE1", -1},
+       "Plus-values immobilières", "ENTETE1", -1},
   };
   return kTable;
 }

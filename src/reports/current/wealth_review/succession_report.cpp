@@ -486,7 +486,7 @@ void ChapitresSuccession::ImprimeIdentiteHeritier(Tsimpression& s, const std::st
     AjouteRangee(s, kLigne, {"Age", ":", c[4] + " ans"});
     if (!SupprimeBlancs(c[6], 3).empty()) {
       heritierDecede_ = true;
-      AjouteRangee(s, kLigne, {c[7] == "1" ? "Décèdé le " : "Décédée le ", ":", c[6] + "."});
+      AjouteRangee(s, kLigne, {c[7] == "1" ? "Décédé le " : "Décédée le ", ":", c[6] + "."});
     }
     AjouteRangee(s, "FB/50,10,50/g,c,g", {"", "", ""});
     s.AppliqueStyle("TEXTE2");

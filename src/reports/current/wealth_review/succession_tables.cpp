@@ -138,7 +138,7 @@ namespace {
 // The exemptions a gift row may name, in the order of their numbers' check.
 const char* const kNotesDonation[] = {
     ") : Dans le cadre d'un bien donné à bail à long terme.",
-    ") : Dans le cadre des exploitations foretières pour au moins 30 ans.",
+    ") : Dans le cadre des exploitations forestières pour au moins 30 ans.",
     ") : Dans le cadre des monuments historiques.",
     ") : Dans le cadre des articles 787 B et C du CGI.",
     ") : Dans le cadre de l'article 790 A du CGI.",

@@ -454,4 +454,16 @@ ChapitresEtudeAncienne ChapitresSansTresorerie(const std::string& classe) {
 
 }  // namespace
 
+std::vector<RemarqueAncienne> RemarquesFluxMeubleNonProfessionnel() {
+  return {{"Les déficits sont déductibles des revenus (BIC).", 1},
+          {"Les déficits imputables sur le revenu global sont déductibles de l'ensemble des revenus "
+           "du contribuable.",
+           1},
+          {"Les déficits à imputer font l'objet de deux types de report. Les déficits issus du résultat "
+           "d'exploitation sont reportables pendant 10 ans, tandis que ceux issus des amortissements "
+           "sont reportables sans limitation de durée. Ces déficits diminuent lorsqu'ils sont perdus "
+           "(cas des déficits reportables 10 ans), ou lorsque l'exercice est bénéficiaire.",
+           1}};
+}
+
 }  // namespace velmora

@@ -128,6 +128,9 @@ struct ChapitresEtudeAncienne {
 // in force when it is asked.
 ChapitresEtudeAncienne ChapitresEtudeDeClasse(const std::string& classe);
 
+// The remarks under the operating result of a non-professional letting.
+std::vector<RemarqueAncienne> RemarquesFluxMeubleNonProfessionnel();
+
 // How a class's comparison body departs from the current layout's.
 struct ComparatifEtude;
 ComparatifEtude CorpsComparatifAncien(const std::string& classe);

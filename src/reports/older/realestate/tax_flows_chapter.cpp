@@ -120,7 +120,12 @@ void EtudeImmobiliereAncienne::ImprimeRemarquesResultat(Tsimpression& s,
 
 void EtudeImmobiliereAncienne::ImprimeFluxFiscaux() {
   Tsimpression s(this);
-  const ChapitresEtudeAncienne m = ChapitresEtudeDeClasse(NomClasse());
+  ChapitresEtudeAncienne m = ChapitresEtudeDeClasse(NomClasse());
+  // A non-professional letting carries its operating deficits ten years;
+  // only the deferred depreciation has no limit.
+  if (std::string(NomClasse()) == classe::Timp_SimLmp && m.codeParametres &&
+      SupprimeBlancs(LigneEtude(m.codeParametres, 2)[1], 3) == "B")
+    m.fluxFiscaux.remarques = RemarquesFluxMeubleNonProfessionnel();
   const ChapitreResultatAncien& c = m.fluxFiscaux;
   OuvreChapitreResultat(s, c);
   if (ImprimeTableauResultat(s, c, true, m.paysageFluxFiscaux)) {

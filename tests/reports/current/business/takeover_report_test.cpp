@@ -276,7 +276,7 @@ TEST_F(TakeoverSampleReport, GarnierByNaturalPersonsAgainstGoldens) {
   PrepareImpSimPP("REPREN          010000051001", testing::kCleRapport);
   Imprime<Timp_ReprPP_V2>("IMPSIMPP");
   const std::string pages = Pages();
-  for (const char* t : {"3 748", "274 195", "64 250", "CAPACITE D'ENDETTEMENT", "TABLEAU D'AMORTISSEMENT"})
+  for (const char* t : {"3 673", "268 711", "64 250", "CAPACITE D'ENDETTEMENT", "TABLEAU D'AMORTISSEMENT"})
     EXPECT_NE(pages.find(Cp1252ToUtf8(t)), std::string::npos) << t;
   testing::CompareAvecGolden(std::string(kGoldenReprise) + "garnier_takeover_persons.pages.txt", pages);
   testing::CompareAvecGolden(std::string(kGoldenReprise) + "garnier_takeover_persons.rtf", Rtf());

@@ -86,7 +86,7 @@ TEST_F(Characteristics, ClassRowsFollowTheProfessionTheYearAndTheClass) {
       {"Timp_Sel_V2", "IMPSELARL", "AVOCAT", "2004",
        {{7, "66"}, {9, "66"}, {10, "10"}, {11, "97"}},
        {"Classe de cotisation retraite| : CB", "Classe de cotisation supp.| : B",
-        "Option de cotisation supp.| : 10", "Ancienneté ou âge| : au-dela de 5 ans"}},
+        "Option de cotisation supp.| : 10", "Ancienneté ou âge| : au-delà de 5 ans"}},
       {"Timp_Bic", "IMPBIC", "AVOCAT", "2004", {{7, "66"}, {9, "66"}, {10, "10"}, {11, "97"}},
        {"Coût de mise en place| : 3 500 EUR", "Classe de cotisation retraite| : CB",
         "Classe de cotisation supp.| : B", "Option de cotisation supp.| : 10",

@@ -162,7 +162,7 @@ TEST_F(Contribution, OptionOnTheLongTermGainAndAttenuationSaidOnce) {
       if (c.option) {
         EXPECT_EQ(Paragraphes("Toutefois, en ce qui concerne les plus-values à long terme soit "
                               "12 500 €, il est possible d' opter pour l'imposition "
-                              "immédiate et définitive au taux proprotionnel de 12,80 % soit "
+                              "immédiate et définitive au taux proportionnel de 12,80 % soit "
                               "1 600 €."),
                   1);
       }

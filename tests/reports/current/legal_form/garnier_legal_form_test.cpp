@@ -129,9 +129,9 @@ TEST_F(GarnierLegalForm, SaleStudyRetirement) {
   ASSERT_NE(totaux, std::string::npos);
   const size_t individuel = texte.find("3 644\n", totaux);
   const size_t societe = texte.find("3 298\n", individuel);
-  const size_t signe = texte.find("-\n", societe);
-  EXPECT_NE(signe, std::string::npos);
-  EXPECT_EQ(texte.find("346\n", signe), texte.find_first_not_of('\n', signe + 2));
+  // The sign beside its figure, never a run of its own.
+  EXPECT_NE(texte.find("-346\n", societe), std::string::npos);
+  EXPECT_EQ(texte.find("-\n", societe), std::string::npos);
 }
 
 // No loss in the SELARL study (all its pensions are 0) and the trading

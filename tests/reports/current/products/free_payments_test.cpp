@@ -284,7 +284,7 @@ TEST(FreePaymentsTechnicalRate, SentenceByCodeAndRevaluation) {
 
 TEST_F(FreePayments, AnnuityLawTextEndsWithTheRemark) {
   Rente(5, "");
-  EXPECT_TRUE(PagesMontrent("Cette fraction, déterminé d'après"));
+  EXPECT_TRUE(PagesMontrent("Cette fraction, déterminée d'après"));
   EXPECT_TRUE(PagesMontrent("REMARQUE :"));
   // The levies of an annuity bought for value, by the years it is paid from
   // the study's year (2024): CSG 9.2 %, solidarity levy 7.5 %, CRDS 0.5 %,

@@ -232,8 +232,8 @@ TEST_F(RetirementPlans, TaxEffectTableAndChartOfEachStudy) {
                                             "IWTABMADELI1|2||3000,0,4000,3100,900,2100"};
   Chapitre<Timp_SimMad_V2>(5, madelin);
   EXPECT_EQ(Donnees(), (std::vector<std::vector<std::string>>{
-                           {"1500", "30,00", "4 000", "3 550", "450", "1 050"},
-                           {"3000", "", "4 000", "3 100", "900", "2 100"}}));
+                           {"1 500", "30,00", "4 000", "3 550", "450", "1 050"},
+                           {"3 000", "", "4 000", "3 100", "900", "2 100"}}));
   ASSERT_EQ(trace.scripts.size(), 1u);
   const std::vector<std::string>& g = trace.scripts[0];
   const std::vector<std::string> points = {"#VALEURS=#1 450", "#ETIQUETTES=1 500",
@@ -304,6 +304,26 @@ TEST_F(RetirementPlans, AccountTableTotalsAndParameterLines) {
     EXPECT_EQ(ValeurParametre("Frais précomptés"), "0,01 %");
     EXPECT_EQ(ValeurParametre("Frais de gestion annuels"), "<absent>");
     EXPECT_EQ(signets.back(), "Evolution du PERP;IMPPERP;5");
+  }
+}
+
+TEST_F(RetirementPlans, ParameterLinesNeverLeaveALabelBare) {
+  // Zero fees and indexation print 0; a first annuity not yet known has no
+  // line at all.
+  struct Cas {
+    bool perp;
+    const char* ligne;
+  } cas[] = {{false, "IWPARAMMADE1|1||3000,0,0,0.03,8,0,0,0,0.02"},
+             {true, "IWPARAMPERP1|1||3000,0,0,0.03,8,0,0,0,0.02,0,0,0.025"}};
+  for (const Cas& c : cas) {
+    if (c.perp)
+      Chapitre<Timp_SimPERP_V2>(6, {c.ligne});
+    else
+      Chapitre<Timp_SimMad_V2>(6, {c.ligne});
+    EXPECT_EQ(ValeurParametre("Indexation des cotisations"), "0,00 %") << c.ligne;
+    EXPECT_EQ(ValeurParametre("Frais sur cotisations annuelles"), "0,00 %") << c.ligne;
+    EXPECT_EQ(ValeurParametre("Montant du premier arrérage"), "<absent>") << c.ligne;
+    EXPECT_EQ(ValeurParametre("Hypothèse rendement annuel moyen").substr(0, 6), "3,00 %");
   }
 }
 

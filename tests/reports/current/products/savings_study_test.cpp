@@ -28,6 +28,8 @@ struct SimulationEpargne {
   int civilite = 1;
   const char* dossier = "DU0000011";
   const char* type = "ASSUVIEN";
+  const char* souscription = "20240101";
+  double versementAn3 = 0;  // a second payment, in the third year
 };
 
 // The household (born 1970), the marginal rates offered, the stored record:
@@ -50,8 +52,9 @@ records ANNEXE
        "\n    @106 = byte: " + std::to_string(s.option) + "\n    @107 = byte: " +
        std::to_string(s.indiceTMI) + "\n    @110 = byte: " + std::to_string(s.parts) +
        "\n    @111 = byte: " + std::to_string(s.part) +
-       "\n    @113 = text(8): 20240101\n    @722 = single: 0.025\n    @922 = single: 10000\n"
-       "    @2522 = byte: " + std::to_string(s.mode) + "\n";
+       "\n    @113 = text(8): " + s.souscription +
+       "\n    @722 = single: 0.025\n    @922 = single: 10000\n    @930 = single: " +
+       std::to_string(s.versementAn3) + "\n    @2522 = byte: " + std::to_string(s.mode) + "\n";
   for (int a = 0; a < 50; ++a) {
     f += "    @" + std::to_string(1322 + 4 * a) + " = single: 0.03\n";
     f += "    @" + std::to_string(1522 + 4 * a) + " = single: 0.03\n";
@@ -144,7 +147,7 @@ TEST_F(SavingsStudy, ParameterLines) {
        {"Durée de versement", ":", "10 ans.", "TMI", ":", "30 %."}},
       {1, 3, 4, 2, "4 600 €.", "Le plus favorable en l'IR et le PL.",
        {"Durée de versement", ":", "10 ans.", "TMI", ":", "41 %."}},
-      {0, 1, 3, 1, "Aucun.", "Imposition au prélèvement libératoire.",
+      {0, 1, 3, 1, "Aucun.", "Prélèvement forfaitaire unique.",
        {"Durée de versement", ":", "10 ans."}},
       // A rate position outside the list names no rate.
       {1, 2, 9, 1, "4 600 €.", "Imposition à l'IR.",
@@ -168,6 +171,33 @@ TEST_F(SavingsStudy, ParameterLines) {
     EXPECT_EQ(Parametres(4), c.ligne4);
   }
   EXPECT_EQ(Parametres(1)[2], "Contrat.");
+}
+
+TEST_F(SavingsStudy, TheFlatRateNamedIsThatOfTheDatesOfThePremiums) {
+  // A year's premiums count as paid on its 31 December: those of 2017 are
+  // after 27 September 2017.
+  struct Cas {
+    const char* souscription;
+    double versementAn3;
+    const char* imposition;
+  } cas[] = {
+      {"20100101", 0, "Imposition au prélèvement libératoire."},
+      {"20160101", 0, "Imposition au prélèvement libératoire."},
+      {"20170101", 0, "Prélèvement forfaitaire unique."},
+      {"20150101", 0, "Imposition au prélèvement libératoire."},
+      {"20150101", 5000, "PL avant le 27-09-2017, PFU ensuite."},
+      {"20250101", 5000, "Prélèvement forfaitaire unique."},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.souscription) + " " + std::to_string(c.versementAn3));
+    SimulationEpargne s;
+    s.option = 1;
+    s.souscription = c.souscription;
+    s.versementAn3 = c.versementAn3;
+    Etude(s);
+    ASSERT_EQ(Parametres(3).size(), 6u);
+    EXPECT_EQ(Parametres(3)[5], c.imposition);
+  }
 }
 
 TEST_F(SavingsStudy, YearsPrinted) {

@@ -356,11 +356,12 @@ TEST_F(CensiBouvardReport, TheSavingEffortGroupsItsYearsLikeItsAmounts) {
   const auto annees = Bandes("18,24,24,26,24,24/c,d,d,d,d,d");
   ASSERT_EQ(annees.size(), 14u);
   EXPECT_EQ(annees[0][0], "2 020");
-  // The 14 yearly efforts, 33 751 in all, over the 144 months of the study.
-  EXPECT_TRUE(Contient("Effort d'épargne mensuel moyen : 234 €"));
+  // The 14 yearly efforts over the 144 months of the study, the 14th only
+  // receiving the 2032 tax.
+  EXPECT_TRUE(Contient("Effort d'épargne mensuel moyen : 291 €"));
   const auto totaux = Cellules("FMG/18,");
   ASSERT_EQ(totaux.size(), 1u);
-  EXPECT_EQ(totaux[0][1], "113 400");  // 14 x 8 100
+  EXPECT_EQ(totaux[0][1], "105 300");  // the 13 tax years let: 13 x 8 100
 }
 
 // The comparison contract's rows as the free-payments study writes them.

@@ -72,6 +72,8 @@ constexpr const char* kLargeursEmprunt = "30,30,30,30/c,c,c,c";
 
 // The options of the parameters chapter alone, and of one other chapter.
 constexpr const char* kParametres = "N,O,N,N,N,N,N";
+constexpr const char* kLargeursEconomie = "24,24,24,24,24,24,24,24,24,24/c,c,c,c,c,c,c,c,c,c";
+
 std::string Seul(int champ) {
   std::string r;
   for (int c = 2; c <= 8; ++c) r += std::string(c == 2 ? "" : ",") + (c == champ ? "O" : "N");
@@ -95,7 +97,7 @@ Lignes Emprunt(int numero, const std::string& adossement, const std::vector<std:
 // Each golden was read against the rows before it was accepted: every
 // parameter line shows its row's value, each yearly row is one table row in
 // order from 2025, the loan's schedule is its 21 yearly rows, the balance's
-// lines and totals are the balance rows' (163 200 against 237 805).
+// lines and totals are the balance rows' (153 600 against 236 005).
 TEST_F(FurnishedBicReport, TheDemoStudyPrintsAsTheWizardPrintsIt) {
   RegisterRealEstateReports();
   Charge(testing::kFoyerDupont);
@@ -352,6 +354,44 @@ TEST_F(FurnishedBicReport, KeepingThePropertySaysTheValueTheStudyAssumes) {
       EXPECT_TRUE(Contient(c.attendu)) << c.valeur;
     }
     EXPECT_FALSE(Contient("évalué à  euros")) << c.valeur;
+  }
+}
+
+TEST_F(FurnishedBicReport, ASaleAtTermPrintsOnlyWithAValueAtTerm) {
+  // Without a value at term there is nothing to sell: no sale at 0 €.
+  struct Cas {
+    const char* valeur;  // the sale's first row, as the producer writes it
+    bool vente;
+  };
+  for (const Cas& c : {Cas{"247 902", true}, Cas{"", false}}) {
+    Lance(Seul(7),
+          {"IWSIMLMPBILR|1||Loyers perçus,1000", "IWSIMLMPBILD|1||Charges,100",
+           std::string("IWSIMLMPBIL2|1||") + c.valeur, "IWSIMLMPBIL2|3||-47 515",
+           std::string("IWSIMLMPBIL2|5||") + (c.vente ? "200 387" : "-47 515")},
+          {"IWSIMLMPBILR", "IWSIMLMPBILD", "IWSIMLMPBIL2"});
+    EXPECT_EQ(Contient("Hypothèse 2 - Cession du bien au terme de l'étude."), c.vente) << c.valeur;
+    EXPECT_EQ(Contient("Solde de cession"), c.vente) << c.valeur;
+    EXPECT_EQ(Contient("Valeur de cession"), c.vente) << c.valeur;
+  }
+}
+
+TEST_F(FurnishedBicReport, ANilTaxSavingPrintsAsZero) {
+  // A letting whose result is nil every year: its result, impact and gains
+  // are 0, not blanks; a household's taxable income the study does not
+  // know (tax at the marginal rate) stays blank.
+  struct Cas {
+    const char* revenu;
+    const char* attendu;
+  };
+  for (const Cas& c : {Cas{"105480.00", "105 480"}, Cas{"0", ""}}) {
+    Lance(Seul(4), {std::string("IWSIMNBICRES|1||010000011,") + c.revenu + ",0,0.00,0,0,0,0,0,0"},
+          {"IWSIMNBICRES"});
+    const auto b = Bandes(kLargeursEconomie);
+    ASSERT_EQ(b.size(), 1u) << c.revenu;
+    EXPECT_EQ(b[0], (Lignes{"2025", c.attendu, "0", "0", "0", "0", "0", "0", "0", "0"})) << c.revenu;
+    const auto totaux = Cellules("FMG/24,");
+    ASSERT_EQ(totaux.size(), 1u);
+    EXPECT_EQ(totaux[0], (Lignes{"", " ", "0", "0", "0", "0", "0", "0", "0", "0"})) << c.revenu;
   }
 }
 

@@ -200,6 +200,25 @@ TEST_F(ProfessionalFurnishedReport, TheOperatingResultSumsFlowsButNotTheBalances
   EXPECT_EQ(total[0], (Lignes{"", "", "", "", "", "216 234", "7 107", "", ""}));
 }
 
+TEST_F(ProfessionalFurnishedReport, ANonProfessionalLettingCarriesItsDeficitsTenYears) {
+  // Only the deferred depreciation of a non-professional letting is carried
+  // without limit (CGI 39 C II); its operating deficits lapse after ten
+  // years (CGI 156 I 1 ter). A professional's carry on without limit.
+  struct Cas {
+    const char* lettre;
+    bool dixAns;
+  };
+  for (const Cas& k : {Cas{"B", true}, Cas{"A", false}}) {
+    LanceLMP("IMPSIMLMP,1,N,N,O,N,N,N,N,N",
+             {std::string("IWSIMLMPPARA|00002||010000031,") + k.lettre + ",label"});
+    EXPECT_EQ(ContientTexteJoint("Les déficits issus du résultat d'exploitation sont reportables pendant 10 ans"),
+              k.dixAns)
+        << k.lettre;
+    EXPECT_EQ(ContientTexteJoint("Les déficits à imputer sont reportables sans limite de durée."), !k.dixAns)
+        << k.lettre;
+  }
+}
+
 TEST_F(ProfessionalFurnishedReport, TheTaxationShowsPartsAndRatesAsRates) {
   LanceLMP("IMPSIMLMP,1,N,N,N,O,N,N,N,N",
            {"IWSIMLMPIMPO|00001||010000031,2.50,41000,30.00,0,1200,5000,46000,41.00,0,1500,6200,-1200"});
@@ -272,13 +291,13 @@ TEST_F(ProfessionalFurnishedReport, BalanceChartsByWhoPaysForTheOperation) {
 TEST_F(ProfessionalFurnishedReport, ResultSentencesOfTheDemoStudy) {
   LanceLMP("IMPSIMLMP,1,N,N,N,N,N,O,N,N");
   // The profits from 2018 bear the income tax and the levies on capital
-  // income, 100 920 in all: 572 000 of rents against 100 920 + 88 000 of
-  // charges + 250 000 + 52 874 of interest + 82 000 of own funds, a cost of
-  // 1 794.
-  EXPECT_TRUE(Contient("Le coût de l'opération sur la période s'élève à 1 794 €."));
+  // income, 100 920 in all: 21 x 26 000 = 546 000 of rents against 100 920 +
+  // 84 000 of charges + 250 000 + 52 874 of interest + 82 000 of own funds,
+  // a cost of 23 794.
+  EXPECT_TRUE(Contient("Le coût de l'opération sur la période s'élève à 23 794 €."));
   EXPECT_TRUE(Contient("Cependant, en tenant compte d'une revalorisation annuelle de 1,50 % , le bien"));
   EXPECT_TRUE(Contient("404 057 €."));
-  EXPECT_TRUE(Contient("Le taux de rendement interne est de : 8,56 %."));
+  EXPECT_TRUE(Contient("Le taux de rendement interne est de : 8,32 %."));
   LanceLMP("IMPSIMLMP,1,N,N,N,N,N,O,N,N", {"IWSIMLMPBILA|00001||419,404057,1.5,8.59"});
   EXPECT_TRUE(Contient("Le gain de l'opération sur la période s'élève à 419 €."));
   EXPECT_TRUE(Contient("De plus, en tenant compte d'une revalorisation annuelle de 1,50 % , le bien"));
@@ -314,7 +333,7 @@ TEST_F(ProfessionalFurnishedReport, TheComparisonPrintsOnlyWithTheContractsYears
 // every parameter line is its row's, the 21 flow rows 26 000 / 4 000 /
 // 22 000 from 2016 with totals 546 000 / 84 000 / 462 000, the loan's
 // sentence, the yearly tables row by row, the balance's five expenses and
-// one receipt with 572 000 against 595 258 and the cost of 23 258.
+// one receipt with 546 000 against 569 794 and the cost of 23 794.
 TEST_F(ProfessionalFurnishedReport, DemoStudyGoldens) {
   ReinitialiseClassesImpression();
   RegisterRealEstateReports();

@@ -77,7 +77,7 @@ TEST_F(PropertyGainReports, AnnecyHomeNetAmountAndChapters) {
   EXPECT_NE(std::find(trace.elements.begin(), trace.elements.end(),
                       "Titre|PLUS-VALUES IMMOBILIERES ; Immobilier d'usage ;DIVUVA"),
             trace.elements.end());
-  std::vector<std::string> attendus = {"IMP_Plus values immobilieres",
+  std::vector<std::string> attendus = {"IMP_Plus-values immobilières",
                                        "Entête de chapitre...;IMPPLUVAIM;1",
                                        "Immobilier d'usage;IMPPLUVAIM;2",
                                        "Comparatif immobilier de rapport / Assurance vie;IMPPLUVAIM;3",
@@ -171,7 +171,7 @@ TEST_F(PropertyGainReports, RentalReportChaptersByTheirFlags) {
   Charge("rows\n  IWTYPIMP 0 0 | IMPPLUVAIR,1,N,O,N\n  IWCLEF17 0 0 | DU000001102001001\n"
          "  IWPVCALCUL 1 0 | 400000\n  IWPVCALCUL 5 0 | 1200\n");
   Imprime<Timp_PlusValuesImmo_V2>("IMPPLUVAIR");
-  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Plus values immobilieres",
+  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Plus-values immobilières",
                                                "Immobilier de rapport;IMPPLUVAIR;2"}));
   const std::vector<std::vector<std::string>> attendu = {
       {"Valeur de cession", ":", "400 000 €"},

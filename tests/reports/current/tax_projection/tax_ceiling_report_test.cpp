@@ -125,7 +125,7 @@ TEST_F(TaxCeilingReport, ReductionsOverBothCeilingsOf2013) {
   const std::vector<std::string> annee2012 = Rangees("STYLE1/135,35", "Détails");
   ASSERT_GE(annee2012.size(), 2u);
   EXPECT_EQ(annee2012[0], "Plafond année 2012|18 000 €");
-  EXPECT_EQ(annee2012[1], "Réduction effectivement déduites au titre de l'année 2013|18 000 €");
+  EXPECT_EQ(annee2012[1], "Réductions effectivement déduites au titre de l'année 2013|18 000 €");
   const std::string pages = Pages();
   EXPECT_NE(pages.find(Cp1252ToUtf8("La restitution est de : 3 000 €.")), std::string::npos);
   EXPECT_EQ(pages.find("futur investissement"), std::string::npos);
@@ -149,13 +149,13 @@ TEST_F(TaxCeilingReport, PeriodLabelsByLine) {
   const std::vector<std::string> lignes = Rangees("STYLE1/135,35", "Détails");
   std::vector<std::string> periodes;
   for (const std::string& l : lignes)
-    if (l.rfind("Aucune", 0) == 0 || l.rfind("Réduction effectivement", 0) == 0) periodes.push_back(l);
+    if (l.rfind("Aucune", 0) == 0 || l.rfind("Réductions effectivement", 0) == 0) periodes.push_back(l);
   EXPECT_EQ(periodes,
             (std::vector<std::string>{
                 "Aucune réduction au titre d'années ultérieures|0 €",
-                "Réduction effectivement déduites au titre de l'année 2012|5 000 €",
-                "Réduction effectivement déduites au titre des années 2011 à 2012|5 000 €",
-                "Réduction effectivement déduites au titre des années 2010 à 2012|5 000 €"}));
+                "Réductions effectivement déduites au titre de l'année 2012|5 000 €",
+                "Réductions effectivement déduites au titre des années 2011 à 2012|5 000 €",
+                "Réductions effectivement déduites au titre des années 2010 à 2012|5 000 €"}));
   // 2012 ceiling 18 000 + 4 % of 50 000; left 15 000 after 5 000 retained.
   EXPECT_EQ(lignes.front(), "Plafond année 2012|20 000 €");
   EXPECT_EQ(Rangees("FMG/135,35", "Détails").front(), "Disponible|15 000 €");
@@ -234,7 +234,7 @@ TEST_F(TaxCeilingReport, TheOlderLayoutPrintsTheSameAmounts) {
        {"Réduction d'impôt au titre d'investissement hors OM 2014|4 000 €|",
         "Réduction d'impôt au titre d'investissement OM 2013|500 €|",
         "Plafond année 2014|10 000 €|8 000 €|",
-        "Réduction effectivement déduites au titre de l'année 2014|"}},
+        "Réductions effectivement déduites au titre de l'année 2014|"}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.annee);

@@ -32,7 +32,7 @@ class TaxShieldHarness : public ReportHarness {
 inline const std::vector<std::string> kEtudeBouclier = {
     "IWNUMCLI|||DU0000011,",
     "IWTYPIMP|||IMPSIMUBF,1,O,O,O,O,O",
-    "IWPUBF|00001||Paramêtres de la simulation;",
+    "IWPUBF|00001||Paramètres de la simulation;",
     "IWPUBF|00002||Nom de la simulation;Bouclier 2010",
     "IWPUBF|00003||Année de la déclaration;2010",
     "IWPUBF|00004||Situation familiale;Marié",

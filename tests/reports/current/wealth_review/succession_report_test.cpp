@@ -406,7 +406,7 @@ TEST_F(SuccessionReport, GiftsAreGroupedByHeirNumberTheirExemptionsAndTotalLegac
             (Cellules{"Total des donations", "10 000", "9 000", "20 000", "18 000", "31 000", "28 000", "500"}));
   // A legacy's amounts, its duties included.
   EXPECT_EQ(totaux[1].cellules, (Cellules{"Total des legs", "5 000", "5 000", "", "", "", "", "100"}));
-  EXPECT_TRUE(Paragraphe("(1) : Dans le cadre des exploitations foretières pour au moins 30 ans."));
+  EXPECT_TRUE(Paragraphe("(1) : Dans le cadre des exploitations forestières pour au moins 30 ans."));
   EXPECT_TRUE(Paragraphe("(2) : Dans le cadre des articles 787 B et C du CGI."));
   EXPECT_EQ(Rangees("SST1").size(), 2u);
   EXPECT_EQ(Rangees("TMG")[0].cellules[1], "    Usufruit");
@@ -593,7 +593,7 @@ TEST_F(SuccessionReport, EachHeirGetsHisPageAndALivingHeirAfterADeceasedOneHisCh
   const auto identites = Rangees("LB/50,10,50");
   ASSERT_EQ(identites.size(), 4u + 3u);
   EXPECT_EQ(identites[1].cellules, (Cellules{"Date de naissance", ":", "1950"}));
-  EXPECT_EQ(identites[3].cellules, (Cellules{"Décèdé le ", ":", "01-02-2020."}));
+  EXPECT_EQ(identites[3].cellules, (Cellules{"Décédé le ", ":", "01-02-2020."}));
   // What he is taxed on reads as figures, 0 included, never a bare currency
   // sign: no allowance, nothing subject to duties; 1 000 of gifts received.
   const auto montant = [&](const std::string& libelle) {

@@ -316,17 +316,18 @@ TEST_F(OlderTakeoverPersonsSample, GarnierAgainstItsGolden) {
   EXPECT_EQ(ImprimeParCode("IMPSIMPP", "", testing::Famille::Ancienne), "Timp_ReprPP");
   const std::string pages = Pages();
   // Her 64 250 of dividends (the target's 80 000 after its corporate tax)
-  // leave her 44 975 after 2025's flat tax; the stored loan of 274 195 is
-  // what that repays a year over 84 monthly instalments of 3 747.92 at 4 %.
-  for (const char* t : {"3 748", "274 195", "64 250", "CAPACITE D'ENDETTEMENT", "TABLEAU D'AMORTISSEMENT"})
+  // leave her 44 075.50 a year after the flat tax and levies of 2026 on;
+  // the stored loan of 268 710.97 is what that repays a year over 84
+  // monthly instalments of 3 672.96 at 4 %.
+  for (const char* t : {"3 673", "268 711", "64 250", "CAPACITE D'ENDETTEMENT", "TABLEAU D'AMORTISSEMENT"})
     EXPECT_NE(pages.find(Cp1252ToUtf8(t)), std::string::npos) << t;
   // The totals row carries the instalments' total under "Remb.", as the
-  // producer writes it, each total rounded once to whole euros: 40 630.14
-  // of interest, 274 195 of capital, 314 825.14 of instalments.
+  // producer writes it, each total rounded once to whole euros: 39 817.52
+  // of interest, 268 711 of capital, 308 528.49 of instalments.
   const auto fmg = trace.CellulesDuChapitre("FMG/15,15,15,15,15,15,15", "Tableau d'amortissement");
   ASSERT_FALSE(fmg.empty());
-  EXPECT_EQ(fmg.back()[1], "40 630");
-  EXPECT_EQ(fmg.back()[4], " 314 825");
+  EXPECT_EQ(fmg.back()[1], "39 818");
+  EXPECT_EQ(fmg.back()[4], " 308 528");
   testing::CompareAvecGolden(std::string(kGoldenReprPPAncien) +
                                  "older_garnier_takeover_persons.pages.txt",
                              pages);

@@ -337,7 +337,8 @@ TEST_F(OlderFurnishedLetting, TheBalancesRowsAndPie) {
 }
 
 TEST_F(OlderFurnishedLetting, TenReceiptsTenSlicesAndWholeParagraphs) {
-  AncBicLignes extra = {"IWSIMLMPBILA|1||Le bien, conservé, vaudra 100 000 euros.", "IWSIMLMPBILD|1||Prix,100"};
+  AncBicLignes extra = {"IWSIMLMPBILA|1||Le bien, conservé, vaudra 100 000 euros.", "IWSIMLMPBILD|1||Prix,100",
+                        "IWSIMLMPBIL2|1||100 000"};
   for (int i = 1; i <= 10; ++i)
     extra.push_back("IWSIMLMPBILR|" + std::to_string(i) + "||Recette+" + std::to_string(i) + ",1000");
   Lance(AncBicSeul(8), extra, {"IWSIMLMPBILR", "IWSIMLMPBILD", "IWSIMLMPBILA"});

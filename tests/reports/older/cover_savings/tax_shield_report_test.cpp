@@ -54,7 +54,7 @@ TEST_F(OlderTaxShield, DividerAndOutlineByFieldsThreeAndFour) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.flags);
-    Lance({"IWPUBF|00001||Paramêtres;", "IWPUBF|00002||Nom;Essai",
+    Lance({"IWPUBF|00001||Paramètres;", "IWPUBF|00002||Nom;Essai",
            "IWRUBF|00001||A - Revenus;Montant", "IWRUBF|00002||Salaires;45000"},
           c.flags);
     // A page break inside the study repeats its entry: counted once here.

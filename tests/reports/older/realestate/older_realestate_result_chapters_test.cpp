@@ -160,6 +160,26 @@ TEST_F(OlderResultChapters, TalmoRowsByClass) {
   EXPECT_EQ(signets.back(), "Evolution du résultat foncier;IMPVELMIR;3");
 }
 
+// A non-professional letting's operating deficits lapse after ten years
+// (CGI 156 I 1 ter); only its deferred depreciation carries on without limit.
+TEST_F(OlderResultChapters, FurnishedLettingDeficitsCarriedByItsKind) {
+  struct Cas {
+    const char* lettre;
+    bool dixAns;
+  };
+  for (const Cas& c : {Cas{"B", true}, Cas{"A", false}}) {
+    std::string r = RangeeJob("IWSIMLMPPARA", 2, std::string(c.lettre) + ",label");
+    r += RangeeJob("IWSIMLMPPARA", 6, "20160101");
+    r += RangeeJob("IWSIMLMPFFON", 1, "0,0,0,0,0,7107,0,0");
+    Etude<Timp_SimLmp>("IMPSIMLMP", r, "IMPSIMLMP,1,N,N,O");
+    EXPECT_EQ(ContientTexteJoint("Les déficits issus du résultat d'exploitation sont reportables pendant 10 ans"),
+              c.dixAns)
+        << c.lettre;
+    EXPECT_EQ(ContientTexteJoint("Les déficits à imputer sont reportables sans limite de durée."), !c.dixAns)
+        << c.lettre;
+  }
+}
+
 // Rates and shares by class: the same tax row printed by the four tables.
 TEST_F(OlderResultChapters, TaxationFormatsByClass) {
   const std::string impo = "2.5,30000,0,100,200,300,40000,0.30,400,500,600,700,800";

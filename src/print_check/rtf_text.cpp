@@ -1,0 +1,169 @@
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "print_check/print_check.h"
+
+namespace velmora::print_check {
+namespace {
+
+// Windows-1252 for the characters of Unicode the code page holds; "?" for
+// the rest.
+char FromUnicode(long u) {
+  if (u < 0) u += 65536;
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
+  static const unsigned short kHigh[32] = {
+      0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+  for (int k = 0; k < 32; ++k)
+    if (kHigh[k] == u) return static_cast<char>(0x80 + k);
+  return '?';
+}
+
+// The groups whose text a reader never sees.
+bool Unseen(const std::string& word) {
+  static const char* const kUnseen[] = {
+      "fonttbl", "colortbl", "stylesheet", "info",     "pict",      "header",   "footer",
+      "headerl", "headerr",  "headerf",    "footerl",  "footerr",   "footerf",  "fldinst",
+      "shp",     "shpinst",  "shppict",    "nonshppict", "object",  "listtable", "listoverridetable",
+      "rsidtbl", "xmlnstbl", "themedata",  "datastore", "latentstyles", "generator", "filetbl"};
+  for (const char* u : kUnseen)
+    if (word == u) return true;
+  return false;
+}
+
+}  // namespace
+
+bool RtfText(const std::string& rtf, std::string* text) {
+  if (rtf.rfind("{\\rtf", 0) != 0) return false;
+  struct State {
+    bool skip = false;
+    bool hidden = false;
+    int uc = 1;  // the characters standing in for a \u character
+  };
+  std::vector<State> stack{State{}};
+  std::string out;
+  int fallback = 0;  // stand-in characters still to drop
+  const auto put = [&](const std::string& s) {
+    const State& st = stack.back();
+    if (fallback > 0) {
+      --fallback;
+      return;
+    }
+    if (!st.skip && !st.hidden) out += s;
+  };
+  size_t i = 0;
+  const size_t n = rtf.size();
+  bool groupStart = false;  // the next control word opens its group
+  while (i < n) {
+    const char c = rtf[i];
+    if (c == '{') {
+      stack.push_back(stack.back());
+      groupStart = true;
+      fallback = 0;
+      ++i;
+      continue;
+    }
+    if (c == '}') {
+      if (stack.size() > 1) stack.pop_back();
+      groupStart = false;
+      fallback = 0;
+      ++i;
+      continue;
+    }
+    if (c == '\r' || c == '\n') {
+      ++i;
+      continue;
+    }
+    if (c != '\\') {
+      put(std::string(1, c));
+      groupStart = false;
+      ++i;
+      continue;
+    }
+    // A control symbol or word.
+    if (i + 1 >= n) break;
+    const char s = rtf[i + 1];
+    if (!std::isalpha(static_cast<unsigned char>(s))) {
+      i += 2;
+      if (s == '\'' && i + 2 <= n) {
+        put(std::string(1, static_cast<char>(std::strtol(rtf.substr(i, 2).c_str(), nullptr, 16))));
+        i += 2;
+      } else if (s == '*') {
+        if (groupStart) stack.back().skip = true;  // a destination a reader may not know
+      } else if (s == '~') {
+        put(" ");
+      } else if (s == '_') {
+        put("-");
+      } else if (s == '\\' || s == '{' || s == '}') {
+        put(std::string(1, s));
+      }
+      // "\-" (an optional hyphen) and the rest show nothing.
+      groupStart = groupStart && s == '*';
+      continue;
+    }
+    size_t j = i + 1;
+    while (j < n && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+    const std::string word = rtf.substr(i + 1, j - i - 1);
+    bool hasParam = false;
+    long param = 0;
+    if (j < n && (rtf[j] == '-' || std::isdigit(static_cast<unsigned char>(rtf[j])))) {
+      size_t k = j + 1;
+      while (k < n && std::isdigit(static_cast<unsigned char>(rtf[k]))) ++k;
+      param = std::strtol(rtf.substr(j, k - j).c_str(), nullptr, 10);
+      hasParam = true;
+      j = k;
+    }
+    if (j < n && rtf[j] == ' ') ++j;
+    i = j;
+    State& st = stack.back();
+    if (groupStart && Unseen(word)) st.skip = true;
+    groupStart = false;
+    if (word == "par" || word == "line" || word == "row") {
+      fallback = 0;
+      put("\n");
+    } else if (word == "page") {
+      put("\f");
+    } else if (word == "sect") {
+      // A new page, unless the next section says it runs on (\sbknone).
+      put("\x01");
+    } else if (word == "sbknone") {
+      if (!out.empty() && out.back() == '\x01') out.back() = '\n';
+    } else if (word == "column") {
+      put("\n");
+    } else if (word == "tab" || word == "cell") {
+      put("  ");
+    } else if (word == "v") {
+      st.hidden = !hasParam || param != 0;
+    } else if (word == "uc") {
+      st.uc = static_cast<int>(param);
+    } else if (word == "u") {
+      put(std::string(1, FromUnicode(param)));
+      fallback = st.uc;
+    } else if (word == "emdash") {
+      put("\x97");
+    } else if (word == "endash") {
+      put("\x96");
+    } else if (word == "lquote") {
+      put("\x91");
+    } else if (word == "rquote") {
+      put("\x92");
+    } else if (word == "ldblquote") {
+      put("\x93");
+    } else if (word == "rdblquote") {
+      put("\x94");
+    } else if (word == "bullet") {
+      put("\x95");
+    } else if (word == "bin" && hasParam) {
+      i += static_cast<size_t>(std::max(0L, param));
+    }
+  }
+  for (char& c : out)
+    if (c == '\x01') c = '\f';
+  *text = std::move(out);
+  return true;
+}
+
+}  // namespace velmora::print_check
