@@ -14,6 +14,7 @@
 #include "foundation/text/wording.h"
 #include "simulations/business/company_study_loader.h"
 #include "simulations/business/dismembered_shares.h"
+#include "simulations/business/sample_business_fixture.h"
 #include "simulations/business/selarl_rows.h"
 #include "simulations/print_rows_support.h"
 
@@ -27,8 +28,10 @@ class SelarlDumps : public BaseHFTest {
   void SetUp() override {
     BaseHFTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(testing::ChargeEchantillon2025(dossier.chemin()));
+    ASSERT_NO_FATAL_FAILURE(OuvreDossierEchantillon(dossier.chemin(), kDossierGarnier));
   }
   void TearDown() override {
+    FermeDossierEchantillon();
     ReinitialiseDateSimulation();
     ReinitialiseDeviseCourante();
     BaseHFTest::TearDown();
@@ -98,13 +101,17 @@ std::vector<std::vector<std::string>> Cellules(const std::string& code) {
 // 26 %, the fund's own schemes on the income, the daily allowances' 0.30 %
 // on the same base, each year's CSG on the base of its contributions), each
 // way taxed with the household's other income (Michel's 60 000 of shop
-// profit): the practice keeps 324 182 (2025: 56 574 of cash, worked in the
-// next test), the manager 311 101 after the sale and 13 081 of withdrawals
-// from the contract that makes up the shortfalls, 324 182, as the study
-// adds them (no reserve: the company's cash stays negative), and 311 101
-// after the contribution, with 35 047 of reserves; no period
-// of activity stored: every pension 0. Each is the figure the study's own
-// assessment prints ("IW_SimSel10A").
+// profit) on the couple's two parts, the 2025 incomes on the 2026 scale:
+// without the practice 2 x (11 % x (29 579 - 11 600) + 30 % x (30 000 -
+// 29 579)) = 4 208. The practice keeps 358 387 over nine years (2025: 56 574
+// of cash less the 17 473 its 58 245 of profit adds to the tax, 39 101); the
+// manager 357 872 after the sale (2025: 55 000 of pay less the 15 236 that
+// it adds, 90 % of it with the non-deductible CSG), and 2 733 of withdrawals
+// from the contract that makes up the shortfalls of 2027 to 2033, 360 605,
+// as the study adds them (no reserve: the company's cash stays negative);
+// 357 872 after the contribution, the same pay, with 35 047 of reserves; no
+// period of activity stored: every pension 0. Each is the figure the study's
+// own assessment prints ("IW_SimSel10A").
 TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
   PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
   const auto vente = Cellules("IW_SIMSEL10A").at(0);
@@ -119,12 +126,12 @@ TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
     std::string etude;
   };
   const Cellule attendues[] = {
-      {0, "324182", vente[5]},   // the practice kept
+      {0, "358387", vente[5]},   // the practice kept
       {1, "0", ""},              // its pension
-      {2, "324182", vente[1]},   // the manager after the sale, its withdrawals counted
+      {2, "360605", vente[1]},   // the manager after the sale, its withdrawals counted
       {3, "0", ""},              // the sale's reserves
       {11, "0", ""},             // the pension after the sale
-      {12, "311101", apport[0]}, // the manager after the contribution
+      {12, "357872", apport[0]}, // the manager after the contribution
       {13, "35047", apport[3]},  // the contribution's reserves
       {15, "0", ""},             // the pension after the contribution
   };
