@@ -247,22 +247,24 @@ TEST(HouseholdReviewsRun, GarnierPrintsTheirWholeReviewInBothLayouts) {
 // option: 370 000 taxable. The depreciation taken back, 40 000 + 80 000 =
 // 120 000, is short-term (CGI art. 39 duodecies): profit of the year, it
 // bears the self-employed contributions (2025 scales, one base for the
-// contributions and the CSG) and, net of the deductible ones, the income
-// tax of 2025 on the household's stored 2023 return, 97 000 on two parts,
-// both on the scale of the 2025 incomes (the year of the contributions and
+// contributions and the CSG, the basic pension 17.87 % up to the ceiling:
+// 34 344, 0.12 % of the 47 100 ceiling more than at 17.75 %) and, net of
+// the deductible ones, the income tax of 2025 on the household's stored
+// 2023 return, 97 000 on two parts, both on the scale of the 2025 incomes
+// (the year of the contributions and
 // levies beside it): 2 x tax(48 500) = 2 x (11 % x 17 979 + 30 % x 18 921)
-// = 15 307.98; with the 88 167 of net profit printed, a taxable income of
-// 185 167 in whole euros, 2 x tax(92 583.50) = 2 x (11 % x 17 979 + 30 %
-// x 54 998 + 41 % x 8 006.50) = 43 519.51: 28 212 more. The long-term
+// = 15 307.98; with the 88 110 of net profit printed, a taxable income of
+// 185 110 in whole euros, 2 x tax(92 555) = 2 x (11 % x 17 979 + 30 %
+// x 54 998 + 41 % x 7 978) = 43 496.14: 28 188 more. The long-term
 // 250 000 (190 000 + 60 000) at 12.8 % (32 000) and, a 2025 income, 18.6 %
 // of levies (CSG 10.6 % from the 2025 incomes: 46 500). The tax on the
-// gains, the sum of its parts, 32 000 + 46 500 + 28 211.53 + 34 287 = 140 999,
+// gains, the sum of its parts, 32 000 + 46 500 + 28 188.16 + 34 344 = 141 032,
 // is a debt of the estate.
 // His estate: the business 250 000 and the workshop 320 000, his own, half
 // the house at 80 % 160 000, half the accounts 15 000, less half the 2023
-// income tax 15 672 / 2 = 7 836, the 140 999 and 1 500: 594 665. Céline's
-// quarter 148 666 (exempt); Maxime 445 999, taxed on 345 999: 1 380.75
-// + 330 067 x 20 % = 67 394.15, owed 67 394.
+// income tax 15 672 / 2 = 7 836, the 141 032 and 1 500: 594 632. Céline's
+// quarter 148 658 (exempt); Maxime 445 974, taxed on 345 974: 1 380.75
+// + 330 042 x 20 % = 67 389.15, owed 67 389.
 // IFI: the house at 70 %, 280 000; the workshop serves his main profession,
 // exempt (CGI 975): shown with its exemption, below 800 000. The IFI
 // analysis holds the workshop, 320 000, as the exempt business assets: the
@@ -273,15 +275,15 @@ TEST(HouseholdReviewsRun, MoreauPrintsTheirWholeReviewWithTheBusinessTaxedAtDeat
                   {"La plus-value s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 370 000 \xE2\x82\xAC",
                    "La plus-value sur l'immobilier d'exploitation : 140 000 \xE2\x82\xAC.",
                    "La plus-value \xC3\xA0 court terme de 120 000 \xE2\x82\xAC est un b\xC3\xA9n\xC3\xA9" "fice de l'ann\xC3\xA9" "e",
-                   "34 287 \xE2\x82\xAC.",
-                   "Nette des cotisations d\xC3\xA9" "ductibles, soit 88 167 \xE2\x82\xAC, elle majore l'imp\xC3\xB4t sur le "
-                   "revenu au bar\xC3\xA8me de 28 212 \xE2\x82\xAC.",
+                   "34 344 \xE2\x82\xAC.",
+                   "Nette des cotisations d\xC3\xA9" "ductibles, soit 88 110 \xE2\x82\xAC, elle majore l'imp\xC3\xB4t sur le "
+                   "revenu au bar\xC3\xA8me de 28 188 \xE2\x82\xAC.",
                    "La Plus-value \xC3\xA0 long terme tax\xC3\xA9" "e \xC3\xA0 12,8 % occasionne un suppl\xC3\xA9ment d'imp\xC3\xB4t de "
                    "32 000 \xE2\x82\xAC.",
                    "Les pr\xC3\xA9l\xC3\xA8vements sociaux tax\xC3\xA9s \xC3\xA0 18,6 % repr\xC3\xA9sentent un montant de 46 500 \xE2\x82\xAC.",
-                   "La fiscalit\xC3\xA9 globale des plus-values est \xC3\xA9gale \xC3\xA0 140 999 \xE2\x82\xAC.",
-                   "Actif net successoral 594 665", "Part de succession : 445 999 \xE2\x82\xAC",
-                   "Droits \xC3\xA0 payer (*) : 67 394 \xE2\x82\xAC",
+                   "La fiscalit\xC3\xA9 globale des plus-values est \xC3\xA9gale \xC3\xA0 141 032 \xE2\x82\xAC.",
+                   "Actif net successoral 594 632", "Part de succession : 445 974 \xE2\x82\xAC",
+                   "Droits \xC3\xA0 payer (*) : 67 389 \xE2\x82\xAC",
                    "soumise \xC3\xA0 l'I.F.I. est de : 280 000 euros",
                    "Assiette taxable totale 600 000",
                    "La valeur des biens professionnels exon\xC3\xA9r\xC3\xA9s est de : 320 000 euros."}});
