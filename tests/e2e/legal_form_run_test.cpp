@@ -82,13 +82,13 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
     // The sums behind the needs and the comparison tables group their
     // thousands as the rest: 105 000 - (2 610 + 2 000 + 5 000) = 95 390 to
     // the SELARL; 210 000 - (9 310 + 2 000 + 15 000 of working capital) =
-    // 183 690 to the SARL. The contributed SARL's 2025 treasury of 46 508
-    // against the trade's 62 736 (900 000 - 810 000 - 19 554 of
-    // contributions - 2 000 of Madelin - 5 710 of CSG and CRDS on the base
-    // of those contributions, (60 000 + 19 554) x 0.74 x 9.7 %) leaves a gap
-    // of -16 227 (-16 228 from the rounded figures); the annex shows the
-    // 15 000 of working capital beside the 900 000 of turnover.
-    testing::TrouveDansLOrdre(texte, {"(105 000 - 9 610)", "62 736", "46 508", "-16 227",
+    // 183 690 to the SARL. The contributed SARL's 2025 treasury of 46 444
+    // against the trade's 62 657 (900 000 - 810 000 - 19 627 of
+    // contributions, the basic pension 17.87 % up to the ceiling - 2 000 of
+    // Madelin - 5 716 of CSG and CRDS on the base of those contributions,
+    // (60 000 + 19 627) x 0.74 x 9.7 %) leaves a gap of -16 213; the annex
+    // shows the 15 000 of working capital beside the 900 000 of turnover.
+    testing::TrouveDansLOrdre(texte, {"(105 000 - 9 610)", "62 657", "46 444", "-16 213",
                                       "(210 000 - 26 310)", "900 000", "15 000"});
     EXPECT_EQ(texte.find("(105000"), std::string::npos);
   }
@@ -143,28 +143,23 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
   // of insurance and pays 1,50 % on undistributed dividends; the SARL at
   // 4,00 %, 2,00 % on dividends. The seller's contract takes 3 % of fees and
   // earns 3,5 % less 17,2 % of levies, 3,5 x 0,828 = 2,8980 % net. In 2025
-  // the practice leaves 56 574 less 3 878 of tax, 52 697 from the unrounded
-  // figures, against the SELARL's 55 000 - 3 057 = 51 943 (the
-  // physiotherapist's contributions 10 838 with her family allowances, basic
-  // pension and 0,30 % for daily allowances on the single base too, her CSG
-  // on that base with them: 3 917 and 1 670; her tax 11 % higher on the 46
-  // more of profit than the 3 873 on 58 199), so the contract first covers
-  // the gap of 754: the 20 000 paid in are worth
-  // (20 000 x 0,97 - 754) x 1,02898 = 19 186 after the first year.
-  // The shop's 100 000 first cover the SARL's shortfall of 2025 against the
-  // trade (62 736 - 3 899 = 58 836 - 57 940 = 896, the comparison table's
-  // first gap): (97 000 - 896) x 1,02898 = 98 889 (grouped as the other
-  // amounts). The
+  // the practice leaves 56 574 less the 17 473 its profit adds to the
+  // household's tax, 39 101, below the SELARL's 55 000 - 15 236 = 39 764:
+  // nothing drawn, the 20 000 paid in are worth 20 000 x 0,97 x 1,02898 =
+  // 19 962 after the first year. The shop's sale places 87 931 of what
+  // Michel has at once on his contract; the SARL leaves him 48 274 against
+  // the trade's 45 937, nothing drawn: 87 931 x 0,97 x 1,02898 = 87 765
+  // (grouped as the other amounts). The
   // dismemberment's parameters: 4 % of return, 2 % of growth, 1,5 % of
   // inflation.
   const testing::LignesAVirgule selarl = {
       {"Taux de l'emprunt", ":", "3,50 %"},
       {"Taux de l'assurance décès", ":", "0,30 %"},
       {"Rémunération des dividendes non distribués", ":", "1,50 %"},
-      {"2025", "55", "20 000", "3,00", "3,50", "2,8980", "754", "754", "19 186"},
+      {"2025", "55", "20 000", "3,00", "3,50", "2,8980", "0", "0", "19 962"},
       {"Taux de l'emprunt", ":", "4,00 %"},
       {"Rémunération des dividendes non distribués", ":", "2,00 %"},
-      {"2025", "59", "100 000", "3,00", "3,50", "2,8980", "896", "896", "98 889"}};
+      {"2025", "59", "87 931", "3,00", "3,50", "2,8980", "0", "0", "87 765"}};
   const testing::LignesAVirgule demembrement = {
       {"Espérance de rendement annuel moyen", ":", "4,00 %"},
       {"Revalorisation", ":", "2,00 %"},

@@ -63,12 +63,12 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 // of the run's years).
 //
 // The shop moved into a SARL (Michel, born 1965, retiring at 64): five
-// years, 2025 to 2029; the pensions 3 645 in the shop (3 644.59, rounded)
-// and 3 298 in the SARL (basic 2 603 - 390 + complementary 1 432 against
-// 2 239 - 336 + 1 086: the shop's complementary points bought from 2025 by
-// its RCI contributions at 8.1 % and 9.1 % of its single base, 4 910 in
-// 2025 against 4 361, and from 2027 on profits 101 higher in 2025 since its
-// CSG stands on the base of its contributions); the
+// years, 2025 to 2029; the pensions 3 643 in the shop (3 642.93, rounded)
+// and 3 298 in the SARL (basic 2 603.08 - 390.46 + complementary 1 430.31
+// against 1 085.70: the shop's complementary points bought from 2025 by its
+// RCI contributions at 8.1 % and 9.1 % of its single base, on profits 79
+// lower in 2025 as its basic pension takes 17.87 % up to the ceiling from
+// the 2025 incomes); the
 // contribution defers the goodwill's gain, 170 000 (CGI art. 151 octies I
 // a; the fittings' 10 000, depreciable, joins the SARL's results), which
 // the sale does not.
@@ -97,10 +97,10 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 // budget after the sale on her retirement: her 95 000 of salary end, and the
 // scale's tax on the 85 500 - 85 500 left with them: nothing, 0 net.
 const std::vector<std::string> kSelarl = {"35 047", "90 000", "2025", "2033", "Apport du cabinet"};
-const std::vector<std::string> kSarl = {"3 645", "3 298", "170 000", "2025", "2029",
+const std::vector<std::string> kSarl = {"3 643", "3 298", "170 000", "2025", "2029",
                                         "apportée"};
 // The older layout has no chart of the years.
-const std::vector<std::string> kSarlAncien = {"3 645", "3 298", "170 000"};
+const std::vector<std::string> kSarlAncien = {"3 643", "3 298", "170 000"};
 // The partner's 500 parts were bought for 50 000: the chapter's sentence
 // quotes the count and the amount its producer writes. He does not work in
 // the partnership (his shareholding says he does not run it). His half of

@@ -38,17 +38,18 @@ TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
   // 67 500 x 25 %, - 22 053.13 - 8 000 - 25 321.92 = 32 124.95 on 200 000); the
   // shop, sold to the seller's daughter: the close-relative allowance of
   // 300 000 leaves no duties on its 300 000, so its 2025 row has 320 000 of
-  // sales less 250 000 + 18 916 + 9 303 + 3 870 = 282 090 of charges (the
-  // contributions and CSG on one single base of 2025, (58 000 + 18 916) x
-  // 0.74 for the CSG), a fiscal result of 37 910, and the detail's social
-  // charges on 58 000 + 60 000 + the first eight years' results = 475 944.
+  // sales less 250 000 + 18 989 + 9 303 + 3 874 = 282 166 of charges (the
+  // contributions and CSG on one single base of 2025, the basic pension
+  // 17.87 % up to the ceiling, (58 000 + 18 989) x 0.74 for the CSG), a
+  // fiscal result of 37 834, and the detail's social charges on 58 000 +
+  // 60 000 + the first eight years' results = 475 493 (summed unrounded).
   testing::TrouveDansLOrdre(
       testing::RunCommand("pdftotext '" + garnier + "' -"),
       {"64 250", "GARNIER Lucie", "CAPACITE D'ENDETTEMENT", "64 250", "44 075", "268 711",
        "131 289", "Tableau d'amortissement (GARNIER Lucie)", "3 673", "régime d'intégration fiscale",
        "LES REPRENEURS", "150 000", "200 000", "33 254", "16,06", "(4,00 %)",
-       "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "Abattement de 300 000", "320 000", "282 090",
-       "37 910", "475 944"});
+       "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "Abattement de 300 000", "320 000", "282 166",
+       "37 834", "475 493"});
 
   // Julien, her nephew, is outside her family group; his 60 000 of
   // dividends a year, net of their year's flat tax, repay the vendor credit

@@ -21,6 +21,12 @@ void ReinitialiseMoteursBic();
 using EcrivainBic = void (*)(const std::string& cleSimulation, const std::string& cleImpression);
 
 void PrepareImpBicV(const std::string& cleSimulation, const std::string& cleImpression);
+// Of the sale study loaded: what the seller has left at once, the price
+// received less the gain's tax, the debts and the capital he puts in (the
+// vendor credit comes back only year by year); and whether the placements
+// fit in it, the user told when they do not.
+double DisponibleImmediatBicV();
+bool PlacementsFinancesBicV();
 void EcritEnteteImpBicV(const std::string& cleSimulation, const std::string& cleImpression);
 void EcritCessionBicV(const std::string& cleSimulation, const std::string& cleImpression);
 void EcritConstitutionBicV(const std::string& cleSimulation, const std::string& cleImpression);

@@ -19,6 +19,8 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
+#include "foundation/text/wording.h"
+#include "platform/output_file.h"
 #include "simulations/business/bic_rows.h"
 #include "simulations/business/company_study_simulation.h"
 #include "simulations/business/loan_schedule_rows.h"
@@ -168,19 +170,38 @@ void EcritConstitution(const std::string& cle) {
                  m(f.Excedent)});
 }
 
+// What the seller receives at once and what he pays out of it at once.
+struct SituationVendeurBic {
+  double recu = 0, impotPlusValue = 0, encours = 0, total = 0;
+  double solde() const { return recu - total; }
+};
+
+SituationVendeurBic CalculeSituationVendeur(const MoteursBic& mo) {
+  const RSimSel& s = EtudeBicV.Etude;
+  SituationVendeurBic v;
+  v.recu = CalculeFinancementVente(EtudeBicV).Paye;
+  v.impotPlusValue = std::max(0.0, ImpotPlusValueBic(mo));
+  v.encours = EncoursEmpruntsSociete(s);
+  v.total = v.impotPlusValue + s.DettesExigibles.Get() + s.FraisGerant.Get() +
+            s.ImpotBenefices.Get() + v.encours + s.CapitalSocial.Get();
+  return v;
+}
+
+double Placements(const RSimSel& s) {
+  double placements = 0;
+  for (const auto& x : s.MontantsPlacement) placements += x.Get();
+  return placements;
+}
+
 void EcritSituationVendeur(const std::string& cle) {
-  const MoteursBic& mo = MoteursBicEnCours();
   const RSimSel& s = EtudeBicV.Etude;
   const double capital = s.CapitalSocial.Get();
   const FinancementVenteSel f = CalculeFinancementVente(EtudeBicV);
-  const double recu = f.Paye;
-  const double impotPlusValue = std::max(0.0, ImpotPlusValueBic(mo));
-  const double encours = EncoursEmpruntsSociete(s);
-  const double total = impotPlusValue + s.DettesExigibles.Get() + s.FraisGerant.Get() +
-                       s.ImpotBenefices.Get() + encours + capital;
-  double placements = 0;
-  for (const auto& x : s.MontantsPlacement) placements += x.Get();
-  const double solde = recu - total;
+  const SituationVendeurBic v = CalculeSituationVendeur(MoteursBicEnCours());
+  const double recu = v.recu, impotPlusValue = v.impotPlusValue, encours = v.encours,
+               total = v.total;
+  const double placements = Placements(s);
+  const double solde = v.solde();
   EcritLigneBic(cle, kLigneSel3, 1,
                 {M(recu), M(capital), M(impotPlusValue), M(s.ImpotBenefices.Get()), M(encours),
                  M(s.DettesExigibles.Get()), M(s.FraisGerant.Get()), M(total),
@@ -265,12 +286,38 @@ void EcritComptesExploitationBicV(const std::string&, const std::string& cleImpr
   bic_vente::EcritComptesExploitation(cleImpression);
 }
 
+double DisponibleImmediatBicV() {
+  return std::max(0.0, bic_vente::CalculeSituationVendeur(MoteursBicEnCours()).solde());
+}
+
+bool PlacementsFinancesBicV() {
+  const double placements = bic_vente::Placements(EtudeBicV.Etude);
+  const double disponible = DisponibleImmediatBicV();
+  // Whole euros, as the study prints them.
+  if (std::round(placements) <= std::round(disponible)) return true;
+  const std::string titre = SupprimeBlancs(EtudeBicV.Etude.Entete.Titre.Get(), 3);
+  EnvoieCommandeWD("ERREUR,L'étude " + TexteSurPourCommande(titre) +
+                   " n'est pas imprimée : ses placements (" + FormateMontant(placements, 1) +
+                   ") dépassent les " + FormateMontant(disponible, 1) +
+                   " disponibles dès la cession (le crédit vendeur n'est remboursé qu'année "
+                   "après année).");
+  RecordFailedOutput("the study " + titre);
+  return false;
+}
+
 void PrepareImpBicV(const std::string& cleSimulation, const std::string& cleImpression) {
   if (!EtudeBicExiste(cleSimulation)) return;
   const std::string cle = CleTravail("", cleImpression);
   SupprimeLignesInterfa(cle);
+  // The placements are paid out of what the seller receives at once: a study
+  // that places more prints nothing.
+  EcritEnteteImpBicV(cleSimulation, cle);
+  if (!PlacementsFinancesBicV()) {
+    SupprimeLignesInterfa(cle);
+    return;
+  }
   for (EcrivainBic ecrivain :
-       {EcritEnteteImpBicV, EcritCessionBicV, EcritConstitutionBicV, EcritSituationVendeurBicV,
+       {EcritCessionBicV, EcritConstitutionBicV, EcritSituationVendeurBicV,
         EcritComptesExploitationBicV, EcritResultatsFiscauxBicV, EcritTresoreriesBicV,
         EcritBudgetsBicV, EcritAnnexeIndividuelleBicV, EcritAnnexeSocieteBicV, EcritBilanBicV,
         EcritRetraiteBicV})

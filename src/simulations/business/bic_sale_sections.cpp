@@ -147,9 +147,10 @@ void EcritTresoreriesComparees(const std::string& cle, const EntreesBic& a,
   const int n = AnneesSimulees(r);
   double sommeI = 0, sommeS = 0;
   for (int e = 0; e < n; ++e) {
-    const double i = r.Individuel[e].Disponible, s = r.Societe[e].Tresorerie;
-    sommeI += i;
-    sommeS += s;
+    const double i = r.Individuel[e].Disponible, s = FluxTresorerieSociete(r.Societe[e]);
+    // The totals add the figures printed above them, as the budgets' do.
+    sommeI += ConvertitEnReel(R(i, 1, 0));
+    sommeS += ConvertitEnReel(R(s, 1, 0));
     EcritLigneBic(cle, kLigneSel6B, e, {Y(a, e), R(i, 1, 0), R(s, 1, 0), R(s - i, 1, 0)});
   }
   EcritLigneBic(cle, kLigneSel6C, n, {m(sommeI), m(sommeS), m(sommeS - sommeI)});

@@ -29,7 +29,7 @@ MoteursResultatsSociete MoteursResultatsSocieteStandard() {
                    double revenuImposable) {
     CalculImpot = foyerAnnee;
     CalculImpot.RevenuImposable = revenuImposable;
-    CalculeImpotBrutIR(foyer, std::to_string(annee));
+    CalculeImpotBrutIR(foyer, std::to_string(annee + 1));
     return CalculImpot.DroitsSimples;
   };
   m.TauxCapital = {DonneTauxCSGCapitalCourant(NatureRevenuCapital::PlusValuesProfessionnelles),
@@ -42,6 +42,10 @@ MoteursResultatsSociete MoteursResultatsSocieteStandard() {
   m.PlafondDeduction10 = MontantIR(montants_ir::PlafondAbattementSalaires);
   m.OptionFiscale = OptionFiscale == kOptionBareme ? kOptionBareme : kOptionForfaitaire;
   return m;
+}
+
+double FluxTresorerieSociete(const RResultatAnnuelSociete& l) {
+  return double(l.Tresorerie) + l.DeficitReporte;
 }
 
 int CalculeResultatsSociete(SEL_Entree& entree, int annees,
@@ -162,10 +166,12 @@ int CalculeResultatsSociete(SEL_Entree& entree, int annees,
     entree.PlusValueTaxable = static_cast<float>(
         (moteurs.TauxForfaitaireIR + moteurs.TauxCapital.Total()) * entree.PlusValueTaxable);
 
-    // Under the scale the household's other income stays and 60 % of the
-    // dividends join it (the 40 % allowance).
+    // The manager's tax is what the pay (and, under the scale, 60 % of the
+    // dividends: the 40 % allowance) adds to the household's tax on its
+    // other incomes.
     const RCalculImpot foyerAnnee = i < static_cast<int>(impotsFoyer.size()) ? impotsFoyer[i]
                                                                              : RCalculImpot{};
+    const double autres = std::max(0.0, foyerAnnee.RevenuImposable);
     double imposable = foyerAnnee.RevenuImposable;
     if (moteurs.OptionFiscale == kOptionBareme) imposable += 0.6 * l.Dividendes;
     imposable = std::max(0.0, imposable);
@@ -173,6 +179,7 @@ int CalculeResultatsSociete(SEL_Entree& entree, int annees,
     const double deduction = std::min(0.1 * salaire, moteurs.PlafondDeduction10);
     imposable = salaire + imposable - deduction;
     double impot = moteurs.ImpotBrut(foyer, l.Annee, foyerAnnee, imposable);
+    if (autres > 0) impot -= moteurs.ImpotBrut(foyer, l.Annee, foyerAnnee, autres);
     if (moteurs.OptionFiscale != kOptionBareme) impot += moteurs.TauxPFU(l.Annee) * l.Dividendes;
     const double dividendesCapital =
         l.Annee >= premiereAnneeRegle

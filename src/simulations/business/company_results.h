@@ -102,6 +102,11 @@ MoteursResultatsSociete MoteursResultatsSocieteStandard();
 // income of the manager.
 int PremiereAnneeDividendesActivite(bool exerciceLiberal);
 
+// The company's own cash flow of a year: its treasury without the shortfall
+// carried in from the year before, which the treasury of a year after a
+// negative one still holds.
+double FluxTresorerieSociete(const RResultatAnnuelSociete& l);
+
 // Fills rows 0 .. annees - 1, never past the rows given, and the carried
 // shortfall of the row after; entry i of the household tax records is year
 // i (a missing one reads as zeros). Returns the number of rows computed.

@@ -7,6 +7,7 @@
 
 #include "calc/record_access.h"
 #include "exchange/form2042/declaration_filling.h"
+#include "exchange/form2042/record_items.h"
 #include "exchange/outside/outside_tax.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
@@ -51,8 +52,14 @@ void ChargeAnnees(const EnteteEtudeSel& entete, int anneesEnPlus, const CalculIm
   if (annees.Limitee) etude.Messages.push_back("Étude limitée à 40 ans");
   if (entete.Etape.Get() <= 1) return;
   const std::string cleClient = CopyFrom(codeClient, 1, 8) + "1";
-  for (int i = 0; i <= annees.Annees + anneesEnPlus; ++i)
-    etude.ImpotsAnnuels.push_back(impot(cleClient, debut + i));
+  // The study replaces the practitioner's profits: the household's return
+  // keeps only its other incomes.
+  const double pratique = BeneficesDuPraticien(codeClient);
+  for (int i = 0; i <= annees.Annees + anneesEnPlus; ++i) {
+    RCalculImpot r = impot(cleClient, debut + i);
+    r.RevenuImposable = std::max(0.0, r.RevenuImposable - pratique);
+    etude.ImpotsAnnuels.push_back(r);
+  }
 }
 
 }  // namespace
@@ -76,10 +83,24 @@ AnneesEtudeSel NombreAnneesEtudeSel(int anneeNaissance, int ageRetraite, int ann
 }
 
 RCalculImpot CalculeImpotAnneeFoyer(const std::string& client, int annee) {
-  const std::string texte = std::to_string(annee);
-  RemplitFoyer2042(client, texte, 0, nullptr);
-  CalculeImpotOvd(client, texte, 0);
+  // The incomes of the year, assessed in the campaign of the next.
+  RemplitDeclaration2042(client, std::to_string(annee), nullptr, false, 0);
+  CalculeImpotOvd(client, std::to_string(annee + 1), 0);
   return CalculImpot;
+}
+
+double BeneficesDuPraticien(const std::string& codeClient) {
+  const std::string code = CopyFrom(codeClient, 1, 9);
+  if (code.size() < 9) return 0;
+  SavedBuffer garde("REVENUS", "CODCLEF");
+  double total = 0;
+  remplissage2042::ParcourtClient("REVENUS", code, [&] {
+    const std::string rubrique = remplissage2042::Texte("REVENUS", items2042::kRubrique);
+    if (remplissage2042::Proprietaire("REVENUS") != code[8]) return;
+    if (rubrique == "40014" || rubrique == "40015" || rubrique == "40016")
+      total += remplissage2042::Reel("REVENUS", items2042::kMontant);
+  });
+  return total;
 }
 
 EtudeVenteSel ChargeEtudeBicV(const std::string& cle, const CalculImpotAnneeSel& impot) {

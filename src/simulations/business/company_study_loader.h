@@ -33,15 +33,23 @@ struct ClientEtudeSel {
 ClientEtudeSel LitClientEtudeSel(const std::string& code);
 
 // The household's tax of a year (client key ending with the person "1",
-// calendar year): the form-2042 fill of the dossier, then the computation.
+// income year): the dossier's whole form 2042, then the computation.
 using CalculImpotAnneeSel = std::function<RCalculImpot(const std::string& client, int annee)>;
 RCalculImpot CalculeImpotAnneeFoyer(const std::string& client, int annee);
+
+// The business profits (industrial and commercial, non-commercial,
+// agricultural) the dossier records for the person of a 9-character client
+// code: the practice a study moves into a company. The loaders take them out
+// of each year's household income, so that each way of running the practice
+// is taxed with the household's other incomes.
+double BeneficesDuPraticien(const std::string& codeClient);
 
 struct EtudeVenteSel {
   RSimSel Etude{};
   RSimSelDetail Detail{};
   int Annees = 0;
-  // Entry i: year start + i, i = 0..Annees; empty when the entry screens
+  // Entry i: year start + i, i = 0..Annees, the household's situation and
+  // its taxable income without the practice; empty when the entry screens
   // were left before the tax step.
   std::vector<RCalculImpot> ImpotsAnnuels;
   std::vector<std::string> Messages;

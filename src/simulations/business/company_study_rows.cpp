@@ -210,9 +210,11 @@ void EcritTresorerieIndividuelle(const std::string& cle, const AnneesSel& a) {
 void EcritTresoreriesComparees(const std::string& cle, const AnneesSel& a) {
   double ti = 0, ts = 0;
   for (int i = 0; i < a.n(); ++i) {
-    const double e = a.r.Individuel[i].Disponible, s = a.r.Societe[i].Tresorerie;
-    ti += e;
-    ts += s;
+    // Flows with flows: the company's balance carries the years before.
+    const double e = a.r.Individuel[i].Disponible, s = FluxTresorerieSociete(a.r.Societe[i]);
+    // The totals add the figures printed above them, as the budgets' do.
+    ti += ConvertitEnReel(Entier(e));
+    ts += ConvertitEnReel(Entier(s));
     EcritLigneInterfa(cle, kLigneSel6B, i, 0,
                       Joint({a.annees[i], Entier(e), Entier(s), Entier(s - e)}));
   }

@@ -28,6 +28,12 @@ BNC_Entree EntreeIndividuelle(const EnteteEtudeSel& t, int16_t adhesion, uint8_t
   return e;
 }
 
+std::vector<double> AutresRevenus(const std::vector<RCalculImpot>& impots) {
+  std::vector<double> r;
+  for (const RCalculImpot& i : impots) r.push_back(i.RevenuImposable);
+  return r;
+}
+
 void RemplitLignesIndividuelles(const AnneeEntrepriseSel (&entrees)[kAnneesEtudeSel],
                                 std::vector<RResultatAnnuelEI>& lignes) {
   for (int e = 0; e < kAnneesEtudeSel && e < static_cast<int>(lignes.size()); ++e) {
@@ -176,6 +182,7 @@ ResultatsEtudeSel SimuleResultatsSelVente(EtudeVenteSel& etude, const MoteursEtu
 
   BNC_Entree individuel = EntreeIndividuelle(t, s.AdhesionCGA.Get(), s.OptionCharges,
                                              d.Entreprise[0].CotisationMadelin.Get());
+  individuel.AutresRevenusFoyer = AutresRevenus(etude.ImpotsAnnuels);
   RemplitLignesIndividuelles(d.Entreprise, r.Individuel);
   CalculeResultatsEI(individuel, n, r.Individuel, moteurs.Individuel);
 
@@ -221,6 +228,7 @@ ResultatsEtudeSel SimuleResultatsSelApport(EtudeApportSel& etude, const MoteursE
   const float madelin0 = s.Entreprise[0].CotisationMadelin.Get();
 
   BNC_Entree individuel = EntreeIndividuelle(t, s.AdhesionCGA.Get(), s.OptionCharges, madelin0);
+  individuel.AutresRevenusFoyer = AutresRevenus(etude.ImpotsAnnuels);
   RemplitLignesIndividuelles(s.Entreprise, r.Individuel);
   CalculeResultatsEI(individuel, n, r.Individuel, moteurs.Individuel);
 

@@ -29,8 +29,11 @@ MoteursResultatsEI MoteursResultatsEIStandard() {
   MoteursResultatsEI m;
   m.ChargesSociales = [](RChargesSociales& r) { return CalculeChargesSociales(r); };
   m.ImpotBrut = [](const std::string& foyer, int annee, double revenuImposable) {
+    // A fresh record: the parts are counted from the household each time,
+    // and the year's income is assessed in the next year's campaign.
+    CalculImpot = RCalculImpot{};
     CalculImpot.RevenuImposable = revenuImposable;
-    CalculeImpotBrutIR(foyer, std::to_string(annee));
+    CalculeImpotBrutIR(foyer, std::to_string(annee + 1));
     return CalculImpot.DroitsSimples;
   };
   m.Taux.CSG = DonneTauxCSGActiviteCourant();
@@ -76,7 +79,12 @@ int CalculeResultatsEI(BNC_Entree entree, int annees, std::vector<RResultatAnnue
     l.CSGNonDeductible = static_cast<float>((t.CSG - t.CSGDeductible + t.CRDS) * baseCSG);
     l.Disponible = l.Resultat + l.Amortissements - l.AssuranceEmprunt - l.CSGNonDeductible -
                    l.RemboursementEmprunt;
-    l.ImpotRevenu = static_cast<float>(moteurs.ImpotBrut(foyer, l.Annee, l.ResultatImposable));
+    const double autres = i < static_cast<int>(entree.AutresRevenusFoyer.size())
+                              ? std::max(0.0, entree.AutresRevenusFoyer[i])
+                              : 0.0;
+    const double avec = moteurs.ImpotBrut(foyer, l.Annee, autres + l.ResultatImposable);
+    const double sans = autres > 0 ? moteurs.ImpotBrut(foyer, l.Annee, autres) : 0.0;
+    l.ImpotRevenu = static_cast<float>(avec - sans);
     l.DisponibleNet = l.Disponible - l.ImpotRevenu;
   }
   return n;

@@ -16,6 +16,9 @@ struct BNC_Entree {
   std::string DateDebut;       // AAAAMMJJ
   float RevenuAnterieur = 0;   // profit before the study
   RChargesSociales ChargesSociales{};  // prepared by the caller for the first year
+  // The household's taxable income without the practice, by row (none
+  // given: 0): the practice's tax is what its profit adds to the household's.
+  std::vector<double> AutresRevenusFoyer;
 };
 
 // Inputs are filled by the caller; the computation fills the rest.
@@ -35,7 +38,7 @@ struct RResultatAnnuelEI {
   float ResultatImposable = 0;
   float CSGNonDeductible = 0;
   float Disponible = 0;
-  float ImpotRevenu = 0;
+  float ImpotRevenu = 0;           // the household's tax the profit adds
   float Majoration = 0;
   float DisponibleNet = 0;
 };

@@ -110,12 +110,17 @@ void EcritSyntheseSelarl3(const std::string&, const std::string& cle) {
   // The totals of the two studies as their own pages print them, from the
   // same runs as the yearly rows below; the totals the entry screens stored
   // with each study date from its last entry and may be stale.
+  // The sale's income counts the withdrawals its contract makes up the
+  // shortfalls with, as the study's own assessment adds them.
+  double revenusVente = 0;
+  for (int e = 0; e < rv.Annees; ++e)
+    revenusVente += double(rv.Societe[e].RevenuDisponible) + retraits[static_cast<size_t>(e) + 1];
   const RetraitesSel pensionsVente = EstimeRetraitesSel(s.Entete, rv);
   const RetraitesSel pensionsApport = EstimeRetraitesSel(a.Entete, ra);
   EcritLigneInterfa(cle, kLigneSel1, 1, 0,
                     lignes_sel::Joint({A(CumulDisponible(rv, false)),
                                        A(lignes_sel::TotalCote(pensionsVente.Individuel)),
-                                       A(CumulDisponible(rv, true)), A(ReservesFinales(rv)),
+                                       A(TotalEnEuros(revenusVente)), A(ReservesFinales(rv)),
                                        B(p.assuranceVie), B(p.capitalisation), B(p.valeurs),
                                        B(p.usage), B(p.rapport), B(0), B(0),
                                        A(lignes_sel::TotalCote(pensionsVente.Societe)),

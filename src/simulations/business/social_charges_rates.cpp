@@ -4,8 +4,8 @@
 //   (0 / 4 % / 6.5 %), 6.5 % above 5 ceilings, family allowances 3.1 %
 //   above 1.4 ceilings (CSS art. L612-4, D612-4, D613-1): 2023 rates.
 // - Basic pension of craftsmen and traders: 17.75 % up to the ceiling and
-//   0.60 % on the whole income from 2017 (decree 2015-1856 art. 7, CSS
-//   art. L633-10).
+//   0.60 % on the whole income on the incomes 2017 to 2024 (decree
+//   2015-1856 art. 7, CSS art. L633-10); the 2025 row below.
 // - Complementary pension (RCI) of craftsmen and traders: 7 % up to the RCI
 //   ceiling, 8 % from it to 4 ceilings since 2013 (CSS art. D635-7); RCI
 //   ceilings from the Cnav circulars 2021-36 to 2025-31 and earlier notices.
@@ -41,7 +41,8 @@
 //   daily allowances 0.5 % up to 5 ceilings on at least 40 % of one, the
 //   liberal professions' 0.3 % up to 3 (in force from 1 July 2021: social
 //   security finance law for 2021, art. 69; decree 2021-755); basic pension of craftsmen and
-//   traders 0.72 % on the whole income, RCI 8.1 % and 9.1 % (D635-7),
+//   traders 17.87 % up to the ceiling and 0.72 % on the whole income (CSS
+//   art. D633-2), RCI 8.1 % and 9.1 % (D635-7),
 //   liberal professions' first band 8.73 % (D642-3); family allowances,
 //   invalidity-death and the CSG and CRDS rates unchanged.
 // The 2024 sickness and family-allowance decrees are not entered: 2024
@@ -109,6 +110,7 @@ const BaremeDecompte kBareme2023 = {
 BaremeDecompte Bareme2025() {
   BaremeDecompte b = kBareme2023;
   b.annee = 2025;
+  b.baseArtisans = 0.1787;
   b.baseArtisansTotalite = 0.0072;
   b.rciBas = 0.081;
   b.rciHaut = 0.091;

@@ -11,6 +11,7 @@
 #include "common/scripted_host_support.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/print_jobs/job_writer.h"
+#include "platform/output_file.h"
 #include "simulations/business/bic_rows.h"
 #include "simulations/business/company_study_loader.h"
 #include "simulations/business/register.h"
@@ -171,6 +172,52 @@ TEST_F(BicDumps, TheContributionStudyBesideASale) {
   };
   for (const auto& c : cas) EXPECT_EQ(CleEtudeApportDeVente(c.vente, "SIM_BIC"), c.apport) << c.vente;
   EXPECT_EQ(CleEtudeApportDeVente("SIMBICV1", "SIM_BIC"), "");
+}
+
+// The placements are paid out of what the seller has at once; the vendor
+// credit comes back only year by year. GARNIER receives 10 000 + 200 000 -
+// (2 000 + 15 000 + 9 310) = 183 690 and pays the goodwill gain's tax
+// (12.8 % + 18.6 % of 170 000 = 53 380), the debts 5 000, his own costs
+// 1 000 and the capital 10 000: 114 310 left, which the stored study places
+// whole (87 931 + 26 379). A euro more, or the 130 000 it once placed, is
+// refused with the two figures, and no row is written.
+TEST_F(BicDumps, PlacementsBeyondWhatIsAvailableAtOnceAreRefused) {
+  const struct {
+    float assurance, titres;
+    const char* message;
+  } cas[] = {
+      {87931, 26379, nullptr},
+      {0, 0, nullptr},
+      {87932, 26379, "114 311 €"},
+      {100000, 30000, "130 000 €"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.assurance + c.titres);
+    ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", kVente));
+    std::memcpy(TamponHF("PRODUITS") + 922, &c.assurance, sizeof c.assurance);
+    std::memcpy(TamponHF("PRODUITS") + 926, &c.titres, sizeof c.titres);
+    HModifie("PRODUITS");
+    ScriptedHostForTest hote("");
+    EcritLigneInterfa(kJob, "IWTYPIMP", 0, 0, "ANCIEN");
+    PrepareImpBicV(kVente, kJob);
+    EXPECT_NEAR(DisponibleImmediatBicV(), 114310, 0.5);
+    const auto commandes = hote.Commands();
+    if (!c.message) {
+      EXPECT_EQ(Lignes("IW_SIMSEL3").size(), 4u);  // the seller, the total and two placements
+      EXPECT_TRUE(FailedOutputs().empty());
+      continue;
+    }
+    EXPECT_TRUE(LignesInterfa(kJob).empty());
+    EXPECT_NE(std::find(commandes.begin(), commandes.end(),
+                        std::string("ERREUR,L'étude Quincaillerie Garnier vendue à la SARL n'est "
+                                    "pas imprimée : ses placements (") +
+                            c.message +
+                            ") dépassent les 114 310 € disponibles dès la cession (le crédit "
+                            "vendeur n'est remboursé qu'année après année)."),
+              commandes.end());
+    EXPECT_EQ(FailedOutputs().size(), 1u);
+    ForgetFailedOutputs();
+  }
 }
 
 TEST_F(BicDumps, AStudyThatDoesNotExistWritesNothing) {

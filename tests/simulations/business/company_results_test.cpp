@@ -157,10 +157,42 @@ TEST(CalculeResultatsSociete, TheScaleKeepsTheHouseholdIncomeAndAddsSixtyPercent
     RCalculImpot foyer;
     foyer.RevenuImposable = c.foyer;
     ASSERT_EQ(CalculeResultatsSociete(e, 1, lignes, {foyer}, m), 1);
-    ASSERT_EQ(engins.imposables.size(), 1u);
+    ASSERT_FALSE(engins.imposables.empty());
     EXPECT_DOUBLE_EQ(engins.imposables[0], c.imposable);
+    // The household's tax without the manager's income is the second call.
+    if (c.foyer > 0) {
+      ASSERT_EQ(engins.imposables.size(), 2u);
+      EXPECT_DOUBLE_EQ(engins.imposables[1], c.foyer);
+    } else {
+      EXPECT_EQ(engins.imposables.size(), 1u);
+    }
     // Under the scale no flat tax: the levies alone.
     EXPECT_NEAR(lignes[0].ImpotRevenu, 0.172 * c.dividendes, 0.01);
+  }
+}
+
+// The manager's tax is what the pay adds to the household's tax on its
+// other incomes. A scale of 10 % up to 50 000 and 30 % above, pay 40 000
+// (taxable 40 000 - 4 000 = 36 000), under the flat tax: alone 3 600; over
+// 60 000 of other income 30 % x 36 000 = 10 800; over 30 000, 20 000 at
+// 10 % and 16 000 at 30 %: 6 800.
+TEST(CalculeResultatsSociete, ManagersTaxIsWhatThePayAddsToTheHouseholdsTax) {
+  struct Cas {
+    double autres, impot;
+  } const cas[] = {{0, 3600}, {60000, 10800}, {30000, 6800}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.autres);
+    EnginsSociete engins;
+    MoteursResultatsSociete m = engins.Moteurs();
+    m.ImpotBrut = [](const std::string&, int, const RCalculImpot&, double r) {
+      return 0.1 * std::min(r, 50000.0) + 0.3 * std::max(0.0, r - 50000);
+    };
+    SEL_Entree e = EntreeSociete("20250101", 1000000);
+    std::vector<RResultatAnnuelSociete> lignes = {LigneSociete(400000, 40000)};
+    RCalculImpot foyer;
+    foyer.RevenuImposable = c.autres;
+    ASSERT_EQ(CalculeResultatsSociete(e, 1, lignes, {foyer}, m), 1);
+    EXPECT_NEAR(lignes[0].ImpotRevenu, c.impot, 0.01);
   }
 }
 
@@ -201,6 +233,25 @@ TEST(CalculeResultatsSociete, NegativeTreasuryWarnsPaysNoVendorCreditAndCarriesT
   EXPECT_FLOAT_EQ(lignes[3].RemboursementCreditVendeur, 0);
   EXPECT_EQ(lignes[4].DeficitReporte, 0.f);
   EXPECT_EQ(lignes[4].Annee, 0);
+}
+
+// A treasury that stays negative is a balance carrying the years before:
+// compared year by year with the practice's cash, the company's own flow of
+// a year leaves out the shortfall carried in. Three years of 40 000 of pay
+// on 30 000 of turnover: -10 000 a year, balances -10 000, -20 000, -30 000.
+TEST(FluxTresorerieSociete, LeavesOutTheShortfallCarriedIn) {
+  EnginsSociete engins;
+  SEL_Entree e = EntreeSociete("20250101");
+  std::vector<RResultatAnnuelSociete> lignes(3, LigneSociete(30000, 40000));
+  ASSERT_EQ(CalculeResultatsSociete(e, 3, lignes, {}, engins.Moteurs()), 3);
+  const double soldes[] = {-10000, -20000, -30000};
+  double total = 0;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(lignes[i].Tresorerie, soldes[i], 0.01) << i;
+    EXPECT_NEAR(FluxTresorerieSociete(lignes[i]), -10000, 0.01) << i;
+    total += FluxTresorerieSociete(lignes[i]);
+  }
+  EXPECT_NEAR(total, lignes[2].Tresorerie, 0.01);
 }
 
 // A first year's loss bears no tax and is carried forward against the next

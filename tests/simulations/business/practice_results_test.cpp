@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,40 @@ TEST(CalculeResultatsEI, SurchargeOutsideAnApprovedAssociationByIncomeYear) {
     EXPECT_FLOAT_EQ(lignes[0].ResultatImposable, c.imposable);
     EXPECT_FLOAT_EQ(lignes[0].Majoration, c.imposable - 100000.f);
     EXPECT_NEAR(lignes[0].ImpotRevenu, 0.3 * c.imposable, 0.01);
+  }
+}
+
+// The practice's tax is what its profit adds to the household's tax on its
+// other incomes: on a scale of 10 % up to 50 000 and 30 % above, a profit
+// of 40 000 alone bears 4 000; over the spouse's 60 000, 30 % of it, 12 000;
+// over 30 000, 20 000 at 10 % and 20 000 at 30 %: 8 000. A row past the
+// incomes given has none.
+TEST(CalculeResultatsEI, PracticesTaxIsWhatItsProfitAddsToTheHouseholdsTax) {
+  struct Cas {
+    std::vector<double> autres;
+    double impots[2];
+  } const cas[] = {
+      {{}, {4000, 4000}},
+      {{60000, 60000}, {12000, 12000}},
+      {{30000}, {8000, 4000}},
+      {{-5000, 0}, {4000, 4000}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.autres.empty() ? -1 : c.autres[0]);
+    Engins engins;
+    MoteursResultatsEI m = engins.Moteurs({});
+    m.ChargesSociales = [](RChargesSociales&) { return 0.0; };
+    m.ImpotBrut = [](const std::string&, int, double r) {
+      return 0.1 * std::min(r, 50000.0) + 0.3 * std::max(0.0, r - 50000);
+    };
+    BNC_Entree e = Entree(true, "20250101");
+    e.AutresRevenusFoyer = c.autres;
+    std::vector<RResultatAnnuelEI> lignes = {Ligne(40000, 0, 0, 0, 0), Ligne(40000, 0, 0, 0, 0)};
+    ASSERT_EQ(CalculeResultatsEI(e, 2, lignes, m), 2);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_NEAR(lignes[i].ImpotRevenu, c.impots[i], 0.01) << i;
+      EXPECT_NEAR(lignes[i].DisponibleNet, lignes[i].Disponible - c.impots[i], 0.01) << i;
+    }
   }
 }
 

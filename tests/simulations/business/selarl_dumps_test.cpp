@@ -12,7 +12,9 @@
 #include "foundation/database/fixtures.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/text/wording.h"
+#include "simulations/business/company_study_loader.h"
 #include "simulations/business/dismembered_shares.h"
+#include "simulations/business/sample_business_fixture.h"
 #include "simulations/business/selarl_rows.h"
 #include "simulations/print_rows_support.h"
 
@@ -26,8 +28,10 @@ class SelarlDumps : public BaseHFTest {
   void SetUp() override {
     BaseHFTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(testing::ChargeEchantillon2025(dossier.chemin()));
+    ASSERT_NO_FATAL_FAILURE(OuvreDossierEchantillon(dossier.chemin(), kDossierGarnier));
   }
   void TearDown() override {
+    FermeDossierEchantillon();
     ReinitialiseDateSimulation();
     ReinitialiseDeviseCourante();
     BaseHFTest::TearDown();
@@ -41,6 +45,20 @@ class SelarlDumps : public BaseHFTest {
     return std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/business/golden/" + nom;
   }
 };
+
+// The profits a study takes out of the household's return are the
+// practitioner's own: Isabelle's practice, not Michel's shop, and the other
+// way round; a person without a profit has none.
+TEST_F(SelarlDumps, ThePractitionersOwnProfitsAreTheOnesAStudyReplaces) {
+  struct Cas {
+    const char* client;
+    double benefices;
+  } const cas[] = {
+      {"010000052SELARL01", 55000}, {"010000051", 60000}, {"010000031", 75000},
+      {"010000053", 0},             {"", 0},
+  };
+  for (const Cas& c : cas) EXPECT_DOUBLE_EQ(BeneficesDuPraticien(c.client), c.benefices) << c.client;
+}
 
 TEST_F(SelarlDumps, GarnierPracticeSoldToItsSelarl) {
   PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
@@ -81,12 +99,19 @@ std::vector<std::vector<std::string>> Cellules(const std::string& code) {
 // under the single base of 2025 (the practice's and the manager's
 // contributions, CSG and CRDS on the income with the contributions less
 // 26 %, the fund's own schemes on the income, the daily allowances' 0.30 %
-// on the same base, each year's CSG on the base of its contributions): the
-// practice keeps 420 390 (2025: 56 574 of cash, worked in the next test),
-// the manager 404 639 after the sale (no reserve: the company's cash stays
-// negative) and after the contribution, with 35 047 of reserves; no period
-// of activity stored: every pension 0. Each is the figure the study's own
-// assessment prints ("IW_SimSel10A").
+// on the same base, each year's CSG on the base of its contributions), each
+// way taxed with the household's other income (Michel's 60 000 of shop
+// profit) on the couple's two parts, the 2025 incomes on the 2026 scale:
+// without the practice 2 x (11 % x (29 579 - 11 600) + 30 % x (30 000 -
+// 29 579)) = 4 208. The practice keeps 358 387 over nine years (2025: 56 574
+// of cash less the 17 473 its 58 245 of profit adds to the tax, 39 101); the
+// manager 357 872 after the sale (2025: 55 000 of pay less the 15 236 that
+// it adds, 90 % of it with the non-deductible CSG), and 2 733 of withdrawals
+// from the contract that makes up the shortfalls of 2027 to 2033, 360 605,
+// as the study adds them (no reserve: the company's cash stays negative);
+// 357 872 after the contribution, the same pay, with 35 047 of reserves; no
+// period of activity stored: every pension 0. Each is the figure the study's
+// own assessment prints ("IW_SimSel10A").
 TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
   PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
   const auto vente = Cellules("IW_SIMSEL10A").at(0);
@@ -101,12 +126,12 @@ TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
     std::string etude;
   };
   const Cellule attendues[] = {
-      {0, "420390", vente[5]},   // the practice kept
+      {0, "358387", vente[5]},   // the practice kept
       {1, "0", ""},              // its pension
-      {2, "404639", vente[0]},   // the manager after the sale
+      {2, "360605", vente[1]},   // the manager after the sale, its withdrawals counted
       {3, "0", ""},              // the sale's reserves
       {11, "0", ""},             // the pension after the sale
-      {12, "404639", apport[0]}, // the manager after the contribution
+      {12, "357872", apport[0]}, // the manager after the contribution
       {13, "35047", apport[3]},  // the contribution's reserves
       {15, "0", ""},             // the pension after the contribution
   };

@@ -190,18 +190,19 @@ TEST(SocialChargesRates, SingleBaseAllowanceBetweenItsBounds) {
 // excepted): B is the point where B = 0.74 (R + C(B)). Worked for a trader
 // of 40 000 in 2025 (ceiling P = 47 100, RCI ceiling 43 891): below 1.1 P
 // the sickness average rate is 4 % + 2.5 % x (B / P - 0.6) / 0.5, so C(B) =
-// B x (0.01 + 0.05 B / P) of sickness + 0.5 % of daily allowances + 17.75 %
-// + 0.72 % of basic pension + 8.1 % of RCI + 1.3 % of invalidity-death =
-// B x (0.2937 + 0.05 B / P); B = 0.74 (40 000 + C(B)) is the quadratic
-// 7.8556e-7 B^2 - 0.782662 B + 29 600 = 0, B = 39 375.85: sickness 2 039.68,
-// allowances 196.88, pension 7 272.72, RCI 3 189.44, invalidity 511.89,
-// 13 210.61, and 117.75 of training (0.25 % of P) outside the base; CSG
-// 6.8 % of B 2 677.56. The same income in 2024 keeps the two bases: the
+// B x (0.01 + 0.05 B / P) of sickness + 0.5 % of daily allowances + 17.87 %
+// + 0.72 % of basic pension (decree 2024-688; 17.75 % until the 2024
+// incomes) + 8.1 % of RCI + 1.3 % of invalidity-death =
+// B x (0.2949 + 0.05 B / P); B = 0.74 (40 000 + C(B)) is the quadratic
+// 7.8556e-7 B^2 - 0.781774 B + 29 600 = 0, B = 39 424.42: sickness 2 044.23,
+// allowances 197.12, pension 7 329.00, RCI 3 193.38, invalidity 512.52,
+// 13 276.25, and 117.75 of training (0.25 % of P) outside the base; CSG
+// 6.8 % of B 2 680.86. The same income in 2024 keeps the two bases: the
 // contributions on 40 000 (P 46 368: sickness 5.9184 % 2 367.35, pension
 // 7 100 + 240, RCI 2 800, invalidity 520, training 115.92) and the CSG on
 // 40 000 + 13 027.35 = 53 027.35 (3 605.86); in 2026 (P 48 060, RCI
-// 44 286) B = 39 342.16. The other rows the same way: at 2 000 the
-// allowance is its floor (X = 2 583.07, B = X - 828.96; the daily
+// 44 286) B = 39 390.60. The other rows the same way: at 2 000 the
+// allowance is its floor (X = 2 585.99, B = X - 828.96; the daily
 // allowances on 40 % of P, 94.20); at 150 000 the family allowances 3.1 %
 // of B and sickness 7.7 % + 0.8 % x (B / P - 2); at 300 000 the allowance
 // is its cap 61 230 and sickness 8.5 % of 3 P + 6.5 % above. The
@@ -219,11 +220,11 @@ TEST(SocialChargesStatement, SingleBaseFrom2025IncomesByYears) {
     double assiette, total, csgDeductible;
   } const cas[] = {
       {"COMMER", 2024, kPlafond2024, 40000, 53027.35, 13143.27, 3605.86},
-      {"COMMER", 2025, 47100, 40000, 39375.85, 13328.36, 2677.56},
-      {"COMMER", 2026, 48060, 40000, 39342.16, 13285.23, 2675.27},
-      {"COMMER", 2025, 47100, 2000, 1754.11, 700.82, 119.28},
-      {"COMMER", 2025, 47100, 150000, 140001.39, 39308.81, 9520.09},
-      {"COMMER", 2025, 47100, 300000, 299343.82, 60691.57, 20355.38},
+      {"COMMER", 2025, 47100, 40000, 39424.42, 13394.00, 2680.86},
+      {"COMMER", 2026, 48060, 40000, 39390.60, 13350.69, 2678.56},
+      {"COMMER", 2025, 47100, 2000, 1757.03, 703.74, 119.48},
+      {"COMMER", 2025, 47100, 150000, 140052.37, 39377.71, 9523.56},
+      {"COMMER", 2025, 47100, 300000, 299406.85, 60754.60, 20359.67},
       {"ARCHIT", 2024, kPlafond2024, 72000, 94462.65, 22578.57, 6423.46},
       {"ARCHIT", 2025, 47100, 72000, 69739.46, 22360.26, 4742.28},
       {"ARCHIT", 2026, 48060, 72000, 69669.89, 22268.66, 4737.55},

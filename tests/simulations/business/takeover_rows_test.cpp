@@ -428,13 +428,14 @@ TEST_F(TakeoverSample, TheFamilyBuyersKinshipAndTheRuleOfTheSaleDate) {
 // nothing and the 10 310 the screens stored (3 % x 177 000 + 5 % x 100 000)
 // are not paid. Her first year's contributions stand on the single base
 // of 2025: B = 0.74 x (58 000 + C(B)) with C(B) the trader's contributions
-// on B (ceiling 47 100, RCI 43 891): B = 56 830.90, sickness 3 774.78,
-// daily allowances 284.15, family allowances 625.14, basic pension
-// 8 769.43, RCI 4 732.70, invalidity-death 612.30, training 117.75:
-// 18 916.26; her CSG stands on the same base, the income its contributions
-// stand on with them, (58 000 + 18 916.26) x 0.74 = 56 917.93, 6.8 %
-// deductible 3 870.42. The charges: 250 000 + 18 916 + 9 303 of interest +
-// 3 870 = 282 090, and the result is 320 000 - 282 090 = 37 910. The
+// on B (ceiling 47 100, RCI 43 891): B = 56 884.78, sickness 3 779.23,
+// daily allowances 284.42, family allowances 631.42, basic pension
+// 17.87 % x 47 100 + 0.72 % x B = 8 826.34, RCI 4 737.60, invalidity-death
+// 612.30, training 117.75: 18 989.07; her CSG stands on the same base, the
+// income its contributions stand on with them, (58 000 + 18 989.07) x 0.74
+// = 56 971.91, 6.8 % deductible 3 874.09. The charges: 250 000 + 18 989.07
+// + 9 303 of interest + 3 874.09 = 282 166, and the result is 320 000 -
+// 282 166.16 = 37 834. The
 // detail's total of the bases is 58 000 (N-2) + 60 000 (N-1) + the results
 // of the first eight years, each year's base being the result two years
 // before.
@@ -466,8 +467,8 @@ TEST_F(TakeoverSample, TheShopSoldToTheSellersDaughterBearsNoDuties) {
     EXPECT_LT(n, c.size()) << prefixe;
     return n < c.size() ? nombre(c[n]) : -1.0;
   };
-  EXPECT_EQ(cellule("IW_SIMSEL8A|||", 8), 282090);
-  EXPECT_NEAR(cellule("IW_SIMRESU|00001||", 3), 37910, 0.5);
+  EXPECT_EQ(cellule("IW_SIMSEL8A|||", 8), 282166);
+  EXPECT_NEAR(cellule("IW_SIMRESU|00001||", 3), 37834, 0.5);
   double bases = 58000 + 60000;
   for (int e = 1; e <= 8; ++e) bases += cellule("IW_SIMRESU|" + FormateEntier(e, 5) + "||", 3);
   EXPECT_NEAR(cellule("IW_SIMSEL8C|00011||", 0), bases, 1);

@@ -98,15 +98,14 @@ TEST_F(GarnierLegalForm, ContributionStudyConsequences) {
   EcritPdf("legal_form_garnier_bic_contribution");
 }
 
-// GARNIER's pensions: 3 644.59 in the shop against 3 298.32 in the SARL
-// (basic 2 603.08 - 390.46 either way, complementary 1 431.97 against
-// 1 085.70), so 346 short: the producer wrote the contributions and the
-// saving. Pension amounts print truncated to the euro. The shop's
-// complementary rises from 1 409.67 as its RCI contributions from 2025 are
-// 8.1 % and 9.1 % of its single base (4 910 in 2025 against 4 361). The
-// capital making up the gap is the earlier 11 733 for 329.12 scaled to
-// 346.27: 12 344 (the shop's 2025 profit 101 higher, its CSG standing on
-// the base of its contributions, raises the RCI points of 2027).
+// GARNIER's pensions: 3 642.93 in the shop against 3 298.32 in the SARL
+// (basic 2 603.08 - 390.46 either way, complementary 1 430.31 against
+// 1 085.70), so 344 short: the producer wrote the contributions and the
+// saving. Pension amounts print truncated to the euro. The shop's RCI
+// points follow its yearly profit, 79 lower in 2025 as its basic pension
+// takes 17.87 % up to the ceiling from the 2025 incomes (1 431.97 at
+// 17.75 %). The capital making up the gap is the earlier 12 344 for 346.27
+// scaled to 344.61: 12 285.
 TEST_F(GarnierLegalForm, SaleStudyRetirement) {
   Etude("Timp_BicV_V2", "IMPBICV", "garnier_bic_sale.txt");
   std::vector<std::string> cumul;
@@ -116,10 +115,10 @@ TEST_F(GarnierLegalForm, SaleStudyRetirement) {
         std::erase(c, ' ');
         cumul.push_back(c);
       }
-  EXPECT_EQ(cumul, (std::vector<std::string>{"Cumul", "", "3644", "3298", "-346"}));
+  EXPECT_EQ(cumul, (std::vector<std::string>{"Cumul", "", "3642", "3298", "-344"}));
   EXPECT_TRUE(Paragraphe(" (voir page suivante)"));
-  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capitale de 12 344 € qui lui "
-                         "permettra de percevoir le revenu manquant de 346 € ."));
+  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capitale de 12 285 € qui lui "
+                         "permettra de percevoir le revenu manquant de 344 € ."));
   const std::string texte = testing::PdfTextLines(EcritPdf("legal_form_garnier_bic_sale_retirement"));
   for (const char* t : {"Régime de Base", "Régime Complémentaire", "Régime Supplémentaire",
                         "Cotisations périodiques à investir", "Cumul des cotisations SARL"})
@@ -127,18 +126,18 @@ TEST_F(GarnierLegalForm, SaleStudyRetirement) {
   // The totals row: the practice's, the company's, then the gap, negative.
   const size_t totaux = texte.find("Cumul\n");
   ASSERT_NE(totaux, std::string::npos);
-  const size_t individuel = texte.find("3 644\n", totaux);
+  const size_t individuel = texte.find("3 642\n", totaux);
   const size_t societe = texte.find("3 298\n", individuel);
   // The sign beside its figure, never a run of its own.
-  EXPECT_NE(texte.find("-346\n", societe), std::string::npos);
+  EXPECT_NE(texte.find("-344\n", societe), std::string::npos);
   EXPECT_EQ(texte.find("-\n", societe), std::string::npos);
 }
 
 // No loss in the SELARL study (all its pensions are 0) and the trading
 // business's contribution prints its pensions alone: no saving either way.
-// The contribution's gap: 2 603.08 - 390.46 + 1 431.76 = 3 644.38 in the
-// shop against the manager's 2 996 (his RCI points at the 2025 rates), 648
-// truncated.
+// The contribution's gap: 2 603.08 - 390.46 + 1 430.31 = 3 642.93 in the
+// shop against the manager's 1 968.87 - 295.33 + 1 085.70 = 2 759.24 (his
+// basic pension on his income after the household's tax), 883 truncated.
 TEST_F(GarnierLegalForm, RetirementWithoutSaving) {
   struct Cas {
     const char* classe;
@@ -147,7 +146,7 @@ TEST_F(GarnierLegalForm, RetirementWithoutSaving) {
     const char* gap;
   } cas[] = {
       {"Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt", "0"},
-      {"Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt", "-648"},
+      {"Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt", "-883"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.classe);
@@ -179,9 +178,10 @@ std::vector<std::vector<std::string>> AnneesAnnexe(const testing::TraceEnregistr
 // allowances, basic pension and 0.30 % for daily allowances on the single
 // base from 2025) + Madelin 2 000 + CSG deductible 6.8 % of the single base
 // its contributions stand on, (67 000 + 10 838.30) x 0.74 = 57 600.35,
-// 3 916.82: 61 755, a profit of 58 245; its tax 30 % more on the 1 034 more
-// of profit than the 57 211 taxed 10 329: 10 639; the budget adds 2.9 % of
-// non-deductible CSG and CRDS, 1 670.41: 63 426, cash 56 574, 45 936 left
+// 3 916.82: 61 755, a profit of 58 245; it adds 17 473 to the household's
+// tax (Michel's 60 000 on two parts taxed 4 208 alone, 2 x (1 977.69 + 30 %
+// x (59 122.44 - 29 579)) = 21 681 with it); the budget adds 2.9 % of
+// non-deductible CSG and CRDS, 1 670.41: 63 426, cash 56 574, 39 101 left
 // after tax (to a euro of rounding).
 TEST_F(GarnierLegalForm, SelarlSaleStudyAnnexes) {
   Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt");
@@ -190,8 +190,8 @@ TEST_F(GarnierLegalForm, SelarlSaleStudyAnnexes) {
   const auto calculs = AnneesAnnexe(trace, "Annexe : BNC ou BIC", 12);
   ASSERT_EQ(calculs.size(), 9u);
   EXPECT_EQ(calculs[0], (std::vector<std::string>{"2025", "120 000", "61 755", "58 245", "",
-                                                  "58 245", "10 639", "", "120 000", "63 426",
-                                                  "56 574", "45 936"}));
+                                                  "58 245", "17 473", "", "120 000", "63 426",
+                                                  "56 574", "39 101"}));
   // The results' nine years, then the social charges' nine.
   const auto resultats = AnneesAnnexe(trace, "Annexe : SELARL ou SARL", 16);
   ASSERT_EQ(resultats.size(), 18u);
@@ -210,23 +210,24 @@ TEST_F(GarnierLegalForm, BicContributionStudyAnnexes) {
   Etude("Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt");
   const auto sociales = trace.CellulesDuChapitre("FMG/16,1,16", "Annexe : BIC");
   ASSERT_EQ(sociales.size(), 1u);
-  // 19 554 + 20 210 + 19 710 + 19 456 + 19 650 (the rows, rounded; 98 580
-  // summed once): from 2025 on the single base (2025: B = 58 782.89, see
-  // the budgets' test).
-  EXPECT_EQ(sociales[0].back(), " 98 580");  // as the producer pads it
+  // 19 627 + 20 292 + 19 757 + 19 502 + 19 710 (the rows, rounded; 98 888
+  // summed once): from 2025 on the single base, B = 0.74 x (60 000 +
+  // 19 627) = 58 924, the basic pension 17.87 % of the 47 100 ceiling and
+  // 0.72 % of B, 8 840.
+  EXPECT_EQ(sociales[0].back(), " 98 888");  // as the producer pads it
   const auto cumul = AnneesAnnexe(trace, "Annexe : SARL", 15);
   ASSERT_EQ(cumul.size(), 10u);  // the results, then the charges
-  // The manager's 2025: 16 156 of contributions on his single base (15 799
-  // under the 2024 rules), CSG 6.8 % and 2.9 % of (47 000 + 16 156) x 0.74
-  // = 46 735: 3 178 and 1 355. The non-deductible CSG stands among the
-  // common charges, before the first gap, so each total adds up over the
-  // columns before it: the operating total (2) 777 300 + 45 000 + 16 156 +
-  // 2 000 + 3 178 + 1 355 + 6 000 of depreciation = 850 989; the cash
-  // total (3) the common charges alone (no loan), 850 989 - 6 000 =
-  // 844 989.
-  EXPECT_EQ(cumul[5], (std::vector<std::string>{"2025", "777 300", "45 000", "16 156", "2 000", "",
-                                                "3 178", "1 355", "", "6 000", "850 989", "", "",
-                                                "", "844 989"}));
+  // The manager's 2025: 16 236 of contributions on his single base (16 156
+  // with the basic pension at 17.75 %), CSG 6.8 % and 2.9 % of (47 000 +
+  // 16 236) x 0.74 = 46 794.64: 3 182 and 1 357. The non-deductible CSG
+  // stands among the common charges, before the first gap, so each total
+  // adds up over the columns before it: the operating total (2) 777 300 +
+  // 45 000 + 16 236 + 2 000 + 3 182 + 1 357 + 6 000 of depreciation =
+  // 851 075; the cash total (3) the common charges alone (no loan),
+  // 851 075 - 6 000 = 845 075.
+  EXPECT_EQ(cumul[5], (std::vector<std::string>{"2025", "777 300", "45 000", "16 236", "2 000", "",
+                                                "3 182", "1 357", "", "6 000", "851 075", "", "",
+                                                "", "845 075"}));
 }
 
 }  // namespace

@@ -61,76 +61,71 @@ class GarnierTaxAssessment : public testing::LegalFormHarness {
 };
 
 // The producers' yearly gaps are rounded apart from their columns: the
-// totals' gap is that of the two totals. From 2025 each practice's
-// contributions and its CSG stand on the single base, the income of two
-// years before with the contributions, less 26 %: the shop's 2025 tax
-// 10 698 (its contributions 19 554 and CSG on the base 58 870, worked in the
-// budgets' tests), 52 955 over the study; the physiotherapist's 2025 result
-// 58 245 (her contributions 10 838.30 with her family allowances, basic
-// pension and the liberal professions' 0.30 % for daily allowances on the
-// single base 57 600.35, CSG 6.8 % of it 3 916.82), tax 10 639, 97 642 over
-// the study. The contributions' companies no longer bear the tax on the
-// clientele's or goodwill's gain spread in their results (deferred
-// instead, CGI art. 151 octies I a); their managers' contributions and CSG
-// stand on the single base too (the SARL's 2025 charges 1 201 lower, 25 %
-// of it in tax): 82 928; the SELARL's manager's 90 358 with its corporate
-// tax, 15 % of each year's profit (466 in 2025, on 3 108): 96 546. The
-// SELARL sale pays no income from reserves, its cash negative every year
-// once its loan's capital is repaid; its first year's loss of 3 297 is
-// carried forward (CGI art. 209 I): 2026's 1 678 bears no tax (252
-// without), 2027 is taxed on 2 151 - 1 619 = 532, 80 (323 without): the
-// company route 93 846, 3 796 less than the practice's 97 642. The SARL
-// pays the duties of the goodwill with its fittings, 1 500 more in 2025
-// (15 % of it less tax), and its vendor credit is the 96 310 the price
-// leaves: 70 552. Each sale's savings are the contract's at the end of its
-// last year, after that year's withdrawals: 376 781 against 259 686 of the
-// shop, 117 095 ahead; 427 081 (404 639 of the manager's, 15 751 drawn from
-// the contract and its 6 691 left) against 420 390, 6 691 ahead.
+// totals' gap is that of the two totals. Each way's income tax is what its
+// income adds to the household's (a couple, two parts; the 2025 incomes on
+// the 2026 scale: 11 % from 11 600, 30 % from 29 579, CGI 197 I 1). The
+// shop: Isabelle's 55 000 of practice profit stays in the return, taxed
+// 2 x 11 % x (27 500 - 11 600) = 3 498 alone; with the shop's 58 366 of 2025
+// profit (its contributions on the single base, the basic pension 17.87 %
+// up to the ceiling) 2 x (1 977.69 + 30 % x (56 683 - 29 579)) = 20 218:
+// 16 720, 83 330 over the five years. The SARL's manager: 45 000 of pay
+// with the non-deductible CSG, less 10 %, adds 11 726; with the SARL's
+// corporate tax 15 % of its result (4 961 in the sale, 8 481 in the
+// contribution, whose result takes the fittings' gain by fifths): 93 969
+// and 106 335. The practice: Michel's 60 000 stays, taxed 4 208 alone; her
+// 58 245 of 2025 profit adds 17 473, 159 644 over nine years; her pay as
+// manager adds 15 236, with the SELARL's corporate tax 140 613 after the
+// sale (466 in 2025 after the contribution: 143 312). Each sale's savings
+// are the contract's at the end of its last year: the shop's sale places
+// 87 931 on it, 241 370 + 98 389 = 339 759 against the shop's 228 996,
+// 110 763 ahead; the practice's 360 605 (357 872 of the manager's and 2 733
+// drawn from the contract) + 21 913 = 382 518 against 358 387, 24 131
+// ahead.
 const EtudeGarnier kEtudes[] = {
     {"Timp_Bic_V2",
      "IMPBIC",
      "garnier_bic_contribution.txt",
-     {"52 955", "82 928", "29 973"},
+     {"83 330", "106 335", "23 005"},
      "",
      ""},
     {"Timp_BicV_V2",
      "IMPBICV",
      "garnier_bic_sale.txt",
-     {"52 955", "70 552", "17 597"},
-     "376 781 €",
-     "117 095 €"},
+     {"83 330", "93 969", "10 639"},
+     "339 759 €",
+     "110 763 €"},
     {"Timp_Sel2_V2",
      "IMPSELARL2",
      "garnier_selarl_contribution.txt",
-     {"97 642", "96 546", "-1 096"},
+     {"159 644", "143 312", "-16 332"},
      "",
      ""},
-    // The company route costs 3 796 less over the study.
+    // The company route costs 19 031 less over the study.
     {"Timp_Sel_V2",
      "IMPSELARL",
      "garnier_selarl_sale.txt",
-     {"97 642", "93 846", "-3 796"},
-     "427 081 €",
-     "6 691 €"},
-    {"Timp_Bic", "IMPBIC", "garnier_bic_contribution.txt", {"52 955", "82 928", "29 973"}, "", ""},
+     {"159 644", "140 613", "-19 031"},
+     "382 518 €",
+     "24 131 €"},
+    {"Timp_Bic", "IMPBIC", "garnier_bic_contribution.txt", {"83 330", "106 335", "23 005"}, "", ""},
     {"Timp_BicV",
      "IMPBICV",
      "garnier_bic_sale.txt",
-     {"52 955", "70 552", "17 597"},
-     "376 781 €",
-     "117 095 €"},
+     {"83 330", "93 969", "10 639"},
+     "339 759 €",
+     "110 763 €"},
     {"Timp_Sel2",
      "IMPSELARL2",
      "garnier_selarl_contribution.txt",
-     {"97 642", "96 546", "-1 096"},
+     {"159 644", "143 312", "-16 332"},
      "",
      ""},
     {"Timp_Sel",
      "IMPSELARL",
      "garnier_selarl_sale.txt",
-     {"97 642", "93 846", "-3 796"},
-     "427 081 €",
-     "6 691 €"},
+     {"159 644", "140 613", "-19 031"},
+     "382 518 €",
+     "24 131 €"},
 };
 
 TEST_F(GarnierTaxAssessment, TotalsAndAssessmentWorkedFromTheProducersRows) {
@@ -144,16 +139,16 @@ TEST_F(GarnierTaxAssessment, TotalsAndAssessmentWorkedFromTheProducersRows) {
   }
 }
 
-// The BIC contribution: its income of 189 887 in the SARL and 259 686 in
-// BIC, the reserves of 228 443 (each year the smaller of its cash and its
-// net profit, the SARL's profit no longer holding 34 000 a year of the
-// goodwill's gain: 2025 keeps its net profit 42 508) and the goodwill's
-// deferred gain of 170 000 (CGI art. 151 octies I a); no tax at the
-// contribution. The cessation tax is the producer's cell 3, empty here (no
-// corporate tax on the profits); cell 5 holds the fittings' 10 000 spread,
-// the gain shares, not a tax. The shop's pension 3 645 and the manager's
-// 2 996: from 2025 their RCI contributions at 8.1 % and 9.1 % of the single
-// base buy more points than at 7 % and 8 %.
+// The BIC contribution: its income of 166 370 in the SARL and 228 996 in
+// BIC (each taxed as its income adds to the household's), the reserves of
+// 228 114 (each year the smaller of its cash and its net profit: 2025 keeps
+// its net profit 42 444) and the goodwill's deferred gain of 170 000 (CGI
+// art. 151 octies I a); no tax at the contribution. The cessation tax is
+// the producer's cell 3, empty here (no corporate tax on the profits); cell
+// 5 holds the fittings' 10 000 spread, the gain shares, not a tax. The
+// shop's pension 3 643 (basic 2 603.08 - 390.46, RCI 1 430.31) and the
+// manager's 2 759 (basic 1 968.87 - 295.33, RCI 1 085.70): the manager's
+// basic pension stands on his yearly income after the household's tax.
 TEST_F(GarnierTaxAssessment, BicContributionAssessmentRows) {
   Imprime(kEtudes[0]);
   std::vector<std::string> lignes;
@@ -161,11 +156,11 @@ TEST_F(GarnierTaxAssessment, BicContributionAssessmentRows) {
     if (l.descripteur == "L2/100,45/g,c" || l.descripteur == "L1/100,45/g,c")
       lignes.push_back(l.cellules.at(0).substr(0, 20) + "=" + SupprimeBlancs(l.cellules.at(1), 3));
   EXPECT_EQ(lignes, (std::vector<std::string>{
-                        "Cumul des revenus di=259 686 €",
-                        "Retraite estimée=3 645 €",
-                        "Cumul des revenus di=189 887 €",
-                        "Réserves restant à d=228 443 €",
-                        "Retraite estimée=2 996 €",
+                        "Cumul des revenus di=228 996 €",
+                        "Retraite estimée=3 643 €",
+                        "Cumul des revenus di=166 370 €",
+                        "Réserves restant à d=228 114 €",
+                        "Retraite estimée=2 759 €",
                         "Impôts payés sur les=",
                         "au moment de la cess=",
                         "Impôt de plus-value =",
@@ -184,8 +179,8 @@ TEST_F(GarnierTaxAssessment, ContributionStudiesToPdf) {
     const char* pdf;
     const char* total;   // the tax comparison's gap
     const char* revenu;  // the company's cumulated income
-  } cas[] = {{&kEtudes[0], "legal_form_garnier_bic_contribution_whole", "29 973", "189 887"},
-             {&kEtudes[2], "legal_form_garnier_selarl_contribution", "-1 096", "404 639"}};
+  } cas[] = {{&kEtudes[0], "legal_form_garnier_bic_contribution_whole", "23 005", "166 370"},
+             {&kEtudes[2], "legal_form_garnier_selarl_contribution", "-16 332", "357 872"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pdf);
     Imprime(*c.etude);
