@@ -248,22 +248,23 @@ TEST(HouseholdReviewsRun, GarnierPrintsTheirWholeReviewInBothLayouts) {
 // option: 374 000 taxable. The depreciation taken back, 40 000 + 84 000 =
 // 124 000, is short-term (CGI art. 39 duodecies): profit of the year, it
 // bears the self-employed contributions (2025 scales, one base for the
-// contributions and the CSG), 35 218, and, net of the deductible ones, the
+// contributions and the CSG, the basic pension 17.87 % up to the ceiling),
+// 35 274, and, net of the deductible ones, the
 // income tax of 2025 on the household's stored 2023 return, 97 000 on two
 // parts, both on the scale of the 2025 incomes (the year of the
 // contributions and levies beside it): 2 x tax(48 500) = 2 x (11 % x 17 979
-// + 30 % x 18 921) = 15 307.98; with the 91 318 of net profit printed, a
-// taxable income of 188 318, 2 x tax(94 159) = 2 x (11 % x 17 979 + 30 %
-// x 54 998 + 41 % x 9 582) = 44 811.42: 29 503 more. The long-term
+// + 30 % x 18 921) = 15 307.98; with the 91 261 of net profit printed, a
+// taxable income of 188 261, 2 x tax(94 130.50) = 2 x (11 % x 17 979 + 30 %
+// x 54 998 + 41 % x 9 553.50) = 44 788.05: 29 480 more. The long-term
 // 250 000 (190 000 + 60 000) at 12.8 % (32 000) and, a 2025 income, 18.6 %
 // of levies (CSG 10.6 % from the 2025 incomes: 46 500). The tax on the
-// gains, the sum of its parts, 32 000 + 46 500 + 29 503.44 + 35 218 =
-// 143 221, is a debt of the estate.
+// gains, the sum of its parts, 32 000 + 46 500 + 29 480.07 + 35 274 =
+// 143 254, is a debt of the estate.
 // His estate: the business 250 000 and the workshop 320 000, his own, half
 // the house at 80 % 160 000, half the accounts 15 000, less half the 2023
-// income tax 15 672 / 2 = 7 836, the 143 221.44 and 1 500: 592 443.
-// Céline's quarter 148 111 (exempt); Maxime 444 332, taxed on 344 332:
-// 1 380.75 + 328 399.92 x 20 % = 67 060.73, owed 67 061.
+// income tax 15 672 / 2 = 7 836, the 143 254 and 1 500: 592 410.
+// Céline's quarter 148 103 (exempt); Maxime 444 308, taxed on 344 308:
+// 1 380.75 + 328 376 x 20 % = 67 055.95, owed 67 056.
 // IFI: the house at 70 %, 280 000; the workshop serves his main profession,
 // exempt (CGI 975): shown with its exemption, below 800 000. The IFI
 // analysis holds the workshop, 320 000, as the exempt business assets: the
@@ -274,15 +275,15 @@ TEST(HouseholdReviewsRun, MoreauPrintsTheirWholeReviewWithTheBusinessTaxedAtDeat
                   {"La plus-value s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 374 000 \xE2\x82\xAC",
                    "La plus-value sur l'immobilier d'exploitation : 144 000 \xE2\x82\xAC.",
                    "La plus-value \xC3\xA0 court terme de 124 000 \xE2\x82\xAC est un b\xC3\xA9n\xC3\xA9" "fice de l'ann\xC3\xA9" "e",
-                   "35 218 \xE2\x82\xAC.",
-                   "Nette des cotisations d\xC3\xA9" "ductibles, soit 91 318 \xE2\x82\xAC, elle majore l'imp\xC3\xB4t sur le "
-                   "revenu au bar\xC3\xA8me de 29 503 \xE2\x82\xAC.",
+                   "35 274 \xE2\x82\xAC.",
+                   "Nette des cotisations d\xC3\xA9" "ductibles, soit 91 261 \xE2\x82\xAC, elle majore l'imp\xC3\xB4t sur le "
+                   "revenu au bar\xC3\xA8me de 29 480 \xE2\x82\xAC.",
                    "La Plus-value \xC3\xA0 long terme tax\xC3\xA9" "e \xC3\xA0 12,8 % occasionne un suppl\xC3\xA9ment d'imp\xC3\xB4t de "
                    "32 000 \xE2\x82\xAC.",
                    "Les pr\xC3\xA9l\xC3\xA8vements sociaux tax\xC3\xA9s \xC3\xA0 18,6 % repr\xC3\xA9sentent un montant de 46 500 \xE2\x82\xAC.",
-                   "La fiscalit\xC3\xA9 globale des plus-values est \xC3\xA9gale \xC3\xA0 143 221 \xE2\x82\xAC.",
-                   "Actif net successoral 592 443", "Part de succession : 444 332 \xE2\x82\xAC",
-                   "Droits \xC3\xA0 payer (*) : 67 061 \xE2\x82\xAC",
+                   "La fiscalit\xC3\xA9 globale des plus-values est \xC3\xA9gale \xC3\xA0 143 254 \xE2\x82\xAC.",
+                   "Actif net successoral 592 410", "Part de succession : 444 308 \xE2\x82\xAC",
+                   "Droits \xC3\xA0 payer (*) : 67 056 \xE2\x82\xAC",
                    "soumise \xC3\xA0 l'I.F.I. est de : 280 000 euros",
                    "Assiette taxable totale 600 000",
                    "La valeur des biens professionnels exon\xC3\xA9r\xC3\xA9s est de : 320 000 euros."}});
