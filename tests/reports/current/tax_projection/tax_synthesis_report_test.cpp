@@ -230,7 +230,7 @@ TEST_F(TaxSynthesisReport, SectionsByTheChoiceAndTheFlags) {
     std::vector<std::string> attendu;
     for (const std::string& t : c.titres) attendu.push_back(Cp1252ToUtf8(t));
     EXPECT_EQ(titres, attendu);
-    EXPECT_EQ(signets.front(), "IMP_Synthese Synthèse de la fiscalité ");
+    EXPECT_EQ(signets.front(), "IMP_Synthèse de la fiscalité ");
   }
 }
 
