@@ -240,7 +240,8 @@ void ImprimeEvolutionRenteViagere(LayoutReport& d, bool pu, bool ancienne) {
   std::string partImposable = ValeurTaux(p(13).cellules[1]);
   const std::vector<LigneProduit> rentes = LignesProduit(CleInterfa, v_.codeRentes);
   if (partImposable.empty() && !rentes.empty()) {
-    const double brut = NombreRente(rentes.front().cellules[1]);
+    // Both in constant euros, as the table prints them.
+    const double brut = NombreRente(rentes.front().cellules[3]);
     if (brut != 0)
       partImposable =
           FormatePourcentage(NombreRente(rentes.front().cellules[4]) / brut * 100, true, 2);

@@ -160,7 +160,7 @@ TEST_F(LifeAnnuity, AnnuityLinesSayZeroOrAreLeftOut) {
     Chapitre(pu, 4,
              "  " + p + " 5 0 | DU0000011,0\n" + "  " + p + " 6 0 | DU0000011,0.00000\n" + "  " +
                  p + " 11 0 | DU0000011,0.00000\n" + "  " + p + " 13 0 | DU0000011,0.00000\n" +
-                 "  " + rentes[pu ? 1 : 0] + " 1 0 | 65,4000,4000,3500,1600,11.36,454,3046,3046\n");
+                 "  " + rentes[pu ? 1 : 0] + " 1 0 | 65,4000,4000,3200,1600,11.36,454,3046,3046\n");
     std::map<std::string, std::string> v;
     for (const auto& r : trace.RangeesDeStyle("LB"))
       if (r.cellules.size() > 2) v[r.cellules[0]] = r.cellules[2];
@@ -170,7 +170,7 @@ TEST_F(LifeAnnuity, AnnuityLinesSayZeroOrAreLeftOut) {
               "0,00 %")
         << pu;
     EXPECT_EQ(v["Part imposable de la rente"],
-              pu ? "40,00 % (Art 158.6 du CGI)" : "40,00 %  (Art 158.6 du CGI)")
+              pu ? "50,00 % (Art 158.6 du CGI)" : "50,00 %  (Art 158.6 du CGI)")
         << pu;
   }
   // Nothing stored at all: none of these lines.
