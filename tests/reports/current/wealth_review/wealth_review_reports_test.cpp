@@ -121,11 +121,12 @@ TEST_F(WealthReviewReports, NoteLinesRunOnWithABlankBetween) {
   EcritLigneInterfa(kCle, "IWNOTES", 1, 3, " Déjà précédé.\r\n");
   EcritLigneInterfa(kCle, "IWNOTES", 1, 4, "Seul.");
   Cree<Timp_Notes_V2>("IMPNOTES")->Imprime("IMPNOTES,1,O");
-  std::string rtfTexte;
-  for (const std::string& l : rtf.Lignes()) rtfTexte += l;
-  EXPECT_NE(rtfTexte.find("revoir. Rachat"), std::string::npos);
-  EXPECT_NE(rtfTexte.find("envisag\\'e9. D\\'e9j\\'e0"), std::string::npos) << "one blank only";
-  EXPECT_EQ(rtfTexte.find(" Seul."), std::string::npos) << "after a line break: no blank";
+  std::string texte;
+  for (const std::string& t : Textes(1)) texte += t + "|";
+  EXPECT_NE(texte.find("revoir.| Rachat"), std::string::npos) << texte;
+  EXPECT_NE(texte.find(".| D"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find(".|  D"), std::string::npos) << "one blank only: " << texte;
+  EXPECT_NE(texte.find("|Seul.|"), std::string::npos) << "after a line break: no blank: " << texte;
 }
 
 TEST_F(WealthReviewReports, NotesRunOverPagesRepeatTheirTitleAndOutlineEntry) {
