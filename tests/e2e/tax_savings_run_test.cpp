@@ -56,12 +56,12 @@ struct EtudeFiscaleImprimee {
 //  estates as the wealth review's figures test works them).
 const std::vector<std::vector<std::string>> kSynthese = {
     {"Montant de l'imp\xC3\xB4t", "15 005"},
-    {"Tranche Marginale d'Imposition (TMI)", "30,00%"},
+    {"Tranche Marginale d'Imposition (TMI)", "30,00 %"},
     {"Revenus tax\xC3\xA9s dans la TMI", "35 909"},
     {"Montant des revenus fonciers taxables", "10 080"},
-    {"Montant de CSG CRDS et pr\xC3\xA9l\xC3\xA8vements sociaux", "17,20%", "2 147"},
+    {"Montant de CSG CRDS et pr\xC3\xA9l\xC3\xA8vements sociaux", "17,20 %", "2 147"},
     {"Montant de l'imp\xC3\xB4t", "4 763"},
-    {"Tranche marginale de taxation (TM)", "0,70%"},
+    {"Tranche marginale de taxation (TM)", "0,70 %"},
     {"Actifs tax\xC3\xA9s dans la Tranche marginale", "323 333"},
     {"Co\xC3\xBBt fiscal engendr\xC3\xA9 par les actifs tax\xC3\xA9s dans TM", "2 263"},
     {"D\xC3\xA9" "c\xC3\xA8s de Monsieur en premier", "101 082"},
@@ -70,7 +70,7 @@ const std::vector<std::vector<std::string>> kSynthese = {
     {"D\xC3\xA9" "c\xC3\xA8s de Monsieur en second", "287 434"},
 };
 const std::vector<std::string> kSommaireSynthese = {
-    "Synthese Synth\xC3\xA8se de la fiscalit\xC3\xA9", "Situation fiscale"};
+    "Synth\xC3\xA8se de la fiscalit\xC3\xA9", "Situation fiscale"};
 
 // Pierre's savings simulation: 20 000 paid in 2025 less 2 % of fees,
 // 19 600; 30 % on units of account, 5 880 at 4 %: 6 115 at the end of

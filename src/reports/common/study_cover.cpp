@@ -97,6 +97,20 @@ ConseillerPageGarde LitConseillerPageGarde(const std::string& dateJour) {
   return c;
 }
 
+std::string LigneTelephoneFax(const ConseillerPageGarde& c) {
+  const bool telephone = !BlancCouverture(c.telephone);
+  const bool fax = !BlancCouverture(c.telecopie);
+  std::string t;
+  if (telephone) t = "Tél : " + c.telephone;
+  if (telephone && fax) t += " - ";
+  if (fax) t += "Fax : " + c.telecopie;
+  return t;
+}
+
+std::string LigneEmail(const ConseillerPageGarde& c) {
+  return BlancCouverture(c.email) ? std::string() : "E-Mail : " + c.email;
+}
+
 std::string ChampElement(const std::string& texte) {
   std::string r;
   for (char ch : SansPointVirgule(texte))
@@ -148,8 +162,8 @@ std::string TexteGardeEtude(const PageGardeEtude& p, const std::string& codeClie
         t = c.lignes[1] + (BlancCouverture(c.lignes[2]) ? std::string() : " - " + c.lignes[2]);
         break;
       case ChampGarde::Localite: t = c.ville; break;
-      case ChampGarde::TelephoneFax: t = "Tél : " + c.telephone + " - Fax : " + c.telecopie; break;
-      case ChampGarde::Email: t = "E-Mail : " + c.email; break;
+      case ChampGarde::TelephoneFax: t = LigneTelephoneFax(c); break;
+      case ChampGarde::Email: t = LigneEmail(c); break;
       case ChampGarde::DonneesChiffrees: t = "Données chiffrées au " + dateTravail; break;
       case ChampGarde::Vide: break;
       case ChampGarde::Bandeau: t = "DIVUVA"; break;

@@ -34,6 +34,11 @@ struct ConseillerPageGarde {
 // here, never written into the shared UTILISAT buffer.
 ConseillerPageGarde LitConseillerPageGarde(const std::string& dateJour);
 
+// The cover's telephone and e-mail lines, each label with its number or
+// address: one the firm does not store is left out, an empty line when none.
+std::string LigneTelephoneFax(const ConseillerPageGarde& c);
+std::string LigneEmail(const ConseillerPageGarde& c);
+
 // A user's text put into a field of a page element: its ";" (the fields'
 // separator) become blanks and its control characters go.
 std::string ChampElement(const std::string& texte);
@@ -46,8 +51,8 @@ enum class ChampGarde {
   Adresse1,
   Adresse2,          // line 2, then " - " and line 3 when it holds anything
   Localite,
-  TelephoneFax,      // "Tél : <tel> - Fax : <fax>"
-  Email,             // "E-Mail : <e-mail>"
+  TelephoneFax,      // "Tél : <tel> - Fax : <fax>", what is stored of it
+  Email,             // "E-Mail : <e-mail>" when stored
   DonneesChiffrees,  // "Données chiffrées au <work date>"
   Vide,
   Bandeau,           // "DIVUVA"

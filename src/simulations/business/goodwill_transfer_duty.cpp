@@ -49,7 +49,7 @@ const char* LibelleLien(LienAcquereur l) {
   switch (l) {
     case LienAcquereur::Conjoint: return "conjoint ou partenaire du cédant";
     case LienAcquereur::Descendant: return "descendant du cédant";
-    case LienAcquereur::FrereSoeur: return "frère ou soeur du cédant";
+    case LienAcquereur::FrereSoeur: return "frère ou sœur du cédant";
     case LienAcquereur::Salarie: return "salarié de l'entreprise";
     case LienAcquereur::Aucun: break;
   }

@@ -50,7 +50,7 @@ void Commente(const RSimRepr& e, const Financement& m, RLigneRentabiliteHolding&
   const std::string ratio = valeur != 0 ? CelluleR(m.fondsPropres / valeur * 100, 1, 2) : "";
   if (l.E > 0) {
     l.Commentaire[0] = "Les capitaux apportés par les repreneurs et le fonds d'investissement ne "
-                       "représentent que " + ratio + "% de la valeur de la cible. ";
+                       "représentent que " + ratio + " % de la valeur de la cible. ";
     if (!Oui(e, f::Soulte))
       l.Commentaire[1] =
           "Néanmoins le résultat de cette dernière permet de couvrir l'annuité de remboursement "

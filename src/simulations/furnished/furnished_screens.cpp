@@ -339,7 +339,7 @@ void AfficheSimNBIC(const std::string& cle) {
       (e.ReductionAchevement.Get() == "O" || e.ReductionLMNP.Get() == "O") && !NoticeLMNPAffichee) {
     EnvoieCommandeWD(
         "INFO,Dans l'attente d'un décret d'application ou d'une instruct° administrative et pour "
-        "les investissements dépassant 300 000 €, l'amortissement a été calculé, sur la quote part "
+        "les investissements dépassant 300 000 €, l'amortissement a été calculé, sur la quote-part "
         "excédant le plafond, au prorata des différents postes dans le prix de revient. ");
     NoticeLMNPAffichee = true;
   }

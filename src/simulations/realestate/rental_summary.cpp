@@ -141,7 +141,7 @@ void TotaliseBilan(BilanOperation& b) {
 std::string TexteTauxRendement(double taux) {
   const double pourcent = std::nearbyint(taux * 100);
   if (pourcent < 1 || pourcent > 99) return {};
-  return "Le taux de rendement interne est de : " + FormateReel(1, 2, taux * 100) + "%.";
+  return "Le taux de rendement interne est de : " + FormateReel(1, 2, taux * 100) + " %.";
 }
 
 TextesBilan RedigeTextesBilan(const BilanOperation& b, double impotRevente,

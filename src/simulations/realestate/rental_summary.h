@@ -62,7 +62,7 @@ TextesBilan RedigeTextesBilan(const BilanOperation& b, double impotRevente,
 // The G52 module's one sentence: the operation's cost or gain, then the
 // value at term (the edition "OkapiWealthCo" writes its own).
 std::string RedigeTexteBilanNv(const BilanOperation& b, const std::string& edition);
-// "Le taux de rendement interne est de : 5.23%." for a rate between 1 % and
+// "Le taux de rendement interne est de : 5.23 %." for a rate between 1 % and
 // 99 % (after rounding); empty otherwise.
 std::string TexteTauxRendement(double taux);
 

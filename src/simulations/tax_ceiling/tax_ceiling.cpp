@@ -312,7 +312,7 @@ void TSimPNF::Calcule() {
         ro = a;
         l->Details.push_back("Réduction retenue OM " + ys + " = " + PnfMontant(ch) +
                              " € (Plafond hors OM) + ( " + PnfMontant(co) + " € (Plafond OM) - " +
-                             PnfMontant(rh) + " € (Reduction hors OM) ");
+                             PnfMontant(rh) + " € (Réduction hors OM) ");
       }
       l->ReductionRetenueOM = ro;
       l->DisponibleOM = ch - rh + co - ro;

@@ -8,7 +8,7 @@ namespace velmora {
 namespace {
 
 const char* const kTitres[] = {"Votre nom", "Adresse de messagerie électronique",
-                               "Noms des serveurs de messageire électronique",
+                               "Noms des serveurs de messagerie électronique",
                                "Connexion à la messagerie Internet (facultatif)", "Félicitations"};
 
 constexpr const char* kGestionnaire = "HKEY_CURRENT_USER\\Software\\Microsoft\\Internet Account Manager";

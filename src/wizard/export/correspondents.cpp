@@ -39,7 +39,7 @@ bool TFRM_adresse::SpeedButton1Click() {
   }
   if (!EcritSysQor(kSection, Edit1, Edit2))
     MessageAssistant(GenreMessage::Erreur,
-                     "La nouvelle addresse mail n'a pas pu être enregistrée, le fichier de "
+                     "La nouvelle adresse mail n'a pas pu être enregistrée, le fichier de "
                      "sauvegarde est introuvable! ");
   return true;
 }

@@ -88,13 +88,32 @@ TEST_F(StudyCover, AFirmWithANameKeepsItsOwnAddressLines) {
   EXPECT_EQ(f[5], "75001 LYON");
 }
 
-TEST_F(StudyCover, WithoutAdviserOnlyTheLabelsRemain) {
+TEST_F(StudyCover, WithoutAdviserTheBlockIsEmptyLabelsIncluded) {
   Charge(testing::kFoyerDupont);
   const std::vector<std::string> f = Garde();
   ASSERT_EQ(f.size(), 19u);
-  for (int i : {2, 3, 4, 5, 18}) EXPECT_EQ(f[static_cast<size_t>(i)], "") << i;
-  EXPECT_EQ(f[6], "Tél :  - Fax : ");
-  EXPECT_EQ(f[7], "E-Mail : ");
+  for (int i : {2, 3, 4, 5, 6, 7, 18}) EXPECT_EQ(f[static_cast<size_t>(i)], "") << i;
+}
+
+TEST(StudyCoverLines, ANumberOrAddressNotStoredLeavesItsLabelOut) {
+  struct Cas {
+    const char *telephone, *telecopie, *email, *ligneTelephone, *ligneEmail;
+  };
+  const Cas cas[] = {
+      {"04 72 00 00 00", "04 72 00 00 01", "a@b.fr", "Tél : 04 72 00 00 00 - Fax : 04 72 00 00 01",
+       "E-Mail : a@b.fr"},
+      {"04 72 00 00 00", "", "", "Tél : 04 72 00 00 00", ""},
+      {"", "04 72 00 00 01", "a@b.fr", "Fax : 04 72 00 00 01", "E-Mail : a@b.fr"},
+      {"   ", "  ", " ", "", ""},
+  };
+  for (const Cas& c : cas) {
+    ConseillerPageGarde g;
+    g.telephone = c.telephone;
+    g.telecopie = c.telecopie;
+    g.email = c.email;
+    EXPECT_EQ(LigneTelephoneFax(g), c.ligneTelephone) << c.telephone << "|" << c.telecopie;
+    EXPECT_EQ(LigneEmail(g), c.ligneEmail) << c.email;
+  }
 }
 
 TEST_F(StudyCover, DatesOfTheWorkDateAndOfToday) {

@@ -132,7 +132,7 @@ TEST(RedigeTextesBilanNBIC, GainOrPersonalFinancingAndTheRate) {
   EXPECT_EQ(t.Bilan2,
             "Votre enrichissement patrimonial sera de \r\n165 500 euros, correspondant au solde de "
             "cession (242 000 euros), réduit du financement personnel (76 500 euros).");
-  EXPECT_EQ(t.TauxRendement, "Le taux de rendement interne est de : 4.72%.");
+  EXPECT_EQ(t.TauxRendement, "Le taux de rendement interne est de : 4.72 %.");
 
   b.Operation.Resultat = 10000;
   b.Operation.Evolution = 1.5;
@@ -193,7 +193,7 @@ TEST_F(BilanNBICTest, PrintRowsNumberEachListFromOneThenResaleSentencesAndPaymen
   };
   EXPECT_EQ(code("IWSIMLMPBIL2"), attendu);
   EXPECT_EQ(code("IWSIMLMPBILA|00004"),
-            std::vector<std::string>{"IWSIMLMPBILA|00004||Le taux de rendement interne est de : 4.72%."});
+            std::vector<std::string>{"IWSIMLMPBILA|00004||Le taux de rendement interne est de : 4.72 %."});
   EXPECT_EQ(code("IWSIMLMPBILD"), (std::vector<std::string>{"IWSIMLMPBILD|00001||Charges,26000",
                                                             "IWSIMLMPBILD|00002||Apports financiers,220000"}));
   EXPECT_EQ(code("IWSIMLMPBILR|00003"),
@@ -238,7 +238,7 @@ TEST_F(BilanNBICTest, TheWindowShowsTheResaleAndDrawsThePicture) {
   EXPECT_EQ(vu("POURSUITEEXPLOIT"), "N");
   EXPECT_EQ(vu("REMBTVA"), "-8000");
   EXPECT_EQ(vu("SOLDECESSION"), "242000");
-  EXPECT_EQ(vu("TEXTETRI"), "Le taux de rendement interne est de : 4.72%.");
+  EXPECT_EQ(vu("TEXTETRI"), "Le taux de rendement interne est de : 4.72 %.");
   EXPECT_EQ(vu("LEGENDE3"), "Remboursement de TVA");
   EXPECT_NE(std::find(affiches.begin(), affiches.end(), "LEGENDECOULEUR=$0000FF"), affiches.end());
   EXPECT_EQ(vu("LEGENDECOULEUR"), "13");  // the last slice's

@@ -20,10 +20,10 @@ TEST(TexteTauxRendement, WritesOnlyARateBetweenOneAndNinetyNinePercent) {
     const char* texte;
   };
   const Cas cas[] = {
-      {0.0523, "Le taux de rendement interne est de : 5.23%."},
+      {0.0523, "Le taux de rendement interne est de : 5.23 %."},
       {0.0049, ""},
       {0.005, ""},  // 0.5 % rounds to 0: halves go to the even neighbour
-      {0.015, "Le taux de rendement interne est de : 1.50%."},
+      {0.015, "Le taux de rendement interne est de : 1.50 %."},
       {0.996, ""},
       {-0.05, ""},
   };
@@ -61,7 +61,7 @@ TEST(RedigeTextesBilan, SaysTheValueAtTermAndTheGainInWealth) {
         "financement personnel (30 000 + 50 000).",
         "Votre enrichissement patrimonial sera de \r\n194 662 euros, correspondant au solde de "
         "cession (244 662 euros), réduit du financement personnel (50 000 euros).",
-        "Le taux de rendement interne est de : 5.23%."}},
+        "Le taux de rendement interne est de : 5.23 %."}},
       {"revalued 1.5 % a year", Bilan(100000, 150000, 1.5), 10000, "",
        {"En tenant compte d'une revalorisation annuelle de 1.5 %, le bien possédé est évalué au terme "
         "de l'étude à \r\n" + valeur,
@@ -70,14 +70,14 @@ TEST(RedigeTextesBilan, SaysTheValueAtTermAndTheGainInWealth) {
         "financement personnel (30 000 + 50 000).",
         "Votre enrichissement patrimonial sera de \r\n194 662 euros, correspondant au solde de "
         "cession (244 662 euros), réduit du financement personnel (50 000 euros).",
-        "Le taux de rendement interne est de : 5.23%."}},
+        "Le taux de rendement interne est de : 5.23 %."}},
       {"0.004 % is no revaluation; a sale balance that does not cover the financing",
        Bilan(0, 250000, 0.004), 10000, "",
        {"Au terme de l'étude vous posséderez un bien évalué à " + valeur,
         "Votre enrichissement patrimonial sera de 4 662 euros, correspondant à la différence entre la "
         "valeur du bien au terme (284 662), et les capitaux restants dus additionnés du financement "
         "personnel (30 000 + 250 000).",
-        "", "Le taux de rendement interne est de : 5.23%."}},
+        "", "Le taux de rendement interne est de : 5.23 %."}},
       {"OkapiWealthCo: the result and the value only", Bilan(100000, 150000, 1.5), 10000,
        "OkapiWealthCo",
        {"RESULTAT : -50 000 euros.\n\rEn tenant compte d'une revalorisation annuelle de 1.5 %, le "

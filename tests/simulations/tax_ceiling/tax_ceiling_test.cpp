@@ -155,7 +155,7 @@ TEST_F(TaxCeilingTest, OneYearOver2013CeilingsRetainsTheCeilings) {
   EXPECT_EQ(l.Details.at(3), "Réduction retenue hors OM 2013 = 10 000 € (Plafond hors OM)");
   EXPECT_EQ(l.Details.at(4),
             "Réduction retenue OM 2013 = 10 000 € (Plafond hors OM) + ( 8 000 € (Plafond OM) - "
-            "10 000 € (Reduction hors OM) ");
+            "10 000 € (Réduction hors OM) ");
   EXPECT_FLOAT_EQ(s.TotalReductionsDeclarees(), 21000);
   EXPECT_FLOAT_EQ(s.TotalReductionsRetenues(), 18000);
   EXPECT_FLOAT_EQ(s.ReductionsNonRetenues(), 3000);

@@ -88,7 +88,7 @@ void CorpsHolding::ImprimeCompteResultatMereFille() {
        1},
       {"L'article 216 du CGI prévoit cependant, qu'une quote-part de frais et charges de " +
            VirguleDecimale(FormateReel(1, -2, 5.0)) +
-           "% des sommes distribuées soit réintégrée en profit chez la société mère. Cette "
+           " % des sommes distribuées soit réintégrée en profit chez la société mère. Cette "
            "dernière, n'ayant aucun autre revenu, ne pourra déduire de cette quote-part de frais "
            "et charges que les seuls intérêts de l'emprunt souscrit pour l'acquisition de la "
            "cible.",

@@ -6,6 +6,7 @@
 #include "foundation/print_jobs/rows/takeover_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/decimal_comma.h"
+#include "foundation/text/wording.h"
 #include "reports/common/yearly_table_headings.h"
 #include "reports/current/business/takeover_report_common.h"
 #include "wizard/report_class_list.h"
@@ -108,7 +109,10 @@ void CorpsRepriseEI::ImprimeInformationsGenerales() {
     w = "/38,7,20,26,39,7,20/g,c,d,c,g,c,d";
     AjouteRangee(s, "TBAN6", {" "});
     AjouteRangee(s, "LB" + w, {"Valeur de l'entreprise", " : ", c[5]});
-    AjouteRangee(s, "LB" + w, {"Les droits d'enregistrement", " : ", c[12]});
+    // Duties wholly taken by the allowance are stored as nothing: they are 0.
+    const std::string droits =
+        SupprimeBlancs(c[12], 3).empty() ? "0 " + DonneLibelleDevise(false) : c[12];
+    AjouteRangee(s, "LB" + w, {"Les droits d'enregistrement", " : ", droits});
     AjouteRangee(s, "(L)(G100)(T9),(L)(G100)(T9),(L)(G100)(TG9)(1H),(L)(G100)(T9)" + w,
                  {"Total", " : ", c[14]});
     const LigneAffaires abattement = Lignes().Ligne(kLigneRepr, 4);

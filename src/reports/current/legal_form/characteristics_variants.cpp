@@ -37,7 +37,7 @@ constexpr const char* kTitreVenteBic =
 constexpr const char* kEnSociete = "Date du passage en société";
 constexpr const char* kEnSarl = "Date du passage en SARL";
 constexpr const char* kAuDelaTiret = " : au-delà de 5 ans";
-constexpr const char* kAuDela = " : au dela de 5 ans";
+constexpr const char* kAuDela = " : au-delà de 5 ans";
 
 const ConditionsCession kCessionBnc = {
     "Conditions de la cession du cabinet / entreprise individuelle",

@@ -352,8 +352,8 @@ constexpr const char* kTitreSocieteApportBnc =
     "Transformation en société (apport);Annexe : SELARL ou SARL;DIVUVA";
 constexpr const char* kAssietteBnc =
     "L'assiette de calcul est constituée de la rémunération de l'année, majorée de la cotisation "
-    "Madelin et des dividendes perçus l'année n-1 au delà de 10% du capital social. L'assiette "
-    "apparaît avant la déduction de 10% pour frais. ";
+    "Madelin et des dividendes perçus l'année n-1 au-delà de 10 % du capital social. L'assiette "
+    "apparaît avant la déduction de 10 % pour frais. ";
 
 VarianteAnnexeSociete SocieteVenteBnc(const char* classe) {
   VarianteAnnexeSociete v;

@@ -140,8 +140,13 @@ void PlusValues(Tsimpression& s, const std::string& courtTerme, const std::strin
   s.FixePlacement(1);
   const std::string w = kLargeursPlusValues;
   AjouteRangee(s, "TBAN6", {""});
-  AjouteRangee(s, "LB" + w, {"", "- Court terme : " + FormateMontantTexte(courtTerme, true)});
-  AjouteRangee(s, "LB" + w, {"", "- Long terme : " + FormateMontantTexte(longTerme, true)});
+  // A nil gain says 0 €: the sentences below speak of both.
+  const auto montant = [](const std::string& m) {
+    const std::string t = FormateMontantTexte(m, true);
+    return t.empty() ? "0 " + DonneLibelleDevise(false) : t;
+  };
+  AjouteRangee(s, "LB" + w, {"", "- Court terme : " + montant(courtTerme)});
+  AjouteRangee(s, "LB" + w, {"", "- Long terme : " + montant(longTerme)});
   AjouteRangee(s, "FB" + w, {});
 }
 
@@ -197,7 +202,7 @@ void ReportImposition(LayoutReport& r, Tsimpression& s, const VarianteMiseEnSoci
   ParagrapheTransformation(
       r, s,
       "Elles sont intégralement reportées jusqu'à la date de cession des éléments apportés ou "
-      "des titres reçus en contre-partie, au prorata des droits cédés..");
+      "des titres reçus en contre-partie, au prorata des droits cédés.");
   lignes(1);
   ParagrapheTransformation(
       r, s,

@@ -186,8 +186,8 @@ std::string NoteBeneficeNetAnnexe(int annee) {
   const auto [normal, haut] = TauxNormauxAnnexe(annee);
   std::string t = "= Bénéfice brut - IS à " +
                   TauxAnnexe(TauxImpotSocietesAnnee(std::to_string(annee)).reduit) +
-                  "% - IS à " + TauxAnnexe(normal) + "%";
-  if (haut > 0) t += " (" + TauxAnnexe(haut) + "%)";
+                  " % - IS à " + TauxAnnexe(normal) + " %";
+  if (haut > 0) t += " (" + TauxAnnexe(haut) + " %)";
   return t;
 }
 

@@ -23,7 +23,7 @@ std::string TauxAnnexe(double taux);
 // The normal corporate-tax rate of the year, with the higher rate above its
 // bracket where there is one: "25 %", "28 % (33,33 %)", "33,33 %".
 std::string EnteteTauxNormalAnnexe(int annee);
-// The note on the net profit: "= Bénéfice brut - IS à 15% - IS à 25%".
+// The note on the net profit: "= Bénéfice brut - IS à 15 % - IS à 25 %".
 std::string NoteBeneficeNetAnnexe(int annee);
 
 // The social-charges table's sixteen columns: year, base, the three pension

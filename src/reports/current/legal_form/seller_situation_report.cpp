@@ -31,20 +31,20 @@ void TableauVendeur(LayoutReport& r, Tsimpression& s, const VarianteSituationVen
   const std::string w = kLargeursVendeur;
   const std::string lb = "LB" + w;
   const auto montant = [&](int n) { return l.Cellule(n); };
-  // These four never print empty: a nil tax, loan, remainder or balance
-  // shows "0".
+  // These never print empty: a nil tax, loan, debt, cost, remainder or
+  // balance shows "0".
   const auto zero = [&](int n) { return TexteOuZero(l.Cellule(n)); };
   AjouteRangee(s, "TBAN6", {""});
   AjouteRangee(s, lb, {v.recoit, " : ", montant(1)});
   AjouteRangee(s, lb, {" ", " "});
   AjouteRangee(s, lb, {"Il doit payer ", " "});
-  AjouteRangee(s, lb, {"- Capital social", " : ", montant(2)});
-  AjouteRangee(s, lb, {"- Impôt de plus-value", " : ", montant(3)});
+  AjouteRangee(s, lb, {"- Capital social", " : ", zero(2)});
+  AjouteRangee(s, lb, {"- Impôt de plus-value", " : ", zero(3)});
   AjouteRangee(s, lb, {"- Impôt sur les bénéfices, créances acquises", " : ", zero(4)});
   AjouteRangee(s, lb, {"- Capital restant dû sur les emprunts", " : ", zero(5)});
-  AjouteRangee(s, lb, {"- Dettes devenues exigibles", " : ", montant(6)});
+  AjouteRangee(s, lb, {"- Dettes devenues exigibles", " : ", zero(6)});
   AjouteRangee(s, StyleSelonTalmo(v.styleCout, v.styleCoutTalmo) + w,
-               {v.coutMiseEnPlace, " : ", montant(7)});
+               {v.coutMiseEnPlace, " : ", zero(7)});
   AjouteRangee(s, StyleSelonTalmo(v.styleTotal, v.styleTotalTalmo), {"Total", " : ", montant(8)});
   AjouteRangee(s, lb, {" ", " "});
   AjouteRangee(s, lb, {"Reste disponible immédiatement", " : ", zero(9)});

@@ -70,7 +70,8 @@ void ImprimeEvolutionSortieCapital(LayoutReport& r, bool pu, bool ancienne) {
       lignes.push_back({"Frais précomptés", ": ", taux(precomptes)});
   }
   lignes.push_back({v.libelleFrais, ": ", taux(p(6))});
-  if (!pu) lignes.push_back({"Indexation des cotisations", ": ", taux(p(7))});
+  if (!pu)
+    AjouteLigneRemplie(lignes, {"Indexation des cotisations", ": ", ValeurTauxStocke(p(7).cellules[1])});
   // The older single-premium study reads the yield alone (row 7), without
   // its net of social levies.
   lignes.push_back(

@@ -164,29 +164,26 @@ void ImprimeRentesViageresVersLib(LayoutReport& r, bool ancienne) {
   const int debut = duree.empty() ? 0 : ConvertitEnEntier(duree);
   const LigneProduit premiere = LitLigneProduit(r.CleInterfa, kLigneRentesVersLibRente, 1);
   const char* ligneBloc = "LB/70,5,80/g,c,g";
-  AjouteRangee(s, ligneBloc,
-               {"Montant du premier arrérage", ":",
-                " " + FormateMontantTexte(SupprimeBlancs(premiere.cellules[1], 3), true)});
+  // A value the study does not hold leaves its line out.
+  const std::string arrerage = FormateMontantTexte(SupprimeBlancs(premiere.cellules[1], 3), true);
+  if (!arrerage.empty())
+    AjouteRangee(s, ligneBloc, {"Montant du premier arrérage", ":", " " + arrerage});
   static const char* const reversions[] = {" 0 %", " 60 %", " 100 %"};
   const int reversion = ConvertitEnEntier(SupprimeBlancs(p(3).cellules[1], 3));
   if (reversion >= 1 && reversion <= 3)
     AjouteRangee(s, ligneBloc, {"Réversibilité de la rente", ":", reversions[reversion - 1]});
-  else
-    AjouteRangee(s, ligneBloc, {"Réversibilité de la rente", ":"});
   const std::string revalorisation = SupprimeBlancs(p(4).cellules[1], 3);
   const double v = NombreVersLibRente(revalorisation) * 100;
-  const bool sansRevalorisation = !revalorisation.empty() && v == 0;
-  AjouteRangee(s, ligneBloc,
-               {"Hypothèse de revalorisation de la rente", ":",
-                sansRevalorisation ? " 0,00 %" : " " + FormateTauxTexte(revalorisation, true, 2)});
+  if (!revalorisation.empty())
+    AjouteRangee(s, ligneBloc,
+                 {"Hypothèse de revalorisation de la rente", ":", " " + ValeurTauxStocke(revalorisation)});
   const double brut = NombreVersLibRente(premiere.cellules[1]);
-  AjouteRangee(
-      s, ligneBloc,
-      {"Part imposable de la rente (Art. 158.6 du CGI)", ":",
-       brut != 0
-           ? " " + FormateTauxTexte(
-                       FormateReel(0, 2, NombreVersLibRente(premiere.cellules[5]) / brut), true, 2)
-           : " "});
+  if (brut != 0)
+    AjouteRangee(
+        s, ligneBloc,
+        {"Part imposable de la rente (Art. 158.6 du CGI)", ":",
+         " " + FormateTauxTexte(
+                   FormateReel(0, 2, NombreVersLibRente(premiere.cellules[5]) / brut), true, 2)});
   s.AppliqueStyle("TEXTE2");
   LignesVides(r, 2);
   s.EcritTexte("Simulation établie " + PhraseContratVersLibRente(r.CleInterfa), 0, "", 0);

@@ -108,7 +108,7 @@ void EpargnePP(LayoutReport& r, Tsimpression& s, const VarianteRenteViagere& v_,
   if (NombreRente(precomptes.cellules[1]) != 0)
     lignes.push_back({"Frais précomptés", ": ", ValeurTaux(precomptes.cellules[1])});
   lignes.push_back({"Frais sur cotisations annuelles", ": ", ValeurTaux(p(7).cellules[1])});
-  lignes.push_back({"Indexation des cotisations", ": ", ValeurTaux(p(8).cellules[1])});
+  AjouteLigneRemplie(lignes, {"Indexation des cotisations", ": ", ValeurTauxStocke(p(8).cellules[1])});
   const LigneProduit rendement = p(9);
   lignes.push_back({"Hypothèse de rendement annuel net moyen", ": ",
                     NombreRente(rendement.cellules[2]) != 0
@@ -235,13 +235,28 @@ void ImprimeEvolutionRenteViagere(LayoutReport& d, bool pu, bool ancienne) {
   const std::string r =
       pu ? (tauxPU.empty() ? "0,00" : tauxPU)
          : VirguleDecimale(FormateReel(0, 1, NombreRente(revalorisation.cellules[1]) * 100));
-  std::vector<LigneParametre> lignes = {
-      {"Montant du 1er arrérage souhaité", v_.separateurPremierArrerage, ValeurMontant(p(5))},
-      {"Réversibilité de la rente", ": ", ValeurTaux(p(6).cellules[1])},
-      {v_.libelleRevalorisation, ": ", ValeurTaux(revalorisation.cellules[1])},
-      {"Inflation annuelle sur la période", ": ", ValeurTaux(p(3).cellules[1])},
-      {"Part imposable de la rente", ": ", ValeurTaux(p(13).cellules[1]) + v_.renvoiArticle},
-      {"Tranche marginale d'imposition", ": ", ValeurTaux(p(12).cellules[1])}};
+  // The taxable part is fixed by the age at the first annuity (CGI 158-6):
+  // a study that does not store it takes it from its first year.
+  std::string partImposable = ValeurTaux(p(13).cellules[1]);
+  const std::vector<LigneProduit> rentes = LignesProduit(CleInterfa, v_.codeRentes);
+  if (partImposable.empty() && !rentes.empty()) {
+    // Both in constant euros, as the table prints them.
+    const double brut = NombreRente(rentes.front().cellules[3]);
+    if (brut != 0)
+      partImposable =
+          FormatePourcentage(NombreRente(rentes.front().cellules[4]) / brut * 100, true, 2);
+  }
+  // The first annuity is wished only when the premium is worked out from it.
+  std::vector<LigneParametre> lignes;
+  AjouteLigneRemplie(lignes, {"Montant du 1er arrérage souhaité", v_.separateurPremierArrerage,
+                              ValeurMontant(p(5))});
+  AjouteLigneRemplie(lignes, {"Réversibilité de la rente", ": ", ValeurTauxStocke(p(6).cellules[1])});
+  AjouteLigneRemplie(lignes, {v_.libelleRevalorisation, ": ",
+                              ValeurTauxStocke(revalorisation.cellules[1])});
+  lignes.push_back({"Inflation annuelle sur la période", ": ", ValeurTaux(p(3).cellules[1])});
+  if (!partImposable.empty())
+    lignes.push_back({"Part imposable de la rente", ": ", partImposable + v_.renvoiArticle});
+  lignes.push_back({"Tranche marginale d'imposition", ": ", ValeurTaux(p(12).cellules[1])});
   BlocParametresRentes(d, s, CleInterfa, code, v_.ouvertureBlocRente, lignes, v_.finSansDsk,
                        "FB/60,5,80/g,c,g");
   if (pu) s.AppliqueStyle("TEXTE2");
@@ -330,7 +345,7 @@ void TauxTechnique(LayoutReport& d, Tsimpression& s, const VarianteRenteViagere&
     d.NouvelleLigne();
   };
   if (code == "1") {
-    ecrit("La rente est calculée à partir d'un taux technique à 0%.",
+    ecrit("La rente est calculée à partir d'un taux technique à 0 %.",
           "Elle est donc revalorisée réellement de la différence entre " + r + " % et 0 %, soit " +
               r + " %.");
     return;

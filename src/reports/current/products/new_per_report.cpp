@@ -34,7 +34,7 @@ const char* const kNewPerFiscaliteSortie[2][2] = {
      "pensions et retraite (TMI + prélèvements sociaux allégés). ",
      "Vous n'avez pas opté pour la déductibilité fiscale des cotisations investies sur le PER. "
      "Les arrérages de rente viagère seront taxés au régime des rentes viagères à titre onéreux, "
-     "c'est à dire qu'ils bénéficient d'un abattement (de 30% à 70%, mais le plus souvent 60%) "
+     "c'est à dire qu'ils bénéficient d'un abattement (de 30 % à 70 %, mais le plus souvent 60 %) "
      "selon l'âge lors de l'entrée en jouissance de la rente. "}};
 
 // The notices of the parameter chapter, each with its extra line feed.
@@ -114,8 +114,14 @@ void Timp_SimNewPER_V2::ImprimeParametrage() {
     lignes.push_back({"Souscripteur", ":",
                       SupprimeBlancs(TexteItemHF("CLIENT", items::client::Prenom.numero), 3) +
                           " " + SupprimeBlancs(TexteItemHF("CLIENT", items::client::Nom.numero), 3)});
-  lignes.push_back({"Revenus salariés perçus", ":", montant(3)});
-  lignes.push_back({"Revenus non salariés perçus", ":", montant(4)});
+  // A stored income of nil says 0; one never entered leaves its line out.
+  auto montantOuZero = [&](int n) {
+    if (SupprimeBlancs(Parametre(n), 3).empty()) return std::string();
+    const std::string m = montant(n);
+    return m.empty() ? "0 " + DonneLibelleDevise(false) : m;
+  };
+  AjouteLigneRemplie(lignes, {"Revenus salariés perçus", ":", montantOuZero(3)});
+  AjouteLigneRemplie(lignes, {"Revenus non salariés perçus", ":", montantOuZero(4)});
   lignes.push_back({"Limite de cotisation déductible", ":", montant(5)});
   lignes.push_back({"Age à la souscription", ":", Parametre(6) + " ans"});
   lignes.push_back({"Age à la transformation", ":", Parametre(7) + " ans"});

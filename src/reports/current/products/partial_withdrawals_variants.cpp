@@ -242,8 +242,8 @@ void ImprimePhaseCapitalisationRetraits(LayoutReport& r, bool primeUnique, bool 
   lignes.push_back(
       {v_.libellesEpargne[2], ": ", ValeurTaux(LitLigneProduit(CleInterfa, code, 8).cellules[1])});
   if (!v_.primeUnique)
-    lignes.push_back({"Indexation des cotisations", ": ",
-                      ValeurTaux(LitLigneProduit(CleInterfa, code, 9).cellules[1])});
+    AjouteLigneRemplie(lignes, {"Indexation des cotisations", ": ",
+                                ValeurTauxStocke(LitLigneProduit(CleInterfa, code, 9).cellules[1])});
   lignes.push_back({"Hypothèse rendement annuel net moyen", ": ",
                     ValeurRendement(LitLigneProduit(CleInterfa, code, 10))});
   lignes.push_back({"Inflation annuelle sur la période", v_.primeUnique ? ": " : ":",
@@ -358,8 +358,8 @@ void ImprimeRetraitsPartiels(LayoutReport& r, bool pu, bool courants, bool ancie
                       FormateMontantTexte(SupprimeBlancs(premier.cellules[2], 3), true) +
                       " courants";
   lignes.push_back({"Montant du premier retrait", ": ", montantPremier});
-  lignes.push_back({"Indexation des retraits", ": ",
-                    ValeurTaux(LitLigneProduit(CleInterfa, code, 7).cellules[1])});
+  AjouteLigneRemplie(lignes, {"Indexation des retraits", ": ",
+                              ValeurTauxStocke(LitLigneProduit(CleInterfa, code, 7).cellules[1])});
   lignes.push_back({"Hypothèse rendement annuel net moyen", ": ",
                     ValeurRendement(LitLigneProduit(CleInterfa, code, 12))});
   const LigneProduit inflation = LitLigneProduit(CleInterfa, code, 3);

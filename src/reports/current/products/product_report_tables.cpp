@@ -1,6 +1,7 @@
 #include "reports/current/products/product_report_tables.h"
 
 #include <cmath>
+#include <utility>
 
 #include "document/style/editions.h"
 #include "document/style/style_printing.h"
@@ -87,6 +88,17 @@ std::string ValeurMontant(const LigneProduit& l) {
 
 std::string ValeurTaux(const std::string& cellule) {
   return FormateTauxTexte(SupprimeBlancs(cellule, 3), true, 2);
+}
+
+std::string ValeurTauxStocke(const std::string& cellule) {
+  const std::string t = SupprimeBlancs(cellule, 3);
+  if (t.empty()) return {};
+  const std::string v = ValeurTaux(t);
+  return v.empty() ? "0,00 %" : v;
+}
+
+void AjouteLigneRemplie(std::vector<LigneParametre>& lignes, LigneParametre ligne) {
+  if (!SupprimeBlancs(ligne.valeur, 3).empty()) lignes.push_back(std::move(ligne));
 }
 
 std::string ValeurRendement(const LigneProduit& l) {

@@ -67,6 +67,11 @@ void EcritLignesParametres(Tsimpression& s, const std::string& descripteurLigne,
 std::string ValeurDuree(const LigneProduit& l);
 std::string ValeurMontant(const LigneProduit& l);
 std::string ValeurTaux(const std::string& cellule);
+// A stored zero rate says 0 rather than leave its label bare; a blank cell
+// gives nothing.
+std::string ValeurTauxStocke(const std::string& cellule);
+// The lines whose value is not empty.
+void AjouteLigneRemplie(std::vector<LigneParametre>& lignes, LigneParametre ligne);
 // The gross yield, and the yield net of social levies when it is not zero.
 std::string ValeurRendement(const LigneProduit& l);
 

@@ -19,7 +19,7 @@ struct VariantePlusValue {
   const char* classe;
   bool rapport;                   // a let property
   const char* chapitreBien;       // "Immobilier de rapport", "Immobilier d'usage"
-  const char* prefixeDeduction;   // "-" or "- "
+  const char* prefixeDeduction;   // "-", against its figure
   const char* filet;              // the rule above the net amount
   int lignesCalcul;               // "IWPVCALCUL" rows read
   const char* nomGraphe;          // "GRAPHE", "GRAPHE1"

@@ -8,7 +8,7 @@ const VariantePlusValue& VariantePlusValueDeClasse(const std::string& classe) {
       classe::Timp_PlusValuesImmo_V2, true, "Immobilier de rapport", "-", "___________", 5,
       "GRAPHE", 6, 7, true, true};
   static const VariantePlusValue kUsage{
-      classe::Timp_PlusValuesImmoUsa_V2, false, "Immobilier d'usage", "- ", "______________", 4,
+      classe::Timp_PlusValuesImmoUsa_V2, false, "Immobilier d'usage", "-", "______________", 4,
       "GRAPHE1", 3, 4, false, false};
   return classe == kUsage.classe ? kUsage : kRapport;
 }

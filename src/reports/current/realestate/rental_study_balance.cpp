@@ -152,7 +152,7 @@ void RapportEtudeLocative::ConclusionBilanFoncier(Tsimpression& s, const LignesB
   }
   if (b.rendement > 0 && b.rendement < 100) {
     s.AppliqueStyle("TEXTE6");
-    s.EcritTexte("Le taux de rendement interne est de " + VirguleDecimale(FormateReel(0, 2, b.rendement)) + "%", 0, "", 0);
+    s.EcritTexte("Le taux de rendement interne est de " + VirguleDecimale(FormateReel(0, 2, b.rendement)) + " %", 0, "", 0);
   }
 }
 

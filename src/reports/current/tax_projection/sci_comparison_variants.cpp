@@ -97,8 +97,8 @@ void EcritParametresComparaison(LayoutReport& r, Tsimpression& s, const RCompara
   ligne("Etude n°1 : ", c.nomEtude1, 1);
   ligne("Etude n°2 : ", c.nomEtude2, 1);
   ligne("Durée de la comparaison : ", FormateEntier(c.duree, 0) + " ans.", 2);
-  ligne("Taux détenu dans la société d'exploitation : ", VirguleDecimale(c.tauxDetenu) + "%.", 1);
-  ligne("Taux dividende distribué : ", VirguleDecimale(c.tauxDividende) + "%.", 2);
+  ligne("Taux détenu dans la société d'exploitation : ", VirguleDecimale(c.tauxDetenu) + " %.", 1);
+  ligne("Taux dividende distribué : ", VirguleDecimale(c.tauxDividende) + " %.", 2);
   ligne(c.libelleA + " :      ", montant(c.montantA), 1);
   ligne(c.libelleB + " :      ", montant(c.montantB), 4);
 }

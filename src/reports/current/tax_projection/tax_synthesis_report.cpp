@@ -123,7 +123,7 @@ void Timp_SynthFisc_V2::ImprimeChapitres(const std::string& flags) {
 
 void Timp_SynthFisc_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
   DescriptionIntercalaire d;
-  d.titreRapport = "Synthese Synthèse de la fiscalité ";
+  d.titreRapport = "Synthèse de la fiscalité ";
   d.titreChapitre = kTitreSynthese;
   d.libelleSignet = "Entête de chapitre...";
   const std::vector<std::string> sections = SectionsIntercalaire(drapeaux);
@@ -198,12 +198,12 @@ void CorpsSyntheseFiscale::SectionImpotRevenu(Tsimpression& s) {
     if (libelle == "Tranche Marginale d'Imposition (TMI)" ||
         libelle == "Tranche Marginale d'Imposition Globale Marginale") {
       colonnes = "85,45/g,c";
-      AjouteRangee(s, alternance.Style(colonnes), {libelle, VirguleDecimale(c[1]) + "%"});
+      AjouteRangee(s, alternance.Style(colonnes), {libelle, VirguleDecimale(c[1]) + " %"});
     } else if (libelle == "Montant de CSG CRDS et prélèvements sociaux" ||
                libelle == "Coût net compte tenu de la CSG déductible" ||
                libelle == "Coût fiscal engendré par les revenus taxés dans la TMI*") {
       colonnes = "85,20,25/g,c,d";
-      AjouteRangee(s, alternance.Style(colonnes), {libelle, VirguleDecimale(c[2]) + "%", MontantSynthese(c[1])});
+      AjouteRangee(s, alternance.Style(colonnes), {libelle, VirguleDecimale(c[2]) + " %", MontantSynthese(c[1])});
     } else {
       colonnes = "85,20,25/g,c,d";
       AjouteRangee(s, alternance.Style(colonnes), {libelle, "", MontantSynthese(c[1])});
@@ -227,7 +227,7 @@ void CorpsSyntheseFiscale::SectionIFI(Tsimpression& s) {
   for (const LigneTravail& l : LignesTravail(r_.CleInterfa, kLigneSyntheseIFI)) {
     const CellulesBloc c = CellulesVirgule(l.texte);
     AjouteRangee(s, alternance.Style(colonnes),
-                 {c[0], c[0] == "Tranche marginale de taxation (TM)" ? VirguleDecimale(c[1]) + "%" : MontantSynthese(c[1])});
+                 {c[0], c[0] == "Tranche marginale de taxation (TM)" ? VirguleDecimale(c[1]) + " %" : MontantSynthese(c[1])});
     SautApresLigne(s);
   }
   FermeSynthese(r_, s, colonnes, {" ", " "}, Bandes());

@@ -140,9 +140,6 @@ void PagesGenerales::ImprimePageGardeCommune(bool talmo) {
   const std::string& auteur = c.auteur;
   const std::string* lignes = c.lignes;
   const std::string& villeConseiller = c.ville;
-  const std::string& telephone = c.telephone;
-  const std::string& telecopie = c.telecopie;
-  const std::string& email = c.email;
   const std::string& nomEdition = c.nomEdition;
 
   std::vector<std::string> champs = {
@@ -152,8 +149,8 @@ void PagesGenerales::ImprimePageGardeCommune(bool talmo) {
       lignes[0],
       lignes[1] + (Blanc(lignes[2]) ? std::string() : " - " + lignes[2]),
       villeConseiller,
-      "Tél : " + telephone + " - Fax : " + telecopie,
-      "E-Mail : " + email,
+      LigneTelephoneFax(c),
+      LigneEmail(c),
       "Données chiffrées au " + dateTravail,
       "DIVUVA",
       "",

@@ -65,8 +65,12 @@ void ImprimeChapitreNotes(LayoutReport& r, DispositionNotes d) {
       s.EcritTexte("", 0, "", 0);
   };
   OuvrePageNotes(r, s);
+  // A note's next line runs on after the last one's text: a blank between.
+  bool enSuite = false;
   LitLignesTravail(r.CleInterfa, kLigneNotes, [&](const LigneTravail& ligne) {
-    const std::string texte = SupprimeBlancs(ligne.texte, 2);
+    std::string texte = SupprimeBlancs(ligne.texte, 2);
+    const bool suite = enSuite;
+    enSuite = false;
     if (ligne.numero2 == 0) {
       // The older layout breaks the page first, so a heading at the top of
       // a new page keeps its style.
@@ -82,6 +86,7 @@ void ImprimeChapitreNotes(LayoutReport& r, DispositionNotes d) {
       return;
     }
     s.AppliqueStyle("TEXTE2");
+    if (suite && !texte.empty() && texte.front() != ' ' && texte.front() != '\r') texte = " " + texte;
     // The current layout takes a carriage return and the character after it
     // as the line's end; the older one the carriage return alone.
     const int finLigne = ancienne ? 1 : 2;
@@ -91,6 +96,7 @@ void ImprimeChapitreNotes(LayoutReport& r, DispositionNotes d) {
       const int retour = FindPos("\r", reste);
       if (retour == 0) {
         s.EcritTexte(RemplaceCaractere(reste, "#", ","), 0, "", 0);
+        enSuite = !reste.empty();
         SautPageNotesSiBesoin(r, s, 230);
         break;
       }

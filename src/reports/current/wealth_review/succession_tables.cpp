@@ -274,11 +274,11 @@ const char kLargeursActifNet[] = "70,25,25,25,25";
 
 const char* const kRemarqueConservation787C =
     "        - Un engagement de conservation ayant été mis en place, l'actif taxable de "
-    "l'entreprise sera diminué de 75%. (Art. 787C du CGI)";
+    "l'entreprise sera diminué de 75 %. (Art. 787C du CGI)";
 const char* const kRemarqueConservation787B[] = {
     "        - Un engagement de conservation des titres ayant été mis en place avec d'autres "
     "associés",
-    ", les participations concernées font l'objet d'une diminution fiscale de 75% de leurs "
+    ", les participations concernées font l'objet d'une diminution fiscale de 75 % de leurs "
     "valeurs. (Art. 787B)"};
 
 void TitreRemarques(PageSuccession& p, int nombre, const char* style) {
@@ -358,7 +358,7 @@ void ImprimeRemarquesActifNet(PageSuccession& p, const DescriptionActifNet& d) {
     for (const char* t :
          {"        - Contrats d'assurance-vie souscrits avec des deniers communs et non dénoués au "
           "premier décès : ",
-          "          au premier décès 50% du contrat est réintégré dans l'assiette de la succession "
+          "          au premier décès 50 % du contrat est réintégré dans l'assiette de la succession "
           "soumise aux DMTG ;",
           "          au second décès ce montant est soumis à la fiscalité de l'assurance-vie (art. "
           "990 I ou 757 B du CGI).",
@@ -718,7 +718,7 @@ void ImprimeTableauRepartition(PageSuccession& p, const DescriptionRepartition& 
     LignesSuccession(p.document, 2);
     if (entreprise) {
       ParagrapheSuccession(s, "        - Un engagement de conservation ayant été mis en place, l'actif "
-                              "taxable de l'entreprise est diminué de 75%. (Art. 787C du CGI)");
+                              "taxable de l'entreprise est diminué de 75 %. (Art. 787C du CGI)");
       p.document.NouvelleLigne();
     }
     if (societe) {

@@ -33,7 +33,7 @@ void EnregistreLignesCouvertureEpargne() {
        "INTERCALAIRE", kPoints, "ENTETE1", F::A, D::NumeroCli, false},
       {classe::Timp_SelDemembr, "cover_savings", "IMPSELDEMBR", "Simulation : Démembrement",
        "Démembrement", "INTERCALAIRE", kSimple, "PIED1", F::F1, D::Ouvert, false},
-      {classe::Timp_SynthFisc, "cover_savings", "IMPSYFI", "Synthese Synthèse de la fiscalité ",
+      {classe::Timp_SynthFisc, "cover_savings", "IMPSYFI", "Synthèse de la fiscalité ",
        "SYNTHESE DE LA FISCALITE ", "INTERCALAIRE", kPoints, "PIED1", F::A2, D::NumeroCli, false},
       {classe::Timp_Proj, "cover_savings", "IMPPROJPAT", "Simulation : Project° patrimoniale",
        "Projection patrimoniale", "INTERCALAIRE", kSimple, "PIED1", F::E, D::Ouvert, false},

@@ -9,7 +9,7 @@ const VariantePlusValue kPlusValueRapportAncienne{
     classe::Timp_PlusValuesImmo, true, "Immobilier de rapport", "-", "___________", 5, "GRAPHE", 6, 7,
     true, true, true, true, true};
 const VariantePlusValue kPlusValueUsageAncienne{
-    classe::Timp_PlusValuesImmoUsa, false, "Immobilier d'usage", "- ", "______________", 4, "GRAPHE1",
+    classe::Timp_PlusValuesImmoUsa, false, "Immobilier d'usage", "-", "______________", 4, "GRAPHE1",
     3, 4, false, false, true, true, true};
 
 const VarianteSituationEmprunts kSituationEmpruntsAncienne{true, true};

@@ -126,7 +126,7 @@ std::vector<RemarqueAncienne> RemarquesFluxMeuble(bool np) {
 
 // "comptabilisées" is the printed word.
 const std::vector<RemarqueAncienne> kRemarquesFluxRF = {
-    {"(1) Montant tenant compte des intérêts d'emprunt et des charges.Les charges sont "
+    {"(1) Montant tenant compte des intérêts d'emprunt et des charges. Les charges sont "
      "comptabilisées jusqu'à 10 700 €, dans le cas des propriétés urbaines, et sans limite pour "
      "les secteurs sauvegardés et les monuments historiques.",
      2},
@@ -263,7 +263,7 @@ std::vector<RemarqueAncienne> RemarquesImposition(bool variables, int memoire, b
 const std::vector<RemarqueAncienne> kRemarquesImpositionRF = {
     {"   - Le revenu net imposable (RNI) correspond à la somme de tous les revenus déclarés "
      "auxquels sont déduits les abattements et les charges (pensions alimentaires, et CSG "
-     "déductible principalement).Il permet de calculer l'impôt au barème appelé aussi impôt "
+     "déductible principalement). Il permet de calculer l'impôt au barème appelé aussi impôt "
      "simple.",
      2},
     {"   - La différence entre le résultat foncier avec investissement, et le résultat foncier "

@@ -78,7 +78,7 @@ void EtudeImmobiliereAncienne::ImprimeBilan() {
   if (b.conclusion == ConclusionBilanAncienne::Fonciere && recettes > 0 && rendement > 0 &&
       rendement < 100) {
     s.AppliqueStyle("TEXTE6");
-    s.EcritTexte("Le taux de rendement interne est de " + VirguleDecimale(FormateReel(0, 2, rendement)) + "%", 0, "", 0);
+    s.EcritTexte("Le taux de rendement interne est de " + VirguleDecimale(FormateReel(0, 2, rendement)) + " %", 0, "", 0);
   }
   FermeChapitre();
 }
@@ -143,8 +143,10 @@ void EtudeImmobiliereAncienne::ConclusionBilan(Tsimpression& s, const BilanAncie
     s.EcritTexte("Au terme de l'étude vous possédez un bien évalué à " + montant(valeur), 0, "", 0);
   if (!ancienne) NouvelleLigne();
   if (rendement > (ancienne ? 0 : 0.1) && rendement < 100)
-    s.EcritTexte("Le taux de rendement interne est de : " + FormateTaux(rendement / 100, true, 2) + ".", 0,
-                 "", 0);
+    // The older layout runs it on after the value's sentence.
+    s.EcritTexte(std::string(ancienne ? " " : "") + "Le taux de rendement interne est de : " +
+                     FormateTaux(rendement / 100, true, 2) + ".",
+                 0, "", 0);
 }
 
 }  // namespace velmora

@@ -298,7 +298,7 @@ TEST_F(BusinessFrameReport, CoverFieldsOfTheSaleAndTakeoverForms) {
     }
     EXPECT_EQ(f[2], "Etude réalisée le 07/03/2024, par Jean DUPONT")
         << "a blank document name: the adviser's own names";
-    EXPECT_EQ(f[6], "Tél : 0102030405 - Fax : ");
+    EXPECT_EQ(f[6], "Tél : 0102030405") << "no fax stored: no label";
     EXPECT_EQ(f[8], vente ? "Données chiffrées au 07/03/2024" : "");
     EXPECT_EQ(f[14] + "," + f[15], vente ? "," : "10000,850");
     EXPECT_EQ(f[18], "Jean DUPONT");

@@ -110,6 +110,16 @@ TEST_F(SoleProprietorshipTakeoverReport, GeneralInformationFromTheWorkDateAndThe
   }
 }
 
+// Duties the allowance takes whole are stored as nothing: the line says 0.
+TEST_F(SoleProprietorshipTakeoverReport, DutiesTakenWholeByTheAllowancePrintZero) {
+  std::string ligne = kInformations;
+  ligne.replace(ligne.find("10 310 \x80"), 8, "  ");
+  Lance("IMPSIMEI", LignesBoutique({ligne + "est,300 000 \x80,",
+                                    "IWTYPIMP|||IMPSIMEI,1,O,O,O,N,N,N,N"}));
+  EXPECT_TRUE(Rangee({"Les droits d'enregistrement", " : ", "0 \x80"}));
+  EXPECT_TRUE(Rangee({"Total", " : ", "300 000 \x80"}));
+}
+
 TEST_F(SoleProprietorshipTakeoverReport, WithoutItsRowsAChapterKeepsItsTitle) {
   Lance("IMPSIMEI", {"IWTYPIMP|||IMPSIMEI,1,N,N,O,O,O,N,N"});
   EXPECT_TRUE(Texte("Informations générales"));

@@ -257,12 +257,12 @@ TEST_F(Annexes, RateHeadingsFollowTheFirstYear) {
     const char* normal;
     const char* note;
   } cas[] = {
-      {2018, "125%", "28 % (33,33 %)", "= Bénéfice brut - IS à 15% - IS à 28% (33,33%)"},
-      {2020, "120%", "28 %", "= Bénéfice brut - IS à 15% - IS à 28%"},
-      {2021, "115%", "26,5 %", "= Bénéfice brut - IS à 15% - IS à 26,5%"},
-      {2022, "110%", "25 %", "= Bénéfice brut - IS à 15% - IS à 25%"},
-      {2025, "", "25 %", "= Bénéfice brut - IS à 15% - IS à 25%"},
-      {2012, "125%", "33,33 %", "= Bénéfice brut - IS à 15% - IS à 33,33%"},
+      {2018, "125%", "28 % (33,33 %)", "= Bénéfice brut - IS à 15 % - IS à 28 % (33,33 %)"},
+      {2020, "120%", "28 %", "= Bénéfice brut - IS à 15 % - IS à 28 %"},
+      {2021, "115%", "26,5 %", "= Bénéfice brut - IS à 15 % - IS à 26,5 %"},
+      {2022, "110%", "25 %", "= Bénéfice brut - IS à 15 % - IS à 25 %"},
+      {2025, "", "25 %", "= Bénéfice brut - IS à 15 % - IS à 25 %"},
+      {2012, "125%", "33,33 %", "= Bénéfice brut - IS à 15 % - IS à 33,33 %"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.annee);

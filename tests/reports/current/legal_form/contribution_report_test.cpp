@@ -169,7 +169,7 @@ TEST_F(Contribution, OptionOnTheLongTermGainAndAttenuationSaidOnce) {
       EXPECT_EQ(Cellules("LB/2,70/g,g"),
                 (std::vector<std::string>{"|- Court terme : 1 000 €|",
                                           "|- Long terme : " +
-                                              std::string(c.option ? "12 500 €" : "") + "|",
+                                              std::string(c.option ? "12 500 €" : "0 €") + "|",
                                           "|- Court terme : 3 000 €|",
                                           "|- Long terme : 4 000 €|"}));
     }

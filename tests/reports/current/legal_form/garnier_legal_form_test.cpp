@@ -89,8 +89,8 @@ TEST_F(GarnierLegalForm, ContributionStudyConsequences) {
   EXPECT_TRUE(Paragraphe("L'imposition immédiate n'a pas été retenue."));
   EXPECT_TRUE(Contient("Le taux d'imposition pourra donc être de 15 % et / ou 25 %"));
   EXPECT_EQ(Cellules("LB/2,70/g,g"),
-            (std::vector<std::string>{"|- Court terme : 10 000 €|", "|- Long terme : |",
-                                      "|- Court terme : |", "|- Long terme : 170 000 €|"}));
+            (std::vector<std::string>{"|- Court terme : 10 000 €|", "|- Long terme : 0 €|",
+                                      "|- Court terme : 0 €|", "|- Long terme : 170 000 €|"}));
   // The tangible assets' net value (items 5 to 7) under its own label, the
   // market value (none entered) empty.
   EXPECT_TRUE(Rangee({"Valeur nette des actifs corporels", "30 000 €"}));

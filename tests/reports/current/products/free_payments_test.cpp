@@ -226,19 +226,21 @@ TEST_F(FreePayments, AnnuityTableYearsAgesAndEnd) {
   EXPECT_EQ(Parametre("Montant du premier arrérage"), " 4 000 €");
   EXPECT_EQ(Parametre("Part imposable de la rente (Art. 158.6 du CGI)"), " 40,00 %");
 
-  // No payment phase: the year as written; a first annuity of 0: no share.
+  // No payment phase: the year as written; a first annuity of 0: no share,
+  // and neither line is printed without its value.
   Rente(4, "  IWEVO3VLIBRV 1 0 | 1,0,0,0,0,0,0,65\n");
   EXPECT_EQ(Donnees()[0][0], "1");
-  EXPECT_EQ(Parametre("Part imposable de la rente (Art. 158.6 du CGI)"), " ");
+  EXPECT_EQ(Parametre("Part imposable de la rente (Art. 158.6 du CGI)"), "<absent>");
+  EXPECT_EQ(Parametre("Montant du premier arrérage"), "<absent>");
   Rente(4, "");
-  EXPECT_EQ(Parametre("Part imposable de la rente (Art. 158.6 du CGI)"), " ");
+  EXPECT_EQ(Parametre("Part imposable de la rente (Art. 158.6 du CGI)"), "<absent>");
 }
 
 TEST_F(FreePayments, ReversionAndRevaluationLines) {
   struct Cas {
     const char* code;
     const char* attendu;
-  } cas[] = {{"1", " 0 %"}, {"2", " 60 %"}, {"3", " 100 %"}, {"4", "<vide>"}, {"", "<vide>"}};
+  } cas[] = {{"1", " 0 %"}, {"2", " 60 %"}, {"3", " 100 %"}, {"4", "<absent>"}, {"", "<absent>"}};
   for (const Cas& c : cas) {
     Rente(4, std::string("  IWPARAVLIBRV 3 0 | DU0000011,") + c.code +
                  "\n  IWPARAVLIBRV 4 0 | DU0000011,0.02\n");
@@ -248,6 +250,9 @@ TEST_F(FreePayments, ReversionAndRevaluationLines) {
   // No revaluation: the rate is stated, not left blank.
   Rente(4, "  IWPARAVLIBRV 4 0 | DU0000011,0.00000\n");
   EXPECT_EQ(Parametre("Hypothèse de revalorisation de la rente"), " 0,00 %");
+  // A rate the study does not hold: no line.
+  Rente(4, "  IWPARAVLIBRV 4 0 | DU0000011,\n");
+  EXPECT_EQ(Parametre("Hypothèse de revalorisation de la rente"), "<absent>");
 }
 
 // The free-payments annuity is never deflated (the study has no inflation):

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ class LifeAnnuity : public testing::ReportHarness {
 };
 
 TEST_F(LifeAnnuity, TechnicalRateSentences) {
-  const char kPhrase0[] = "La rente est calculée à partir d'un taux technique à 0%.";
+  const char kPhrase0[] = "La rente est calculée à partir d'un taux technique à 0 %.";
   struct Cas {
     bool pu;
     const char* revalorisation;
@@ -146,6 +147,38 @@ TEST_F(LifeAnnuity, ParameterLinesLeftOutWhenEmpty) {
     }
   }
   EXPECT_TRUE(PagesMontrent("Au terme de la phase d'épargne, le montant en compte atteindrait  €."));
+}
+
+// The annuity block: a stored zero rate says 0,00 %, a value the study does
+// not hold leaves its line out, and the taxable part missing from the
+// parameters is the first year's (fixed by the age at the first annuity).
+TEST_F(LifeAnnuity, AnnuityLinesSayZeroOrAreLeftOut) {
+  const std::string code[] = {"IWPARAMPPRV", "IWPARAMPURV"};
+  const std::string rentes[] = {"IWEVOL2PPRV", "IWEVOL2PURV"};
+  for (bool pu : {false, true}) {
+    const std::string& p = code[pu ? 1 : 0];
+    Chapitre(pu, 4,
+             "  " + p + " 5 0 | DU0000011,0\n" + "  " + p + " 6 0 | DU0000011,0.00000\n" + "  " +
+                 p + " 11 0 | DU0000011,0.00000\n" + "  " + p + " 13 0 | DU0000011,0.00000\n" +
+                 "  " + rentes[pu ? 1 : 0] + " 1 0 | 65,4000,4000,3200,1600,11.36,454,3046,3046\n");
+    std::map<std::string, std::string> v;
+    for (const auto& r : trace.RangeesDeStyle("LB"))
+      if (r.cellules.size() > 2) v[r.cellules[0]] = r.cellules[2];
+    EXPECT_EQ(v.count("Montant du 1er arrérage souhaité"), 0u) << pu;
+    EXPECT_EQ(v["Réversibilité de la rente"], "0,00 %") << pu;
+    EXPECT_EQ(v[pu ? "Hypothèse de revalorisation de rente" : "Hypothèse de revalorisation de la rente"],
+              "0,00 %")
+        << pu;
+    EXPECT_EQ(v["Part imposable de la rente"],
+              pu ? "50,00 % (Art 158.6 du CGI)" : "50,00 %  (Art 158.6 du CGI)")
+        << pu;
+  }
+  // Nothing stored at all: none of these lines.
+  Chapitre(false, 4, "");
+  const std::vector<std::string> l = Libelles();
+  for (const char* libelle : {"Montant du 1er arrérage souhaité", "Réversibilité de la rente",
+                              "Hypothèse de revalorisation de la rente", "Part imposable de la rente"})
+    EXPECT_EQ(std::count(l.begin(), l.end(), libelle), 0) << libelle;
 }
 
 TEST_F(LifeAnnuity, LawTextOfEachTwin) {

@@ -61,6 +61,11 @@ TEST_F(NewPer, ParameterLines) {
   EXPECT_EQ(Valeur("Age à la souscription"), " ans");
   EXPECT_EQ(Valeur("Réversibilité de la rente"), "<absent>");
   EXPECT_EQ(signets.back(), "Paramétrage du PERin;IMPNEWPER;2");
+  // Incomes: a stored nil says 0 €, one never entered has no line.
+  EXPECT_EQ(Valeur("Revenus salariés perçus"), "<absent>");
+  Etude(3, {{3, "42000"}, {4, "0"}});
+  EXPECT_EQ(Valeur("Revenus salariés perçus"), "42 000 €");
+  EXPECT_EQ(Valeur("Revenus non salariés perçus"), "0 €");
 
   Etude(3, {{2, "DU0000099"}, {14, ""}, {15, "30"}, {17, "2"}, {40, "3"}});
   EXPECT_EQ(Valeur("Souscripteur"), "<absent>");

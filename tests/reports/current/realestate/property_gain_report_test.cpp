@@ -69,7 +69,7 @@ TEST_F(PropertyGainReports, AnnecyHomeNetAmountAndChapters) {
   Imprime<Timp_PlusValuesImmoUsa_V2>("IMPPLUVAIM");
   const std::vector<std::vector<std::string>> attendu = {
       {"Valeur de cession", ":", "520 000 €"},
-      {"Impôts sur plus-value réalisée", ":", "- 14 297 €"},
+      {"Impôts sur plus-value réalisée", ":", "-14 297 €"},
       {"", "", "______________"},
       {"Montant net à réinvestir", ":", "505 703 €"},
   };

@@ -124,7 +124,7 @@ TEST_F(RentalStudyBalance, LandIncomeGainAndNothingToShare) {
     ASSERT_EQ(fmg.size(), 2u);
     EXPECT_EQ(fmg[1], c.gain);
     EXPECT_EQ(Tranches(), c.tranches);
-    EXPECT_TRUE(Contient("Le taux de rendement interne est de 4,25%"));
+    EXPECT_TRUE(Contient("Le taux de rendement interne est de 4,25 %"));
     EXPECT_TRUE(Contient("En tenant compte d'une revalorisation annuelle de 2 %, le bien "));
   }
 }

@@ -159,7 +159,7 @@ const CasGarde kCasGarde[] = {
       {3, "3 rue Neuve"},
       {4, "Bâtiment B - Escalier 3"},
       {5, "69002 VILLEURBANNE"},
-      {6, "Tél : 0478000000 - Fax : "},
+      {6, "Tél : 0478000000"},
       {7, "E-Mail : paul@example.fr"},
       {20, "01/01/2025"},
       {22, "Cabinet Durand"}}},
@@ -175,7 +175,7 @@ const CasGarde kCasGarde[] = {
     // A ";" typed in the firm's name cannot become the logo field.
     {"separator in the name", Conseiller("Cabinet;..\\x.bmp", "3 rue Neuve,,"),
      {{22, "Cabinet ..\\x.bmp"}, {10, "..\\images\\logo.bmp"}}},
-    {"no adviser", "", {{2, ""}, {3, ""}, {6, "Tél :  - Fax : "}, {7, "E-Mail : "}, {22, ""}}},
+    {"no adviser", "", {{2, ""}, {3, ""}, {6, ""}, {7, ""}, {22, ""}}},
 };
 
 // One case a test: each needs a database of its own adviser.

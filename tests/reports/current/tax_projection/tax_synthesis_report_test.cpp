@@ -166,13 +166,13 @@ TEST_F(TaxSynthesisReport, IncomeTaxAndIfiTables) {
   Lance(FoyerSynthese(2, "M", "N", "", "OON"), JobSynthese(2, "IMPSYFI,1,O,O,O,O", {kImpotRevenu, kIfi}));
   EXPECT_EQ(Cellules("L"), (std::vector<std::string>{
                                "Montant de l'impôt||4 331 €",
-                               "Tranche Marginale d'Imposition (TMI)|30,00%",
+                               "Tranche Marginale d'Imposition (TMI)|30,00 %",
                                "Revenus taxés dans la TMI||1 370 €",
                                "Montant des revenus fonciers taxables||7 000 €",
                                "Montant des revenus mobiliers taxables||1 300 €",
-                               "Montant de CSG CRDS et prélèvements sociaux|17,20%|500 €",
+                               "Montant de CSG CRDS et prélèvements sociaux|17,20 %|500 €",
                                "Montant de l'impôt|7 400 €",
-                               "Tranche marginale de taxation (TM)|0,70%",
+                               "Tranche marginale de taxation (TM)|0,70 %",
                                "Actifs taxés dans la Tranche marginale|700 000 €",
                                "Coût fiscal engendré par les actifs taxés dans TM|4 900 €",
                            }));
@@ -230,7 +230,7 @@ TEST_F(TaxSynthesisReport, SectionsByTheChoiceAndTheFlags) {
     std::vector<std::string> attendu;
     for (const std::string& t : c.titres) attendu.push_back(Cp1252ToUtf8(t));
     EXPECT_EQ(titres, attendu);
-    EXPECT_EQ(signets.front(), "IMP_Synthese Synthèse de la fiscalité ");
+    EXPECT_EQ(signets.front(), "IMP_Synthèse de la fiscalité ");
   }
 }
 

@@ -244,7 +244,7 @@ records UTILISAT
   EXPECT_EQ(f[4], "3 place Bellecour");
   EXPECT_EQ(f[5], "BP 12");
   EXPECT_EQ(f[6], "69002 LYON");
-  EXPECT_EQ(f[7], "Tél : 0478000000 - Fax : ");
+  EXPECT_EQ(f[7], "Tél : 0478000000") << "no fax stored: no label";
   EXPECT_EQ(f[8], "E-Mail : paul@example.fr");
   // A study is made on a day: 1 January too.
   EXPECT_EQ(f[9], "Données chiffrées au 01/01/2024");
@@ -286,7 +286,7 @@ TEST_F(GeneralInformation, TalmoPlacesTheDatesAfterFourEmptyFields) {
   EXPECT_EQ(f[17], "01/01/2024");
   EXPECT_EQ(f[18], "01/01/2024");
   EXPECT_EQ(f[3], "") << "no adviser record";
-  EXPECT_EQ(f[7], "Tél :  - Fax : ");
+  EXPECT_EQ(f[7], "") << "nothing stored: no labels";
   EXPECT_EQ(f[11], kLogoParDefaut) << "no PARAM.DTA";
 }
 

@@ -457,7 +457,7 @@ TEST_F(SuccessionReport, TheOkapiWealthCoEditionAddsTheLifeInsuranceRemarks) {
   Imprime("IWNUMCLI|||DU0000011,20240101\nIWCONVPARTS1|||SOCIETE,\nIWACTPAS|1|1|Immobilier,1,0,0,\n",
           Options("N,N,O"));
   EXPECT_TRUE(Paragraphe("Remarques"));
-  EXPECT_TRUE(Paragraphe(", les participations concernées font l'objet d'une diminution fiscale de 75% de "
+  EXPECT_TRUE(Paragraphe(", les participations concernées font l'objet d'une diminution fiscale de 75 % de "
                          "leurs valeurs. (Art. 787B)"));
   EXPECT_TRUE(Paragraphe("          Certains adoptent un traitement, plus favorable aux contribuables, non "
                          "encore commenté par l'administration fiscale."));

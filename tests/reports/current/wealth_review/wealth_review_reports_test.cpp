@@ -111,6 +111,24 @@ TEST_F(WealthReviewReports, NotesWithDividerAndLineBreaks) {
   EXPECT_EQ(CodeDossierCourant, "DU0000011");
 }
 
+// Two stored lines of one note, the first without a line break: the second
+// runs on after a blank, never glued to the first's full stop.
+TEST_F(WealthReviewReports, NoteLinesRunOnWithABlankBetween) {
+  EcritLigneInterfa(kCle, "IWTYPIMP", 0, 0, "IMPNOTES,1,N");
+  EcritLigneInterfa(kCle, "IWNOTES", 1, 0, "Assurance vie");
+  EcritLigneInterfa(kCle, "IWNOTES", 1, 1, "Clause à revoir.");
+  EcritLigneInterfa(kCle, "IWNOTES", 1, 2, "Rachat envisagé.");
+  EcritLigneInterfa(kCle, "IWNOTES", 1, 3, " Déjà précédé.\r\n");
+  EcritLigneInterfa(kCle, "IWNOTES", 1, 4, "Seul.");
+  Cree<Timp_Notes_V2>("IMPNOTES")->Imprime("IMPNOTES,1,O");
+  std::string texte;
+  for (const std::string& t : Textes(1)) texte += t + "|";
+  EXPECT_NE(texte.find("revoir.| Rachat"), std::string::npos) << texte;
+  EXPECT_NE(texte.find(".| D"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find(".|  D"), std::string::npos) << "one blank only: " << texte;
+  EXPECT_NE(texte.find("|Seul.|"), std::string::npos) << "after a line break: no blank: " << texte;
+}
+
 TEST_F(WealthReviewReports, NotesRunOverPagesRepeatTheirTitleAndOutlineEntry) {
   EcritLigneInterfa(kCle, "IWTYPIMP", 0, 0, "IMPNOTES,1,N");
   // Each row ends with a line break, so each is a line of its own.

@@ -107,7 +107,7 @@ TEST_P(OlderTaxSynthesisSections, ByTheChoiceAndTheFields) {
     if (entrees.empty() || entrees.back() != e) entrees.push_back(e);
   EXPECT_EQ(std::count(entrees.begin(), entrees.end(), "Situation fiscale;IMPSYFI;2"),
             c.sousTitres.empty() ? 0 : 1);
-  EXPECT_EQ(signets.front(), "IMP_Synthese Synthèse de la fiscalité ");
+  EXPECT_EQ(signets.front(), "IMP_Synthèse de la fiscalité ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OlderTaxSynthesisSections, ::testing::ValuesIn(kCasSectionsSynthese),

@@ -70,7 +70,7 @@ TEST_F(OlderLifeAnnuity, TechnicalRateSentences) {
       {false, "2", "0.03", "", ""},
       {false, "9", "0.04", "", ""},
       {false, "", "0.04", "", ""},
-      {false, "1", "0.01", "0%.", "entre 1,0 % et 0 %, soit 1,0 %."},
+      {false, "1", "0.01", "0 %.", "entre 1,0 % et 0 %, soit 1,0 %."},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.code) + (c.pu ? " PU" : " PP"));

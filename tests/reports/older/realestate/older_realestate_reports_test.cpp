@@ -359,12 +359,12 @@ TEST_F(OlderRealEstateReports, NetAmountToReinvest) {
         {"Solde d'emprunt(s)", ":", "-250 000 €"},
         {"Impôts sur plus-value réalisée", ":", "-40 000 €"},
         {"Impôts généré par le loyer", ":", "10 000 €"}}},
-      // Own use: "- " before the deductions, no fifth line, the longer rule.
+      // Own use: the sign against its figure too, no fifth line, the longer rule.
       {"IMPPLUVAIM",
        "300000,100000,20000,0,5000",
        {{"Valeur de cession", ":", "300 000 €"},
-        {"Solde d'emprunt(s)", ":", "- 100 000 €"},
-        {"Taxes foncières / habitation", ":", "- 20 000 €"},
+        {"Solde d'emprunt(s)", ":", "-100 000 €"},
+        {"Taxes foncières / habitation", ":", "-20 000 €"},
         {"", "", "______________"},
         {"Montant net à réinvestir", ":", "180 000 €"}}},
   };

@@ -361,7 +361,7 @@ TEST_F(OlderResultChapters, ThePropertyIncomeStudyStatesARateOnlyWhenItHasOne) {
                                 "IMPVELMORRF,1,N,N,N,N,N,O");
     EXPECT_EQ(ContientTexteJoint("Le taux de rendement interne est de "), c.taux);
     if (c.taux) {
-      EXPECT_TRUE(ContientTexteJoint("Le taux de rendement interne est de 4,25%"));
+      EXPECT_TRUE(ContientTexteJoint("Le taux de rendement interne est de 4,25 %"));
     }
   }
 }
