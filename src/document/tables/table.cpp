@@ -653,7 +653,10 @@ TTableau::AttributsPartages TTableau::CellulesCodees(const std::string& descript
     c.Police = police;
     c.CouleurTrait = b[1];
     c.Epaisseur = ConvertitEnEntier(b[2]);
-    c.Bordures = b[0].empty() ? std::string() : Morceau(mots, i);
+    // The list's last keyword repeated is meant for every cell after it: a
+    // cell past the list left with all four borders frames an empty box.
+    c.Bordures =
+        b[0].empty() || mots.empty() ? std::string() : Morceau(mots, std::min(i, mots.size() - 1));
   }
   return connues.Garde(std::move(lu));
 }
@@ -1178,9 +1181,13 @@ void TTableau::TermineBloc() {
 void TTableau::ImprimeRangees(int de, int jusqua, bool avecTextes) {
   bool sautUtile = !reimpression_;
   for (int r = std::max(de, 0); r <= jusqua && r < NombreLignes - 1; ++r) {
+    // Empty closing rows only frame the page being left: the ones that
+    // would reach the page footer, drawn higher than the writing area's
+    // bottom or not, are dropped.
+    if (!avecTextes && !reimpression_ &&
+        BasLigne(r) > std::min(Document->ZoneBas, static_cast<float>(Document->Canevas->FooterTop())))
+      break;
     if (sautUtile && BasLigne(r) > Document->ZoneBas) {
-      // Empty closing rows only frame the page being left: the ones that
-      // would reach the page footer are dropped.
       if (!avecTextes) break;
       SautDansPied();
       // A page that did not move down (no page body) is not broken again.

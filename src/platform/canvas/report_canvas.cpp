@@ -117,16 +117,40 @@ bool IsLetter(char ch) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0;
 }
 
+// Windows-1252 lower case: ASCII and the accented capitals from 0xC0 on.
+unsigned char LowerLetter(char ch) {
+  const auto c = static_cast<unsigned char>(ch);
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
+  return c;
+}
+
+bool IsVowel(char ch) {
+  const unsigned char c = LowerLetter(ch);
+  return std::string_view("aeiouy\xE0\xE2\xE4\xE6\xE8\xE9\xEA\xEB\xEE\xEF\xF4\xF6\xF9\xFB\xFC\xFF\x9C")
+             .find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// Two consonants French reads as one sound and never parts.
+bool Inseparable(char first, char second) {
+  const unsigned char a = LowerLetter(first), b = LowerLetter(second);
+  if (b == 'h') return std::string_view("cpt").find(static_cast<char>(a)) != std::string_view::npos;
+  if (a == 'g' && b == 'n') return true;
+  if (b == 'r') return std::string_view("bcdfgkptv").find(static_cast<char>(a)) != std::string_view::npos;
+  if (b == 'l') return std::string_view("bcfgkp").find(static_cast<char>(a)) != std::string_view::npos;
+  return false;
+}
+
 // Where a word too long for a line alone is split, and the piece that ends
 // the line: after its own hyphen when one fits ("frais-"), else between two
-// letters with a hyphen added, three letters kept before and two after (a
-// short word such as "Taux" is not split). 0 when no piece fits.
+// syllables with a hyphen added (MayBreakWordAt), three letters at least
+// before it. 0 when no piece fits.
 size_t WordSplit(const CanvasFont& font, const std::string& word, double room, std::string* piece) {
   size_t best = 0;
   bool ownHyphen = false;
   for (size_t n = 3; n + 2 <= word.size(); ++n) {
     const bool own = word[n - 1] == '-';
-    if (!own && !(IsLetter(word[n - 1]) && IsLetter(word[n]))) continue;
+    if (!own && !MayBreakWordAt(word, n)) continue;
     const std::string p = word.substr(0, n) + (own ? "" : "-");
     if (TextWidthMm(font, p) > room) break;
     if (own || !ownHyphen) {
@@ -144,6 +168,31 @@ bool OnOneLine(const CanvasFont& font, std::string_view text, double room, int m
 }
 
 }  // namespace
+
+bool MayBreakWordAt(std::string_view word, size_t n) {
+  if (n == 0 || n >= word.size() || !IsLetter(word[n - 1]) || !IsLetter(word[n])) return false;
+  // The run of letters the break falls in: after an apostrophe or a hyphen,
+  // "d'emprunts" is broken as "emprunts".
+  size_t start = n, end = n;
+  while (start > 0 && IsLetter(word[start - 1])) --start;
+  while (end < word.size() && IsLetter(word[end])) ++end;
+  // Never one or two letters alone on the next line, nor one on this one.
+  if (n - start < 2 || end - n < 3) return false;
+  if (IsVowel(word[n - 1]) && IsVowel(word[n])) return false;
+  // The consonants around the break, between two vowels.
+  size_t first = n, last = n;
+  while (first > start && !IsVowel(word[first - 1])) --first;
+  while (last < end && !IsVowel(word[last])) ++last;
+  if (first == start || last == end) return false;
+  const size_t consonants = last - first;
+  if (consonants == 0) return false;
+  // The next syllable opens with the last consonant, or the last two when
+  // they sound as one ("em-prunts", "mes-triel", "An-née", "ma-jo-ra-tion").
+  size_t opening = 1;
+  if (consonants >= 2 && Inseparable(word[last - 2], word[last - 1])) opening = 2;
+  if (opening == 2 && consonants == 2) return n == first;
+  return n == last - opening;
+}
 
 std::vector<std::string> WrapToWidth(const CanvasFont& font, const std::string& text,
                                      double room, int maxLines) {

@@ -34,10 +34,16 @@ inline constexpr char kEllipsis = '\x85';
 // that fits and marked with the ellipsis (mid-word only for a first word
 // that does not fit alone).
 std::string ShortenToWidth(const CanvasFont& font, const std::string& text, double room);
+// Whether a word may be broken before its byte `n` as French breaks it:
+// between syllables (before a single consonant between vowels, between two
+// consonants unless they sound as one, "ch", "gn", "pr", "tr"...), never
+// leaving one letter alone on the line nor fewer than three on the next.
+bool MayBreakWordAt(std::string_view word, size_t n);
 // The text on at most `maxLines` lines of `room` mm: broken after a blank or
 // a slash, a word too long for a line alone split (after its own hyphen,
-// else with a hyphen added; shortened with the mark when no piece fits), and the last line shortened with the mark when the text runs
-// on. A text without letters (an amount, a date) is never broken: it is
+// else between syllables with a hyphen added; shortened with the mark when
+// no piece fits), and the last line shortened with the mark when the text
+// runs on. A text without letters (an amount, a date) is never broken: it is
 // shortened.
 std::vector<std::string> WrapToWidth(const CanvasFont& font, const std::string& text,
                                      double room, int maxLines);

@@ -267,11 +267,20 @@ TEST_F(Tableau, CodeWithoutWidthsOnAnEmptyTableMakesCentredCells) {
   EXPECT_EQ(tab.TexteCellule(0, 2), "trois");
 }
 
-TEST_F(Tableau, TwelfthCellOfACodeGetsAllBorders) {
-  tab.AjouteLigneTableau("LBAN9SH\\5,5,5,5,5,5,5,5,5,5,5,5\\c", "");
-  ASSERT_EQ(tab.NombreCellules(0), 12);
-  EXPECT_EQ(tab.BorduresCellule(0, 10), 4);
-  EXPECT_EQ(tab.BorduresCellule(0, 11), 15);
+TEST_F(Tableau, CellsPastACodesBorderListTakeItsLastBorder) {
+  // Eleven keywords for thirteen cells: the last two are never framed as
+  // empty boxes where the code draws no border.
+  struct Cas {
+    const char* code;
+    int bordure;
+  };
+  const Cas cas[] = {{"LBAN9SH", 4}, {"TBAN6", 0}, {"ABRN6", 0}};
+  for (const Cas& c : cas) {
+    tab.Vide();
+    tab.AjouteLigneTableau(std::string(c.code) + "\\5,5,5,5,5,5,5,5,5,5,5,5,5\\c", "");
+    ASSERT_EQ(tab.NombreCellules(0), 13) << c.code;
+    for (int i : {0, 10, 11, 12}) EXPECT_EQ(tab.BorduresCellule(0, i), c.bordure) << c.code << " " << i;
+  }
 }
 
 TEST_F(Tableau, MalformedDescriptorsNeverCrashNorLoop) {
@@ -731,6 +740,31 @@ TEST_F(Tableau, ClosingRowsReachingThePageBottomGoOnTheNextPage) {
   for (int i = 1; i <= 12; ++i) EXPECT_EQ(pieds[static_cast<size_t>(i - 1)], "Pied " + std::to_string(i));
   EXPECT_EQ(CompteParPage("Fin").back(), 1);
   EXPECT_EQ(CompteParPage("Bien").back(), 1);
+}
+
+TEST_F(Tableau, APageLeftMidTableIsClosedAboveAFooterDrawnHigh) {
+  // The page's footer stands above the writing area's bottom: the empty
+  // closing rows that frame the page being left stop above it.
+  tab.LimiteBas = 260;
+  canevas.BeginFooterArea();
+  canevas.GotoXY(20, 270);
+  canevas.PrintLeft("Le pied de la page", 20);
+  canevas.EndArea();
+  const double pied = canevas.FooterTop();
+  ASSERT_LT(pied, doc.ZoneBas);
+  while (doc.PositionY() < 240) doc.NouvelleLigne();
+  tab.AjouteLigneTableau("TGAG9SHB\\60,60\\g,d", "Bien\\Montant");
+  for (int i = 0; i < 20; ++i) tab.AjouteLigneTableau("LBAN9SHB", "Ligne\\1");
+  for (int i = 0; i < 4; ++i) tab.AjouteLigneTableau("ABAN9SHB", "\\");
+  tab.AjouteLigneTableau("FBAN9SHB", "\\");
+  ASSERT_GE(canevas.Pages().size(), 2u);
+  double bas = 0;
+  for (const auto& item : canevas.Pages().front().items)
+    if (item.role == ItemRole::Body) bas = std::max({bas, item.y, item.y2, item.baseline});
+  EXPECT_LE(bas, pied);
+  int lignes = 0;
+  for (int n : CompteParPage("Ligne")) lignes += n;
+  EXPECT_EQ(lignes, 20);
 }
 
 // The texts a label was drawn as on its page, top to bottom, with their tops.

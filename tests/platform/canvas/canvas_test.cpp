@@ -524,6 +524,46 @@ TEST(ReportCanvasText, AJustifiedTextThatFitsItsLineIsNotSpreadOverIt) {
   }
 }
 
+TEST(ReportCanvasTabs, AWordIsBrokenOnlyBetweenItsSyllables) {
+  // Each "|" marks a place the word may be broken, and only those.
+  const char* const mots[] = {
+      "An|n\xE9" "e",
+      "parts",
+      "Taux",
+      "In|ves|tis|se|ment",
+      "Amor|tis|se|ments",
+      "c\xE9|li|ba|taire",  // not "c\xE9libatai-re": two letters alone
+      "Moyen|ne|ment",
+      "d'em|prunts",  // after the apostrophe; "pr" is never parted
+      "Rem|bour|se|ments",
+      "Ma|jo|rat",
+      "Di|vi|den|des",
+      "R\xE9|mu|n\xE9|ra|tion",  // two vowels are not parted
+      "tri|mes|triel",  // "str": the break goes before "tr"
+      "Ache|ter",  // nor "ch", and one letter never stands alone
+      "Cam|pa|gne",  // nor "gn"
+      "Rem|pla|ce|ment",
+      "Or|tho|gra|phe",  // nor "th", "ph"
+      "AN|N\xC9" "E",  // capitals as lower case
+      "Plus-va|lues",  // a compound: each part on its own
+      "12345678",
+  };
+  for (const char* marque : mots) {
+    std::string mot;
+    std::vector<size_t> attendues;
+    for (const char* c = marque; *c; ++c) {
+      if (*c == '|')
+        attendues.push_back(mot.size());
+      else
+        mot += *c;
+    }
+    std::vector<size_t> obtenues;
+    for (size_t n = 0; n <= mot.size(); ++n)
+      if (MayBreakWordAt(mot, n)) obtenues.push_back(n);
+    EXPECT_EQ(obtenues, attendues) << marque;
+  }
+}
+
 TEST(ReportCanvasTabs, LongTextsWrapBetweenWordsOntoTheLinesTheyAreGiven) {
   CanvasFont arial;
   struct Cas {
@@ -546,9 +586,11 @@ TEST(ReportCanvasTabs, LongTextsWrapBetweenWordsOntoTheLinesTheyAreGiven) {
       {"Villeurbanne-sur-Rh\xF4ne nord", "Villeurbanne-sur", 3, {"Villeurbanne-", "sur-Rh\xF4ne nord"}},
       {"frais-charges", "frais-cha", 2, {"frais-", "charges"}},
       {"Remboursement", "Rembour-", 2, {"Rembour-", "sement"}},
-      {"Majoration", "Major-", 2, {"Major-", "ation"}},
+      {"Majoration", "Major-", 2, {"Majo-", "ration"}},  // between syllables only
       {"Taux d'actualisation", "d'actuali-", 3, {"Taux", "d'actuali-", "sation"}},
-      {"parts", "par-", 2, {"par-", "ts"}},
+      {"Ann\xE9" "e", "Ann-", 2, {"A…"}},  // "An-n\xE9" "e" would leave two letters alone
+      {"c\xE9libataire", "c\xE9libatai-", 2, {"c\xE9liba-", "taire"}},  // never two letters alone
+      {"parts", "par-", 2, {"p…"}},  // one syllable: never broken
       {"Taux", "Tau-", 2, {"T…"}},  // too short to split: three letters, then two
       {"Remboursement", "Re", 2, {"…"}},  // no piece fits: shortened
       // a last word that fits, blanks after it: never split

@@ -265,9 +265,9 @@ TEST_F(ProjectionReport, AStudyOfTwentyYearsOnItsPages) {
     lignes.push_back("TABCYCLE2|" + std::to_string(n) + "||" + facteurs2);
   }
   Lance("300081", "M", true, lignes);
-  // Its headings' long words split over two lines rather than cut: the
-  // tables run onto a fifth page.
-  EXPECT_EQ(canevas.PageCount(), 5);
+  // Its headings' words set whole, a little smaller, rather than broken
+  // by their last letters ("Ann-ée"): the tables hold on four pages.
+  EXPECT_EQ(canevas.PageCount(), 4);
   EXPECT_EQ(Rangs("L1/", kPatrimoineChapitre).size(), 10u);
   EXPECT_EQ(Rangs("L2/", kBudgetChapitre).size(), 10u);
   EXPECT_EQ(LignesGraphe("#ETIQUETTES=").size(), 20u);
