@@ -106,9 +106,9 @@ struct Glyphes {
   std::vector<cairo_text_cluster_t> grappes;
   std::string utf8;
   double avance = -1;  // of the whole text, when the glyphs were placed by byte
-  // Em units a PDF reader moves by, past the glyphs' true advances: a PDF
-  // gives each glyph its width in whole thousandths of an em. NaN when the
-  // glyphs were not placed by byte.
+  // Em units a PDF reader moves by, past the glyphs' true advances: cairo
+  // gives each glyph of a PDF its width in whole thousandths of an em, cut
+  // short. NaN when the glyphs were not placed by byte.
   double arrondi = 0;
 };
 
@@ -186,7 +186,9 @@ class GlyphesParOctet {
       o.avance = e.x_advance;
       if (taille_ > 0) {
         const double milliemes = 1000 * e.x_advance / taille_;
-        o.arrondi = (std::round(milliemes) - milliemes) / 1000;
+        // The advance is known to a hundredth of a thousandth: a width
+        // that is a whole number stays whole.
+        o.arrondi = (std::floor(milliemes + 0.01) - milliemes) / 1000;
       }
       o.longueur = static_cast<int>(utf8.size());
       std::copy(utf8.begin(), utf8.end(), o.utf8);
@@ -433,7 +435,7 @@ constexpr double kEcartAdmis = 0.1;
 // cairo places a text on another baseline or at another size at its own
 // numbers; on the same baseline at the same size it writes on, counting the
 // glyphs' true advances and leaving out corrections under 3 thousandths of
-// an em, while a reader counts their rounded widths.
+// an em, while a reader counts their widths cut to thousandths.
 struct ObjetTexte {
   bool ouvert = false;
   double taille = 0;  // points
@@ -470,7 +472,7 @@ struct ObjetTexte {
 // table fills every empty cell of its rows. In a PDF, a text that follows
 // another on its baseline at its size with nothing drawn between them is
 // written on from it, and a reader places it after the widths of the glyphs
-// before it, rounded to thousandths of an em; their errors add up along the
+// before it, cut to thousandths of an em; their errors add up along the
 // line. So in a PDF (`echelle` given), where fills left out were all that
 // came between two such texts and the second would be placed more than
 // `kEcartAdmis` off, the smallest of them is drawn just before it: a PDF

@@ -142,16 +142,16 @@ TEST(ReportCanvasPdf, EveryCharacterReadsBackAsTheTextGaveIt) {
     EXPECT_NE(texte.find(k.lu), std::string::npos) << k.face << "\n" << texte;
 }
 
-// The printable ASCII character whose advance a PDF's width, in whole
+// The letter or digit whose advance a PDF's width, cut to whole
 // thousandths of an em, gets most wrong in `font` for the room it takes,
 // with that error in ems.
 std::pair<char, double> PlusArrondi(const CanvasFont& font) {
   std::pair<char, double> pire{'0', 0};
   double pireRapport = 0;
   const double em = font.size * 25.4 / 72;
-  for (char c = '!'; c <= '~'; ++c) {
+  for (const char c : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) {
     const double largeur = TextWidthMm(font, std::string(1, c)) / em;
-    const double erreur = (std::round(1000 * largeur) - 1000 * largeur) / 1000;
+    const double erreur = (std::floor(1000 * largeur + 0.01) - 1000 * largeur) / 1000;
     if (largeur > 0 && std::fabs(erreur) / largeur > pireRapport) {
       pire = {c, erreur};
       pireRapport = std::fabs(erreur) / largeur;
@@ -193,7 +193,7 @@ TEST(ReportCanvasPdf, CellTextsKeepTheirPlacesBetweenWhiteFills) {
   const ReportCanvas c = WhiteTable();
   ASSERT_TRUE(RenderPdf(c, pdf));
   // Each word within 0.1 pt of where the display list put its text: a text
-  // written on from the one before it is placed by the rounded widths of
+  // written on from the one before it is placed by the cut widths of
   // the first.
   std::vector<double> attendus;
   for (const CanvasItem& it : c.Pages()[0].items)
@@ -944,7 +944,7 @@ TEST(ReportCanvasPdf, PageItemsAreThoseThePdfDraws) {
 
 // A row of texts in white cells, each well inside its cell. A fill reaches the
 // PDF only before a text that, written on from the texts before it on the
-// line, would be placed by their widths rounded to thousandths of an em more
+// line, would be placed by their widths cut to thousandths of an em more
 // than 0.1 pt off; every text stands within 0.1 pt of its place either way.
 TEST(ReportCanvasPdf, AWhiteFillBetweenTextsOfARowOnlyWhereTheirWidthsWouldMoveTheNext) {
   ReportCanvas mesure = WhiteCells();
