@@ -106,10 +106,6 @@ struct Glyphes {
   std::vector<cairo_text_cluster_t> grappes;
   std::string utf8;
   double avance = -1;  // of the whole text, when the glyphs were placed by byte
-  // Em units a PDF reader moves by, past the glyphs' true advances: cairo
-  // gives each glyph of a PDF its width in whole thousandths of an em, cut
-  // short. NaN when the glyphs were not placed by byte.
-  double arrondi = 0;
 };
 
 Glyphes& GlyphesDuTrace() {
@@ -124,9 +120,8 @@ Glyphes& GlyphesDuTrace() {
 // glyphs at the very places, without converting and looking up every text.
 class GlyphesParOctet {
  public:
-  // `taille`: the font's size in user units.
-  GlyphesParOctet(cairo_scaled_font_t* police, const std::string& face, double taille)
-      : police_(Cairo().scaled_font_reference(police)), face_(face), taille_(taille) {}
+  explicit GlyphesParOctet(cairo_scaled_font_t* police, const std::string& face)
+      : police_(Cairo().scaled_font_reference(police)), face_(face) {}
   ~GlyphesParOctet() { Cairo().scaled_font_destroy(police_); }
   GlyphesParOctet(const GlyphesParOctet&) = delete;
   GlyphesParOctet& operator=(const GlyphesParOctet&) = delete;
@@ -140,9 +135,7 @@ class GlyphesParOctet {
     g.grappes.clear();
     g.utf8.clear();
     g.avance = -1;
-    g.arrondi = std::nan("");
     double x = 0;
-    double arrondi = 0;
     for (const char ch : text) {
       const auto c = static_cast<unsigned char>(ch);
       Octet& o = octets_[c];
@@ -150,12 +143,10 @@ class GlyphesParOctet {
       if (!o.simple) return false;
       g.glyphes.push_back({o.index, x, baseline});
       x += o.avance;
-      arrondi += o.arrondi;
       g.grappes.push_back({o.longueur, 1});
       g.utf8.append(o.utf8, static_cast<size_t>(o.longueur));
     }
     g.avance = x;
-    g.arrondi = arrondi;
     return true;
   }
 
@@ -165,7 +156,6 @@ class GlyphesParOctet {
     bool simple = false;
     unsigned long index = 0;
     double avance = 0;
-    double arrondi = 0;  // em: the glyph's width in a PDF less its advance
     int longueur = 0;
     char utf8[8] = {};
   };
@@ -184,12 +174,6 @@ class GlyphesParOctet {
       Cairo().scaled_font_glyph_extents(police_, glyphes, 1, &e);
       o.index = glyphes[0].index;
       o.avance = e.x_advance;
-      if (taille_ > 0) {
-        const double milliemes = 1000 * e.x_advance / taille_;
-        // The advance is known to a hundredth of a thousandth: a width
-        // that is a whole number stays whole.
-        o.arrondi = (std::floor(milliemes + 0.01) - milliemes) / 1000;
-      }
       o.longueur = static_cast<int>(utf8.size());
       std::copy(utf8.begin(), utf8.end(), o.utf8);
       o.simple = true;
@@ -199,14 +183,13 @@ class GlyphesParOctet {
 
   cairo_scaled_font_t* police_;
   std::string face_;
-  double taille_;
   std::array<Octet, 256> octets_{};
 };
 
 // The tables of the fonts a document draws with.
 class TablesDeGlyphes {
  public:
-  GlyphesParOctet& De(cairo_scaled_font_t* police, const std::string& face, double taille) {
+  GlyphesParOctet& De(cairo_scaled_font_t* police, const std::string& face) {
     const bool symbole = IsSymbolFace(face);
     if (derniere_ && derniere_->Police() == police && symbole_ == symbole) return *derniere_;
     for (auto& [t, s] : tables_)
@@ -214,7 +197,7 @@ class TablesDeGlyphes {
         symbole_ = s;
         return *(derniere_ = t.get());
       }
-    tables_.emplace_back(std::make_unique<GlyphesParOctet>(police, face, taille), symbole);
+    tables_.emplace_back(std::make_unique<GlyphesParOctet>(police, face), symbole);
     symbole_ = symbole;
     return *(derniere_ = tables_.back().first.get());
   }
@@ -232,11 +215,9 @@ bool SansEncre(const CanvasItem& it) {
 }
 
 // Draws a text; answers where it runs from and to on its baseline. A text
-// without ink is only placed. `arrondi`: how far past its advances, in ems,
-// a PDF reader ends the text (NaN when not known).
+// without ink is only placed.
 std::pair<double, double> DrawText(cairo_t* cr, const CanvasItem& it, int pageCount,
-                                   Couleur& couleur, TablesDeGlyphes& tables, double& arrondi) {
-  arrondi = std::nan("");
+                                   Couleur& couleur, TablesDeGlyphes& tables) {
   const bool champ = it.text.find(kPageCountField) != std::string::npos;
   const std::string resolu = champ ? ResolvePageCount(it.text, pageCount) : std::string();
   const std::string& text = champ ? resolu : it.text;
@@ -270,8 +251,7 @@ std::pair<double, double> DrawText(cairo_t* cr, const CanvasItem& it, int pageCo
   }
   cairo_scaled_font_t* police = Cairo().get_scaled_font(cr);
   Glyphes& g = GlyphesDuTrace();
-  if (!tables.De(police, it.font.face, it.font.size * kMmParPointRendu)
-           .Place(text, it.baseline, g)) {
+  if (!tables.De(police, it.font.face).Place(text, it.baseline, g)) {
     // A byte that is not one glyph: cairo converts the whole text.
     g.utf8 = DrawnText(it.font.face, text);
     cairo_glyph_t* glyphes = nullptr;
@@ -306,11 +286,7 @@ std::pair<double, double> DrawText(cairo_t* cr, const CanvasItem& it, int pageCo
   double x = it.x;
   if (it.justify == Justify::Right) x -= w;
   if (it.justify == Justify::Center) x -= w / 2;
-  if (!encre) {
-    arrondi = 0;
-    return {x, x + w};
-  }
-  arrondi = g.arrondi;
+  if (!encre) return {x, x + w};
   for (cairo_glyph_t& glyphe : g.glyphes) glyphe.x += x;
   Cairo().show_text_glyphs(cr, g.utf8.data(), static_cast<int>(g.utf8.size()), g.glyphes.data(),
                            nbGlyphes, g.grappes.data(), static_cast<int>(g.grappes.size()),
@@ -428,40 +404,13 @@ void DrawRectangle(cairo_t* cr, const CanvasItem& it, Couleur& couleur, double e
 
 double Aire(const CanvasItem& it) { return std::fabs((it.x2 - it.x) * (it.y2 - it.y)); }
 
-// How far off, in points, a text may be placed in a PDF.
-constexpr double kEcartAdmis = 0.1;
-
-// The text object cairo writes in a PDF while only texts are drawn. In it,
-// cairo places a text on another baseline or at another size at its own
-// numbers; on the same baseline at the same size it writes on, counting the
-// glyphs' true advances and leaving out corrections under 3 thousandths of
-// an em, while a reader counts their widths cut to thousandths.
-struct ObjetTexte {
-  bool ouvert = false;
-  double taille = 0;  // points
-  double ligne = 0;   // baseline, mm
-  double derive = 0;  // points a reader stands past cairo's count; NaN: not known
-
-  // Cairo writes on a baseline from where it stands under a thousandth of
-  // an em away.
-  bool MemeLigne(const CanvasItem& it) const {
-    return it.font.size == taille &&
-           std::fabs(it.baseline - ligne) * kPointsPerMm <= 0.001 * taille;
-  }
-  // Whether the text, written on, could land more than kEcartAdmis off.
-  bool TropLoin(const CanvasItem& it) const {
-    return ouvert && MemeLigne(it) && !(std::fabs(derive) + 0.0025 * taille <= kEcartAdmis);
-  }
-  // A text drawn, `arrondi` ems past its advances.
-  void Ecrit(const CanvasItem& it, double arrondi) {
-    if (!ouvert || !MemeLigne(it)) derive = 0;
-    derive += arrondi * it.font.size;
-    taille = it.font.size;
-    ligne = it.baseline;
-    // An underline is a stroke: the text object ends.
-    ouvert = !it.font.underline;
-  }
-};
+// Whether cairo writes text `b` on from text `a` in a PDF's text object:
+// the same size, and baselines less than a thousandth of an em apart. Any
+// other text it places at its own numbers.
+bool MemeLigne(const CanvasItem& a, const CanvasItem& b) {
+  return a.font.size == b.font.size &&
+         std::fabs(a.baseline - b.baseline) * kPointsPerMm <= 0.001 * a.font.size;
+}
 
 // Draws one page in millimetre units, from the device's own units scaled by
 // `echelle` when it is given (strokes are then made in device units). Every item sets the pen, width and
@@ -469,29 +418,31 @@ struct ObjetTexte {
 // saved state.
 //
 // White fills over white paper are left out: nothing shows them, and a long
-// table fills every empty cell of its rows. In a PDF, a text that follows
-// another on its baseline at its size with nothing drawn between them is
-// written on from it, and a reader places it after the widths of the glyphs
-// before it, cut to thousandths of an em; their errors add up along the
-// line. So in a PDF (`echelle` given), where fills left out were all that
-// came between two such texts and the second would be placed more than
-// `kEcartAdmis` off, the smallest of them is drawn just before it: a PDF
-// cannot draw a shape inside a text object, so the text opens an object of
-// its own at its own numbers. Nothing was drawn since that fill's turn, so
-// it still lies on white paper alone.
+// table fills every empty cell of its rows. In a PDF a text that follows
+// another with nothing drawn between them is written on from it, placed by
+// the rounded widths of the glyphs before it; viewers and text extraction
+// then see it up to a few tenths of a point off, and text extraction may
+// read a table's columns in another order. So in a PDF (`echelle` given),
+// where fills left out were all that came between two texts on one
+// baseline at one size, the smallest of them is drawn just before the
+// second text: a PDF cannot draw a shape inside a text object, so the
+// second text opens an object of its own, placed at its own numbers.
+// Nothing was drawn since that fill's turn, so it still lies on white paper
+// alone. A text on another baseline or at another size is placed at its own
+// numbers within the object: no fill is needed there.
 void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphes& tables,
               double echelle = 0, std::vector<const CanvasItem*>* drawn = nullptr) {
   // The font is chosen only when it changes: rows of one style select it once.
   const CanvasFont* selected = nullptr;
   Couleur couleur(cr);
   PartiesPeintes peint(page.Height());
-  ObjetTexte objet;
-  const CanvasItem* separe = nullptr;  // the smallest fill left out since the last text
+  const CanvasItem* texteOuvert = nullptr;  // the last text, when nothing else was drawn since
+  const CanvasItem* separe = nullptr;  // the smallest fill left out since that text
   for (const CanvasItem& it : page.items) {
     if (!Emis(it)) continue;
     if (BlancSurBlanc(it, peint)) {
       // A fill without area never reaches cairo's output, nor splits texts.
-      if (echelle > 0 && objet.ouvert && it.x != it.x2 && it.y != it.y2 &&
+      if (echelle > 0 && texteOuvert && it.x != it.x2 && it.y != it.y2 &&
           (!separe || Aire(it) < Aire(*separe)))
         separe = &it;
       continue;
@@ -499,13 +450,12 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphe
     const bool encre = it.kind == CanvasItem::Kind::Text && !SansEncre(it);
     if (it.kind != CanvasItem::Kind::Text) {
       if (!FondBlanc(it)) NoteForme(peint, it);
-      objet.ouvert = false;
+      texteOuvert = nullptr;
       separe = nullptr;
     } else if (encre && separe) {
-      if (objet.TropLoin(it)) {
+      if (MemeLigne(*texteOuvert, it)) {
         if (drawn) drawn->push_back(separe);
         DrawRectangle(cr, *separe, couleur, echelle);
-        objet.ouvert = false;
       }
       separe = nullptr;
     }
@@ -518,10 +468,9 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphe
                           it.font.size * kMmParPointRendu);
           selected = &it.font;
         }
-        double arrondi = 0;
-        const auto [x0, x1] = DrawText(cr, it, pageCount, couleur, tables, arrondi);
+        const auto [x0, x1] = DrawText(cr, it, pageCount, couleur, tables);
         NoteTexte(peint, it, x0, x1);
-        if (encre) objet.Ecrit(it, arrondi);
+        if (encre) texteOuvert = it.font.underline ? nullptr : &it;
         break;
       }
       case CanvasItem::Kind::Line:

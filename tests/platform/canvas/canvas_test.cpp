@@ -142,24 +142,6 @@ TEST(ReportCanvasPdf, EveryCharacterReadsBackAsTheTextGaveIt) {
     EXPECT_NE(texte.find(k.lu), std::string::npos) << k.face << "\n" << texte;
 }
 
-// The letter or digit whose advance a PDF's width, cut to whole
-// thousandths of an em, gets most wrong in `font` for the room it takes,
-// with that error in ems.
-std::pair<char, double> PlusArrondi(const CanvasFont& font) {
-  std::pair<char, double> pire{'0', 0};
-  double pireRapport = 0;
-  const double em = font.size * 25.4 / 72;
-  for (const char c : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) {
-    const double largeur = TextWidthMm(font, std::string(1, c)) / em;
-    const double erreur = (std::floor(1000 * largeur + 0.01) - 1000 * largeur) / 1000;
-    if (largeur > 0 && std::fabs(erreur) / largeur > pireRapport) {
-      pire = {c, erreur};
-      pireRapport = std::fabs(erreur) / largeur;
-    }
-  }
-  return pire;
-}
-
 // A page set for cells filled white without borders, in 10-point text.
 ReportCanvas WhiteCells() {
   ReportCanvas c;
@@ -192,9 +174,8 @@ TEST(ReportCanvasPdf, CellTextsKeepTheirPlacesBetweenWhiteFills) {
   const std::string pdf = OutputDir("canvas") + "/white_table.pdf";
   const ReportCanvas c = WhiteTable();
   ASSERT_TRUE(RenderPdf(c, pdf));
-  // Each word within 0.1 pt of where the display list put its text: a text
-  // written on from the one before it is placed by the cut widths of
-  // the first.
+  // Each word where the display list put its text: a text written on from
+  // the one before it would be placed by the rounded widths of the first.
   std::vector<double> attendus;
   for (const CanvasItem& it : c.Pages()[0].items)
     if (it.kind == CanvasItem::Kind::Text) attendus.push_back(it.x * 72 / 25.4);
@@ -215,7 +196,7 @@ TEST(ReportCanvasPdf, CellTextsKeepTheirPlacesBetweenWhiteFills) {
   // Extraction gives them column by column.
   std::sort(premiers.begin(), premiers.end());
   std::sort(attendus.begin(), attendus.end());
-  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(premiers[i], attendus[i], 0.1) << i;
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(premiers[i], attendus[i], 0.002) << i;
   const std::string texte = RunCommand("pdftotext -layout '" + pdf + "' -");
   EXPECT_NE(texte.find("520 000"), std::string::npos) << texte;
 }
@@ -896,31 +877,28 @@ TEST(ReportCanvasPdf, PageItemsAreThoseThePdfDraws) {
   c.Line(10, 70, 100, 70);  // no pen: left out
   c.SetPen(0, 0, 0);
   c.Line(10, 80, 100, 80);  // drawn
-  // Between two texts on a line, of the white fills left out the smallest is
-  // drawn, just before the second text, where the widths of the first would
-  // place it more than 0.1 pt off; none where a line follows instead.
-  c.Font().size = 5;
-  const auto [lettre, erreur] = PlusArrondi(c.Font());
-  const std::string un(static_cast<size_t>(std::ceil(0.025 / std::fabs(erreur))), lettre);
+  // Between two texts of a line, of the white fills left out the smallest is
+  // drawn, just before the second text; none where a line follows instead.
   c.GotoXY(10, 100);
-  c.PrintLeft(un, 10);
+  c.PrintLeft("Un", 10);
   c.SetPen(0, 0, 5);
-  c.Rectangle(100, 95, 150, 102);
-  c.Rectangle(155, 96, 160, 101);
-  c.Rectangle(161, 95, 164, 105);
-  c.PrintLeft("Deux", 165);
-  c.Rectangle(180, 95, 190, 101);
+  c.Rectangle(30, 95, 80, 102);
+  c.Rectangle(85, 96, 90, 101);
+  c.Rectangle(91, 95, 94, 105);
+  c.PrintLeft("Deux", 95);
+  c.Rectangle(120, 95, 130, 101);
   c.SetPen(0, 0, 0);
   c.Line(10, 110, 100, 110);
-  // Short texts: none.
+  // None between texts of two lines: the second is placed at its own numbers.
   c.GotoXY(10, 130);
   c.PrintLeft("Trois", 10);
   c.SetPen(0, 0, 5);
-  c.Rectangle(30, 125, 80, 132);
-  c.PrintLeft("Quatre", 95);
+  c.Rectangle(100, 125, 150, 145);
+  c.GotoXY(10, 140);
+  c.PrintLeft("Quatre", 10);
   const CanvasPage& page = c.Pages()[0];
-  std::vector<std::string> attendus = {"box 10 30",  "box 20 35",   "text Tout",  "line 10 80",
-                                       "text " + un, "box 155 96",  "text Deux",  "line 10 110",
+  std::vector<std::string> attendus = {"box 10 30",  "box 20 35",  "text Tout", "line 10 80",
+                                       "text Un",    "box 85 96",  "text Deux", "line 10 110",
                                        "text Trois", "text Quatre"};
   std::vector<std::string> listes;
   for (const CanvasItem* it : PdfPageItems(page, c.PageCount())) {
@@ -942,53 +920,33 @@ TEST(ReportCanvasPdf, PageItemsAreThoseThePdfDraws) {
   EXPECT_EQ(listes, attendus);
 }
 
-// A row of texts in white cells, each well inside its cell. A fill reaches the
-// PDF only before a text that, written on from the texts before it on the
-// line, would be placed by their widths cut to thousandths of an em more
-// than 0.1 pt off; every text stands within 0.1 pt of its place either way.
-TEST(ReportCanvasPdf, AWhiteFillBetweenTextsOfARowOnlyWhereTheirWidthsWouldMoveTheNext) {
-  ReportCanvas mesure = WhiteCells();
-  const auto [lettre, erreur] = PlusArrondi(mesure.Font());
-  ASSERT_GT(std::fabs(erreur), 0.0001);
-  // At 5 pt, glyphs enough to put the next text 0.125 pt off.
-  const std::string longue(static_cast<size_t>(std::ceil(0.025 / std::fabs(erreur))), lettre);
-  struct Cas {
-    const char* nom;
-    std::vector<std::string> textes;  // in cells of 120, 25 and 25 mm
-    size_t fills;
-  };
-  const Cas cas[] = {
-      {"short texts", {"Immeuble", "Appartement", "Dessous"}, 0},
-      {"glyphs enough to move the next", {longue, "Suivant", "Dernier"}, 1},
-      {"the same glyphs last", {"Premier", "Suivant", longue.substr(0, 20)}, 0},
-  };
-  for (const Cas& k : cas) {
-    ReportCanvas c = WhiteCells();
-    c.Font().size = 5;
-    c.ClearTabs();
-    c.SetTab(20, Justify::Left, 120, 1, 0, 100);
-    c.SetTab(140, Justify::Left, 25, 1, 0, 100);
-    c.SetTab(165, Justify::Left, 25, 1, 0, 100);
-    for (const std::string& t : k.textes) c.PrintTab(t);
-    c.NewLine();
-    const std::string pdf = OutputDir("canvas") + "/white_row.pdf";
-    ASSERT_TRUE(RenderPdf(c, pdf)) << k.nom;
-    const std::string ops = PageOperators(pdf);
-    EXPECT_EQ(Occurrences(ops, " re f"), k.fills) << k.nom << "\n" << ops;
-    EXPECT_EQ(Occurrences(ops, "BT"), k.fills + 1) << k.nom;
-    std::vector<const CanvasItem*> textes;
-    for (const CanvasItem& it : c.Pages()[0].items)
-      if (it.kind == CanvasItem::Kind::Text && !it.text.empty()) textes.push_back(&it);
-    ASSERT_EQ(textes.size(), k.textes.size()) << k.nom;
-    const std::string boites = RunCommand("pdftotext -bbox '" + pdf + "' -");
-    for (const CanvasItem* it : textes) {
-      const size_t mot = boites.find(">" + it->text + "<");
-      ASSERT_NE(mot, std::string::npos) << it->text << "\n" << boites;
-      const size_t x = boites.rfind("<word xMin=\"", mot);
-      ASSERT_NE(x, std::string::npos);
-      EXPECT_NEAR(std::atof(boites.c_str() + x + 12), it->x * 72 / 25.4, 0.1)
-          << k.nom << ": " << it->text;
-    }
+// A row of short texts in white cells, each well inside its cell: the fills
+// touch nothing drawn before them; only those that come between two texts
+// reach the PDF, so that every text is placed at its own numbers, not after
+// the rounded widths of the texts before it on the line.
+TEST(ReportCanvasPdf, TextsOfARowStayInPlaceWithAWhiteFillBetweenEach) {
+  ReportCanvas c = WhiteCells();
+  c.ClearTabs();
+  for (int k = 0; k < 4; ++k) c.SetTab(20 + 40.0 * k, Justify::Left, 40, 1, 0, 100);
+  const char* textes[] = {"Immeuble", "Appartement", "Dessous", "Dernier"};
+  for (const char* t : textes) c.PrintTab(std::string(t) + " lmwWiiii");
+  c.NewLine();
+  const std::string pdf = OutputDir("canvas") + "/white_row.pdf";
+  ASSERT_TRUE(RenderPdf(c, pdf));
+  const std::string ops = PageOperators(pdf);
+  EXPECT_EQ(Occurrences(ops, " re f"), 3u) << ops;
+  EXPECT_EQ(Occurrences(ops, "BT"), 4u) << ops;
+  std::vector<double> attendus;
+  for (const CanvasItem& it : c.Pages()[0].items)
+    if (it.kind == CanvasItem::Kind::Text) attendus.push_back(it.x * 72 / 25.4);
+  ASSERT_EQ(attendus.size(), 4u);
+  const std::string boites = RunCommand("pdftotext -bbox '" + pdf + "' -");
+  for (size_t i = 0; i < 4; ++i) {
+    const size_t mot = boites.find(std::string(">") + textes[i] + "<");
+    ASSERT_NE(mot, std::string::npos) << textes[i] << "\n" << boites;
+    const size_t x = boites.rfind("<word xMin=\"", mot);
+    ASSERT_NE(x, std::string::npos);
+    EXPECT_NEAR(std::atof(boites.c_str() + x + 12), attendus[i], 0.002) << textes[i];
   }
 }
 
