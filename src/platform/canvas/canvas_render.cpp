@@ -404,14 +404,6 @@ void DrawRectangle(cairo_t* cr, const CanvasItem& it, Couleur& couleur, double e
 
 double Aire(const CanvasItem& it) { return std::fabs((it.x2 - it.x) * (it.y2 - it.y)); }
 
-// Whether cairo writes text `b` on from text `a` in a PDF's text object:
-// the same size, and baselines less than a thousandth of an em apart. Any
-// other text it places at its own numbers.
-bool MemeLigne(const CanvasItem& a, const CanvasItem& b) {
-  return a.font.size == b.font.size &&
-         std::fabs(a.baseline - b.baseline) * kPointsPerMm <= 0.001 * a.font.size;
-}
-
 // Draws one page in millimetre units, from the device's own units scaled by
 // `echelle` when it is given (strokes are then made in device units). Every item sets the pen, width and
 // colour it uses, so only pictures, which may clip or scale, keep their own
@@ -421,22 +413,19 @@ bool MemeLigne(const CanvasItem& a, const CanvasItem& b) {
 // table fills every empty cell of its rows. In a PDF a text that follows
 // another with nothing drawn between them is written on from it, placed by
 // the rounded widths of the glyphs before it; viewers and text extraction
-// then see it up to a few tenths of a point off, and text extraction may
-// read a table's columns in another order. So in a PDF (`echelle` given),
-// where fills left out were all that came between two texts on one
-// baseline at one size, the smallest of them is drawn just before the
-// second text: a PDF cannot draw a shape inside a text object, so the
-// second text opens an object of its own, placed at its own numbers.
-// Nothing was drawn since that fill's turn, so it still lies on white paper
-// alone. A text on another baseline or at another size is placed at its own
-// numbers within the object: no fill is needed there.
+// then see it up to a few tenths of a point off. So in a PDF (`echelle`
+// given), where fills left out were all that came between two texts, the
+// smallest of them is drawn just before the second text: a PDF cannot draw
+// a shape inside a text object, so the second text opens an object of its
+// own, placed at its own numbers. Nothing was drawn since that fill's turn,
+// so it still lies on white paper alone.
 void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphes& tables,
               double echelle = 0, std::vector<const CanvasItem*>* drawn = nullptr) {
   // The font is chosen only when it changes: rows of one style select it once.
   const CanvasFont* selected = nullptr;
   Couleur couleur(cr);
   PartiesPeintes peint(page.Height());
-  const CanvasItem* texteOuvert = nullptr;  // the last text, when nothing else was drawn since
+  bool texteOuvert = false;  // a text was drawn and nothing else since
   const CanvasItem* separe = nullptr;  // the smallest fill left out since that text
   for (const CanvasItem& it : page.items) {
     if (!Emis(it)) continue;
@@ -450,13 +439,11 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphe
     const bool encre = it.kind == CanvasItem::Kind::Text && !SansEncre(it);
     if (it.kind != CanvasItem::Kind::Text) {
       if (!FondBlanc(it)) NoteForme(peint, it);
-      texteOuvert = nullptr;
+      texteOuvert = false;
       separe = nullptr;
     } else if (encre && separe) {
-      if (MemeLigne(*texteOuvert, it)) {
-        if (drawn) drawn->push_back(separe);
-        DrawRectangle(cr, *separe, couleur, echelle);
-      }
+      if (drawn) drawn->push_back(separe);
+      DrawRectangle(cr, *separe, couleur, echelle);
       separe = nullptr;
     }
     if (drawn && (encre || it.kind != CanvasItem::Kind::Text)) drawn->push_back(&it);
@@ -470,7 +457,7 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphe
         }
         const auto [x0, x1] = DrawText(cr, it, pageCount, couleur, tables);
         NoteTexte(peint, it, x0, x1);
-        if (encre) texteOuvert = it.font.underline ? nullptr : &it;
+        if (encre) texteOuvert = !it.font.underline;
         break;
       }
       case CanvasItem::Kind::Line:

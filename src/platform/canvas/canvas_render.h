@@ -18,7 +18,7 @@ bool RenderPdf(const ReportCanvas& canvas, const std::string& path,
 
 // The items of a page its PDF draws, in its order: texts of spaces alone and
 // white fills over white paper change no pixel and are left out, but for
-// one fill between two texts of a line, drawn just before the second.
+// one fill between two texts, drawn just before the second.
 std::vector<const CanvasItem*> PdfPageItems(const CanvasPage& page, int pageCount);
 
 // Page number counts from 1. dpi: pixels per inch of the image.
