@@ -416,6 +416,7 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
   state.counters["rtf_ms"] = fichierRtf / n;
   state.counters["pages"] = pages;
   state.counters["cpu_ms"] = cpu / n;
+  state.counters["cpu_ms_per_page"] = pages > 0 ? cpu / n / pages : 0;
   if (pair && !MemesOctets(rtf, rtfBrut))
     state.SkipWithError("the bare program's Word file is not the program's");
   if (pair && cpuBrut > 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -93,8 +94,18 @@ uint64_t gVersionDonnees = 1;
 int gEcrituresDeCalcul = 0;
 int64_t gVersionAutres = -1;  // the open database's, when last read
 
+// What VersionFichier() says: a count of events that never goes back, the
+// last one each file was written at, and the last opening of a database or
+// commit of another process seen.
+uint64_t gEvenements = 0;
+std::map<std::string, uint64_t, std::less<>> gEcritureParFichier;
+uint64_t gEvenementBase = 0;
+
 void NoteEcriture(std::string_view fichier) {
   if (gEcrituresDeCalcul == 0 && fichier != "INTERFA") ++gVersionDonnees;
+  const auto it = gEcritureParFichier.find(fichier);
+  if (it != gEcritureParFichier.end()) it->second = ++gEvenements;
+  else gEcritureParFichier.emplace(std::string(fichier), ++gEvenements);
 }
 
 // Made before any code runs (nothing to construct) and gone after all, so
@@ -166,6 +177,7 @@ hf::Database* Base() {
     e.attenteCoupee = false;
     // Another folder, or the same after others may have written to it.
     ++gVersionDonnees;
+    gEvenementBase = ++gEvenements;
     gVersionAutres = e.base ? e.base->OthersVersion() : -1;
     // Print rows are made again by the next print: a crash may lose them.
     // A claim on a job key matters only while its run lives, and a crash of
@@ -1123,10 +1135,17 @@ uint64_t VersionDonnees() {
     const int64_t autres = db->OthersVersion();
     if (autres < 0 || autres != gVersionAutres) {
       ++gVersionDonnees;
+      gEvenementBase = ++gEvenements;
       gVersionAutres = autres;
     }
   }
   return gVersionDonnees;
+}
+
+uint64_t VersionFichier(std::string_view fichier) {
+  VersionDonnees();
+  const auto it = gEcritureParFichier.find(fichier);
+  return std::max(gEvenementBase, it == gEcritureParFichier.end() ? 0 : it->second);
 }
 
 EcrituresDeCalcul::EcrituresDeCalcul() { ++gEcrituresDeCalcul; }

@@ -165,6 +165,12 @@ class TransactionHF {
 // leave it as it is.
 uint64_t VersionDonnees();
 
+// A number that moves with every write this process makes to the file, the
+// writes of a computation included, with every commit of another process and
+// with every opening of a database: read twice, the same number says that
+// the file's records are the same in between.
+uint64_t VersionFichier(std::string_view fichier);
+
 // While one lives, this process's writes do not move VersionDonnees(): the
 // work rows of a computation, which it makes again the same from the same
 // data, are no change of its inputs.

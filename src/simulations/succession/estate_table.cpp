@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "calc/donations/donations.h"
@@ -22,6 +24,7 @@
 #include "foundation/database/items/primeuni.h"
 #include "foundation/database/items/retrpers.h"
 #include "foundation/database/items/succrese.h"
+#include "foundation/database/operations.h"
 #include "foundation/database/records.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/rates.h"
@@ -279,6 +282,52 @@ void CumuleActifPersonne(const std::string& code, bool premier) {
   }
 }
 
+namespace {
+
+// A household's records of one asset file, in the order of a walk by key.
+struct LectureActifs {
+  uint64_t version = 0;  // the file's, when walked
+  std::vector<std::string> cles;
+  std::vector<std::vector<uint8_t>> lus;
+};
+
+// The walks of the household last summed: a review computes the estate many
+// times over from the same assets, so each file is walked once for the
+// dossier's run and again only once it has been written to.
+std::string gMenageLu;
+std::map<std::string, LectureActifs, std::less<>> gLecturesActifs;
+
+const LectureActifs& LitActifsDuMenage(const std::string& fichier, const std::string& menage,
+                                       const uint8_t* tampon, size_t taille) {
+  if (menage != gMenageLu) {
+    gLecturesActifs.clear();
+    gMenageLu = menage;
+  }
+  LectureActifs& l = gLecturesActifs[fichier];
+  const uint64_t version = VersionFichier(fichier);
+  // The search is made all the same: the file is left as a walk leaves it.
+  HLitRecherche(fichier, "CODCLEF", menage);
+  if (l.version == version && version != 0) return l;
+  l.cles.clear();
+  l.lus.clear();
+  while (!HEnDehors()) {
+    std::string lue = TexteCleHF(fichier, "CODCLEF");
+    if (lue.substr(0, 8) != menage) break;
+    l.cles.push_back(std::move(lue));
+    if (tampon) l.lus.emplace_back(tampon, tampon + taille);
+    HLitSuivant(fichier, "CODCLEF");
+  }
+  l.version = version;
+  return l;
+}
+
+}  // namespace
+
+void OublieLecturesActifs() {
+  gMenageLu.clear();
+  gLecturesActifs.clear();
+}
+
 void CumuleFichierActif(const std::string& code, const std::string& fichier, char signe, int ligne) {
   const std::string menage = CopyFrom(code, 1, 8);
   const char chiffre = CharAt(code, 9);
@@ -287,21 +336,15 @@ void CumuleFichierActif(const std::string& code, const std::string& fichier, cha
   // Asked once, at the first main residence that needs it.
   int mineur = -1;
   bool fichiersCherches = false;
-  std::vector<std::string> cles;
+  uint8_t* tampon = TamponHF(fichier);
+  const size_t taille = static_cast<size_t>(BufferSize(fichier));
+  const LectureActifs& lecture = LitActifsDuMenage(fichier, menage, tampon, taille);
+  const std::vector<std::string>& cles = lecture.cles;
   // The records as the walk read them. Without transfers nothing writes them
   // before their turn, so each is taken from here rather than read again by
   // its key; the last one is read, to leave the file as those reads would.
-  std::vector<std::vector<uint8_t>> lus;
-  uint8_t* tampon = TamponHF(fichier);
-  const size_t taille = static_cast<size_t>(BufferSize(fichier));
-  HLitRecherche(fichier, "CODCLEF", menage);
-  while (!HEnDehors()) {
-    std::string lue = TexteCleHF(fichier, "CODCLEF");
-    if (lue.substr(0, 8) != menage) break;
-    cles.push_back(std::move(lue));
-    if (!transmissions && tampon) lus.emplace_back(tampon, tampon + taille);
-    HLitSuivant(fichier, "CODCLEF");
-  }
+  static const std::vector<std::vector<uint8_t>> kAucun;
+  const std::vector<std::vector<uint8_t>>& lus = transmissions ? kAucun : lecture.lus;
   struct DerniereLecture {
     const std::string& fichier;
     const std::vector<std::string>& cles;

@@ -14,6 +14,8 @@ double CalculeActifSuccessoral(const std::string& code);
 void CumuleActifPersonne(const std::string& code, bool premier);
 // Adds the person's records of the file to the row (sign "+" Actif, "-" Passif).
 void CumuleFichierActif(const std::string& code, const std::string& fichier, char signe, int ligne);
+// Forgets the asset files' walks kept for the household last summed (tests).
+void OublieLecturesActifs();
 void PrepareRetoursBiens(const std::string& code);
 // The value left to the estate once the asset's return or own part is out.
 double AppliqueRetourBien(const std::string& cle, double valeur);

@@ -3,6 +3,7 @@
 #include "foundation/system/menu_code_resets.h"
 #include "foundation/text/conversions.h"
 #include "simulations/succession/business_figures.h"
+#include "simulations/succession/estate_table.h"
 
 namespace velmora {
 
@@ -29,6 +30,7 @@ int16_t NbSuccessiblesCalcul = 0;
 std::array<RAssietteDroitsClasse, kLignesActifSuccessoral + 1> TableAssietteDroits;
 
 void ReinitialiseZonesSuccession() {
+  OublieLecturesActifs();
   AttributionIntegrale = false;
   AcquetsCommuns = false;
   CalculSecondDeces = false;

@@ -850,5 +850,46 @@ TEST_F(OperationsHFTest, DataVersionMovesWithTheWritesAComputationReads) {
   }
 }
 
+// A file's version moves with every write to that file, a computation's own
+// included, and with an opening of the folder; not with reads nor with
+// writes to other files.
+TEST_F(OperationsHFTest, FileVersionMovesWithTheFilesOwnWritesOnly) {
+  AjouteClient("AB0000011", "MARTIN");
+  struct Cas {
+    const char* ecriture;
+    std::function<void()> ecrit;
+    bool bouge;
+  };
+  const Cas cas[] = {
+      {"a record read", [] { LitEnregistrementExact("CLIENT", "CODCLI", "AB0000011"); }, false},
+      {"a record added", [] { AjouteClient("AB0000021", "DURAND"); }, true},
+      {"a computation's work row",
+       [] {
+         const EcrituresDeCalcul travail;
+         AjouteClient("AB0000031", "PETIT");
+       },
+       true},
+      {"a record deleted",
+       [] {
+         ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0000021"));
+         HSupprime("CLIENT");
+       },
+       true},
+      {"print rows", [] { AjouteLigne(kJob, "IWTEST", "00001", "x"); }, false},
+      {"the folder opened again",
+       [] {
+         HFerme("");
+         LitEnregistrementExact("CLIENT", "CODCLI", "AB0000011");
+       },
+       true},
+  };
+  for (const Cas& c : cas) {
+    const uint64_t avant = VersionFichier("CLIENT");
+    c.ecrit();
+    EXPECT_EQ(VersionFichier("CLIENT") != avant, c.bouge) << c.ecriture;
+    EXPECT_EQ(VersionFichier("CLIENT"), VersionFichier("CLIENT")) << c.ecriture;
+  }
+}
+
 }  // namespace
 }  // namespace velmora
