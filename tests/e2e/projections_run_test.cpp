@@ -112,8 +112,10 @@ const std::vector<std::string> kProjectLiquidite = {"31/12/2025", "2 080 000", "
                                                     "132 000"};
 const std::vector<std::string> kProjectClasses = {"31/12/2025", "47 000", "2 040 000", "0", "85 000",
                                                   "150 000", "40 000", "0"};
+// The taxes of 2027 take the rents of 2026 grown at 2.5 %: the flat's return
+// 14 760 - 2 920 - 1 400, income tax 16 020 and levies 1 796, IFI 5 642.
 const std::vector<std::string> kProjectBudget2027 = {"31/12/2027", "52 - 50", "132 119", "28 715",
-                                                     "12 400"};
+                                                     "12 400", "23 458"};
 const std::vector<std::string> kProjectDecesConjoint = {"2025", "91 956", "45 978", "45 978"};
 // What the household must pay, its expenses 27 600 and repayments 17 200,
 // an indispensable use of its income.
@@ -142,8 +144,8 @@ const std::vector<std::string> kBudget2027 = {"2027", "126 988", "12 400"};
 const std::vector<std::string> kBudget2035 = {"2035", "127 767", "71 033"};
 const std::vector<std::string> kProjectIfi2044 = {"31/12/2044", "69 - 67", "3 781 545", "0",
                                                   "3 781 545", "2 910 501", "14 795"};
-const std::vector<std::string> kProjectDeces2033 = {"2033", "142 606", "71 303", "71 303"};
-const std::vector<std::string> kProjectDeces2034 = {"2034", "136 282", "62 141", "74 141"};
+const std::vector<std::string> kProjectDeces2033 = {"2033", "142 510", "71 255", "71 255"};
+const std::vector<std::string> kProjectDeces2034 = {"2034", "136 170", "62 085", "74 085"};
 
 TEST_F(ProjectionsRun, EachProjectionPrintsFromItsCodeInEitherLayout) {
   ASSERT_EQ(Lance("projections.txt"), 0) << Transcript();

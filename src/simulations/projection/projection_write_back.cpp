@@ -167,6 +167,15 @@ void MetAJourBienLie(uint8_t* revenu, const std::string& rubrique) {
   HModifie(fichier);
 }
 
+// The rented property whose return the rents of the row feed: the element's
+// own, or, for a rent row standing alone, the one the row says its income
+// comes from; blank when neither is known.
+std::string BienLoue(const XProjection& projection, const RDataProjection& element, const uint8_t* b) {
+  if (!SupprimeEspaces(element.Bien.Cle).empty()) return element.Bien.Cle;
+  const std::string lie = Texte(b, kRevenusCleLiee, 17);
+  return SupprimeEspaces(lie).empty() ? "" : CleCopieDossier(projection, lie);
+}
+
 void EcritMontantRevenu(XProjection& projection, RDataProjection& element, ElementFlux& f,
                         const std::string& cle, long double R) {
   uint8_t* b = TamponHF("REVENUS");
@@ -191,10 +200,9 @@ void EcritMontantRevenu(XProjection& projection, RDataProjection& element, Eleme
       EcritReel(b, kValeur, R);
       EcritReel(b, kRevenusBrut, R);
     }
-  } else if ((rubrique == "40003" || rubrique == "40004") &&
-             !SupprimeEspaces(element.Bien.Cle).empty()) {
+  } else if ((rubrique == "40003" || rubrique == "40004") && !BienLoue(projection, element, b).empty()) {
     const long double ecart = R - Reel(b, kValeur);
-    if (LitEnregistrementExact("RFONCIER", "CODCLEF", element.Bien.Cle)) {
+    if (LitEnregistrementExact("RFONCIER", "CODCLEF", BienLoue(projection, element, b))) {
       uint8_t* d = TamponHF("RFONCIER");
       EcritReel(d, kRfoncierMontant1, Reel(d, kRfoncierMontant1) + ecart);
       EcritReel(d, kRfoncierMontant2, Reel(d, kRfoncierMontant2) + ecart);

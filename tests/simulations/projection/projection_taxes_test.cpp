@@ -224,6 +224,43 @@ record
     EXPECT_EQ(F.Montants[c.annee], c.impot) << c.annee;
 }
 
+// A flat let for 10 000 a year, growing 10 % a year, 2 000 of charges on its
+// return; the rent row stands alone and names the flat its income comes from.
+TEST_F(ProjectionTaxes, EachYearsReturnTakesThatYearsRents) {
+  const std::string flat = "AB000009102001001";
+  Salaire(40001);
+  HRaz("REVENUS");
+  EcritTexteItemHF("REVENUS", 1, "AB0000091");
+  EcritTexteItemHF("REVENUS", 2, "40003");
+  EcritTexteItemHF("REVENUS", 3, "001");
+  EcritReelItemHF("REVENUS", 4, 10000);
+  EcritTexteItemHF("REVENUS", 13, flat);
+  for (int i = 0; i < kAnneesProjection; ++i) EcritReelItemHF("REVENUS", 26, 10, i);
+  HAjoute("REVENUS");
+  HRaz("RFONCIER");
+  EcritTexteItemHF("RFONCIER", 1, flat);
+  EcritTexteItemHF("RFONCIER", 2, "001");
+  EcritTexteItemHF("RFONCIER", 4, "35201");
+  EcritReelItemHF("RFONCIER", 6, 10000, 6);
+  EcritReelItemHF("RFONCIER", 6, 2000, 18);
+  HAjoute("RFONCIER");
+  Construit(4);
+  ScriptedHostForTest hote("");
+  CalculeIRProjection(projection, 0);
+  const ElementFlux& F = projection.ElementImpotRevenu->Flux[1];
+  struct Cas {
+    int annee;
+    float imposable;
+  };
+  // Year p taxes the rents of projected year p - 1: 10 000 for years 1 and
+  // 2, then 11 000 and 12 100, less the charges; the salary 36 000 net.
+  for (const Cas& c : {Cas{1, 44000}, Cas{2, 44000}, Cas{3, 45000}, Cas{4, 46100}})
+    EXPECT_EQ(F.Tables[2][c.annee], c.imposable) << c.annee;
+  // The copy is left at year 1, its return with it.
+  ASSERT_TRUE(LitEnregistrementExact("RFONCIER", "CODCLEF", flat));
+  EXPECT_EQ(ReelItemHF("RFONCIER", 6, 6), 10000);
+}
+
 TEST_F(ProjectionTaxes, TheFirstPrintTakesYearOneFromTheDossiersReturn) {
   Salaire(40001);
   // The stored return: 45 000 taxable, 300 of flat-rate tax, net 7 086,
