@@ -191,6 +191,8 @@ TEST_F(BicDumps, PlacementsBeyondWhatIsAvailableAtOnceAreRefused) {
       {87932, 26379, "114 311 €"},
       {100000, 30000, "130 000 €"},
   };
+  // Outputs failed by the tests run before this one are not this study's.
+  ForgetFailedOutputs();
   for (const auto& c : cas) {
     SCOPED_TRACE(c.assurance + c.titres);
     ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", kVente));

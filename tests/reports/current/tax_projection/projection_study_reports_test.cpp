@@ -39,6 +39,9 @@ class AssetProjectionReport : public testing::ReportHarness {
  protected:
   void SetUp() override {
     testing::ReportHarness::SetUp();
+    // The palette the program starts with: a test run before may have read
+    // another one from its window.
+    ReinitialiseCouleursEcran();
     installation_ = InstallFolder();
     SetInstallFolder(dossier_ / "PROG");
     std::filesystem::create_directories(dossier_ / "PROG");
