@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,20 @@ class ProjectionTaxes : public testing::ProjectionTest {
     EcritTexteItemHF("REVENUS", 3, "001");
     EcritReelItemHF("REVENUS", 4, montant);
     HAjoute("REVENUS");
+  }
+
+  // The dossier's stored return: its net tax, and the figures of the return
+  // from the first (the net tax alone where none is given).
+  void RetourStocke(float impot, std::initializer_list<float> retour = {}) {
+    HRaz("IMPOTS");
+    EcritTexteItemHF("IMPOTS", 1, "AB0000091");
+    EcritTexteItemHF("IMPOTS", 2, "51001");
+    EcritTexteItemHF("IMPOTS", 3, "001");
+    EcritReelItemHF("IMPOTS", 4, impot);
+    if (retour.size() == 0) EcritReelItemHF("IMPOTS", 20, impot, 9);
+    int k = 0;
+    for (float v : retour) EcritReelItemHF("IMPOTS", 20, v, k++);
+    HAjoute("IMPOTS");
   }
 
   void Construit(int duree) {
@@ -140,13 +155,7 @@ TEST_F(ProjectionTaxes, OneYearOnlyFillsNoDeclaration) {
 // from the return itself on the first one.
 TEST_F(ProjectionTaxes, AStoredTaxSeedsYearOne) {
   Salaire(40001);
-  HRaz("IMPOTS");
-  EcritTexteItemHF("IMPOTS", 1, "AB0000091");
-  EcritTexteItemHF("IMPOTS", 2, "51001");
-  EcritTexteItemHF("IMPOTS", 3, "001");
-  EcritReelItemHF("IMPOTS", 4, 5000);
-  EcritReelItemHF("IMPOTS", 20, 5000, 9);  // the net tax of the stored return
-  HAjoute("IMPOTS");
+  RetourStocke(5000);
   projection.Stockee.TablesIR[0][0].Set(1);
   projection.Stockee.TablesIR[1][0].Set(50000);
   Construit(2);
@@ -199,13 +208,7 @@ record
                                                   {76, 0.4525}}) +
                      testing::Paramir2026());
   Salaire(40001);
-  HRaz("IMPOTS");
-  EcritTexteItemHF("IMPOTS", 1, "AB0000091");
-  EcritTexteItemHF("IMPOTS", 2, "51001");
-  EcritTexteItemHF("IMPOTS", 3, "001");
-  EcritReelItemHF("IMPOTS", 4, 8286);
-  EcritReelItemHF("IMPOTS", 20, 8286, 9);
-  HAjoute("IMPOTS");
+  RetourStocke(8286);
   projection.Stockee.TablesIR[0][0].Set(1);
   projection.Stockee.TablesIR[1][0].Set(50000);
   Construit(3);
@@ -265,14 +268,7 @@ TEST_F(ProjectionTaxes, TheFirstPrintTakesYearOneFromTheDossiersReturn) {
   Salaire(40001);
   // The stored return: 45 000 taxable, 300 of flat-rate tax, net 7 086,
   // levies 172.
-  HRaz("IMPOTS");
-  EcritTexteItemHF("IMPOTS", 1, "AB0000091");
-  EcritTexteItemHF("IMPOTS", 2, "51001");
-  EcritTexteItemHF("IMPOTS", 3, "001");
-  EcritReelItemHF("IMPOTS", 4, 7086);
-  const float retour[11] = {45000, 6786.23f, 0, 0, 0, 300, 0, 0, 0, 7086, 172};
-  for (int k = 0; k < 11; ++k) EcritReelItemHF("IMPOTS", 20, retour[k], k);
-  HAjoute("IMPOTS");
+  RetourStocke(7086, {45000, 6786.23f, 0, 0, 0, 300, 0, 0, 0, 7086, 172});
   Construit(1);
   ScriptedHostForTest hote("");
   CalculeIRProjection(projection, 0);
