@@ -239,6 +239,12 @@ class Collecte {
       }
       Ajoute(code, groupe, rubrique, fichier, CleBien(fichier), montant, montant,
              TexteCelluleInterfa(TexteItemHF(fichier, kLibelle)), "", date);
+      if (fichier == "IMPOTS") {
+        const double prelevements = PrelevementsSociauxImpot();
+        if (Present(prelevements))
+          Ajoute(code, groupe, rubrique, fichier, CleBien(fichier), prelevements, prelevements,
+                 kLibellePrelevementsSociaux, "", "");
+      }
     }
   }
 

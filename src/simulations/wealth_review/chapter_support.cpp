@@ -7,6 +7,7 @@
 #include "foundation/database/print_rows.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/impots.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -52,6 +53,13 @@ std::vector<Enregistrement> EnregistrementsMenage(const std::string& fichier,
 
 void ChargeTampon(const std::string& fichier, const Enregistrement& e) {
   std::memcpy(TamponHF(fichier), e.data(), e.size());
+}
+
+double PrelevementsSociauxImpot() {
+  namespace im = items::impots;
+  if (TexteItemHF(im::kFichier, im::Rubrique) != "51001") return 0;
+  constexpr int kPrelevements = 10;
+  return ReelItemHF(im::kFichier, im::Montants, kPrelevements);
 }
 
 std::string TexteCellulePointVirgule(const std::string& texte) {

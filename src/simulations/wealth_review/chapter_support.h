@@ -35,6 +35,15 @@ std::vector<Enregistrement> EnregistrementsMenage(const std::string& fichier,
 // Puts a copied record back into its file's buffer.
 void ChargeTampon(const std::string& fichier, const Enregistrement& e);
 
+// The social levies on capital income that the household pays with the
+// income tax of the IMPOTS record in the buffer: stored beside the net tax
+// in the return (rubric "51001", its eleventh amount), whereas the record's
+// amount is the net tax alone. 0 for any other tax.
+double PrelevementsSociauxImpot();
+
+// How a budget names those levies on a line of their own.
+inline constexpr const char* kLibellePrelevementsSociaux = "Prélèvements sociaux";
+
 
 // A free text fit for one cell of the rows whose cells are separated by
 // semicolons: its semicolons become blanks and its control characters go.

@@ -321,6 +321,12 @@ void CumuleChargesEvolution(const std::string& fichier, const std::string& codeP
     }
     AjouteEvolution(liste, fichier, CleEvolution(fichier), LibelleEvolution(fichier, kEvoLibelle), valeur, colonne,
                     categorie);
+    if (fichier == "IMPOTS") {
+      const double prelevements = PrelevementsSociauxImpot();
+      if (std::round(prelevements) != 0)
+        AjouteEvolution(liste, fichier, CleEvolution(fichier), kLibellePrelevementsSociaux, prelevements, colonne,
+                        categorie);
+    }
   }
 }
 

@@ -191,6 +191,86 @@ record
                 "IWFLUXREV|00006|00003|REVENUS,01000001240099001,700,Divers,,"}));
 }
 
+// The return's levies on land income and dividends are paid with its income
+// tax but stored beside the net tax, never in the record's amount: 15 005 of
+// tax and (10 080 + 2 400) x 17.2 % = 2 147 of levies. The IFI row's
+// eleventh single holds an income, no levy; a row marked "V" counts nothing.
+TEST_F(AssetsFlowsChapters, TaxesCountTheLeviesOfTheReturn) {
+  struct Cas {
+    const char* impots;
+    std::vector<std::string> attendu;
+    double totalImpots;
+  };
+  const Cas cas[] = {
+      {R"(
+IMPOTS
+record
+  1 = 010000013
+  2 = 51001
+  3 = 001
+  4 = 15005
+  5 = Impôt sur les revenus 2023
+  20 = 105480 14698 0 0 0 307 0 0 0 15005 2147
+record
+  1 = 010000013
+  2 = 51005
+  3 = 001
+  4 = 4763
+  5 = IFI 2025
+  20 = 110000 0 0 2400 0 0 0 0 0 0 900 0
+)",
+       {"IWFLUXCHA|00004|00001|IMPOTS,01000001351001001,15005,Impôt sur les revenus 2023,,",
+        "IWFLUXCHA|00004|00002|IMPOTS,01000001351001001,2147,Prélèvements sociaux,,",
+        "IWFLUXCHA|00004|00003|IMPOTS,01000001351005001,4763,IFI 2025,,"},
+       15005 + 2147 + 4763},
+      // No capital income: the budget has the tax line alone.
+      {R"(
+IMPOTS
+record
+  1 = 010000013
+  2 = 51001
+  3 = 001
+  4 = 21072
+  5 = Impôt sur les revenus 2023
+  20 = 115000 21072 0 0 0 0 0 0 0 21072 0
+)",
+       {"IWFLUXCHA|00004|00001|IMPOTS,01000001351001001,21072,Impôt sur les revenus 2023,,"},
+       21072},
+      {R"(
+IMPOTS
+record
+  1 = 010000013
+  2 = 51001
+  3 = 001
+  4 = 15005
+  5 = Impôt sur les revenus 2023
+  7 = V
+  20 = 105480 14698 0 0 0 307 0 0 0 15005 2147
+)",
+       {},
+       0},
+  };
+  const auto vide = [](const char* fichier, const char* cle) {
+    for (HLitPremier(fichier, cle); !HEnDehors(); HLitPremier(fichier, cle)) HSupprime(fichier);
+  };
+  for (const Cas& c : cas) {
+    vide("IMPOTS", "CODCLEF");
+    vide("INTERFA", "CODINT");
+    testing::ChargeFichiers(c.impots);
+    testing::ScriptedHostForTest hote("");
+    PrepareImpFlux("010000011", 1, "OO");
+    std::vector<std::string> impots;
+    double total = 0;
+    for (const std::string& l : testing::LignesCode(testing::LignesTravail("IMPFLUX"), "IWFLUXCHA"))
+      if (l.rfind("IWFLUXCHA|00004|", 0) == 0) {
+        impots.push_back(l);
+        total += std::stod(testing::Cellules(l)[2]);
+      }
+    EXPECT_EQ(impots, c.attendu) << c.impots;
+    EXPECT_EQ(total, c.totalImpots) << c.impots;
+  }
+}
+
 TEST(TrieElementsBilan, OrdersByGroupRubricLabelThenKeyAndKeepsTies) {
   struct Cas {
     const char* edition;

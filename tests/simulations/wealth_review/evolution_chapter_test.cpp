@@ -247,6 +247,46 @@ TEST_F(EvolutionLines, LoansAtEachColumnsDate) {
   EXPECT_EQ(DateSimulation, "20240615");
 }
 
+// The levies stored beside each return's net tax are a charge of their own,
+// the dossier's and the simulation's on one line; a return without capital
+// income adds none.
+TEST_F(EvolutionLines, ChargesCountTheLeviesOfEachReturn) {
+  ChargeFichiers(R"(
+IMPOTS
+record
+  1 = 010000013
+  2 = 51001
+  3 = 001
+  4 = 15005
+  5 = Impôt sur les revenus 2023
+  20 = 105480 14698 0 0 0 307 0 0 0 15005 2147
+record
+  1 = 020000013
+  2 = 51001
+  3 = 001
+  4 = 14698
+  5 = Impôt sur les revenus 2023
+  20 = 105480 14698 0 0 0 0 0 0 0 14698 1734
+record
+  1 = 020000013
+  2 = 51005
+  3 = 001
+  4 = 4763
+  5 = IFI 2025
+  20 = 110000 0 0 0 0 0 0 0 0 0 900 0
+)");
+  ScriptedHostForTest hote("");
+  PrepareImpEvol("010000011", "020000011", 1, "NOONON");
+  std::vector<std::string> impots;
+  for (const std::string& l : LignesCode(LignesTravail("IMPEVOL"), "IWEVOLFLUPAS"))
+    if (l.rfind("IWEVOLFLUPAS|00004|", 0) == 0) impots.push_back(l);
+  EXPECT_EQ(impots, (std::vector<std::string>{
+                        "IWEVOLFLUPAS|00004|51001|IMPOTS,01000001351001001,15005,14698,Impôt sur les revenus 2023",
+                        "IWEVOLFLUPAS|00004|51001|IMPOTS,01000001351001001,2147,1734,Prélèvements sociaux",
+                        "IWEVOLFLUPAS|00004|51005|IMPOTS,02000001351005001,,4763,IFI 2025",
+                    }));
+}
+
 // Without its SIMULPAT record the simulation is still compared, at the
 // work date, and no heading row is written.
 TEST_F(EvolutionLines, SimulationWithoutRecordHasNoHeading) {
