@@ -189,13 +189,19 @@ TEST_F(MartinGoldens, Yield) {
 }
 
 // The incomes: the salaries 62 000 + 48 000, the rents 14 400, the
-// dividends 2 400 = 126 800.
+// dividends 2 400 = 126 800. The charges: the loans 11 000 + 1 400, the car
+// 4 800, the expenses 27 600, the income tax 15 005 with its levies on the
+// net rents and the dividends (14 400 x 70 % + 2 400) x 17.2 % = 2 147, the
+// IFI 4 763: 66 715, leaving 60 085.
 TEST_F(MartinGoldens, Flows) {
   PrepareImpFlux("010000011", 1, "OOOO");
   const std::string actuel = Imprime<Timp_flux_V2>("IMPFLUX", true);
   const std::string ancien = Imprime<Timp_flux>("IMPFLUX", false);
-  for (const std::string* pages : {&actuel, &ancien})
+  for (const std::string* pages : {&actuel, &ancien}) {
     EXPECT_TRUE(Contient(*pages, "Le cumul des revenus s'élève à 126 800 €.")) << *pages;
+    EXPECT_TRUE(Contient(*pages, "Le cumul des charges s'élève à 66 715 €.")) << *pages;
+    EXPECT_TRUE(Contient(*pages, "fait apparaître un budget disponible de 60 085 €")) << *pages;
+  }
   testing::CompareAvecGolden(std::string(kGoldenMartin) + "flows.pages.txt", ancien);
   EcritPdf("older_flows_martin");
 }
@@ -476,6 +482,11 @@ TEST_F(MartinGoldens, Evolution) {
             (std::vector<std::string>{"Total actif", "2 362 000", "100 %", "2 362 000", "100 %", ""}));
   EXPECT_EQ(ligne("Total revenus")[1], "126 800");
   EXPECT_EQ(ligne("Total revenus")[3], "124 400");
+  // The taxes: 15 005 + 2 147 of levies + 4 763 of IFI; the simulation
+  // without the dividends, 14 698 + 10 080 x 17.2 % = 1 734 + 4 763.
+  EXPECT_EQ(ligne("Impôt")[1], "21 915");
+  EXPECT_EQ(ligne("Impôt")[3], "21 195");
+  EXPECT_EQ(ligne("Impôt")[5], "-720");
   EXPECT_EQ(NumerosSignets("Succession de "), "44");
   testing::CompareAvecGolden(std::string(kGoldenMartin) + "evolution.pages.txt", ancien);
   EcritPdf("older_evolution_martin");
