@@ -141,6 +141,14 @@ TEST(OkapiEditionRun, TheRestructuringSimulationChosenPrintsTheEditionsEvolution
       SectionOkapi(texte, "\xC3\x89VOLUTION DES REVENUS", "\xC3\x89VOLUTION DES CHARGES");
   for (const char* attendu : {"Dividendes du compte-titres", "126 800", "124 400"})
     EXPECT_NE(revenus.find(attendu), std::string::npos) << attendu << "\n" << revenus;
+  // The charges: the levies paid with the income tax, (14 400 x 70 %
+  // + 2 400) x 17.2 % = 2 147, without the dividends 10 080 x 17.2 % =
+  // 1 734; the taxes 15 005 + 2 147 + 4 763 = 21 915 against 14 698
+  // + 1 734 + 4 763 = 21 195.
+  const std::string charges =
+      SectionOkapi(texte, "\xC3\x89VOLUTION DES CHARGES", "\xC3\x89VOLUTION DU BUDGET DISPONIBLE");
+  for (const char* attendu : {"Pr\xC3\xA9l\xC3\xA8vements sociaux", "2 147", "1 734", "-413", "21 915", "21 195"})
+    EXPECT_NE(charges.find(attendu), std::string::npos) << attendu << "\n" << charges;
   const std::string budget = SectionOkapi(texte, "BUDGET DISPONIBLE\nREVENUS", "");
   for (const char* attendu : {"110 000\n14 400\n-2 400\n124 400\n-2 400", "Total revenus\n126 800"})
     EXPECT_NE(budget.find(attendu), std::string::npos) << attendu << "\n" << budget;

@@ -107,6 +107,12 @@ TEST(WealthReviewRun, TheDemoPrintsTheWholeStudyAsPdfAndWord) {
   // the 2 400 of dividends (307) the net tax is 15 005, and the 17.2 %
   // social levies on 2 400 + 10 080 add 2 147: 17 152 to pay.
   EXPECT_NE(texte.find("Total \xC3\xA0 payer\n\n17 152"), std::string::npos);
+  // The budget's charges: the loans 11 000 + 1 400, the car 4 800, the
+  // expenses 27 600, the income tax 15 005 with its levies 2 147 paid
+  // beside it, the IFI 4 763: 66 715, leaving 126 800 - 66 715 = 60 085.
+  EXPECT_NE(texte.find("Le cumul des charges s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 66 715 \xE2\x82\xAC."),
+            std::string::npos);
+  EXPECT_NE(texte.find("un budget disponible de 60 085 \xE2\x82\xAC"), std::string::npos);
   // IFI (CGI art. 977): the real estate 1 000 000 x 0.7 + 520 000 + 520 000
   // + 40 000 = 1 780 000, less the amortising loan's 110 000 and the in-fine
   // loan counted by fifteenths, 70 000 x 10/15 = 46 666.67: 1 623 333.33;
