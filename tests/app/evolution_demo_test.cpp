@@ -141,13 +141,14 @@ TEST_F(EvolutionDemo, TheStandardReportComparesTheDossierWithItsRestructuring) {
                               "Total passif\n189 600\n100 %\n189 600\n100 %\n"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
   // The incomes 62 000 + 48 000 + 14 400 + 2 400 = 126 800 lose the
-  // dividends: 124 400; the charges lose the 307 of flat tax on them, so
-  // the available budget falls by 2 400 - 307 = 2 093.
+  // dividends: 124 400; the charges lose the 307 of flat tax on them and
+  // their levies, 2 147 - 10 080 x 17.2 % (1 734) = 413, so the available
+  // budget falls by 2 400 - 307 - 413 = 1 680.
   EXPECT_NE(texte.find("Total revenus\n126 800\n"), std::string::npos);
   EXPECT_NE(texte.find("\n124 400\n"), std::string::npos);
   const std::vector<std::string> budget = LignesSuivantesEvolution(texte, "Budget disponible\n", 3);
   ASSERT_EQ(budget.size(), 3u);
-  EXPECT_EQ(budget[2], "-2 093");
+  EXPECT_EQ(budget[2], "-1 680");
   // Every contract names its beneficiaries and is paid outside the estate,
   // the new one too: each partner's estate loses his or her half of the
   // securities account, 42 500, and half of the 307 of tax less, 153.5.
