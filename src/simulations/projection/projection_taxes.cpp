@@ -117,20 +117,25 @@ double ImpotRevenuDuFoyer(const std::string& foyer) {
 // REVENUS: the file of the asset a row's income comes from.
 constexpr int kRevenusFichierSource = 80;
 
+// Whether the row in the REVENUS buffer is carried each year into a security
+// or holding of the dossier, where the return reads it.
+bool RevenuPorteParSonBien() {
+  const uint8_t* b = TamponHF("REVENUS");
+  const std::string fichier =
+      MetEnMajuscules(SupprimeEspaces(ReadRecordText(b + kRevenusFichierSource, 8)));
+  if (fichier != "VALMOBIL" && fichier != "PARTICIP") return false;
+  return LitEnregistrementExact(fichier, "CODCLEF", TexteItemHF("REVENUS", items::revenus::CleLiee));
+}
+
 // The household's dividends of the rows that stand alone: the return reads
-// dividends from the securities and holdings that pay them (a row linked to
-// one is carried into it each year), so these rows reach no return. Their
-// amount is the gross dividend.
+// dividends from the securities and holdings that pay them, so these rows
+// reach no return. Their amount is the gross dividend.
 double DividendesIsolesDuFoyer(const std::string& foyer) {
   const std::string dossier = CopyFrom(foyer, 1, 8);
   double total = 0;
   HLitRecherche("REVENUS", "CODCLEF", dossier);
   while (!HEnDehors() && CopyFrom(TexteCleHF("REVENUS", "CODCLEF"), 1, 8) == dossier) {
-    const std::string lie = MetEnMajuscules(
-        SupprimeEspaces(ReadRecordText(TamponHF("REVENUS") + kRevenusFichierSource, 8)));
-    if (TexteItemHF("REVENUS", items::revenus::Rubrique) == "40005" &&
-        TexteItemHF("REVENUS", items::revenus::Origine) != "V" && lie != "VALMOBIL" &&
-        lie != "PARTICIP")
+    if (TexteItemHF("REVENUS", items::revenus::Rubrique) == "40005" && !RevenuPorteParSonBien())
       total += ReelItemHF("REVENUS", items::revenus::Montant);
     HLitSuivant("REVENUS", "CODCLEF");
   }

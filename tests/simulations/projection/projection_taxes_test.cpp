@@ -270,6 +270,7 @@ TEST_F(ProjectionTaxes, EachYearsReturnTakesThatYearsRents) {
 TEST_F(ProjectionTaxes, DividendsStandingAloneAreTaxedEachYear) {
   struct Cas {
     const char* nom;
+    const char* compte;  // the account the row names, none: ""
     float pfuDonne;  // the flat-rate tax given for year 2, 0: none
     float impots[4];  // years 1 to 3
   };
@@ -278,9 +279,11 @@ TEST_F(ProjectionTaxes, DividendsStandingAloneAreTaxedEachYear) {
   // 307.20, and levies of 17.2 % (412.80) received up to 2025, 18.6 %
   // (446.40) from 2026 (CSG 10.6 %): 4 806.23, then 4 839.83. A flat-rate
   // tax given for a year replaces the computed one: 4 086.23 + 500 + 412.80.
+  // A row naming an account the dossier does not hold is carried nowhere.
   const Cas cas[] = {
-      {"computed", 0, {0, 4806, 4806, 4840}},
-      {"given", 500, {0, 4806, 4999, 4840}},
+      {"computed", "", 0, {0, 4806, 4806, 4840}},
+      {"given", "", 500, {0, 4806, 4999, 4840}},
+      {"no such account", "AB000009104001009", 0, {0, 4806, 4806, 4840}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -296,6 +299,10 @@ TEST_F(ProjectionTaxes, DividendsStandingAloneAreTaxedEachYear) {
     EcritTexteItemHF("REVENUS", 2, "40005");
     EcritTexteItemHF("REVENUS", 3, "001");
     EcritReelItemHF("REVENUS", 4, 2400);
+    if (*c.compte) {
+      EcritTexteItemHF("REVENUS", 12, "VALMOBIL");
+      EcritTexteItemHF("REVENUS", 13, c.compte);
+    }
     HAjoute("REVENUS");
     projection.Stockee.TablesIR[4][1].Set(c.pfuDonne);
     Construit(3);
