@@ -206,10 +206,11 @@ void CalculeImpotAnnee(XProjection& p, ElementFlux& F, const std::string& foyer,
   RCalculImpot& c = CalculImpot;
   F.Tables[1][annee] = c.NombreParts;
   F.Tables[2][annee] = static_cast<float>(c.RevenuImposable);
-  // A flat-rate tax given for the year stands; none given, the year's own
-  // as computed above, never 0. The other amounts stay the stored ones: the
-  // flat levy withheld on paying dividends is not credited, so that the
-  // flat-rate tax counts once, in the year of its return.
+  // A flat-rate tax given for the year stands; where none is, the one the
+  // return and the dividends put in the work record does, not 0. The other
+  // amounts stay the stored ones: the flat levy withheld when dividends are
+  // paid is not credited, so that their flat-rate tax counts once, in the
+  // year of their return.
   for (int k = 2; k <= 7; ++k)
     if (k != 4 || ArrondiEntier(F.Tables[k + 3][annee]) != 0)
       MontantCalculImpot(k) = F.Tables[k + 3][annee];
