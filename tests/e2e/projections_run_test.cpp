@@ -98,7 +98,8 @@ struct Projection {
 // 2026, the loans on 1 January 2035. In the wealth projection the gift of
 // 60 000 to Lucas on 1 January 2019 is recalled (CGI 784) until its
 // fifteenth anniversary, 1 January 2034: at a death on 31 December 2033 his
-// duties are his sister's; the next year 60 000 x 20 % = 12 000 less. The
+// duties are his sister's; the next year 60 000 x 20 % = 12 000 less. Each
+// estate bears half the year's taxes, the dividends' among them. The
 // IFI base grows with the real estate: 2044, the homes 1 000 000 x 0.7 and
 // 520 000 at 1.025^19, the flat 520 000 x 1.03^19 and the land 40 000 x
 // 1.01^19, 2 910 501, no loan left: 2 500 + 1 270 000 x 0.7 % + 340 501 x
@@ -113,9 +114,12 @@ const std::vector<std::string> kProjectLiquidite = {"31/12/2025", "2 080 000", "
 const std::vector<std::string> kProjectClasses = {"31/12/2025", "47 000", "2 040 000", "0", "85 000",
                                                   "150 000", "40 000", "0"};
 // The taxes of 2027 take the rents of 2026 grown at 2.5 %: the flat's return
-// 14 760 - 2 920 - 1 400, income tax 16 020 and levies 1 796, IFI 5 642.
+// 14 760 - 2 920 - 1 400, income tax 16 020 and levies 1 796; the dividends
+// received in 2026, 2 472, 12.8 % of flat-rate tax (316) and 18.6 % of
+// levies (460, the CSG on investment income at 10.6 % from 2026); IFI 5 642:
+// 24 234. Left of the year: 132 119 - 28 715 - 12 400 - 24 234 = 66 770.
 const std::vector<std::string> kProjectBudget2027 = {"31/12/2027", "52 - 50", "132 119", "28 715",
-                                                     "12 400", "23 458"};
+                                                     "12 400", "24 234", "66 770"};
 const std::vector<std::string> kProjectDecesConjoint = {"2025", "91 956", "45 978", "45 978"};
 // What the household must pay, its expenses 27 600 and repayments 17 200,
 // an indispensable use of its income.
@@ -144,8 +148,8 @@ const std::vector<std::string> kBudget2027 = {"2027", "126 988", "12 400"};
 const std::vector<std::string> kBudget2035 = {"2035", "127 767", "71 033"};
 const std::vector<std::string> kProjectIfi2044 = {"31/12/2044", "69 - 67", "3 781 545", "0",
                                                   "3 781 545", "2 910 501", "14 795"};
-const std::vector<std::string> kProjectDeces2033 = {"2033", "142 510", "71 255", "71 255"};
-const std::vector<std::string> kProjectDeces2034 = {"2034", "136 170", "62 085", "74 085"};
+const std::vector<std::string> kProjectDeces2033 = {"2033", "142 442", "71 221", "71 221"};
+const std::vector<std::string> kProjectDeces2034 = {"2034", "136 098", "62 049", "74 049"};
 
 TEST_F(ProjectionsRun, EachProjectionPrintsFromItsCodeInEitherLayout) {
   ASSERT_EQ(Lance("projections.txt"), 0) << Transcript();

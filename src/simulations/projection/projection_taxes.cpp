@@ -15,6 +15,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/impots.h"
+#include "foundation/database/items/revenus.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
@@ -113,6 +114,48 @@ double ImpotRevenuDuFoyer(const std::string& foyer) {
   return total;
 }
 
+// REVENUS: the file of the asset a row's income comes from.
+constexpr int kRevenusFichierSource = 80;
+
+// Whether the row in the REVENUS buffer is carried each year into a security
+// or holding of the dossier, where the return reads it.
+bool RevenuPorteParSonBien() {
+  const uint8_t* b = TamponHF("REVENUS");
+  const std::string fichier =
+      MetEnMajuscules(SupprimeEspaces(ReadRecordText(b + kRevenusFichierSource, 8)));
+  if (fichier != "VALMOBIL" && fichier != "PARTICIP") return false;
+  return LitEnregistrementExact(fichier, "CODCLEF", TexteItemHF("REVENUS", items::revenus::CleLiee));
+}
+
+// The household's dividends of the rows that stand alone: the return reads
+// dividends from the securities and holdings that pay them, so these rows
+// reach no return. Their amount is the gross dividend.
+double DividendesIsolesDuFoyer(const std::string& foyer) {
+  const std::string dossier = CopyFrom(foyer, 1, 8);
+  double total = 0;
+  HLitRecherche("REVENUS", "CODCLEF", dossier);
+  while (!HEnDehors() && CopyFrom(TexteCleHF("REVENUS", "CODCLEF"), 1, 8) == dossier) {
+    if (TexteItemHF("REVENUS", items::revenus::Rubrique) == "40005" && !RevenuPorteParSonBien())
+      total += ReelItemHF("REVENUS", items::revenus::Montant);
+    HLitSuivant("REVENUS", "CODCLEF");
+  }
+  return total;
+}
+
+// Adds to the work record the single flat levy and the social levies on
+// those dividends, at the rates of the year they are received (CGI 200 A,
+// CSS L136-7).
+void TaxeDividendesIsoles(const std::string& foyer, int anneeRevenus) {
+  const double d = DividendesIsolesDuFoyer(foyer);
+  if (d <= 0) return;
+  const std::string a = std::to_string(anneeRevenus);
+  RCalculImpot& c = CalculImpot;
+  c.ImpotProportionnel += d * ValeurBareme(DonneTauxPFU(a));
+  c.PartCSG += d * ValeurBareme(DonneTauxCSGCapital(a, NatureRevenuCapital::Dividendes));
+  c.PartCRDS += d * ValeurBareme(DonneTauxCRDS(a));
+  c.PartPrelevementSolidarite += d * ValeurBareme(DonneTauxPrelevementSolidarite(a));
+}
+
 // Year 1 as the dossier's own return left it, when the builder seeded it.
 void RestaureCalculAnnee1(XProjection& p, ElementFlux& F) {
   // A projection printed for the first time has no stored year yet: the
@@ -163,7 +206,14 @@ void CalculeImpotAnnee(XProjection& p, ElementFlux& F, const std::string& foyer,
   RCalculImpot& c = CalculImpot;
   F.Tables[1][annee] = c.NombreParts;
   F.Tables[2][annee] = static_cast<float>(c.RevenuImposable);
-  for (int k = 2; k <= 7; ++k) MontantCalculImpot(k) = F.Tables[k + 3][annee];
+  // A flat-rate tax given for the year stands; where none is, the one the
+  // return and the dividends put in the work record does, not 0. The other
+  // amounts stay the stored ones: the flat levy withheld when dividends are
+  // paid is not credited, so that their flat-rate tax counts once, in the
+  // year of their return.
+  for (int k = 2; k <= 7; ++k)
+    if (k != 4 || ArrondiEntier(F.Tables[k + 3][annee]) != 0)
+      MontantCalculImpot(k) = F.Tables[k + 3][annee];
   const std::string campagne = std::to_string(campagneBareme);
   CalculeImpotBrutIR(foyer, campagne);
   CalculeImpotNetIR(foyer, campagne);
@@ -244,11 +294,13 @@ void CalculeIRProjection(XProjection& projection, int /*option*/) {
         campagne = Y;
       } else {
         CalculeImpotOvd(foyer, annee, 2);
+        TaxeDividendesIsoles(foyer, Y);
       }
     } else {
       if (p == 2) CalculeImpotOvd(foyer, annee, 2);
       RemplitDeclaration2042(foyer, anneeRevenus, nullptr, false, 0);
       CalculeImpotOvd(foyer, annee, 0);
+      TaxeDividendesIsoles(foyer, Y);
       GereDeficitsReportables(projection, 1, p);
     }
     CalculeImpotAnnee(projection, F, foyer, p, campagne);

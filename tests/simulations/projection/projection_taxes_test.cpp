@@ -264,6 +264,57 @@ TEST_F(ProjectionTaxes, EachYearsReturnTakesThatYearsRents) {
   EXPECT_EQ(ReelItemHF("RFONCIER", 6, 6), 10000);
 }
 
+// A dividend row standing alone (as typed, linked to no account): the return
+// reads dividends from the assets that pay them, so the projection taxes
+// these itself, at the flat rate and the levies of the year received.
+TEST_F(ProjectionTaxes, DividendsStandingAloneAreTaxedEachYear) {
+  struct Cas {
+    const char* nom;
+    const char* compte;  // the account the row names, none: ""
+    float pfuDonne;  // the flat-rate tax given for year 2, 0: none
+    float impots[4];  // years 1 to 3
+  };
+  // The salary's 4 086.23 each year. The copy of year p holds the incomes
+  // of 2023 + p; 2 400 of dividends: 12.8 % of flat-rate tax (CGI 200 A),
+  // 307.20, and levies of 17.2 % (412.80) received up to 2025, 18.6 %
+  // (446.40) from 2026 (CSG 10.6 %): 4 806.23, then 4 839.83. A flat-rate
+  // tax given for a year replaces the computed one: 4 086.23 + 500 + 412.80.
+  // A row naming an account the dossier does not hold is carried nowhere.
+  const Cas cas[] = {
+      {"computed", "", 0, {0, 4806, 4806, 4840}},
+      {"given", "", 500, {0, 4806, 4999, 4840}},
+      {"no such account", "AB000009104001009", 0, {0, 4806, 4806, 4840}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    DateSimulation = "20250615";
+    SupprimeParPrefixe("REVENUS", "CODCLEF", "AB000009");
+    SupprimeParPrefixe("IMPOTS", "CODCLEF", "AB000009");
+    InitialiseProjection(projection);
+    projection.Stockee.CodeClient.Set("AB0000011");
+    projection.CodeCopie = "AB0000091";
+    Salaire(40001);
+    HRaz("REVENUS");
+    EcritTexteItemHF("REVENUS", 1, "AB0000091");
+    EcritTexteItemHF("REVENUS", 2, "40005");
+    EcritTexteItemHF("REVENUS", 3, "001");
+    EcritReelItemHF("REVENUS", 4, 2400);
+    if (*c.compte) {
+      EcritTexteItemHF("REVENUS", 12, "VALMOBIL");
+      EcritTexteItemHF("REVENUS", 13, c.compte);
+    }
+    HAjoute("REVENUS");
+    projection.Stockee.TablesIR[4][1].Set(c.pfuDonne);
+    Construit(3);
+    ScriptedHostForTest hote("");
+    CalculeIRProjection(projection, 0);
+    const ElementFlux& F = projection.ElementImpotRevenu->Flux[1];
+    for (int p = 1; p <= 3; ++p) EXPECT_EQ(F.Montants[p], c.impots[p]) << p;
+    // The computed flat-rate tax is not stored as if it had been given.
+    EXPECT_EQ(projection.Stockee.TablesIR[4][2].Get(), 0);
+  }
+}
+
 TEST_F(ProjectionTaxes, TheFirstPrintTakesYearOneFromTheDossiersReturn) {
   Salaire(40001);
   // The stored return: 45 000 taxable, 300 of flat-rate tax, net 7 086,
