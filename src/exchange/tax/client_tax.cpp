@@ -29,6 +29,11 @@ void SurCalculImpot(RCalculImpot& r, F&& calcul) {
   CalculImpot = garde;
 }
 
+// The return's amounts: twelve singles, the first nine those of the
+// computation, then the net tax and the social levies.
+constexpr int kMontantsImpot = 20;
+constexpr int kPrelevementsSociaux = 10;
+
 // The household's return of the year before: under the person's key, else
 // under the household's (holder "3" for a couple), else the first person's.
 bool LitRetourImpotMenage(const std::string& cle) {
@@ -50,13 +55,17 @@ void LitDonneesImpotClient(const std::string& client, RCalculImpot& r) {
     double* montants[] = {&r.RevenuImposable, &r.DroitsSimples,  &r.ImpotQuotient,
                           &r.Decote,          &r.Reductions,     &r.ImpotProportionnel,
                           &r.ReprisesImpot,   &r.ImpotComplementaire, &r.Imputations};
-    constexpr int kMontantsImpot = 20;  // twelve singles, the first nine of rubric 51001
     for (int k = 0; k < 9; ++k) *montants[k] = ReelItemHF("IMPOTS", kMontantsImpot, k);
   }
   if (LitEnregistrementExact("CLIPART", "CODCLI", cle))
     r.NombreParts = ReelItemHF("CLIPART", it::clipart::NombreParts);
   if (LitEnregistrementExact("CLIENT", "CODCLI", cle))
     r.TauxMarginal = ReelItemHF("CLIENT", it::client::TauxMarginal);
+}
+
+double LitPrelevementsSociauxClient(const std::string& client) {
+  if (!LitRetourImpotMenage(ClePersonne(client))) return 0;
+  return ReelItemHF("IMPOTS", kMontantsImpot, kPrelevementsSociaux);
 }
 
 double CalculeImpotRevenuClient(const std::string& client, const std::string& annee,

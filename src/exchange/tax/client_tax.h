@@ -14,6 +14,11 @@ namespace velmora {
 // of its CLIENT record (each left as it was when its record is missing).
 void LitDonneesImpotClient(const std::string& client, RCalculImpot& r);
 
+// The social levies on capital income stored beside the net tax in that
+// same "51001" record (its eleventh amount): the record's nine amounts lead
+// to the net tax alone. 0 without a record.
+double LitPrelevementsSociauxClient(const std::string& client);
+
 // The record's TotalAPayer after the engine ran on it. A year that is no
 // whole number takes the work year. Without parts stored for the dossier (no
 // CLIPART record, or declaration kind "3") the household is read again from

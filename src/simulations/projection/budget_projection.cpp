@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "calc/dossier/client_helpers.h"
@@ -25,6 +26,7 @@
 #include "foundation/host/host_fields.h"
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
+#include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -83,6 +85,14 @@ int ClasseImpotBudget(int rubrique) {
       return 4;
   }
 }
+
+// The income series that bear the social levies on capital income, and the
+// kind each is taxed as (CSS L136-6, L136-7): rents, land, dividends.
+constexpr std::pair<int, NatureRevenuCapital> kSeriesPrelevementsBudget[] = {
+    {2, NatureRevenuCapital::RevenusFonciers},
+    {3, NatureRevenuCapital::RevenusFonciers},
+    {4, NatureRevenuCapital::Dividendes},
+};
 
 float MontantRevenuBudget(int rubrique) {
   return rubrique >= 40014 && rubrique <= 40016 ? ReelProjectionA("REVENUS", 116)
@@ -275,7 +285,22 @@ void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
     LitDonneesImpotClient(dossier, r);
     const double revenus = a[1] + a[2] + a[3] + a[4] + a[6];
     const double ratio = revenus == 0 ? 1 : r.RevenuImposable / revenus;
-    const double t0 = CalculeImpotRevenuClient(dossier, FormateEntier(annee, 4), r);
+    // The social levies paid with the tax: the return's, then on each year's
+    // rents and dividends at that year's rates, in the part of them that
+    // today's levies bear.
+    const double prelevements0 = LitPrelevementsSociauxClient(dossier);
+    const auto assiettePrelevements = [&](int y) {
+      double total = 0;
+      for (const auto& [serie, nature] : kSeriesPrelevementsBudget)
+        total += a[serie] * (y == 0 ? 1 : c[serie][y]) *
+                 DonneTauxPrelevementsSociauxCapital(annee + y, nature);
+      return total;
+    };
+    const double assiette0 = assiettePrelevements(0);
+    const auto prelevements = [&](int y) {
+      return assiette0 > 0 ? prelevements0 * assiettePrelevements(y) / assiette0 : prelevements0;
+    };
+    const double t0 = CalculeImpotRevenuClient(dossier, FormateEntier(annee, 4), r) + prelevements0;
     a[kBudgetImpotRevenu] = t0;
     const int retraite2 = couple ? p[1].anneeRetraite : 9999;
     for (int y = 1; y <= n; ++y) {
@@ -285,7 +310,8 @@ void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
       const double pro = a[1] * c[1][y];
       const bool actifs = annee + y <= p[0].anneeRetraite && annee + y <= retraite2;
       r.RevenuImposable = actifs ? (autres + pro) * ratio : autres * ratio + 0.9 * pro;
-      const double impot = CalculeImpotRevenuClient(dossier, FormateEntier(annee + y, 4), r);
+      const double impot =
+          CalculeImpotRevenuClient(dossier, FormateEntier(annee + y, 4), r) + prelevements(y);
       if (t0 != 0) c[kBudgetImpotRevenu][y] = impot / t0;
     }
   }

@@ -33,6 +33,11 @@ constexpr int kDecalageNumero = 16;
 constexpr int kDecalageMontant = 20;
 constexpr int kDecalageRendementPU = 88;
 constexpr int kDetteRemboursementAnnuel = 6;  // DETTES
+// IMPOTS: the return's amounts, the eleventh its social levies.
+constexpr int kImpotsMontants = 20;
+constexpr int kImpotsPrelevementsSociaux = 10;
+
+constexpr const char* kLibellePrelevementsSociauxProjection = "Prélèvements sociaux";
 
 using Profil = ProfilActifProjection;
 using Source = ClasseActifProjection;
@@ -43,6 +48,7 @@ struct Enregistrement {
   std::string cle, libelle, debut, fin;
   float montant = 0, taux = 0;
   float annuite = 0;  // a debt's yearly repayment
+  float prelevements = 0;  // an income-tax return's social levies
 };
 
 std::string Cle(const std::string& fichier) {
@@ -63,6 +69,8 @@ std::vector<Enregistrement> Enregistrements(const std::string& fichier, const st
     e.montant = ReelProjectionA(fichier, kDecalageMontant);
     if (fichier == "PRIMEUNI") e.taux = ReelProjectionA(fichier, kDecalageRendementPU);
     if (fichier == "DETTES") e.annuite = ReelItemHF(fichier, kDetteRemboursementAnnuel);
+    if (fichier == "IMPOTS" && CopyFrom(e.cle, 10, 5) == "51001")
+      e.prelevements = ReelItemHF(fichier, kImpotsMontants, kImpotsPrelevementsSociaux);
     if (fichier == "EMPRUNTS") {
       // A loan ends its term's years after it starts.
       e.debut = TexteItemHF(fichier, items::emprunts::DateDebut);
@@ -219,10 +227,19 @@ void ChargeZoneProjectionBudget(const std::string& dossier) {
               {0, 0, 0, 0});
   }
   // The expenses, the income tax and the IFI (its amount each year the
-  // simulated one): uses that cannot be done without.
+  // simulated one): uses that cannot be done without. The social levies the
+  // return stores are paid with the tax but are not in its amount: a line of
+  // their own after it, growing as the tax does.
   std::vector<Enregistrement> depenses = Enregistrements("DEPENSES", foyer);
-  for (const Enregistrement& e : Enregistrements("IMPOTS", foyer))
-    if (CopyFrom(e.cle, 10, 5) == "51001" || CopyFrom(e.cle, 10, 5) == "51005") depenses.push_back(e);
+  for (const Enregistrement& e : Enregistrements("IMPOTS", foyer)) {
+    if (CopyFrom(e.cle, 10, 5) != "51001" && CopyFrom(e.cle, 10, 5) != "51005") continue;
+    depenses.push_back(e);
+    if (std::lround(e.prelevements) == 0) continue;
+    Enregistrement p = e;
+    p.libelle = kLibellePrelevementsSociauxProjection;
+    p.montant = e.prelevements;
+    depenses.push_back(p);
+  }
   if (!depenses.empty()) {
     r.Intitule("Dépenses", "");
     for (const Enregistrement& e : depenses)

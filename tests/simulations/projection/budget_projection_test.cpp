@@ -245,6 +245,35 @@ TEST_F(ProjectionBudget, IncomeTaxFollowsTheTaxableIncomeOfEachYear) {
   for (size_t y = 1; y <= 4; ++y) EXPECT_EQ(Cellule(l, y, 10), impot[y - 1]) << y;
 }
 
+// The social levies the return stores beside the net tax are paid with it:
+// today's tax holds them, and each year the same part of that year's rents
+// and dividends at that year's rates. Single, flows keep their value (c = 1).
+TEST_F(ProjectionBudget, TheIncomeTaxHoldsTheReturnsSocialLevies) {
+  testing::ChargeFixtureOuEchoue("BARIMPOT", testing::kBarimpot2024);
+  testing::ChargeFixtureOuEchoue("PARAMIR", testing::Paramir2024());
+  Client("AB0000011", "19620101", 70);
+  Parametres("3", "2", "2");
+  AjouteRevenu("AB0000011", "40003", "001", 10000);
+  AjouteRevenu("AB0000011", "40005", "001", 5000);
+  // No income tax; levies on the rents less 30 % and the dividends, 17.2 %:
+  // (7 000 + 5 000) x 17.2 % = 2 064.
+  HRaz("IMPOTS");
+  EcritTexteItemHF("IMPOTS", 1, "AB0000011");
+  EcritTexteItemHF("IMPOTS", 2, "51001");
+  EcritTexteItemHF("IMPOTS", 3, "001");
+  EcritReelItemHF("IMPOTS", 20, 2064, 10);
+  HAjoute("IMPOTS");
+  CalculeProjectionBudget("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(Cellule(l, 0, 10), "2064");
+  // 2025 keeps 17.2 % on both. From 2026 the dividends received bear 18.6 %
+  // (CSG 10.6 %), the rents still 17.2 %: the 80 % of the incomes that the
+  // return's levies bear, (10 000 x 17.2 % + 5 000 x 18.6 %) x 0.8 = 2 120.
+  const char* impot[] = {"1.00000000", "1.02713178", "1.02713178"};
+  for (size_t y = 1; y <= 3; ++y) EXPECT_EQ(Cellule(l, y, 10), impot[y - 1]) << y;
+}
+
 // Scales change every year: a print works the tax from the scale the store
 // holds at that moment, whatever an earlier print of the dossier left.
 TEST_F(ProjectionBudget, EachPrintWorksTheTaxFromTheScaleItFinds) {

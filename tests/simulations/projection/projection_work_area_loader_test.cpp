@@ -100,6 +100,42 @@ TEST_F(ZoneProjectionChargee, TheBudgetHoldsTheIncomesThenTheUsesOfMoney) {
   EXPECT_FLOAT_EQ(E(6).TauxFixe, 0);
 }
 
+// The social levies the return stores beside the net tax are paid with it:
+// a line of their own after the tax, a use that cannot be done without,
+// growing as the tax does; a return without levies has none.
+TEST_F(ZoneProjectionChargee, TheReturnsSocialLeviesFollowTheIncomeTax) {
+  struct Cas {
+    const char* nom;
+    float prelevements;
+    int entrees;
+  };
+  const Cas cas[] = {{"levies stored", 2147, 3}, {"none", 0, 2}};
+  const std::string foyer = kFoyerProjection;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    HRaz("IMPOTS");
+    testing::AjouteLigneCommune("IMPOTS", foyer + "3", "51001", "001", 4, 15005);
+    ASSERT_TRUE(LitEnregistrementExact("IMPOTS", "CODCLEF", foyer + "351001001"));
+    EcritReelItemHF("IMPOTS", 20, c.prelevements, 10);
+    HModifie("IMPOTS");
+
+    ChargeZoneProjectionBudget(kClientProjection);
+
+    ASSERT_EQ(ActifsProjection->NombreEntrees(), c.entrees);
+    EXPECT_EQ(E(2).CleBien, foyer + "351001001");
+    EXPECT_FLOAT_EQ(E(2).ValeurActuelle, 15005);
+    if (c.entrees == 3) {
+      EXPECT_EQ(E(3).Libelle, "Pr\xE9l\xE8vements sociaux");
+      EXPECT_EQ(E(3).CleBien, foyer + "351001001");
+      EXPECT_FLOAT_EQ(E(3).ValeurActuelle, 2147);
+      EXPECT_EQ(E(3).TauxAnnuels, E(2).TauxAnnuels);
+      EXPECT_FLOAT_EQ(E(3).PartsTerme[2], 100);
+    }
+    HLitRecherche("IMPOTS", "CODCLEF", foyer + "351001001");
+    HSupprime("IMPOTS");
+  }
+}
+
 // What the debts cost a year until nothing is owed: 9 600 repaid 4 800 a
 // year, two years; the IFI among the uses, its amount the simulated one of
 // each year of the study.
