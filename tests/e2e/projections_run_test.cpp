@@ -85,10 +85,11 @@ struct Projection {
 //
 // The budget projection, year 0 the year to the work date: 2025's incomes
 // 62 000 + 48 000 + 14 400 + 2 400 = 126 800; the uses, the expenses
-// 24 000 + 3 600, the 2023 income tax 15 005 and the IFI 4 763: 47 368;
+// 24 000 + 3 600, the 2023 income tax 15 005, its social levies 2 147 and
+// the IFI 4 763: 49 515;
 // the repayments, twelve instalments of 916.67 of the zero-rate loan,
 // 11 000, the in-fine loan's interest 70 000 x 2 % = 1 400 and the car
-// debt's 4 800: 17 200; left 126 800 - 47 368 - 17 200 = 62 232. 2026:
+// debt's 4 800: 17 200; left 126 800 - 49 515 - 17 200 = 60 085. 2026:
 // 110 000 x 1.02 / 1.02 + 14 400 x 1.025 / 1.02 + 2 400 x 1.03 / 1.02
 // = 126 894; the loans as they are and the debt's last 4 800: 17 200;
 // from 2027 the loans alone, 12 400. Both loans end with the instalment of
@@ -126,7 +127,12 @@ const std::vector<std::string> kProjectDecesConjoint = {"2025", "91 956", "45 97
 const std::vector<std::string> kProjectUsages = {"31/12/2025", "0", "44 800", "0"};
 const std::vector<std::string> kProjBiens = {"2026", "2 092 400", "133 465", "147 000",
                                              "173 800", "2 199 065"};
-const std::vector<std::string> kProjBudget = {"2026", "126 896", "44 800"};
+// The taxes of 2026 hold the social levies paid with the income tax: the
+// return's 2 147 on the part of the rents and dividends it taxed, 2 147 x
+// (14 400 x 1.005 x 17.2 % + 2 400 x 1.01 x 18.6 %) / (16 800 x 17.2 %)
+// = 2 184 (the CSG on dividends at 10.6 % from 2026), beside the income tax
+// and the IFI (19 475): 21 660, and 126 896 - 44 800 - 21 660 = 60 436 left.
+const std::vector<std::string> kProjBudget = {"2026", "126 896", "44 800", "21 660", "60 436"};
 // 2034: the expenses 27 600 and a full year of both loans; 2035: their last
 // instalments and the in-fine capital, 27 600 + 71 033.
 const std::vector<std::string> kProjBudget2034 = {"2034", "40 000"};
@@ -142,7 +148,9 @@ const std::vector<std::string> kSuccession = {"2025", "4 763", "101 082", "50 54
 // - 70 000 x 9 / 15 = 1 649 686, taxed 2 500 + 349 686 x 0.7 % = 4 948.
 const std::vector<std::string> kActifs2027 = {"2027", "52", "50", "158 000"};
 const std::vector<std::string> kIfi2026 = {"2026", "4 948"};
-const std::vector<std::string> kBudget2025 = {"2025", "62 232", "126 800", "47 368", "17 200"};
+// 2025: the levies the return stores beside the tax, (14 400 x 70 % +
+// 2 400) x 17.2 % = 2 147, among the charges: the review's budget, 60 085.
+const std::vector<std::string> kBudget2025 = {"2025", "60 085", "126 800", "49 515", "17 200"};
 const std::vector<std::string> kBudget2026 = {"2026", "126 894", "17 200"};
 const std::vector<std::string> kBudget2027 = {"2027", "126 988", "12 400"};
 const std::vector<std::string> kBudget2035 = {"2035", "127 767", "71 033"};
