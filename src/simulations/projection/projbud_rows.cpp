@@ -43,6 +43,12 @@ int BudgetNombreTaux(const EntreeActifProjection& a) {
   return std::min<int>(static_cast<int>(a.TauxAnnuels.size()), kAnneesZoneProjection - 1);
 }
 
+// A study of one year is not simulated: its IFI years hold nothing, and the
+// IFI line keeps its own amount rather than a tax of 0.
+bool BudgetIFISimule(const ParametresProjectionZone& P) {
+  return std::any_of(P.IFIAnnees.begin(), P.IFIAnnees.end(), [](float x) { return x != 0; });
+}
+
 // The rules that replace an item's amount of year index y: loans, IFI,
 // income tax, pensions. `emprunt` tells whether the loan's record exists.
 float BudgetRegles(const EntreeActifProjection& a, int y, float v, bool& empruntLu) {
@@ -56,6 +62,8 @@ float BudgetRegles(const EntreeActifProjection& a, int y, float v, bool& emprunt
     empruntLu = LitEnregistrementExact("EMPRUNTS", "CODCLEF", CopyFrom(a.CleBien, 1, 17));
     if (v == 0 && y >= 1 && empruntLu)
       v = ReelEnregistrement(TamponHF("EMPRUNTS"), kBudgetMontantEmprunt);
+  } else if (rubrique == "51005") {
+    if (BudgetIFISimule(P) && y + 1 < static_cast<int>(P.IFIAnnees.size())) v = P.IFIAnnees[y + 1];
   } else if (CopyFrom(rubrique, 1, 2) == "50" && !a.DateFin.empty() &&
              LitEnregistrementExact("DETTES", "CODCLEF", CopyFrom(a.CleBien, 1, 17))) {
     // A debt pays its yearly amount while anything is owed, the rest in its
@@ -235,7 +243,7 @@ void EcritLignesImpProjBud(const std::string& client, const std::string& cle) {
         if (static_cast<int>(a.TauxAnnuels.size()) >= y)
           t += BudgetMontant(V[e][y], -8) + "," + FormateReel(-1, 2, taux);
       } else {
-        t += BudgetMontant(P.IFIAnnees[y + 1], -8, true);
+        t += BudgetMontant(BudgetIFISimule(P) ? P.IFIAnnees[y + 1] : V[e][y], -8, true);
         if (P.NomsHeritiers[1] == "1") t += "," + FormateReel(-1, 2, taux);
       }
       ecrit(kLigneParametresProjection, y + 1, ++d, t);

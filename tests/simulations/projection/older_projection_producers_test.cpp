@@ -274,6 +274,37 @@ TEST_F(OlderProjectionProducers, BudgetUseLabelsByScore) {
   }
 }
 
+// The IFI line: each year the IFI simulated on that year's assets, in the
+// budget as in the settings; a study of one year, never simulated, keeps the
+// line's own amount grown as the others are, not a tax of 0.
+TEST_F(OlderProjectionProducers, BudgetIfiIsTheSimulatedOneWhenThereIsOne) {
+  const struct {
+    const char* cas;
+    std::vector<float> simule;  // IFIAnnees from element 1
+    double an1, an2;
+  } cas[] = {
+      {"simulated", {4763, 4948, 5130}, 4948, 5130},
+      {"not simulated", {}, 4763 / 1.02, 4763 / 1.02 / 1.02},
+  };
+  AjoutePersonnes(false);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    AlloueZoneProjection();
+    ParametresProjection->DureeProjection = 2;
+    ParametresProjection->Inflation = 2;
+    for (size_t k = 0; k < c.simule.size(); ++k) ParametresProjection->IFIAnnees[k + 1] = c.simule[k];
+    ActifsProjection->Entrees[1].Intitule = "Charges";
+    ActifZone(2, "51005", 4763, {0, 0}, "IFI");
+    PrepareImpProjBud(kClientProjection, kCleJob);
+    const auto l = testing::LignesInterfa(kCleJob);
+    EXPECT_EQ(Ligne(l, "IW_SIMPRJPAR|00001|00001"), "IFI," + M(4763, -8, true));
+    EXPECT_EQ(Ligne(l, "IW_SIMPRJPAR|00002|00001"), "IFI," + M(c.an1, -8, true));
+    EXPECT_EQ(Ligne(l, "IW_SIMPRJPAR|00003|00001"), "IFI," + M(c.an2, -8, true));
+    EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|00003"), "2025,66,," + M(-c.an1) + "," + M(c.an1));
+    EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|00004"), "2026,67,," + M(-c.an2) + "," + M(c.an2));
+  }
+}
+
 // A loan item: nothing now, the stored amount from year 1, and in its last
 // year what the schedule has it pay: 12 instalments of 665.52.
 TEST_F(OlderProjectionProducers, BudgetLoanPaysItsScheduleInItsLastYear) {

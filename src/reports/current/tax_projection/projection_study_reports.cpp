@@ -280,11 +280,11 @@ void CorpsProjection::ImprimeParametrageFlux() {
     libelles[r - 1] = c[0];
     blocs[b - 1][r - 1] = {c[1], c[2]};
   }
-  // The older layout dates the tables from the clock's year and draws the
-  // headings over an empty row when there is no year block.
+  // The first block is the year of the work date, whatever the clock says;
+  // the older layout draws the headings over an empty row when there is no
+  // year block.
   const VarianteProjection& v = Variante();
-  int annee = v.anneeHorlogeFlux ? ConvertitEnEntier(CopyFrom(DonneDateReelle(), 1, 4))
-                                 : AnneeDeTravail();
+  int annee = AnneeDeTravail();
   const size_t n = blocs.size();
   if (n == 0 && !v.tableauFluxSansAnnee) return;
   size_t b = 0;

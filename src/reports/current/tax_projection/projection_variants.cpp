@@ -42,9 +42,9 @@ const ChapitreCategories kChapitresCategories[6] = {
 };
 
 const VarianteProjection kProjectionActuelle = {false, true,  false, 0,   "Succession et ISF",
-                                                "IFI", false, false, 4};
+                                                "IFI", false, 4};
 const VarianteProjection kProjectionAncienne = {true, false, true, 200, "Succession et IFI",
-                                                "Isf", true, true, 5};
+                                                "Isf", true, 5};
 
 namespace {
 

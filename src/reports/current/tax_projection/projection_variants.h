@@ -44,9 +44,8 @@ struct VarianteProjection {
   // The succession chapter's outline label and its tax column's heading.
   const char* signetSuccession;
   const char* enteteImpot;
-  // The budget's settings: dated from the clock's year instead of the work
-  // year; a table (headings and one empty row) even without any year.
-  bool anneeHorlogeFlux;
+  // The budget's settings: a table (headings and one empty row) even without
+  // any year.
   bool tableauFluxSansAnnee;
   // The budget's expense chapter: its row of kChapitresCategories.
   int chapitreDepenses;

@@ -238,9 +238,10 @@ TEST_F(OlderProjection, RetirementSentencesOfThosePresent) {
   }
 }
 
-// Three years a table from the clock's year (2024 on the test clock, the work
-// date in 2025); no year: the headings over one empty row.
-TEST_F(OlderProjection, BudgetSettingsFromTheClocksYear) {
+// Three years a table from the year of the work date, the rows' first year
+// (2025, where the test clock says 2024); no year: the headings over one
+// empty row.
+TEST_F(OlderProjection, BudgetSettingsFromTheWorkYear) {
   DateSimulation = "20250101";
   const struct {
     int annees;
@@ -251,8 +252,8 @@ TEST_F(OlderProjection, BudgetSettingsFromTheClocksYear) {
       {5,
        {"THG/129/c", "THG/106/c"},
        {"L2/60,15,8,15,8,15,8/g,c,c,c,c,c,c", "L2/60,15,8,15,8/g,c,c,c,c"},
-       {{"", "2024", "2025", "2026"}, {"", "2027", "2028"}}},
-      {1, {"THG/83/c"}, {"L2/60,15,8/g,c,c"}, {{"", "2024"}}},
+       {{"", "2025", "2026", "2027"}, {"", "2028", "2029"}}},
+      {1, {"THG/83/c"}, {"L2/60,15,8/g,c,c"}, {{"", "2025"}}},
       {0, {"THG/60/c"}, {"L2/60/g"}, {}},
   };
   for (const auto& c : cas) {
