@@ -92,8 +92,12 @@ struct Projection {
 // debt's 4 800: 17 200; left 126 800 - 49 515 - 17 200 = 60 085. 2026:
 // 110 000 x 1.02 / 1.02 + 14 400 x 1.025 / 1.02 + 2 400 x 1.03 / 1.02
 // = 126 894; the loans as they are and the debt's last 4 800: 17 200;
-// from 2027 the loans alone, 12 400. Both loans end with the instalment of
-// 1 January 2035: that year pays 916.67 and 116.67 with the 70 000, 71 033.
+// from 2027 the loans alone, 12 400. Each year's IFI is the one simulated on
+// that year's assets: 2026, 4 948 (below), with the expenses 27 600 and the
+// tax and levies (15 005 + 2 147) / 1.02: 49 363, left 126 894 - 49 363
+// - 17 200 = 60 330. The settings' tables start with the year 0, 2025.
+// Both loans end with the instalment of 1 January 2035: that year pays
+// 916.67 and 116.67 with the 70 000, 71 033.
 //
 // Each projection ends the debts alike: the car debt is repaid in 2025 and
 // 2026, the loans on 1 January 2035. In the wealth projection the gift of
@@ -151,7 +155,8 @@ const std::vector<std::string> kIfi2026 = {"2026", "4 948"};
 // 2025: the levies the return stores beside the tax, (14 400 x 70 % +
 // 2 400) x 17.2 % = 2 147, among the charges: the review's budget, 60 085.
 const std::vector<std::string> kBudget2025 = {"2025", "60 085", "126 800", "49 515", "17 200"};
-const std::vector<std::string> kBudget2026 = {"2026", "126 894", "17 200"};
+const std::vector<std::string> kBudget2026 = {"2026", "60 330", "126 894", "49 363", "17 200"};
+const std::vector<std::string> kBudgetParametres = {"2025", "2026", "2027"};
 const std::vector<std::string> kBudget2027 = {"2027", "126 988", "12 400"};
 const std::vector<std::string> kBudget2035 = {"2035", "127 767", "71 033"};
 const std::vector<std::string> kProjectIfi2044 = {"31/12/2044", "69 - 67", "3 781 545", "0",
@@ -171,11 +176,13 @@ TEST_F(ProjectionsRun, EachProjectionPrintsFromItsCodeInEitherLayout) {
         kProjectDeces2034}},
       {"projection-biens-budget", 4, {kProjBiens, kProjBudget, kProjBudget2034, kProjBudget2035}},
       {"projection-actifs", 24, {kRisque2025, kRisque2026, kSuccession, kActifs2027, kIfi2026}},
-      {"projection-budgetaire", 11, {kBudget2025, kBudget2026, kBudget2027, kBudget2035}},
+      {"projection-budgetaire",
+       11,
+       {kBudget2025, kBudget2026, kBudget2027, kBudget2035, kBudgetParametres}},
       {"projection-patrimoniale-ancienne", 15, {kProject, kProject2026}},
       {"projection-biens-budget-ancienne", 4, {kProjBiens, kProjBudget, kProjBudget2034, kProjBudget2035}},
       {"projection-actifs-ancienne", 20, {kRisque2026, kSuccession, kActifs2027, kIfi2026}},
-      {"projection-budgetaire-ancienne", 10, {kBudget2026, kBudget2035}},
+      {"projection-budgetaire-ancienne", 10, {kBudget2026, kBudget2035, kBudgetParametres}},
   };
   for (const Projection& p : projections) {
     SCOPED_TRACE(p.fichier);
