@@ -179,8 +179,8 @@ int ChargeBiens(const std::string& dossier) {
 }
 
 // The IFI of each projected year, as the asset projection simulates it on
-// the household's projected assets; the current IFI alone for a projection
-// of one year.
+// the household's projected assets; none for a projection of one year,
+// which is not simulated.
 std::array<float, kAnneesZoneProjection + 1> IFIParAnnee(const std::string& dossier) {
   const int nombre = ChargeBiens(dossier);
   if (ParametresProjection->DureeProjection > 1) {
