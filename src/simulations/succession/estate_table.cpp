@@ -17,6 +17,7 @@
 #include "foundation/database/items/donateur.h"
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/enfant.h"
+#include "foundation/database/items/impots.h"
 #include "foundation/database/items/liquidit.h"
 #include "foundation/database/items/particip.h"
 #include "foundation/database/items/poste.h"
@@ -40,6 +41,7 @@ namespace ben = items::benefipu;
 namespace cli = items::client;
 namespace clp = items::clipart;
 namespace emp = items::emprunts;
+namespace imp = items::impots;
 namespace liq = items::liquidit;
 namespace par = items::particip;
 namespace po = items::poste;
@@ -526,12 +528,20 @@ void CumuleImpots(const std::string& code) {
     if (TexteItemHF("IMPOTS", po::Origine) != "V" && (titulaire == chiffre || titulaire == '3')) {
       double montant = ReelItemHF("IMPOTS", po::Montant);
       const bool rubriqueEntreprise = TexteItemHF("IMPOTS", po::Rubrique) == "51001";
+      // The social levies on the return's capital income are paid with its
+      // income tax, stored beside the net tax: owed on the day of death as
+      // the tax is.
+      double prelevements =
+          rubriqueEntreprise ? ReelItemHF("IMPOTS", imp::Montants, imp::kPrelevementsSociaux) : 0;
       // A joint tax is a community debt: half in each spouse's estate, at
       // either death, so that the household's tax is deducted once in all.
       // A person alone owes the whole household's tax.
-      if (titulaire == '3' && SituationCouple >= 1 && SituationCouple <= 3) montant /= 2;
+      if (titulaire == '3' && SituationCouple >= 1 && SituationCouple <= 3) {
+        montant /= 2;
+        prelevements /= 2;
+      }
       if (rubriqueEntreprise) entreprise += montant;
-      somme += montant;
+      somme += montant + prelevements;
     }
     HLitSuivant("IMPOTS", "CODCLEF");
   }
