@@ -516,6 +516,20 @@ void CumuleEmprunts(const std::string& code) {
   }
 }
 
+namespace {
+
+// The social levies on capital income paid with the income tax of the row in
+// the buffer, owed on the day of death as the tax is. The return stores them
+// beside the net tax, its amount; a year's row that a projection writes
+// holds both in its amount, and they are not counted twice.
+double PrelevementsHorsMontant(double montant) {
+  const double net = ReelItemHF("IMPOTS", imp::Montants, imp::kImpotNet);
+  const double prelevements = ReelItemHF("IMPOTS", imp::Montants, imp::kPrelevementsSociaux);
+  return std::fabs(montant - (net + prelevements)) < 1 ? 0 : prelevements;
+}
+
+}  // namespace
+
 void CumuleImpots(const std::string& code) {
   const std::string menage = CopyFrom(code, 1, 8);
   const char chiffre = CharAt(code, 9);
@@ -528,11 +542,7 @@ void CumuleImpots(const std::string& code) {
     if (TexteItemHF("IMPOTS", po::Origine) != "V" && (titulaire == chiffre || titulaire == '3')) {
       double montant = ReelItemHF("IMPOTS", po::Montant);
       const bool rubriqueEntreprise = TexteItemHF("IMPOTS", po::Rubrique) == "51001";
-      // The social levies on the return's capital income are paid with its
-      // income tax, stored beside the net tax: owed on the day of death as
-      // the tax is.
-      double prelevements =
-          rubriqueEntreprise ? ReelItemHF("IMPOTS", imp::Montants, imp::kPrelevementsSociaux) : 0;
+      double prelevements = rubriqueEntreprise ? PrelevementsHorsMontant(montant) : 0;
       // A joint tax is a community debt: half in each spouse's estate, at
       // either death, so that the household's tax is deducted once in all.
       // A person alone owes the whole household's tax.
