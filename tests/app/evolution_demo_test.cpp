@@ -151,21 +151,26 @@ TEST_F(EvolutionDemo, TheStandardReportComparesTheDossierWithItsRestructuring) {
   EXPECT_EQ(budget[2], "-1 680");
   // Every contract names its beneficiaries and is paid outside the estate,
   // the new one too: each partner's estate loses his or her half of the
-  // securities account, 42 500, and half of the 307 of tax less, 153.5.
-  // Pierre's real estate 904 616 (with the 60 000 gift to Lucas brought
-  // back, 964 616): Sophie 241 154, Lucas 301 731, Emma 361 731, each child
-  // taxed on 261 731, 50 541 of duties. Simulated 862 269 (the taxes' row
-  // 9 730.5 kept as 9 731; 922 269): Sophie 230 567, Lucas 285 851, Emma
-  // 345 851, each child taxed on 245 851: 1 380.75 + 229 919 x 20 % =
-  // 47 365. -42 347 of estate, 101 082 and 94 730 of duties: -6 352.
-  // Sophie's 895 016 (Pierre 223 754, each child 335 631, 45 321 of duties)
-  // becomes 852 669 (213 167, 319 751, taxed on 219 751: 42 145): 90 642
-  // and 84 290.
+  // securities account, 42 500. Each estate deducts half the year's income
+  // tax, the levies paid with it and the IFI, the row in whole euros:
+  // (15 005 + 2 147 + 4 763) / 2 = 10 957.5, kept as 10 958; simulated
+  // (14 698 + 1 734 + 4 763) / 2 = 10 597.5, kept as 10 598.
+  // Pierre's real estate 1 006 000 - 90 000 - 10 958 - 1 500 = 903 542
+  // (with the 60 000 gift to Lucas brought back, 963 542): Sophie 240 886,
+  // Lucas 301 328, Emma 361 328, each child taxed on 261 328, 50 460 of
+  // duties. Simulated 963 500 - 90 000 - 10 598 - 1 500 = 861 402 (921 402):
+  // Sophie 230 350.5, Lucas 285 525.75, Emma 345 525.75, printed 230 351,
+  // 285 526 and 345 526, whose sum the chapter prints, 861 403; each child
+  // taxed on 245 525.75: 1 380.75 + 229 593.75 x 20 % = 47 299.50, 47 300.
+  // -42 139 of estate, 100 920 and 94 600 of duties: -6 320.
+  // Sophie's 893 942 (Pierre 223 486, each child 335 228, 45 240 of duties)
+  // becomes 851 802 (212 950.5, 319 425.75, taxed on 219 425.75: 42 079.50,
+  // 42 080), printed as 212 951 + 2 x 319 426 = 851 803: 90 480 and 84 160.
   const std::string pierre = texte.substr(texte.find("Succession de Pierre MARTIN"));
   const std::string sophie = texte.substr(texte.find("Succession de Sophie MARTIN"));
-  EXPECT_NE(pierre.find("\n904 616\n101 082*\n862 269\n94 730*\n-42 347\n-6 352\n"), std::string::npos)
+  EXPECT_NE(pierre.find("\n903 542\n100 920*\n861 403\n94 600*\n-42 139\n-6 320\n"), std::string::npos)
       << pierre;
-  EXPECT_NE(sophie.find("\n895 016\n90 642*\n852 669\n84 290*\n-42 347\n-6 352\n"), std::string::npos)
+  EXPECT_NE(sophie.find("\n893 942\n90 480*\n851 803\n84 160*\n-42 139\n-6 320\n"), std::string::npos)
       << sophie;
 }
 

@@ -52,9 +52,10 @@ TEST_F(ArchiveRoundTripRun, AnExportedDossierImportedElsewherePrintsTheSameFigur
       // 1 300 000) + 323 333 x 0.7 % = 4 763;
       "4 763",
       // Pierre's estate at a first death: half the community 1 006 000 less
-      // half the loans 90 000, half the taxes (15 005 + 4 763) / 2 = 9 884
-      // and the funeral 1 500 (CGI 775);
-      "904 616",
+      // half the loans 90 000, half the taxes with the levies paid with the
+      // income tax (15 005 + 2 147 + 4 763) / 2 = 10 957.5, kept as 10 958,
+      // and the funeral 1 500 (CGI 768, 775);
+      "903 542",
       // the children by name, from the imported ENFANT records.
       "Lucas", "Emma"};
   for (const char* f : figures) EXPECT_NE(texte.find(f), std::string::npos) << f;

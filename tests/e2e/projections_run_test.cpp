@@ -81,7 +81,7 @@ struct Projection {
 // 2026: 40 000 x 1.01 / 1.02 + 47 000 x 1.015 / 1.02 + 150 000 / 1.02
 // = 233 436; 1 520 000 x 1.025 / 1.02 + 520 000 x 1.03 / 1.02 = 2 052 549.
 // The IFI of 2025 is the dossier's 4 763, and Pierre's death leaves each
-// child 50 541 of duties (sample/README.md), 101 082 in all.
+// child 50 460 of duties (sample/README.md), 100 920 in all.
 //
 // The budget projection, year 0 the year to the work date: 2025's incomes
 // 62 000 + 48 000 + 14 400 + 2 400 = 126 800; the uses, the expenses
@@ -144,7 +144,7 @@ const std::vector<std::string> kProjBudget2035 = {"2035", "98 633"};
 const std::vector<std::string> kRisque2025 = {"2025", "237 000", "2 040 000", "85 000",
                                               "2 362 000"};
 const std::vector<std::string> kRisque2026 = {"2026", "233 436", "2 052 549"};
-const std::vector<std::string> kSuccession = {"2025", "4 763", "101 082", "50 541", "50 541"};
+const std::vector<std::string> kSuccession = {"2025", "4 763", "100 920", "50 460", "50 460"};
 // The car debt's last 4 800 is repaid in 2026: on 1 January 2027 only the
 // loans are owed, 220 000 - 144 x 916.67 + 70 000 = 158 000. The IFI of 2026
 // on the study's real estate in today's money: (1 000 000 x 0.7 x 1.025

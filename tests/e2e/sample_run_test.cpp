@@ -328,21 +328,22 @@ TEST_F(SampleRunTest, TheWealthReviewPrintsTheTickedChapters) {
     if (p != std::string::npos) apres = p;
   }
   // Each partner's first death: three heirs, and the son's duties worked out
-  // by hand. Pierre's net estate is 904 616: half the couple's assets
+  // by hand. Pierre's net estate is 903 542: half the couple's assets
   // (the main home at 80 %), 1 006 000, less half the two loans still owed
-  // (90 000), half the household's stored taxes ((15 005 + 4 763) / 2 =
-  // 9 884) and the funeral expenses (1 500); his life insurance and death
+  // (90 000), half the household's stored taxes with the levies paid with
+  // the income tax ((15 005 + 2 147 + 4 763) / 2 = 10 957.5, kept as
+  // 10 958) and the funeral expenses (1 500); his life insurance and death
   // cover name their beneficiaries and are paid outside it. The 60 000 gift
-  // of 2019 is brought back: 964 616, of which Sophie takes a quarter,
-  // 241 154; each child half the rest, 361 731, and the son 301 731 once
-  // his gift is deducted. Less the 40 000 left of his 100 000 allowance,
-  // 261 731 is taxed on the direct-line scale:
-  // 8 072 x 5 % + 4 037 x 10 % + 3 823 x 15 % + 245 799 x 20 % = 50 540.55,
-  // owed 50 541.
+  // of 2019 is brought back: 963 542, of which Sophie takes a quarter,
+  // 240 885.5, kept as 240 886; each child half the rest, 361 328, and the
+  // son 301 328 once his gift is deducted. Less the 40 000 left of his
+  // 100 000 allowance, 261 328 is taxed on the direct-line scale:
+  // 8 072 x 5 % + 4 037 x 10 % + 3 823 x 15 % + 245 396 x 20 % = 50 459.95,
+  // owed 50 460.
   EXPECT_NE(texte.find("3 personnes sont appel\xC3\xA9" "es \xC3\xA0 votre succession"),
             std::string::npos);
-  EXPECT_NE(texte.find("261 731 \xE2\x82\xAC"), std::string::npos);
-  EXPECT_NE(texte.find("50 541 \xE2\x82\xAC"), std::string::npos);
+  EXPECT_NE(texte.find("261 328 \xE2\x82\xAC"), std::string::npos);
+  EXPECT_NE(texte.find("50 460 \xE2\x82\xAC"), std::string::npos);
   EXPECT_NE(texte.find("Madame Sophie MARTIN, vous \xC3\xAA" "tes mari\xC3\xA9" "e"),
             std::string::npos);
 }

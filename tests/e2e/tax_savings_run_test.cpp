@@ -50,10 +50,11 @@ struct EtudeFiscaleImprimee {
 //  1 300 000 to 2 570 000 at 0.7 % (CGI art. 977): 323 333 taxed in it, a
 //  cost of 2 263; the tax 500 000 x 0.5 % + 2 263 = 4 763.
 //  Succession, the community kept (no whole attribution): Pierre first,
-//  his two children taxed on 261 731 each, 50 541 each, 101 082; Sophie
-//  second, each child taxed on 643 085: 135 887, 271 774 for both. Sophie
-//  first, 45 321 each, 90 642; Pierre second, 143 717 each, 287 434 (the
-//  estates as the wealth review's figures test works them).
+//  his two children taxed on 261 328 each, 50 460 each, 100 920; Sophie
+//  second, each child taxed on 642 414: 135 686, 271 372 for both. Sophie
+//  first, 45 240 each, 90 480; Pierre second, 143 516 each, 287 032 (the
+//  estates as the wealth review's figures test works them, each less half
+//  the income tax, the levies paid with it and the IFI).
 const std::vector<std::vector<std::string>> kSynthese = {
     {"Montant de l'imp\xC3\xB4t", "15 005"},
     {"Tranche Marginale d'Imposition (TMI)", "30,00 %"},
@@ -64,10 +65,10 @@ const std::vector<std::vector<std::string>> kSynthese = {
     {"Tranche marginale de taxation (TM)", "0,70 %"},
     {"Actifs tax\xC3\xA9s dans la Tranche marginale", "323 333"},
     {"Co\xC3\xBBt fiscal engendr\xC3\xA9 par les actifs tax\xC3\xA9s dans TM", "2 263"},
-    {"D\xC3\xA9" "c\xC3\xA8s de Monsieur en premier", "101 082"},
-    {"D\xC3\xA9" "c\xC3\xA8s de Madame en second", "271 774"},
-    {"D\xC3\xA9" "c\xC3\xA8s de Madame en premier", "90 642"},
-    {"D\xC3\xA9" "c\xC3\xA8s de Monsieur en second", "287 434"},
+    {"D\xC3\xA9" "c\xC3\xA8s de Monsieur en premier", "100 920"},
+    {"D\xC3\xA9" "c\xC3\xA8s de Madame en second", "271 372"},
+    {"D\xC3\xA9" "c\xC3\xA8s de Madame en premier", "90 480"},
+    {"D\xC3\xA9" "c\xC3\xA8s de Monsieur en second", "287 032"},
 };
 const std::vector<std::string> kSommaireSynthese = {
     "Synth\xC3\xA8se de la fiscalit\xC3\xA9", "Situation fiscale"};

@@ -62,7 +62,7 @@ std::vector<std::string> Cellules(const std::string& ligne) {
   return c;
 }
 
-// The amounts of a laid-out line, in order ("1 006 000", "-9 884", "50 541 €").
+// The amounts of a laid-out line, in order ("1 006 000", "-10 958", "50 460 €").
 std::vector<std::string> Montants(const std::string& ligne) {
   static const std::regex montant("^-?\\s?\\d{1,3}( \\d{3})*( \xE2\x82\xAC)?$");
   std::vector<std::string> r;
@@ -253,29 +253,31 @@ TEST_F(DemoStudy, TaxesAndWealthAgreeAcrossChapters) {
 // = 660 000 (the main residence at 80 %, CGI 764 bis), the flat 260 000, the
 // land 20 000, the securities 42 500, the accounts 23 500: 1 006 000. Less
 // half the loans (110 000 + 70 000) / 2 = 90 000, half the household's
-// taxes (15 005 + 4 763) / 2 = 9 884 (community debts) and the flat funeral
-// expenses 1 500 (CGI 775); the contracts name their beneficiaries and stay
-// out.
-//   Pierre: 1 006 000 - 90 000 - 9 884 - 1 500 = 904 616; with the 60 000
-//   gift to Lucas, 964 616; Sophie's quarter 241 154; each child 361 731,
-//   Lucas 301 731 after his gift. Taxed: Lucas 301 731 - 40 000, Emma
-//   361 731 - 100 000, both 261 731: 8 072 x 5 % + 4 037 x 10 % + 3 823 x
-//   15 % + 245 799 x 20 % = 50 540.55, owed 50 541; 101 082 for both.
-//   Sophie: her car loan 9 600 too: 895 016; Pierre's quarter 223 754; each
-//   child 335 631, taxed on 235 631: 1 380.75 + 219 699 x 20 % = 45 320.55,
-//   owed 45 321; 90 642 for both.
+// taxes, the levies paid with the income tax included (15 005 + 2 147 +
+// 4 763) / 2 = 10 957.5, kept as 10 958 (community debts, CGI 768) and the
+// flat funeral expenses 1 500 (CGI 775); the contracts name their
+// beneficiaries and stay out.
+//   Pierre: 1 006 000 - 90 000 - 10 958 - 1 500 = 903 542; with the 60 000
+//   gift to Lucas, 963 542; Sophie's quarter 240 885.5, kept as 240 886;
+//   each child 361 328, Lucas 301 328 after his gift. Taxed: Lucas 301 328
+//   - 40 000, Emma 361 328 - 100 000, both 261 328: 8 072 x 5 % + 4 037 x
+//   10 % + 3 823 x 15 % + 245 396 x 20 % = 50 459.95, owed 50 460; 100 920
+//   for both.
+//   Sophie: her car loan 9 600 too: 893 942; Pierre's quarter 223 486; each
+//   child 335 228, taxed on 235 228: 1 380.75 + 219 296 x 20 % = 45 239.95,
+//   owed 45 240; 90 480 for both.
 // Second deaths (the survivor's own half and own debts as above, the share
 // and the death cover received at the first death, and the survivor's own
 // cover, which named only the spouse: lapsed, C. assur. L132-11):
-//   Sophie after Pierre: 1 006 000 + 241 154 + 200 000 (Pierre's cover)
-//   + 150 000 (her own) = 1 597 154 - 90 000 - 9 600 - 9 884 - 1 500 =
-//   1 486 170; each child 743 085 taxed on 643 085: 1 380.75 + 536 392 x
-//   20 % + 90 761 x 30 % = 135 887.45, owed 135 887; 271 774 for both.
-//   Pierre after Sophie: 1 006 000 + 223 754 + 150 000 (Sophie's cover)
-//   + 200 000 (his own) = 1 579 754 - 90 000 - 9 884 - 1 500 = 1 478 370;
-//   with the gift, 1 538 370, 769 185 a child, Lucas 709 185; both taxed on
-//   669 185: 1 380.75 + 107 278.40 + 116 861 x 30 % = 143 717.45, owed
-//   143 717; 287 434 for both.
+//   Sophie after Pierre: 1 006 000 + 240 886 + 200 000 (Pierre's cover)
+//   + 150 000 (her own) = 1 596 886 - 90 000 - 9 600 - 10 958 - 1 500 =
+//   1 484 828; each child 742 414 taxed on 642 414: 1 380.75 + 536 392 x
+//   20 % + 90 090 x 30 % = 135 686.15, owed 135 686; 271 372 for both.
+//   Pierre after Sophie: 1 006 000 + 223 486 + 150 000 (Sophie's cover)
+//   + 200 000 (his own) = 1 579 486 - 90 000 - 10 958 - 1 500 = 1 477 028;
+//   with the gift, 1 537 028, 768 514 a child, Lucas 708 514; both taxed on
+//   668 514: 1 380.75 + 107 278.40 + 116 190 x 30 % = 143 516.15, owed
+//   143 516; 287 032 for both.
 TEST_F(DemoStudy, EstatesAndDutiesAgreeAcrossChapters) {
   struct Deces {
     const char* deces;
@@ -286,10 +288,10 @@ TEST_F(DemoStudy, EstatesAndDutiesAgreeAcrossChapters) {
     const char* partLucas;
   };
   const Deces cas[] = {
-      {"Pierre en premier", "904 616", "1 006 000", "50 541", "101 082", "301 731"},
-      {"Sophie en premier", "895 016", "1 006 000", "45 321", "90 642", "335 631"},
-      {"Pierre en second", "1 478 370", "1 579 754", "143 717", "287 434", "709 185"},
-      {"Sophie en second", "1 486 170", "1 597 154", "135 887", "271 774", "743 085"},
+      {"Pierre en premier", "903 542", "1 006 000", "50 460", "100 920", "301 328"},
+      {"Sophie en premier", "893 942", "1 006 000", "45 240", "90 480", "335 228"},
+      {"Pierre en second", "1 477 028", "1 579 486", "143 516", "287 032", "708 514"},
+      {"Sophie en second", "1 484 828", "1 596 886", "135 686", "271 372", "742 414"},
   };
   for (const Deces& c : cas) {
     SCOPED_TRACE(c.deces);
@@ -316,25 +318,25 @@ TEST_F(DemoStudy, EstatesAndDutiesAgreeAcrossChapters) {
   // The first deaths' heirs' pages and tax summaries, and the needs chapter,
   // print the same duties.
   const std::vector<FigureEtude> ailleurs = {
-      {"Pierre first, each child", "50 541",
+      {"Pierre first, each child", "50 460",
        {{"Pierre en premier", "Droits de succession", "^Droits \xC3\xA0 payer", -1}}},
-      {"Sophie first, each child", "45 321",
+      {"Sophie first, each child", "45 240",
        {{"Sophie en premier", "Droits de succession", "^Droits \xC3\xA0 payer", -1}}},
-      {"Pierre first, all", "101 082",
+      {"Pierre first, all", "100 920",
        {{"Pierre en premier", "R\xC3\xA9" "capitulatif de la fiscalit\xC3\xA9", "^Droits de succession", -1},
         {"", "Monsieur Pierre MARTIN", "^Capital [^ ]+ garantir si d[^ ]+s en premier", -1}}},
-      {"Sophie first, all", "90 642",
+      {"Sophie first, all", "90 480",
        {{"Sophie en premier", "R\xC3\xA9" "capitulatif de la fiscalit\xC3\xA9", "^Droits de succession", -1},
         {"", "Madame Sophie MARTIN", "^Capital [^ ]+ garantir si d[^ ]+s en premier", -1}}},
-      {"Pierre second, all", "287 434",
+      {"Pierre second, all", "287 032",
        {{"", "Monsieur Pierre MARTIN", "^Capital [^ ]+ garantir si d[^ ]+s en second", -1}}},
-      {"Sophie second, all", "271 774",
+      {"Sophie second, all", "271 372",
        {{"", "Madame Sophie MARTIN", "^Capital [^ ]+ garantir si d[^ ]+s en second", -1}}},
   };
   VerifieFigures(ailleurs, &DemoStudy::Lus);
   // The second death's summary repeats the first death it follows.
   EXPECT_EQ(Lus("Pierre en second", "R\xC3\xA9" "capitulatif des droits", "^(Lucas|Emma) MARTIN", 1),
-            (std::vector<std::string>{"45 321", "45 321", "143 717", "143 717"}));
+            (std::vector<std::string>{"45 240", "45 240", "143 516", "143 516"}));
 }
 
 // Each table of a succession study adds up: the estate's rows to its totals,

@@ -124,10 +124,10 @@ TEST(WealthReviewRun, TheDemoPrintsTheWholeStudyAsPdfAndWord) {
       << texte.substr(ifi, 80);
   // Each child's duties at each partner's death first (CGI 777 and 779);
   // wealth_review_figures_test.cpp works the estates out and checks every
-  // chapter that prints them. Pierre: taxed on 261 731, 50 540.55 owed as
-  // 50 541; Sophie: taxed on 235 631, 45 320.55 owed as 45 321.
+  // chapter that prints them. Pierre: taxed on 261 328, 50 459.95 owed as
+  // 50 460; Sophie: taxed on 235 228, 45 239.95 owed as 45 240.
   const std::pair<const char*, const char*> droits[] = {
-      {"Lucas", "50 541"}, {"Emma", "50 541"}, {"Lucas", "45 321"}, {"Emma", "45 321"}};
+      {"Lucas", "50 460"}, {"Emma", "50 460"}, {"Lucas", "45 240"}, {"Emma", "45 240"}};
   // Read on the laid-out text: each heir's page, then its line of duties.
   const std::string mise = testing::RunCommand("pdftotext -layout '" + pdf + "' -");
   size_t heritier = 0;

@@ -17,6 +17,7 @@
 #include "foundation/database/items/donateur.h"
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/enfant.h"
+#include "foundation/database/items/impots.h"
 #include "foundation/database/items/liquidit.h"
 #include "foundation/database/items/particip.h"
 #include "foundation/database/items/poste.h"
@@ -40,6 +41,7 @@ namespace ben = items::benefipu;
 namespace cli = items::client;
 namespace clp = items::clipart;
 namespace emp = items::emprunts;
+namespace imp = items::impots;
 namespace liq = items::liquidit;
 namespace par = items::particip;
 namespace po = items::poste;
@@ -514,6 +516,20 @@ void CumuleEmprunts(const std::string& code) {
   }
 }
 
+namespace {
+
+// The social levies on capital income paid with the income tax of the row in
+// the buffer, owed on the day of death as the tax is. The return stores them
+// beside the net tax, its amount; a year's row that a projection writes
+// holds both in its amount, and they are not counted twice.
+double PrelevementsHorsMontant(double montant) {
+  const double net = ReelItemHF("IMPOTS", imp::Montants, imp::kImpotNet);
+  const double prelevements = ReelItemHF("IMPOTS", imp::Montants, imp::kPrelevementsSociaux);
+  return std::fabs(montant - (net + prelevements)) < 1 ? 0 : prelevements;
+}
+
+}  // namespace
+
 void CumuleImpots(const std::string& code) {
   const std::string menage = CopyFrom(code, 1, 8);
   const char chiffre = CharAt(code, 9);
@@ -526,12 +542,16 @@ void CumuleImpots(const std::string& code) {
     if (TexteItemHF("IMPOTS", po::Origine) != "V" && (titulaire == chiffre || titulaire == '3')) {
       double montant = ReelItemHF("IMPOTS", po::Montant);
       const bool rubriqueEntreprise = TexteItemHF("IMPOTS", po::Rubrique) == "51001";
+      double prelevements = rubriqueEntreprise ? PrelevementsHorsMontant(montant) : 0;
       // A joint tax is a community debt: half in each spouse's estate, at
       // either death, so that the household's tax is deducted once in all.
       // A person alone owes the whole household's tax.
-      if (titulaire == '3' && SituationCouple >= 1 && SituationCouple <= 3) montant /= 2;
+      if (titulaire == '3' && SituationCouple >= 1 && SituationCouple <= 3) {
+        montant /= 2;
+        prelevements /= 2;
+      }
       if (rubriqueEntreprise) entreprise += montant;
-      somme += montant;
+      somme += montant + prelevements;
     }
     HLitSuivant("IMPOTS", "CODCLEF");
   }

@@ -58,8 +58,7 @@ void ChargeTampon(const std::string& fichier, const Enregistrement& e) {
 double PrelevementsSociauxImpot() {
   namespace im = items::impots;
   if (TexteItemHF(im::kFichier, im::Rubrique) != "51001") return 0;
-  constexpr int kPrelevements = 10;
-  return ReelItemHF(im::kFichier, im::Montants, kPrelevements);
+  return ReelItemHF(im::kFichier, im::Montants, im::kPrelevementsSociaux);
 }
 
 std::string TexteCellulePointVirgule(const std::string& texte) {

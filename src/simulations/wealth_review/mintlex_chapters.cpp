@@ -238,14 +238,18 @@ void TotalisePassifsFichier(ArbreBilan& arbre, const std::string& fichier,
     }
     const int r = ConvertitEnEntier(rubrique);
     std::string categorie = "RAPPDIVERS";
-    if (r == 50001)
+    if (r == 50001) {
       categorie = "USAGE";
-    else if (r == 51001)
+    } else if (r == 51001) {
       categorie = "IMPOTIR";
-    else if (r == 51005)
+      // The levies on capital income are owed with the income tax, on the
+      // same notice: the record's amount is the net tax alone.
+      valeur += PrelevementsSociauxImpot();
+    } else if (r == 51005) {
       categorie = "IMPOTISF";
-    else if (r == 54001 || r == 54002)
+    } else if (r == 54001 || r == 54002) {
       categorie = classe;
+    }
     if (!categorie.empty()) AjouteMontantPoste(arbre, categorie, valeur);
   });
 }

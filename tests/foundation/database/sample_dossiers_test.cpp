@@ -207,7 +207,8 @@ double Parts(const std::string& d) {
 // survives, the contracts on the person's head (life insurance, death
 // cover) included unless flagged as paid outside the estate to named
 // beneficiaries, less the loans, debts and stored taxes (the couple's by
-// half) and the flat 1 500 of funeral expenses.
+// half), the income tax with the social levies stored beside it, and the
+// flat 1 500 of funeral expenses.
 double Succession(const std::string& d, char personne) {
   const bool marie = Marie(d);
   double s = 0;
@@ -222,6 +223,13 @@ double Succession(const std::string& d, char personne) {
       if (l.titulaire == '3' && marie) v *= 0.5;
       if (l.titulaire == personne || l.titulaire == '3') s += v;
     }
+  }
+  HLitRecherche("IMPOTS", "CODCLEF", d);
+  while (!HEnDehors() && TexteCleHF("IMPOTS", "CODCLEF").compare(0, 8, d) == 0) {
+    const char titulaire = TexteCleHF("IMPOTS", "CODCLEF")[8];
+    if (TexteItemHF("IMPOTS", 2) == "51001" && (titulaire == personne || titulaire == '3'))
+      s -= ReelItemHF("IMPOTS", 20, 10) * (titulaire == '3' && marie ? 0.5 : 1);
+    HLitSuivant("IMPOTS", "CODCLEF");
   }
   HLitRecherche("PREVPERS", "CODCLEF", d + personne);
   while (!HEnDehors() && TexteCleHF("PREVPERS", "CODCLEF").compare(0, 9, d + personne) == 0) {

@@ -196,6 +196,51 @@ TEST_F(EstateTableTest, APersonAloneOwesTheWholeHouseholdTax) {
   SituationCouple = 1;
 }
 
+// The social levies on the return's rents and dividends are paid with its
+// income tax but stored beside the net tax (the tenth and eleventh amounts
+// of the income-tax row): a debt of the day of death as the tax is, halved
+// with it when joint. A year's row written by a projection holds both in its
+// amount, counted once. The IFI row's eleventh amount holds an income, no
+// levy; a row marked "V" owes nothing; the business figures keep the tax.
+TEST_F(EstateTableTest, IncomeTaxOwedWithItsSocialLevies) {
+  const auto montants = [](float net, float prelevements, const char* origine) {
+    return Complement([=](const char* f) {
+      EcritReelItemHF(f, 20, net, 9);
+      EcritReelItemHF(f, 20, prelevements, 10);
+      EcritTexteItemHF(f, 7, origine);
+    });
+  };
+  const struct {
+    const char* cas;
+    int situation;
+    std::string cle;
+    float montant;
+    const char* origine;
+    float passif;
+    double entreprise;
+  } cas[] = {
+      {"joint, married", 1, kMenage, 15005, "", (15005 + 2147) / 2.0f + 4763 / 2.0f, 15005 / 2.0},
+      {"joint, PACS", 2, kMenage, 15005, "", (15005 + 2147) / 2.0f + 4763 / 2.0f, 15005 / 2.0},
+      {"alone", 0, kMenage, 15005, "", 15005 + 2147 + 4763, 15005},
+      {"the person's own", 1, kDefunt, 15005, "", 15005 + 2147 + 4763 / 2.0f, 15005},
+      {"levies in the amount", 1, kMenage, 15005 + 2147, "", (15005 + 2147) / 2.0f + 4763 / 2.0f,
+       (15005 + 2147) / 2.0},
+      {"sold", 1, kMenage, 15005, "V", 4763 / 2.0f, 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    for (HLitPremier("IMPOTS", "CODCLEF"); !HEnDehors(); HLitPremier("IMPOTS", "CODCLEF")) HSupprime("IMPOTS");
+    AjouteActif("IMPOTS", c.cle + "51001001", c.montant, "", montants(15005, 2147, c.origine));
+    AjouteActif("IMPOTS", kMenage + "51005001", 4763, "", montants(0, 900, ""));  // the IFI
+    SituationCouple = c.situation;
+    CalculeActifSuccessoral(kDefunt);
+    // Each row is kept in whole euros, as the estate is declared.
+    EXPECT_FLOAT_EQ(ActifSuccessoral[11].Passif, std::round(c.passif));
+    EXPECT_DOUBLE_EQ(TableEntreprisePersonne[1].ImpotsEntreprise, c.entreprise);
+  }
+  SituationCouple = 1;
+}
+
 // The flat funeral expenses (CGI 775): 1 500, or the gross estate when it
 // is smaller; none without any asset.
 TEST_F(EstateTableTest, FuneralExpensesAreDeductedAtAFlatAmount) {

@@ -238,5 +238,34 @@ record
             std::vector<std::string>{"IWTYPIMP|||IMPBILAN,1,O,O,O"});
 }
 
+// The income tax owed counts the social levies stored beside the net tax in
+// the return (its eleventh amount): one notice, one debt. The IFI row's
+// eleventh amount holds an income, no levy.
+TEST_F(MintlexChapters, IncomeTaxOwedWithItsSocialLevies) {
+  testing::ChargeFichiers(R"(
+IMPOTS
+record
+  1 = 010000013
+  2 = 51001
+  3 = 001
+  4 = 15005
+  20 = 105480 14698 0 0 0 307 0 0 0 15005 2147
+record
+  1 = 010000013
+  2 = 51005
+  3 = 001
+  4 = 4763
+  20 = 110000 0 0 2400 0 0 0 0 0 0 900 0
+)");
+  testing::ScriptedHostForTest hote("");
+  PrepareImpBilan("010000011", "OOO");
+  const std::vector<std::string> passifs = testing::LignesCode(
+      testing::LignesInterfa(testing::ClesTravaux("IMPBILAN").at(0)), "IWBILPAS");
+  ASSERT_EQ(passifs.size(), 12u);
+  // 17 152 / 21 915 and 4 763 / 21 915.
+  EXPECT_EQ(passifs[10], "IWBILPAS|00011|00001|IR;5;1;17152;78.27");
+  EXPECT_EQ(passifs[11], "IWBILPAS|00012|00001|ISF;5;1;4763;21.73");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -18,6 +18,11 @@ inline constexpr Item Origine{7, 'T', 1};
 inline constexpr Item FichierLie{15, 'T', 8};
 inline constexpr Item CleLiee{16, 'T', 17};
 inline constexpr Item Montants{20, 'R', 12};
+// Slots of Montants (from 0) of an income-tax row (rubric "51001"): the net
+// tax, and the social levies on capital income paid with it. The return's
+// amount is the net tax alone.
+inline constexpr int kImpotNet = 9;
+inline constexpr int kPrelevementsSociaux = 10;
 inline constexpr Item Marque{26, 'T', 1};
 inline constexpr Item TauxAnnuels{32, 'R', 50};  // by year of the projection
 inline constexpr Item MontantsAnnuels{34, 'R', 50};

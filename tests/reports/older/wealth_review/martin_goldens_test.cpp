@@ -293,14 +293,14 @@ TEST_F(MartinGoldens, FirstDeaths) {
     const char* golden;
     std::vector<std::string> lignes;  // cells both layouts print
   };
-  // Pierre (the sample's README): the reserve 643 077 and the available
-  // portion 321 539 of 964 616; each child pays 50 541 on 261 731, Sophie
-  // nothing. Sophie: each child pays 45 321.
+  // Pierre (the sample's README): the reserve 642 361 and the available
+  // portion 321 181 of 963 542; each child pays 50 460 on 261 328, Sophie
+  // nothing. Sophie: each child pays 45 240.
   const Cas cas[] = {
       {"010000011", "succession_pierre.pages.txt",
-       {"Valeur de la réserve|643 077|", "Valeur de la quotité disponible|321 539|",
-        "Droits à payer (*)|:|50 541|€|", "Droits à payer (*)|:|Exonéré||"}},
-      {"010000012", "succession_sophie.pages.txt", {"Droits à payer (*)|:|45 321|€|"}},
+       {"Valeur de la réserve|642 361|", "Valeur de la quotité disponible|321 181|",
+        "Droits à payer (*)|:|50 460|€|", "Droits à payer (*)|:|Exonéré||"}},
+      {"010000012", "succession_sophie.pages.txt", {"Droits à payer (*)|:|45 240|€|"}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.personne);
