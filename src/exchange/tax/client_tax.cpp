@@ -3,6 +3,7 @@
 #include "exchange/form2042/declaration_filling.h"
 #include "exchange/form2042/record_items.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/impots.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 
@@ -31,8 +32,7 @@ void SurCalculImpot(RCalculImpot& r, F&& calcul) {
 
 // The return's amounts: twelve singles, the first nine those of the
 // computation, then the net tax and the social levies.
-constexpr int kMontantsImpot = 20;
-constexpr int kPrelevementsSociaux = 10;
+constexpr int kMontantsImpot = items::impots::Montants;
 
 // The household's return of the year before: under the person's key, else
 // under the household's (holder "3" for a couple), else the first person's.
@@ -65,7 +65,7 @@ void LitDonneesImpotClient(const std::string& client, RCalculImpot& r) {
 
 double LitPrelevementsSociauxClient(const std::string& client) {
   if (!LitRetourImpotMenage(ClePersonne(client))) return 0;
-  return ReelItemHF("IMPOTS", kMontantsImpot, kPrelevementsSociaux);
+  return ReelItemHF("IMPOTS", kMontantsImpot, items::impots::kPrelevementsSociaux);
 }
 
 double CalculeImpotRevenuClient(const std::string& client, const std::string& annee,

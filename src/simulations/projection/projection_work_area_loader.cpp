@@ -9,6 +9,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/emprunts.h"
+#include "foundation/database/items/impots.h"
 #include "foundation/database/items/poste.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
@@ -33,10 +34,6 @@ constexpr int kDecalageNumero = 16;
 constexpr int kDecalageMontant = 20;
 constexpr int kDecalageRendementPU = 88;
 constexpr int kDetteRemboursementAnnuel = 6;  // DETTES
-// IMPOTS: the return's amounts, the eleventh its social levies.
-constexpr int kImpotsMontants = 20;
-constexpr int kImpotsPrelevementsSociaux = 10;
-
 constexpr const char* kLibellePrelevementsSociauxProjection = "Prélèvements sociaux";
 
 using Profil = ProfilActifProjection;
@@ -70,7 +67,7 @@ std::vector<Enregistrement> Enregistrements(const std::string& fichier, const st
     if (fichier == "PRIMEUNI") e.taux = ReelProjectionA(fichier, kDecalageRendementPU);
     if (fichier == "DETTES") e.annuite = ReelItemHF(fichier, kDetteRemboursementAnnuel);
     if (fichier == "IMPOTS" && CopyFrom(e.cle, 10, 5) == "51001")
-      e.prelevements = ReelItemHF(fichier, kImpotsMontants, kImpotsPrelevementsSociaux);
+      e.prelevements = ReelItemHF(fichier, items::impots::Montants, items::impots::kPrelevementsSociaux);
     if (fichier == "EMPRUNTS") {
       // A loan ends its term's years after it starts.
       e.debut = TexteItemHF(fichier, items::emprunts::DateDebut);
