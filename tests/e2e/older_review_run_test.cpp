@@ -16,7 +16,6 @@
 namespace velmora {
 namespace {
 
-using testing::Lance;
 using testing::ScratchFolder;
 
 TEST(OlderReviewRun, TheDemoPrintsTheOlderLayoutsChapters) {
@@ -28,9 +27,7 @@ TEST(OlderReviewRun, TheDemoPrintsTheOlderLayoutsChapters) {
     param << "IMPRESSIONS2015=2,\r\n";
   }
   testing::DemandeListesDePages(work.path());
-  ASSERT_EQ(Lance("/bin/sh", {"-c", "cd '" + (work / "VELMORA") +
-                                        "' && exec ./velmora --install . --script "
-                                        "../scenarios/demo.txt --transcript ../transcript.txt"}),
+  ASSERT_EQ(testing::LanceScenario(work.path(), "demo.txt"),
             0);
   const std::string pdf = work / "etude_patrimoniale.pdf";
   ASSERT_TRUE(std::filesystem::exists(pdf));

@@ -20,7 +20,6 @@
 namespace velmora {
 namespace {
 
-using testing::Lance;
 using testing::ScratchFolder;
 namespace fs = std::filesystem;
 
@@ -81,8 +80,7 @@ class DemoStudy : public ::testing::Test {
     travail_ = new ScratchFolder;
     const std::string w = travail_->path();
     testing::InstalleEchantillon(w);
-    ASSERT_EQ(Lance("/bin/sh", {"-c", "cd '" + w + "/VELMORA' && exec ./velmora --install . --script "
-                                       "../scenarios/demo.txt --transcript ../transcript.txt"}),
+    ASSERT_EQ(testing::LanceScenario(w, "demo.txt"),
               0);
     const std::string texte = testing::RunCommand("pdftotext -layout '" + w + "/etude_patrimoniale.pdf' -");
     size_t debut = 0;

@@ -19,7 +19,6 @@
 namespace velmora {
 namespace {
 
-using testing::Lance;
 using testing::ScratchFolder;
 namespace fs = std::filesystem;
 
@@ -29,9 +28,7 @@ TEST(WealthReviewRun, TheDemoPrintsTheWholeStudyAsPdfAndWord) {
   if (HasFatalFailure()) return;
   testing::DemandeListesDePages(work.path());
   // The scenario names its files from the program folder, as run-sample starts it.
-  ASSERT_EQ(Lance("/bin/sh", {"-c", "cd '" + (work / "VELMORA") +
-                                        "' && exec ./velmora --install . --script "
-                                        "../scenarios/demo.txt --transcript ../transcript.txt"}),
+  ASSERT_EQ(testing::LanceScenario(work.path(), "demo.txt"),
             0);
   const std::string transcript = ScratchFolder::Read(work / "transcript.txt");
   EXPECT_EQ(transcript.find("n'est pas encore disponible"), std::string::npos) << transcript;
