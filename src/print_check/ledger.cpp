@@ -853,10 +853,91 @@ size_t NextNonBlank(const Page& page, size_t i) {
   return page.size();
 }
 
-bool OnPage(const Page& page, const std::string& label, const std::string& figure) {
+// The column a figure is looked for in: its rank among the figures after the
+// label (from 1), or the header it stands under; neither: anywhere after it.
+struct Column {
+  int index = 0;
+  std::string header;
+};
+
+// The figures of a line from `from` on: where each starts and ends.
+std::vector<std::pair<size_t, size_t>> FiguresOf(const std::string& line, size_t from) {
+  std::vector<std::pair<size_t, size_t>> figures;
+  const auto digit = [&](size_t i) { return i < line.size() && IsAsciiDigit(line[i]); };
+  size_t i = from;
+  while (i < line.size()) {
+    const bool after = i == 0 || !(IsNameChar(line[i - 1]) || line[i - 1] == ',' || line[i - 1] == '.');
+    size_t j = i;
+    if ((line[j] == '-' || line[j] == '+') && (digit(j + 1) || (line[j + 1 < line.size() ? j + 1 : j] == ' ' && digit(j + 2))))
+      j += digit(j + 1) ? 1 : 2;
+    if (!after || !digit(j)) {
+      ++i;
+      continue;
+    }
+    while (digit(j)) ++j;
+    while (j + 3 < line.size() && line[j] == ' ' && digit(j + 1) && digit(j + 2) && digit(j + 3) && !digit(j + 4))
+      j += 4;
+    if (j + 1 < line.size() && line[j] == ',' && digit(j + 1))
+      for (++j; digit(j);) ++j;
+    figures.emplace_back(i, j);
+    i = j;
+  }
+  return figures;
+}
+
+// Characters, not bytes, before `at`: where a text stands on the line.
+size_t ColumnAt(const std::string& line, size_t at) {
+  size_t n = 0;
+  for (size_t i = 0; i < at && i < line.size(); ++i) n += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+  return n;
+}
+
+// Whether `figure` is the one in `column` of the label's line (at `i`, the
+// label ending at `e`) or, the line holding no figure after its label, of
+// the next one.
+bool InColumn(const Page& page, size_t i, size_t e, const std::string& figure, const Column& column) {
+  size_t at = i;
+  std::vector<std::pair<size_t, size_t>> figures = FiguresOf(page[i], e);
+  if (figures.empty()) {
+    at = NextNonBlank(page, i);
+    if (at >= page.size()) return false;
+    figures = FiguresOf(page[at], 0);
+  }
+  const std::string& line = page[at];
+  size_t chosen = figures.size();
+  if (column.index > 0) {
+    chosen = static_cast<size_t>(column.index - 1);
+  } else {
+    // the nearest line above that holds the header; the figure under it overlaps it most
+    for (size_t h = i; h-- > 0;) {
+      const auto [hs, he] = Find(page[h], column.header, 0);
+      if (hs == std::string::npos) continue;
+      const size_t left = ColumnAt(page[h], hs), right = ColumnAt(page[h], he);
+      size_t best = 0;
+      for (size_t k = 0; k < figures.size(); ++k) {
+        const size_t fs = ColumnAt(line, figures[k].first), fe = ColumnAt(line, figures[k].second);
+        const size_t overlap = std::min(fe, right) > std::max(fs, left) ? std::min(fe, right) - std::max(fs, left) : 0;
+        if (overlap > best) {
+          best = overlap;
+          chosen = k;
+        }
+      }
+      break;
+    }
+  }
+  if (chosen >= figures.size()) return false;
+  const auto [s, e2] = Find(line, figure, figures[chosen].first);
+  return s == figures[chosen].first && StandsAlone(line, s, e2, figure);
+}
+
+bool OnPage(const Page& page, const std::string& label, const std::string& figure, const Column& column = {}) {
   for (size_t i = 0; i < page.size(); ++i) {
     const auto [s, e] = Find(page[i], label, 0);
     if (s == std::string::npos) continue;
+    if (column.index > 0 || !column.header.empty()) {
+      if (InColumn(page, i, e, figure, column)) return true;
+      continue;
+    }
     if (HoldsFigure(page[i], figure, e)) return true;
     const size_t next = NextNonBlank(page, i);
     if (next < page.size() && HoldsFigure(page[next], figure, 0)) return true;
@@ -864,14 +945,30 @@ bool OnPage(const Page& page, const std::string& label, const std::string& figur
   return false;
 }
 
+// "LABEL [column N]" or "LABEL [column HEADER]": the label and its column;
+// false when the brackets do not read.
+bool ReadColumn(std::string* label, Column* column) {
+  const size_t open = label->rfind("[column");
+  if (open == std::string::npos || label->back() != ']') return label->find("[column") == std::string::npos;
+  const std::string spec = Stripped(label->substr(open + 7, label->size() - open - 8));
+  *label = Stripped(label->substr(0, open));
+  if (spec.empty() || label->empty()) return false;
+  if (AllDigits(spec)) {
+    column->index = spec.size() < 4 ? std::atoi(spec.c_str()) : 0;
+    return column->index > 0;
+  }
+  column->header = OneBlank(spec);
+  return true;
+}
+
 // Why the figure is not on page `p` (from 0): what the page prints by the
 // label, or where else the label and the figure are.
 std::string Missing(const std::vector<Page>& pages, size_t p, const std::string& label,
-                    const std::string& figure) {
+                    const std::string& figure, const Column& column) {
   std::string others, labelElsewhere;
   for (size_t q = 0; q < pages.size(); ++q) {
     if (q == p) continue;
-    if (OnPage(pages[q], label, figure)) others += (others.empty() ? "p" : ", p") + std::to_string(q + 1);
+    if (OnPage(pages[q], label, figure, column)) others += (others.empty() ? "p" : ", p") + std::to_string(q + 1);
     bool hasLabel = false;
     for (const std::string& l : pages[q]) hasLabel = hasLabel || Find(l, label, 0).first != std::string::npos;
     if (hasLabel) labelElsewhere += (labelElsewhere.empty() ? "p" : ", p") + std::to_string(q + 1);
@@ -1153,7 +1250,12 @@ LedgerReport CheckLedgers(const std::vector<LedgerFile>& ledgers,
       std::vector<Place> places;
       std::string badPlace;
       if (!ReadPlaces(fields[0], &places, &badPlace)) fail("bad syntax: place \"" + badPlace + "\" is not FILE pN");
-      const std::string label = OneBlank(fields[1]);
+      std::string label = OneBlank(fields[1]);
+      Column column;
+      if (!ReadColumn(&label, &column)) {
+        fail("bad syntax: a column is LABEL [column N] (N from 1) or LABEL [column HEADER]");
+        places.clear();
+      }
       const std::string figureText = OneBlank(fields[2]);
       PrintedFigure figure;
       const bool figureRead = ReadPrintedFigure(figureText, &figure);
@@ -1197,8 +1299,12 @@ LedgerReport CheckLedgers(const std::vector<LedgerFile>& ledgers,
           fail("the study has " + std::to_string(pages.size()) + " pages", PlaceName(place));
           continue;
         }
-        if (!OnPage(pages[place.page - 1], label, figureText))
-          fail(Missing(pages, place.page - 1, label, figureText), PlaceName(place));
+        if (!OnPage(pages[place.page - 1], label, figureText, column))
+          fail((column.index > 0    ? "column " + std::to_string(column.index) + ": "
+                : column.header.empty() ? ""
+                                        : "column \"" + column.header + "\": ") +
+                   Missing(pages, place.page - 1, label, figureText, column),
+               PlaceName(place));
       }
       ++report.families[familyCounted].figures;
       if (std::any_of(report.failures.begin() + static_cast<std::ptrdiff_t>(failuresBefore), report.failures.end(),

@@ -192,6 +192,13 @@ const std::map<std::string, std::string>& Texts() {
        "   Plus-value nette\n"
        "   Ann\xC3\xA9" "e 2034       1 200\n"
        "\f"},
+      // a row holding one figure in two columns, a label that is a figure
+      {"tableau.pdf",
+       "   Tableau des loyers\n"
+       "   Ann\xC3\xA9" "e         Loyers     Charges         Net\n"
+       "   2030           1 200       1 200           0\n"
+       "   2031           1 300         100       1 200\n"
+       "\f"},
       {"etude-bis.pdf",
        "Total des loyers : 572" + kNbsp + "000" + kNbsp + kEuro + "\n"
        "Effort\xC2\xA0mensuel   " + kMinus + "307 " + kEuro + "\n\f"},
@@ -498,6 +505,84 @@ TEST(CheckLedgers, SetsApartTheRefusalsOfTheLedgersStillBeingReworked) {
     errors.clear();
     ReadNotYetDerived(c.content, &errors);
     EXPECT_EQ(errors, std::vector<std::string>{c.error}) << c.content;
+  }
+}
+
+TEST(CheckLedgers, DerivesFromANamedFigureAndChecksIt) {
+  const std::string loyers = "fig loyers = etude.pdf p1 | Loyers | 26 000 | loyer | arithmetic\n";  // line 8
+  const struct {
+    const char* what;
+    std::string lines;
+    std::vector<std::string> failures;
+  } cases[] = {
+      {"a total resting on its printed row", loyers +
+           "fig etude.pdf p1 | Total des loyers | 572 000 " + kEuro + " | loyers * annees | arithmetic\n", {}},
+      {"its value is the derivation, not the figure printed",
+       "fig effort_m = etude.pdf p2 | Effort mensuel | -307 " + kEuro + " | -effort / 12 | arithmetic\n"
+       "fig etude.pdf p2 | Imp\xC3\xB4t total | 23 794 " + kEuro + " | round(-effort_m * 12) + 20110 | x\n",
+       {"t.ledger:9: restated: 20110 is no count"}},
+      {"a named figure that is wrong fails on its own line; what rests on it is derived from it",
+       "fig loyers = etude.pdf p1 | Loyers | 26 000 | loyer + 1 | arithmetic\n"
+       "fig etude.pdf p1 | Total des loyers | 572 000 " + kEuro + " | loyers * annees | arithmetic\n",
+       {"t.ledger:8: \"26 000\" written, the derivation gives 26001",
+        "t.ledger:9: \"572 000 " + kEuro + "\" written, the derivation gives 572022"}},
+      {"a named figure not printed by its label",
+       "fig loyers = etude.pdf p1 | Total des loyers | 26 000 | loyer | arithmetic\n",
+       {"t.ledger:8: etude.pdf p1: \"26 000\" is not by its label"}},
+      {"a named figure with no value",
+       "fig part = etude.pdf p1 | Loyers | 26 000 | loyer / 0 | x\n"
+       "fig etude.pdf p1 | Total des loyers | 572 000 " + kEuro + " | part * annees | x\n",
+       {"t.ledger:8: derivation: division by zero", "t.ledger:9: derivation: \"part\" has no value (line 8)"}},
+      {"used before its line", "fig etude.pdf p1 | Total des loyers | 572 000 " + kEuro +
+           " | loyers * annees | x\n" + loyers,
+       {"t.ledger:8: derivation: unknown name \"loyers\""}},
+      {"a name already set", "fig loyer = etude.pdf p1 | Loyers | 26 000 | loyer | x\n",
+       {"t.ledger:8: duplicate name \"loyer\""}},
+      {"a name that is not one", "fig 2x = etude.pdf p1 | Loyers | 26 000 | loyer | x\n",
+       {"t.ledger:8: bad syntax: \"2x\" is not a name"}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> failures = Failures(kHead + c.lines);
+    ASSERT_EQ(failures.size(), c.failures.size()) << c.what << "\n" << Shown(failures);
+    for (size_t i = 0; i < failures.size(); ++i)
+      EXPECT_EQ(failures[i].substr(0, c.failures[i].size()), c.failures[i]) << c.what << "\n" << Shown(failures);
+  }
+}
+
+TEST(CheckLedgers, FindsAFigureInTheColumnItsLineNames) {
+  const struct {
+    std::string fig;      // LABEL | FIGURE | EXPR
+    std::string failure;  // "" when found
+  } cases[] = {
+      {"2030 [column 1] | 1 200 | 12 * 100", ""},
+      {"2030 [column 2] | 1 200 | 12 * 100", ""},
+      {"2030 [column 3] | 1 200 | 12 * 100", "column 3: \"1 200\" is not by its label"},
+      {"2030 [column 4] | 1 200 | 12 * 100", "column 4: \"1 200\" is not by its label"},
+      {"2031 [column 3] | 1 200 | 12 * 100", ""},
+      {"2031 [column 1] | 1 200 | 12 * 100", "column 1: \"1 200\" is not by its label"},
+      // without a column, the label that is itself a figure lets any cell pass
+      {"2031 | 1 200 | 12 * 100", ""},
+      {"2031 [column Net] | 1 200 | 12 * 100", ""},
+      {"2030 [column  Charges ] | 1 200 | 12 * 100", ""},
+      {"2030 [column Net] | 0 | 0", ""},
+      {"2031 [column Loyers] | 1 200 | 12 * 100", "column \"Loyers\": \"1 200\" is not by its label"},
+      {"2031 [column Charges] | 1 200 | 12 * 100", "column \"Charges\": \"1 200\" is not by its label"},
+      {"2031 [column Imp\xC3\xB4ts] | 1 200 | 12 * 100", "column \"Imp\xC3\xB4ts\": \"1 200\" is not by its label"},
+      {"2031 [column 0] | 1 200 | 12 * 100", "bad syntax: a column is LABEL [column N]"},
+      {"2031 [column] | 1 200 | 12 * 100", "bad syntax: a column is LABEL [column N]"},
+      {"2031 [column 2] x | 1 200 | 12 * 100", "bad syntax: a column is LABEL [column N]"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> failures =
+        Failures("family loans\nfig tableau.pdf p1 | " + c.fig + " | arithmetic\n");
+    if (c.failure.empty()) {
+      EXPECT_EQ(failures, std::vector<std::string>{}) << c.fig;
+      continue;
+    }
+    ASSERT_EQ(failures.size(), 1u) << c.fig << "\n" << Shown(failures);
+    std::string failure = failures[0].substr(std::string("t.ledger:2: ").size());
+    if (failure.rfind("tableau.pdf p1: ", 0) == 0) failure = failure.substr(16);
+    EXPECT_EQ(failure.substr(0, c.failure.size()), c.failure) << c.fig << "\n" << Shown(failures);
   }
 }
 
