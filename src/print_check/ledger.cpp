@@ -908,19 +908,35 @@ bool InColumn(const Page& page, size_t i, size_t e, const std::string& figure, c
   if (column.index > 0) {
     chosen = static_cast<size_t>(column.index - 1);
   } else {
-    // the nearest line above that holds the header; the figure under it overlaps it most
+    // The nearest line above that holds the header. Headers and figures are
+    // laid out apart (a header centred or set left, its figures to the
+    // right): the figure is the one whose middle is nearest the header's,
+    // and the header the one of its line nearest that figure's.
     for (size_t h = i; h-- > 0;) {
       const auto [hs, he] = Find(page[h], column.header, 0);
       if (hs == std::string::npos) continue;
-      const size_t left = ColumnAt(page[h], hs), right = ColumnAt(page[h], he);
-      size_t best = 0;
+      const auto middle = [](const std::string& l, size_t a, size_t b) {
+        return (static_cast<double>(ColumnAt(l, a)) + static_cast<double>(ColumnAt(l, b))) / 2;
+      };
+      const double centre = middle(page[h], hs, he);
+      double best = 1e9;
       for (size_t k = 0; k < figures.size(); ++k) {
-        const size_t fs = ColumnAt(line, figures[k].first), fe = ColumnAt(line, figures[k].second);
-        const size_t overlap = std::min(fe, right) > std::max(fs, left) ? std::min(fe, right) - std::max(fs, left) : 0;
-        if (overlap > best) {
-          best = overlap;
+        const double d = std::fabs(middle(line, figures[k].first, figures[k].second) - centre);
+        if (d < best) {
+          best = d;
           chosen = k;
         }
+      }
+      // the header line's texts, split at runs of two blanks or more
+      const double figureAt = chosen < figures.size() ? middle(line, figures[chosen].first, figures[chosen].second) : 0;
+      const std::string& hl = page[h];
+      for (size_t a = hl.find_first_not_of(' '); a != std::string::npos;) {
+        size_t b = hl.find("  ", a);
+        if (b == std::string::npos) b = hl.size();
+        while (b > a && hl[b - 1] == ' ') --b;
+        const bool same = a <= hs && he <= b;
+        if (!same && std::fabs(middle(hl, a, b) - figureAt) < best) chosen = figures.size();
+        a = hl.find_first_not_of(' ', b);
       }
       break;
     }
