@@ -352,6 +352,14 @@ int Ledgers(const std::map<std::string, std::string>& options, const std::vector
   LedgerReport report = CheckLedgers(ledgers, texts, fixtures);
   SetApartNotYetDerived(notYet, ledgers, &report);
   for (const LedgerFailure& f : report.failures) std::printf("%s\n", FailureLine(f).c_str());
+  // Where the refused lines are, ledger by ledger: what is left to derive.
+  std::map<std::string, int> refusedBy;
+  for (const LedgerFailure& f : report.failures)
+    if (f.restated) ++refusedBy[f.ledger];
+  if (!refusedBy.empty()) {
+    std::printf("\nRefused lines (numbers not derived), by ledger:\n");
+    for (const auto& [ledger, n] : refusedBy) std::printf("  %-45s %4d refused\n", ledger.c_str(), n);
+  }
   if (!report.notYetDerived.empty()) {
     std::printf("\nNot yet derived (listed in %s, refused lines set apart):\n", listed->second.c_str());
     std::map<std::string, int> byLedger;
