@@ -961,6 +961,22 @@ bool OnPage(const Page& page, const std::string& label, const std::string& figur
   return false;
 }
 
+// How many of the figures after the label, on the first line of the page
+// that holds the label and the figure, are the figure.
+int TimesInRow(const Page& page, const std::string& label, const std::string& figure) {
+  for (size_t i = 0; i < page.size(); ++i) {
+    const auto [s, e] = Find(page[i], label, 0);
+    if (s == std::string::npos) continue;
+    int n = 0;
+    for (const auto& [a, b] : FiguresOf(page[i], e)) {
+      const auto [fs, fe] = Find(page[i], figure, a);
+      if (fs == a && StandsAlone(page[i], fs, fe, figure)) ++n;
+    }
+    if (n > 0) return n;
+  }
+  return 0;
+}
+
 // "LABEL [column N]" or "LABEL [column HEADER]": the label and its column;
 // false when the brackets do not read.
 bool ReadColumn(std::string* label, Column* column) {
@@ -1301,7 +1317,9 @@ LedgerReport CheckLedgers(const std::vector<LedgerFile>& ledgers,
         }
       }
 
-      // 2. and 3. The figure prints by its label on each page named.
+      // 2. and 3. The figure prints by its label on each page named; a row
+      // holding it in two columns names the column, or a wrong cell passes.
+      bool columnSaid = false;
       for (const Place& place : places) {
         const auto text = texts.find(place.file);
         if (text == texts.end()) {
@@ -1314,6 +1332,13 @@ LedgerReport CheckLedgers(const std::vector<LedgerFile>& ledgers,
         if (static_cast<size_t>(place.page) > pages.size()) {
           fail("the study has " + std::to_string(pages.size()) + " pages", PlaceName(place));
           continue;
+        }
+        if (column.index == 0 && column.header.empty() && !columnSaid) {
+          if (const int n = TimesInRow(pages[place.page - 1], label, figureText); n > 1) {
+            refuse("column unnamed: the row of \"" + label + "\" holds \"" + figureText + "\" in " +
+                   std::to_string(n) + " columns (" + PlaceName(place) + "): name its column, LABEL [column N]");
+            columnSaid = true;
+          }
         }
         if (!OnPage(pages[place.page - 1], label, figureText, column))
           fail((column.index > 0    ? "column " + std::to_string(column.index) + ": "

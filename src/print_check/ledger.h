@@ -50,7 +50,9 @@ struct LedgerFailure {
   int line = 0;
   std::string place;
   std::string message;
-  bool restated = false;  // a number not derived: no count, no source, or a stored value unverified
+  // A line the rule refuses: a number not derived (no count, no source, a
+  // stored value unverified) or a row's column left unnamed.
+  bool restated = false;
 };
 
 // LEDGER:LINE: [FILE pN: ]message

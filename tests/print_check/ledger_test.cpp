@@ -562,6 +562,8 @@ TEST(CheckLedgers, FindsAFigureInTheColumnItsLineNames) {
       {"2031 [column 1] | 1 200 | 12 * 100", "column 1: \"1 200\" is not by its label"},
       // without a column, the label that is itself a figure lets any cell pass
       {"2031 | 1 200 | 12 * 100", ""},
+      // and a row holding the figure twice must name the cell meant
+      {"2030 | 1 200 | 12 * 100", "column unnamed: the row of \"2030\" holds \"1 200\" in 2 columns"},
       {"2031 [column Net] | 1 200 | 12 * 100", ""},
       {"2030 [column  Charges ] | 1 200 | 12 * 100", ""},
       {"2030 [column Net] | 0 | 0", ""},
