@@ -406,6 +406,15 @@ class Evaluator {
   std::vector<double> bound_;
 };
 
+// The numbers an expression writes, but round's decimals.
+void CollectLiterals(const Node& n, std::vector<double>* literals) {
+  if (n.kind == Node::Kind::Number) literals->push_back(n.number);
+  for (size_t i = 0; i < n.args.size(); ++i) {
+    if (n.kind == Node::Kind::Call && n.name == "round" && i == 1) continue;
+    CollectLiterals(*n.args[i], literals);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Ledger lines.
 
@@ -418,6 +427,313 @@ std::vector<std::string> Split(const std::string& s, char sep) {
   }
   parts.push_back(s.substr(start));
   return parts;
+}
+
+// ---------------------------------------------------------------------------
+// Stored values: the sample's fixture texts, read as text (the loader's format,
+// src/foundation/database/fixtures.h). A reference is "FILE.txt KEY... FIELD":
+// the KEY's words, blanks left out, are the values of some of a record's
+// items, in the order the record writes them or by item number, and select
+// one record;
+// FIELD is an item's name, "NAME[i]", "item N" or "@OFFSET".
+
+struct StoredItem {
+  std::string item;  // "13", "6[2]", "@3858", or a name the file does not declare
+  std::string value;
+};
+using StoredRecord = std::vector<StoredItem>;
+
+struct StoredFile {
+  std::map<std::string, std::string> numbers;  // declared name -> item number
+  std::vector<StoredRecord> records;
+};
+
+// A fixture line without its comment; quotes keep blanks and "#".
+std::string WithoutComment(const std::string& line) {
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') quoted = !quoted;
+    if (!quoted && line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t'))
+      return line.substr(0, i);
+  }
+  return line;
+}
+
+bool AllDigits(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (!IsAsciiDigit(c)) return false;
+  return true;
+}
+
+// "LINES[6]" -> "6[6]" with the file's names; "@12" and numbers stay.
+std::string ItemKey(const std::string& written, const StoredFile& file) {
+  const std::string w = Stripped(written);
+  const size_t bracket = w.find('[');
+  const std::string base = w.substr(0, bracket);
+  const std::string index = bracket == std::string::npos ? "" : w.substr(bracket);
+  const auto named = file.numbers.find(base);
+  return (named == file.numbers.end() ? base : named->second) + index;
+}
+
+StoredFile ReadStoredFile(const std::string& text) {
+  StoredFile file;
+  std::vector<std::pair<std::string, std::string>> raw;  // of the record being read
+  const auto close = [&] {
+    if (raw.empty()) return;
+    StoredRecord record;
+    for (const auto& [item, value] : raw) record.push_back({ItemKey(item, file), value});
+    file.records.push_back(std::move(record));
+    raw.clear();
+  };
+  bool inRecord = false;
+  for (const std::string& full : Split(text, '\n')) {
+    const std::string line = Stripped(Normalised(WithoutComment(full)));
+    if (line.empty()) continue;
+    if (line == "record") {
+      close();
+      inRecord = true;
+      continue;
+    }
+    if (line.rfind("name ", 0) == 0) {
+      // name  A = 1  B = 2
+      std::vector<std::string> words;
+      for (const std::string& w : Split(OneBlank(line.substr(5)), ' '))
+        if (!w.empty()) words.push_back(w);
+      for (size_t i = 0; i + 2 < words.size(); i += 3)
+        if (words[i + 1] == "=") file.numbers[words[i]] = words[i + 2];
+      continue;
+    }
+    const size_t eq = line.find('=');
+    if (!inRecord || eq == std::string::npos) continue;
+    std::string value = Stripped(line.substr(eq + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    raw.emplace_back(line.substr(0, eq), value);
+  }
+  close();
+  return file;
+}
+
+std::string WithoutBlanks(const std::string& s) {
+  std::string r;
+  for (char c : s)
+    if (c != ' ') r += c;
+  return r;
+}
+
+// Whether the key's words, blanks left out, are the values of some of the
+// record's plain items, in the order the record writes them or by item number.
+bool KeyOf(const StoredRecord& record, const std::string& key) {
+  std::vector<std::string> written;
+  std::vector<std::pair<int, std::string>> numbered;
+  for (const StoredItem& i : record)
+    if (i.item.find('[') == std::string::npos && i.item[0] != '@') {
+      written.push_back(WithoutBlanks(i.value));
+      if (AllDigits(i.item)) numbered.emplace_back(std::atoi(i.item.c_str()), written.back());
+    }
+  std::stable_sort(numbered.begin(), numbered.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> byNumber;
+  for (const auto& n : numbered) byNumber.push_back(n.second);
+  for (const std::vector<std::string>* values : {&written, &byNumber}) {
+    // reached[k]: the key's first k characters are matched by items so far
+    std::vector<char> reached(key.size() + 1, 0);
+    reached[0] = 1;
+    for (const std::string& v : *values) {
+      if (v.empty()) continue;
+      for (size_t k = key.size() + 1; k-- > 0;)
+        if (reached[k] && k + v.size() <= key.size() && key.compare(k, v.size(), v) == 0) reached[k + v.size()] = 1;
+    }
+    if (reached[key.size()]) return true;
+  }
+  return false;
+}
+
+// A stored number: "12", "0.128", "single: 0.128", "int16: -3".
+bool StoredNumber(const std::string& stored, double* value) {
+  std::string v = stored;
+  for (const char* type : {"single:", "double:", "byte:", "int16:", "int32:"})
+    if (v.rfind(type, 0) == 0) v = Stripped(v.substr(std::char_traits<char>::length(type)));
+  if (v.empty()) return false;
+  char* end = nullptr;
+  *value = std::strtod(v.c_str(), &end);
+  return end == v.c_str() + v.size() && std::isfinite(*value);
+}
+
+bool IsFixtureFile(const std::string& word) {
+  if (word.size() <= 4 || word.compare(word.size() - 4, 4, ".txt") != 0) return false;
+  for (size_t i = 0; i + 4 < word.size(); ++i)
+    if (!((word[i] >= 'A' && word[i] <= 'Z') || IsAsciiDigit(word[i]) || word[i] == '_')) return false;
+  return true;
+}
+
+// The words of a source, split at blanks and at the punctuation after them.
+std::vector<std::string> SourceWords(const std::string& source) {
+  std::vector<std::string> words;
+  std::string w;
+  for (char c : source + " ") {
+    if (c == ' ' || c == ',' || c == ';' || c == ':' || c == '(' || c == ')') {
+      if (!w.empty()) words.push_back(w);
+      w.clear();
+    } else {
+      w += c;
+    }
+  }
+  return words;
+}
+
+class StoredValues {
+ public:
+  explicit StoredValues(const std::map<std::string, std::string>& texts) : texts_(texts) {}
+
+  // The value stored where `reference` says, or false with the reason.
+  bool Find(const std::string& reference, double* value, std::string* error) {
+    std::vector<std::string> words;
+    for (const std::string& w : Split(OneBlank(reference), ' '))
+      if (!w.empty()) words.push_back(w);
+    const std::string& fileName = words[0];
+    const size_t n = words.size();
+    // "item 15" or the last word
+    const bool byNumber = n >= 3 && words[n - 2] == "item" && AllDigits(words[n - 1].substr(0, words[n - 1].find('[')));
+    const size_t fieldAt = byNumber ? n - 2 : n - 1;
+    const std::string field = words[n - 1];
+    const std::string fieldText = byNumber ? "item " + field : field;
+    const bool fieldReads = byNumber || (field[0] == '@' ? AllDigits(field.substr(1)) : IsNameStart(field[0]));
+    if (fieldAt < 2 || !fieldReads) {
+      *error = "the reference \"" + reference + "\" is not FILE.txt KEY FIELD (a name, NAME[i], item N or @OFFSET)";
+      return false;
+    }
+    const auto text = texts_.find(fileName);
+    if (text == texts_.end()) {
+      *error = "no fixture " + fileName + " among the sample's";
+      return false;
+    }
+    auto read = files_.find(fileName);
+    if (read == files_.end()) read = files_.emplace(fileName, ReadStoredFile(text->second)).first;
+    const StoredFile& file = read->second;
+    std::string key;
+    for (size_t i = 1; i < fieldAt; ++i) key += words[i];
+    const StoredRecord* record = nullptr;
+    int matches = 0;
+    for (const StoredRecord& r : file.records)
+      if (KeyOf(r, key)) {
+        record = &r;
+        ++matches;
+      }
+    std::string keyText;
+    for (size_t i = 1; i < fieldAt; ++i) keyText += (i > 1 ? " " : "") + words[i];
+    if (matches != 1) {
+      *error = fileName + " has " + (matches ? std::to_string(matches) : std::string("no")) +
+               " record" + (matches > 1 ? "s" : "") + " of key \"" + keyText + "\"";
+      return false;
+    }
+    const std::string item = ItemKey(field, file);
+    const size_t bracket = item.find('[');
+    const std::string base = item.substr(0, bracket);
+    if (!AllDigits(base) && base[0] != '@') {
+      *error = "\"" + fieldText + "\" is no item of " + fileName;
+      return false;
+    }
+    const std::string where = fileName + " " + keyText + " " + fieldText;
+    for (const StoredItem& i : *record)
+      if (i.item == item) return Number(i.value, where, value, error);
+    // An array given whole: "33 = 1 2 3", read "33[1]".
+    if (bracket != std::string::npos)
+      for (const StoredItem& i : *record)
+        if (i.item == base) {
+          const std::vector<std::string> elements = Split(OneBlank(i.value), ' ');
+          const size_t index = static_cast<size_t>(std::atoi(item.c_str() + bracket + 1));
+          if (index < elements.size()) return Number(elements[index], where, value, error);
+          *error = where + ": the record stores " + std::to_string(elements.size()) + " elements";
+          return false;
+        }
+    for (const StoredItem& i : *record)
+      if (i.item.rfind(base + "[", 0) == 0) {
+        *error = where + " is an array: name one element, as FIELD[i] from 0";
+        return false;
+      }
+    if (base[0] == '@') {
+      *error = where + ": the record stores nothing at that offset";
+      return false;
+    }
+    *value = 0;  // an item not named stays empty
+    return true;
+  }
+
+ private:
+  static bool Number(const std::string& stored, const std::string& where, double* value, std::string* error) {
+    if (StoredNumber(stored, value)) return true;
+    const std::vector<std::string> parts = Split(OneBlank(stored), ' ');
+    double element = 0;
+    if (parts.size() > 1 && std::all_of(parts.begin(), parts.end(),
+                                        [&](const std::string& p) { return StoredNumber(p, &element); })) {
+      *error = where + " is an array: name one element, as FIELD[i] from 0";
+      return false;
+    }
+    *error = where + " stores \"" + stored + "\", not a number";
+    return false;
+  }
+
+  const std::map<std::string, std::string>& texts_;
+  std::map<std::string, StoredFile> files_;
+};
+
+// ---------------------------------------------------------------------------
+// Where the numbers of a ledger come from.
+
+// A figure of the law: a code and an article, and the year it is taken for.
+bool NamesLawAndYear(const std::string& source) {
+  static const char* const kCodes[] = {"CGI", "CSS", "Civil Code", "Code civil", "Consumer Code", "Insurance Code",
+                                       "Labour Code", "Code du travail", "CCH", "CMF", "LPF", "CASF",
+                                       "ordonnance", "Ord.", "LFSS", "LF", "decree", "décret", "law", "loi"};
+  const std::vector<std::string> words = SourceWords(source);
+  size_t article = std::string::npos;
+  for (size_t i = 0; i < words.size() && article == std::string::npos; ++i)
+    for (const char* code : kCodes) {
+      const std::vector<std::string> parts = SourceWords(code);
+      if (i + parts.size() >= words.size()) continue;
+      bool same = true;
+      for (size_t k = 0; k < parts.size(); ++k) same = same && words[i + k] == parts[k];
+      if (!same) continue;
+      // "L136-8", "L. 136-6", "219", "96-50"
+      size_t a = i + parts.size();
+      if ((words[a] == "L." || words[a] == "R." || words[a] == "D." || words[a] == "art.") && a + 1 < words.size()) ++a;
+      const std::string& w = words[a];
+      const size_t digit = (w[0] == 'L' || w[0] == 'R' || w[0] == 'D') ? 1 : 0;
+      if (digit < w.size() && IsAsciiDigit(w[digit])) {
+        article = a;
+        break;
+      }
+    }
+  if (article == std::string::npos) return false;
+  for (size_t i = 0; i < words.size(); ++i)
+    if (i != article && words[i].size() == 4 && AllDigits(words[i])) {
+      const int year = std::atoi(words[i].c_str());
+      if (year >= 1900 && year <= 2100) return true;
+    }
+  return false;
+}
+
+// A row of a published table: "... table ..., row ...".
+bool NamesTableRow(const std::string& source) {
+  bool table = false, row = false;
+  for (const std::string& w : SourceWords(source)) {
+    table = table || w == "table";
+    row = row || w == "row";
+  }
+  return table && row;
+}
+
+// A count: an integer below 1000, a half below 100, a calendar year.
+bool PlainCount(double x) {
+  if (x == std::floor(x)) return x < 1000 || (x >= 1900 && x <= 2100);
+  return x * 2 == std::floor(x * 2) && x < 100;
+}
+
+std::string NumberText(double x) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.10g", x);
+  return buf;
 }
 
 struct Place {
@@ -537,10 +853,107 @@ size_t NextNonBlank(const Page& page, size_t i) {
   return page.size();
 }
 
-bool OnPage(const Page& page, const std::string& label, const std::string& figure) {
+// The column a figure is looked for in: its rank among the figures after the
+// label (from 1), or the header it stands under; neither: anywhere after it.
+struct Column {
+  int index = 0;
+  std::string header;
+};
+
+// The figures of a line from `from` on: where each starts and ends.
+std::vector<std::pair<size_t, size_t>> FiguresOf(const std::string& line, size_t from) {
+  std::vector<std::pair<size_t, size_t>> figures;
+  const auto digit = [&](size_t i) { return i < line.size() && IsAsciiDigit(line[i]); };
+  size_t i = from;
+  while (i < line.size()) {
+    const bool after = i == 0 || !(IsNameChar(line[i - 1]) || line[i - 1] == ',' || line[i - 1] == '.');
+    size_t j = i;
+    if ((line[j] == '-' || line[j] == '+') && (digit(j + 1) || (line[j + 1 < line.size() ? j + 1 : j] == ' ' && digit(j + 2))))
+      j += digit(j + 1) ? 1 : 2;
+    if (!after || !digit(j)) {
+      ++i;
+      continue;
+    }
+    while (digit(j)) ++j;
+    while (j + 3 < line.size() && line[j] == ' ' && digit(j + 1) && digit(j + 2) && digit(j + 3) && !digit(j + 4))
+      j += 4;
+    if (j + 1 < line.size() && line[j] == ',' && digit(j + 1))
+      for (++j; digit(j);) ++j;
+    figures.emplace_back(i, j);
+    i = j;
+  }
+  return figures;
+}
+
+// Characters, not bytes, before `at`: where a text stands on the line.
+size_t ColumnAt(const std::string& line, size_t at) {
+  size_t n = 0;
+  for (size_t i = 0; i < at && i < line.size(); ++i) n += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+  return n;
+}
+
+// Whether `figure` is the one in `column` of the label's line (at `i`, the
+// label ending at `e`) or, the line holding no figure after its label, of
+// the next one.
+bool InColumn(const Page& page, size_t i, size_t e, const std::string& figure, const Column& column) {
+  size_t at = i;
+  std::vector<std::pair<size_t, size_t>> figures = FiguresOf(page[i], e);
+  if (figures.empty()) {
+    at = NextNonBlank(page, i);
+    if (at >= page.size()) return false;
+    figures = FiguresOf(page[at], 0);
+  }
+  const std::string& line = page[at];
+  size_t chosen = figures.size();
+  if (column.index > 0) {
+    chosen = static_cast<size_t>(column.index - 1);
+  } else {
+    // The nearest line above that holds the header. Headers and figures are
+    // laid out apart (a header centred or set left, its figures to the
+    // right): the figure is the one whose middle is nearest the header's,
+    // and the header the one of its line nearest that figure's.
+    for (size_t h = i; h-- > 0;) {
+      const auto [hs, he] = Find(page[h], column.header, 0);
+      if (hs == std::string::npos) continue;
+      const auto middle = [](const std::string& l, size_t a, size_t b) {
+        return (static_cast<double>(ColumnAt(l, a)) + static_cast<double>(ColumnAt(l, b))) / 2;
+      };
+      const double centre = middle(page[h], hs, he);
+      double best = 1e9;
+      for (size_t k = 0; k < figures.size(); ++k) {
+        const double d = std::fabs(middle(line, figures[k].first, figures[k].second) - centre);
+        if (d < best) {
+          best = d;
+          chosen = k;
+        }
+      }
+      // the header line's texts, split at runs of two blanks or more
+      const double figureAt = chosen < figures.size() ? middle(line, figures[chosen].first, figures[chosen].second) : 0;
+      const std::string& hl = page[h];
+      for (size_t a = hl.find_first_not_of(' '); a != std::string::npos;) {
+        size_t b = hl.find("  ", a);
+        if (b == std::string::npos) b = hl.size();
+        while (b > a && hl[b - 1] == ' ') --b;
+        const bool same = a <= hs && he <= b;
+        if (!same && std::fabs(middle(hl, a, b) - figureAt) < best) chosen = figures.size();
+        a = hl.find_first_not_of(' ', b);
+      }
+      break;
+    }
+  }
+  if (chosen >= figures.size()) return false;
+  const auto [s, e2] = Find(line, figure, figures[chosen].first);
+  return s == figures[chosen].first && StandsAlone(line, s, e2, figure);
+}
+
+bool OnPage(const Page& page, const std::string& label, const std::string& figure, const Column& column = {}) {
   for (size_t i = 0; i < page.size(); ++i) {
     const auto [s, e] = Find(page[i], label, 0);
     if (s == std::string::npos) continue;
+    if (column.index > 0 || !column.header.empty()) {
+      if (InColumn(page, i, e, figure, column)) return true;
+      continue;
+    }
     if (HoldsFigure(page[i], figure, e)) return true;
     const size_t next = NextNonBlank(page, i);
     if (next < page.size() && HoldsFigure(page[next], figure, 0)) return true;
@@ -548,14 +961,46 @@ bool OnPage(const Page& page, const std::string& label, const std::string& figur
   return false;
 }
 
+// How many of the figures after the label, on the first line of the page
+// that holds the label and the figure, are the figure.
+int TimesInRow(const Page& page, const std::string& label, const std::string& figure) {
+  for (size_t i = 0; i < page.size(); ++i) {
+    const auto [s, e] = Find(page[i], label, 0);
+    if (s == std::string::npos) continue;
+    int n = 0;
+    for (const auto& [a, b] : FiguresOf(page[i], e)) {
+      const auto [fs, fe] = Find(page[i], figure, a);
+      if (fs == a && StandsAlone(page[i], fs, fe, figure)) ++n;
+    }
+    if (n > 0) return n;
+  }
+  return 0;
+}
+
+// "LABEL [column N]" or "LABEL [column HEADER]": the label and its column;
+// false when the brackets do not read.
+bool ReadColumn(std::string* label, Column* column) {
+  const size_t open = label->rfind("[column");
+  if (open == std::string::npos || label->back() != ']') return label->find("[column") == std::string::npos;
+  const std::string spec = Stripped(label->substr(open + 7, label->size() - open - 8));
+  *label = Stripped(label->substr(0, open));
+  if (spec.empty() || label->empty()) return false;
+  if (AllDigits(spec)) {
+    column->index = spec.size() < 4 ? std::atoi(spec.c_str()) : 0;
+    return column->index > 0;
+  }
+  column->header = OneBlank(spec);
+  return true;
+}
+
 // Why the figure is not on page `p` (from 0): what the page prints by the
 // label, or where else the label and the figure are.
 std::string Missing(const std::vector<Page>& pages, size_t p, const std::string& label,
-                    const std::string& figure) {
+                    const std::string& figure, const Column& column) {
   std::string others, labelElsewhere;
   for (size_t q = 0; q < pages.size(); ++q) {
     if (q == p) continue;
-    if (OnPage(pages[q], label, figure)) others += (others.empty() ? "p" : ", p") + std::to_string(q + 1);
+    if (OnPage(pages[q], label, figure, column)) others += (others.empty() ? "p" : ", p") + std::to_string(q + 1);
     bool hasLabel = false;
     for (const std::string& l : pages[q]) hasLabel = hasLabel || Find(l, label, 0).first != std::string::npos;
     if (hasLabel) labelElsewhere += (labelElsewhere.empty() ? "p" : ", p") + std::to_string(q + 1);
@@ -602,6 +1047,27 @@ std::string Because(const std::string& error, const std::set<std::string>& used,
   return error;
 }
 
+// Why a line's numbers are not derived ("" when they are): each is a count, or
+// the one figure of a set whose source gives the law's article and year or a
+// published table's row. A stored value is checked apart.
+std::string Unsourced(const std::vector<double>& literals, const std::string& source, bool isSet) {
+  const bool sourced = isSet && (NamesLawAndYear(source) || NamesTableRow(source));
+  std::vector<double> figures;
+  for (double x : literals)
+    if (!PlainCount(x)) figures.push_back(x);
+  if (figures.size() <= (sourced ? 1u : 0u)) return {};
+  if (sourced) {
+    std::string list;
+    for (double x : figures) list += (list.empty() ? "" : ", ") + NumberText(x);
+    return "restated: one figure of the law or of a table a set, not " + list;
+  }
+  const double x = figures[0];
+  return "restated: " + NumberText(x) + " is no count" +
+         std::string(isSet ? "; a figure has a source: the fixture that stores it (FILE.txt KEY FIELD), "
+                             "the law's article and year, or a published table's row"
+                           : "; derive it from the sets above");
+}
+
 }  // namespace
 
 double RoundHalfAway(double x, int decimals) {
@@ -615,10 +1081,12 @@ double RoundHalfAway(double x, int decimals) {
 }
 
 bool Evaluate(const std::string& expression, const std::map<std::string, double>& names,
-              double* value, std::string* error, std::set<std::string>* used) {
+              double* value, std::string* error, std::set<std::string>* used,
+              std::vector<double>* literals) {
   try {
     Parser parser(expression, names, used);
     const std::unique_ptr<Node> tree = parser.Parse();
+    if (literals) CollectLiterals(*tree, literals);
     const double v = Evaluator(names).Value(*tree);
     if (!std::isfinite(v)) {
       *error = kNotANumber + (" (" + Formatted(v, 0) + ")");
@@ -675,8 +1143,10 @@ std::string FailureLine(const LedgerFailure& f) {
 }
 
 LedgerReport CheckLedgers(const std::vector<LedgerFile>& ledgers,
-                          const std::map<std::string, std::string>& texts) {
+                          const std::map<std::string, std::string>& texts,
+                          const std::map<std::string, std::string>& fixtures) {
   LedgerReport report;
+  StoredValues stored(fixtures);
   std::map<std::string, std::vector<Page>> pagesOf;
   for (const LedgerFile& ledger : ledgers) {
     LedgerState state;
@@ -688,6 +1158,9 @@ LedgerReport CheckLedgers(const std::vector<LedgerFile>& ledgers,
       const int lineNo = static_cast<int>(n + 1);
       const auto fail = [&](const std::string& message, const std::string& place = "") {
         report.failures.push_back({ledger.name, lineNo, place, message});
+      };
+      const auto refuse = [&](const std::string& message) {
+        report.failures.push_back({ledger.name, lineNo, "", message, true});
       };
       const std::string line = Stripped(Normalised(lines[n]));
       if (line.empty() || line[0] == '#') continue;
@@ -731,14 +1204,39 @@ LedgerReport CheckLedgers(const std::vector<LedgerFile>& ledgers,
           continue;
         }
         std::set<std::string> used;
+        std::vector<double> literals;
         double value = 0;
         std::string error;
-        if (!Evaluate(fields[0].substr(eq + 1), state.names, &value, &error, &used)) {
+        const bool evaluated = Evaluate(fields[0].substr(eq + 1), state.names, &value, &error, &used, &literals);
+        if (!evaluated) {
           fail("set " + name + ": " + Because(error, used, state));
           state.failedNames[name] = lineNo;
           value = std::nan("");
         }
         state.names[name] = value;
+        const std::string source = Stripped(fields[1]);
+        const std::vector<std::string> words = SourceWords(source);
+        const auto fixtureCount = std::count_if(words.begin(), words.end(), IsFixtureFile);
+        if (fixtureCount == 0) {
+          if (const std::string why = Unsourced(literals, source, true); !why.empty()) refuse(why);
+          continue;
+        }
+        // A stored value: the number alone, as the fixture stores it.
+        if (!IsFixtureFile(words[0]) || source.rfind(words[0], 0) != 0) {
+          refuse("a stored value's source starts with its fixture: FILE.txt KEY FIELD");
+        } else if (fixtureCount > 1) {
+          refuse("one stored value a set: the source names " + std::to_string(fixtureCount) + " fixtures");
+        } else if (literals.size() != 1 || !used.empty()) {
+          refuse("a stored value is set alone, the number the fixture stores (derive from it in another set)");
+        } else {
+          const std::string reference = Stripped(source.substr(0, source.find_first_of(",;:(=")));
+          double expected = 0;
+          if (!stored.Find(reference, &expected, &error)) {
+            refuse("stored value unread: " + error);
+          } else if (evaluated && value != expected) {
+            refuse(NumberText(value) + " written, " + OneBlank(reference) + " stores " + NumberText(expected));
+          }
+        }
         continue;
       }
 
@@ -747,9 +1245,24 @@ LedgerReport CheckLedgers(const std::vector<LedgerFile>& ledgers,
         continue;
       }
 
-      // fig PLACES | LABEL | FIGURE | EXPR | REFERENCE
+      // fig [NAME =] PLACES | LABEL | FIGURE | EXPR | REFERENCE
       std::vector<std::string> fields = Split(rest, '|');
       for (std::string& f : fields) f = Stripped(f);
+      std::string figName;
+      if (const size_t eq = fields[0].find('='); eq != std::string::npos) {
+        figName = Stripped(fields[0].substr(0, eq));
+        fields[0] = Stripped(fields[0].substr(eq + 1));
+        bool isName = !figName.empty() && IsNameStart(figName[0]);
+        for (char c : figName) isName = isName && IsNameChar(c);
+        if (!isName) {
+          fail("bad syntax: \"" + figName + "\" is not a name (letters, digits and _, from a letter)");
+          continue;
+        }
+        if (FunctionNamed(figName) || state.names.count(figName)) {
+          fail("duplicate name \"" + figName + "\"");
+          continue;
+        }
+      }
       bool empty = false;
       for (const std::string& f : fields) empty = empty || f.empty();
       if (fields.size() != 5 || empty) {
@@ -769,17 +1282,29 @@ LedgerReport CheckLedgers(const std::vector<LedgerFile>& ledgers,
       std::vector<Place> places;
       std::string badPlace;
       if (!ReadPlaces(fields[0], &places, &badPlace)) fail("bad syntax: place \"" + badPlace + "\" is not FILE pN");
-      const std::string label = OneBlank(fields[1]);
+      std::string label = OneBlank(fields[1]);
+      Column column;
+      if (!ReadColumn(&label, &column)) {
+        fail("bad syntax: a column is LABEL [column N] (N from 1) or LABEL [column HEADER]");
+        places.clear();
+      }
       const std::string figureText = OneBlank(fields[2]);
       PrintedFigure figure;
       const bool figureRead = ReadPrintedFigure(figureText, &figure);
       if (!figureRead) fail("figure unparsable: \"" + fields[2] + "\"");
 
-      // 1. The derivation gives the figure written down.
+      // 1. The derivation gives the figure written down, from counts and the sets above.
       std::set<std::string> used;
+      std::vector<double> literals;
       double derived = 0;
       std::string error;
-      if (!Evaluate(fields[3], state.names, &derived, &error, &used)) {
+      const bool evaluated = Evaluate(fields[3], state.names, &derived, &error, &used, &literals);
+      if (const std::string why = Unsourced(literals, "", false); !why.empty()) refuse(why);
+      if (!figName.empty()) {
+        state.names[figName] = evaluated ? derived : std::nan("");
+        if (!evaluated) state.failedNames[figName] = lineNo;
+      }
+      if (!evaluated) {
         fail("derivation: " + Because(error, used, state));
       } else if (figureRead) {
         const double scale = std::pow(10.0, figure.decimals);
@@ -792,7 +1317,9 @@ LedgerReport CheckLedgers(const std::vector<LedgerFile>& ledgers,
         }
       }
 
-      // 2. and 3. The figure prints by its label on each page named.
+      // 2. and 3. The figure prints by its label on each page named; a row
+      // holding it in two columns names the column, or a wrong cell passes.
+      bool columnSaid = false;
       for (const Place& place : places) {
         const auto text = texts.find(place.file);
         if (text == texts.end()) {
@@ -806,17 +1333,78 @@ LedgerReport CheckLedgers(const std::vector<LedgerFile>& ledgers,
           fail("the study has " + std::to_string(pages.size()) + " pages", PlaceName(place));
           continue;
         }
-        if (!OnPage(pages[place.page - 1], label, figureText))
-          fail(Missing(pages, place.page - 1, label, figureText), PlaceName(place));
+        if (column.index == 0 && column.header.empty() && !columnSaid) {
+          if (const int n = TimesInRow(pages[place.page - 1], label, figureText); n > 1) {
+            refuse("column unnamed: the row of \"" + label + "\" holds \"" + figureText + "\" in " +
+                   std::to_string(n) + " columns (" + PlaceName(place) + "): name its column, LABEL [column N]");
+            columnSaid = true;
+          }
+        }
+        if (!OnPage(pages[place.page - 1], label, figureText, column))
+          fail((column.index > 0    ? "column " + std::to_string(column.index) + ": "
+                : column.header.empty() ? ""
+                                        : "column \"" + column.header + "\": ") +
+                   Missing(pages, place.page - 1, label, figureText, column),
+               PlaceName(place));
       }
       ++report.families[familyCounted].figures;
-      if (report.failures.size() > failuresBefore) ++report.families[familyCounted].failed;
+      if (std::any_of(report.failures.begin() + static_cast<std::ptrdiff_t>(failuresBefore), report.failures.end(),
+                      [](const LedgerFailure& f) { return !f.restated; }))
+        ++report.families[familyCounted].failed;
     }
     if (!state.figureSeen && !state.family.empty()) ++report.families[state.family].ledgers;
+    const std::string family = !familyCounted.empty() ? familyCounted : state.family.empty() ? "(none)" : state.family;
+    const auto refused = std::count_if(report.failures.begin(), report.failures.end(), [&](const LedgerFailure& f) {
+      return f.restated && f.ledger == ledger.name;
+    });
+    if (refused) report.families[family].restated += static_cast<int>(refused);
     if (!state.figureSeen && state.family.empty())
       report.failures.push_back({ledger.name, 1, "", "family missing: the ledger has no family line"});
   }
   return report;
+}
+
+std::vector<NotYetDerived> ReadNotYetDerived(const std::string& content, std::vector<std::string>* errors) {
+  std::vector<NotYetDerived> list;
+  const std::vector<std::string> lines = Split(content, '\n');
+  for (size_t n = 0; n < lines.size(); ++n) {
+    const std::string line = Stripped(Normalised(lines[n]));
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> fields = Split(line, '|');
+    const std::string ledger = fields.size() == 2 ? Stripped(fields[0]) : "";
+    const std::string reason = fields.size() == 2 ? Stripped(fields[1]) : "";
+    if (ledger.empty() || reason.empty() || ledger.find(' ') != std::string::npos ||
+        ledger.size() < 8 || ledger.compare(ledger.size() - 7, 7, ".ledger") != 0) {
+      errors->push_back("line " + std::to_string(n + 1) + ": LEDGER.ledger | REASON, both given");
+      continue;
+    }
+    bool twice = false;
+    for (const NotYetDerived& e : list) twice = twice || e.ledger == ledger;
+    if (twice) {
+      errors->push_back("line " + std::to_string(n + 1) + ": " + ledger + " listed twice");
+      continue;
+    }
+    list.push_back({ledger, reason, static_cast<int>(n + 1)});
+  }
+  return list;
+}
+
+void SetApartNotYetDerived(const std::vector<NotYetDerived>& list, const std::vector<LedgerFile>& ledgers,
+                           LedgerReport* report) {
+  for (const NotYetDerived& entry : list) {
+    const bool checked = std::any_of(ledgers.begin(), ledgers.end(),
+                                     [&](const LedgerFile& l) { return l.name == entry.ledger; });
+    std::vector<LedgerFailure> kept, apart;
+    for (LedgerFailure& f : report->failures)
+      (f.restated && f.ledger == entry.ledger ? apart : kept).push_back(std::move(f));
+    report->failures = std::move(kept);
+    if (!checked) {
+      report->stale.push_back({entry, "no ledger of that name"});
+    } else if (apart.empty()) {
+      report->stale.push_back({entry, "nothing restated any more: remove the entry"});
+    }
+    for (LedgerFailure& f : apart) report->notYetDerived.push_back(std::move(f));
+  }
 }
 
 }  // namespace velmora::print_check

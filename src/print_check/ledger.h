@@ -18,9 +18,11 @@ namespace velmora::print_check {
 // max, abs, if and sum(i, from, to, expr). False with the reason in `error`
 // for bad syntax, an unknown name or function, or a value that is not a
 // number (a division by zero among them). `used`, when given, receives the
-// names the expression reads, even when it fails to evaluate.
+// names the expression reads, even when it fails to evaluate; `literals` the
+// numbers it writes, round's decimals left out, once it parses.
 bool Evaluate(const std::string& expression, const std::map<std::string, double>& names,
-              double* value, std::string* error, std::set<std::string>* used = nullptr);
+              double* value, std::string* error, std::set<std::string>* used = nullptr,
+              std::vector<double>* literals = nullptr);
 
 // x rounded to `decimals` places, halves away from zero. A value within
 // floating-point noise of a half counts as the half.
@@ -48,6 +50,9 @@ struct LedgerFailure {
   int line = 0;
   std::string place;
   std::string message;
+  // A line the rule refuses: a number not derived (no count, no source, a
+  // stored value unverified) or a row's column left unnamed.
+  bool restated = false;
 };
 
 // LEDGER:LINE: [FILE pN: ]message
@@ -56,17 +61,46 @@ std::string FailureLine(const LedgerFailure& failure);
 struct FamilyCount {
   int ledgers = 0;
   int figures = 0;
-  int failed = 0;  // figures with at least one failure
+  int failed = 0;    // figures with at least one failure other than a refusal
+  int restated = 0;  // lines refused: a number not derived
+};
+
+// A ledger whose restatements are still being reworked (a temporary list,
+// tests/print_check/ledgers/not-yet-derived.txt): LEDGER | REASON a line.
+struct NotYetDerived {
+  std::string ledger;
+  std::string reason;
+  int line = 0;
+};
+
+struct StaleEntry {
+  NotYetDerived entry;
+  std::string why;
 };
 
 struct LedgerReport {
   std::vector<LedgerFailure> failures;  // by ledger, then line
   std::map<std::string, FamilyCount> families;
+  std::vector<LedgerFailure> notYetDerived;  // the refusals set apart, by entry
+  std::vector<StaleEntry> stale;             // entries the list no longer needs
 };
 
 // Checks every ledger against the texts of the printed studies (a PDF's
 // file name to its `pdftotext -layout` text, pages separated by form feeds).
+// `fixtures` are the sample's fixture texts by file name ("EMPRUNTS.txt"):
+// each value a `set` says is stored there is compared with the stored one.
 LedgerReport CheckLedgers(const std::vector<LedgerFile>& ledgers,
-                          const std::map<std::string, std::string>& texts);
+                          const std::map<std::string, std::string>& texts,
+                          const std::map<std::string, std::string>& fixtures = {});
+
+// The entries of a not-yet-derived list; `errors` names the lines that do
+// not read ("line N: why").
+std::vector<NotYetDerived> ReadNotYetDerived(const std::string& content, std::vector<std::string>* errors);
+
+// Moves the refusals of the ledgers listed from `failures` to
+// `notYetDerived`; an entry naming no ledger of `ledgers`, or one that has no
+// refusal left, is stale. Every other failure of those ledgers stays.
+void SetApartNotYetDerived(const std::vector<NotYetDerived>& list, const std::vector<LedgerFile>& ledgers,
+                           LedgerReport* report);
 
 }  // namespace velmora::print_check

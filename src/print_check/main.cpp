@@ -1,7 +1,7 @@
 // velmora-check-prints words TEXT...
 // velmora-check-prints check [--unknown FILE] [--words FILE] [--allowed FILE]
 //                            [--pending FILE] TEXT...
-// velmora-check-prints ledgers --dir DIR TEXT...
+// velmora-check-prints ledgers --dir DIR [--fixtures DIR] [--not-yet-derived FILE] TEXT...
 // velmora-check-prints rtf-text FILE
 //
 // Reads the texts of printed studies (`pdftotext -layout`, UTF-8; a text
@@ -16,7 +16,10 @@
 // figures in DIR (*.ledger, tests/print_check/ledgers/README.md) against the
 // texts: it prints each failure as LEDGER:LINE: [FILE pN: ]why, then the
 // ledgers and figures of each family; exit status 0 when none fails (an empty
-// folder passes), 1 otherwise.
+// folder passes), 1 otherwise. --fixtures names the sample's fixture folder
+// the stored values are read from (without it, a set naming one is refused);
+// --not-yet-derived a list of ledgers whose refused lines are printed apart
+// and do not fail, while each entry still has one.
 // A C++ source among the TEXTs of "words" and "check" (.cpp, .h) stands for
 // the French texts of its string literals: they are spelt, by source line.
 // "check --studies LIST" also fails unless it read each file LIST names (the
@@ -84,7 +87,7 @@ int Usage() {
                "usage: velmora-check-prints words TEXT...\n"
                "       velmora-check-prints check [--unknown FILE] [--words FILE] "
                "[--allowed FILE] [--pending FILE] [--studies LIST] TEXT...\n"
-               "       velmora-check-prints ledgers --dir DIR TEXT...\n"
+               "       velmora-check-prints ledgers --dir DIR [--fixtures DIR] [--not-yet-derived FILE] TEXT...\n"
                "       velmora-check-prints rtf-text FILE\n");
   return 2;
 }
@@ -288,8 +291,9 @@ int PrintRtfText(const std::string& path) {
   return 0;
 }
 
-int Ledgers(const std::string& dir, const std::vector<std::string>& paths) {
+int Ledgers(const std::map<std::string, std::string>& options, const std::vector<std::string>& paths) {
   namespace fs = std::filesystem;
+  const std::string dir = options.at("--dir");
   std::error_code error;
   std::vector<std::string> names;
   for (const fs::directory_entry& e : fs::directory_iterator(dir, error))
@@ -315,20 +319,71 @@ int Ledgers(const std::string& dir, const std::vector<std::string>& paths) {
       return 2;
     }
 
-  const LedgerReport report = CheckLedgers(ledgers, texts);
+  // The sample's stored values, for the sets that name them.
+  std::map<std::string, std::string> fixtures;
+  if (const auto it = options.find("--fixtures"); it != options.end()) {
+    std::vector<std::string> files;
+    for (const fs::directory_entry& e : fs::directory_iterator(it->second, error))
+      if (e.path().extension() == ".txt") files.push_back(e.path().filename().string());
+    if (error || files.empty()) {
+      std::fprintf(stderr, "velmora-check-prints: no fixture in the folder %s\n", it->second.c_str());
+      return 2;
+    }
+    for (const std::string& name : files)
+      if (!ReadFile(it->second + "/" + name, &fixtures[name])) {
+        std::fprintf(stderr, "velmora-check-prints: cannot read %s/%s\n", it->second.c_str(), name.c_str());
+        return 2;
+      }
+  }
+  std::vector<NotYetDerived> notYet;
+  const auto listed = options.find("--not-yet-derived");
+  if (listed != options.end()) {
+    std::string content;
+    if (!ReadFile(listed->second, &content)) {
+      std::fprintf(stderr, "velmora-check-prints: cannot read %s\n", listed->second.c_str());
+      return 2;
+    }
+    std::vector<std::string> errors;
+    notYet = ReadNotYetDerived(content, &errors);
+    for (const std::string& e : errors) std::fprintf(stderr, "%s: %s\n", listed->second.c_str(), e.c_str());
+    if (!errors.empty()) return 2;
+  }
+
+  LedgerReport report = CheckLedgers(ledgers, texts, fixtures);
+  SetApartNotYetDerived(notYet, ledgers, &report);
   for (const LedgerFailure& f : report.failures) std::printf("%s\n", FailureLine(f).c_str());
-  int figures = 0, failed = 0;
+  // Where the refused lines are, ledger by ledger: what is left to derive.
+  std::map<std::string, int> refusedBy;
+  for (const LedgerFailure& f : report.failures)
+    if (f.restated) ++refusedBy[f.ledger];
+  if (!refusedBy.empty()) {
+    std::printf("\nRefused lines (numbers not derived), by ledger:\n");
+    for (const auto& [ledger, n] : refusedBy) std::printf("  %-45s %4d refused\n", ledger.c_str(), n);
+  }
+  if (!report.notYetDerived.empty()) {
+    std::printf("\nNot yet derived (listed in %s, refused lines set apart):\n", listed->second.c_str());
+    std::map<std::string, int> byLedger;
+    for (const LedgerFailure& f : report.notYetDerived) ++byLedger[f.ledger];
+    for (const auto& [ledger, n] : byLedger) std::printf("  %-45s %4d refused\n", ledger.c_str(), n);
+    for (const LedgerFailure& f : report.notYetDerived) std::printf("%s\n", FailureLine(f).c_str());
+  }
+  for (const StaleEntry& e : report.stale)
+    std::printf("%s:%d: %s: %s\n", listed->second.c_str(), e.entry.line, e.entry.ledger.c_str(), e.why.c_str());
+  int figures = 0, failed = 0, restated = 0;
   for (const auto& [family, n] : report.families) {
     figures += n.figures;
     failed += n.failed;
+    restated += n.restated;
   }
-  std::printf("%sLedgers in %s: %zu, figures %d, failing %d (%zu failures)\n",
-              report.failures.empty() ? "" : "\n", dir.c_str(), ledgers.size(), figures, failed,
-              report.failures.size());
-  if (!report.families.empty()) std::printf("  %-20s %8s %8s %8s\n", "family", "ledgers", "figures", "failing");
+  std::printf("%sLedgers in %s: %zu, figures %d, failing %d, lines refused %d (%zu failures, %zu not yet derived, "
+              "%zu stale entries)\n",
+              report.failures.empty() ? "" : "\n", dir.c_str(), ledgers.size(), figures, failed, restated,
+              report.failures.size(), report.notYetDerived.size(), report.stale.size());
+  if (!report.families.empty())
+    std::printf("  %-20s %8s %8s %8s %8s\n", "family", "ledgers", "figures", "failing", "refused");
   for (const auto& [family, n] : report.families)
-    std::printf("  %-20s %8d %8d %8d\n", family.c_str(), n.ledgers, n.figures, n.failed);
-  return report.failures.empty() ? 0 : 1;
+    std::printf("  %-20s %8d %8d %8d %8d\n", family.c_str(), n.ledgers, n.figures, n.failed, n.restated);
+  return report.failures.empty() && report.stale.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -357,8 +412,10 @@ int main(int argc, char** argv) {
   }
   if (command == "rtf-text" && options.empty() && texts.size() == 1) return PrintRtfText(texts[0]);
   if (command == "ledgers") {
-    if (options.size() != 1 || !options.count("--dir")) return Usage();
-    return Ledgers(options["--dir"], texts);
+    if (!options.count("--dir")) return Usage();
+    for (const auto& [name, value] : options)
+      if (name != "--dir" && name != "--fixtures" && name != "--not-yet-derived") return Usage();
+    return Ledgers(options, texts);
   }
   return Usage();
 }

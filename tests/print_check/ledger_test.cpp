@@ -122,6 +122,21 @@ TEST(Evaluate, TellsTheNamesItReads) {
   EXPECT_EQ(used, (std::set<std::string>{"a", "b"}));
 }
 
+TEST(Evaluate, TellsTheNumbersItWritesButRoundsDecimals) {
+  const std::map<std::string, double> names = {{"a", 1}};
+  std::vector<double> literals;
+  double value = 0;
+  std::string error;
+  EXPECT_TRUE(Evaluate("round(a * 0.172, 2) + -12 + if(a, 3, 98389) + sum(i, 1, 2, i * 1.5)", names, &value,
+                       &error, nullptr, &literals));
+  std::sort(literals.begin(), literals.end());
+  EXPECT_EQ(literals, (std::vector<double>{0.172, 1, 1.5, 2, 3, 12, 98389}));
+  // written but never evaluated: a branch not taken, a sum that fails
+  literals.clear();
+  EXPECT_FALSE(Evaluate("sum(i, 1, 0.5, 4321)", names, &value, &error, nullptr, &literals));
+  EXPECT_EQ(literals, (std::vector<double>{1, 0.5, 4321}));
+}
+
 TEST(ReadPrintedFigure, ReadsTheFormsTheStudiesPrint) {
   const struct {
     std::string text;
@@ -177,6 +192,13 @@ const std::map<std::string, std::string>& Texts() {
        "   Plus-value nette\n"
        "   Ann\xC3\xA9" "e 2034       1 200\n"
        "\f"},
+      // a row holding one figure in two columns, a label that is a figure
+      {"tableau.pdf",
+       "   Tableau des loyers\n"
+       "   Ann\xC3\xA9" "e         Loyers     Charges         Net\n"
+       "   2030           1 200       1 200           0\n"
+       "   2031           1 300         100       1 200\n"
+       "\f"},
       {"etude-bis.pdf",
        "Total des loyers : 572" + kNbsp + "000" + kNbsp + kEuro + "\n"
        "Effort\xC2\xA0mensuel   " + kMinus + "307 " + kEuro + "\n\f"},
@@ -184,19 +206,61 @@ const std::map<std::string, std::string>& Texts() {
   return texts;
 }
 
+// A made-up fixture of the sample, in the loader's format.
+const std::map<std::string, std::string>& Fixtures() {
+  static const std::map<std::string, std::string> fixtures = {
+      {"LOCMEUBL.txt",
+       "# BERNARD's furnished lettings\n"
+       "name    CLIENT = 1  LINE = 2  LOYER = 5  TAUX = 6\n"
+       "name    VALEURS = 8  DEPOT = 10  LIBELLE = 9\n"
+       "record\n"
+       "  CLIENT = BERNARD\n"
+       "  LINE = 001\n"
+       "  LOYER = 26000   # yearly\n"
+       "  TAUX = 2.5\n"
+       "  VALEURS = 100 200 300\n"
+       "  11 = 3684\n"
+       "  12 = 8.3249\n"
+       "  13 = 1794\n"
+       "  14 = 8.325\n"
+       "  @40 = single: 0.128\n"
+       "  @44 = text(2): AB\n"
+       "record\n"
+       "  CLIENT = BERNARD\n"
+       "  LINE = 002\n"
+       "  LIBELLE = \"  un # texte\"\n"
+       "  DEPOT = -5000\n"
+       "  VALEURS[2] = 7\n"
+       "record\n"
+       "  LINE = 003\n"
+       "  CLIENT = DUPONT\n"
+       "  LOYER = 9000\n"},
+  };
+  return fixtures;
+}
+
 // The failures of one ledger named t.ledger, as they are printed.
 std::vector<std::string> Failures(const std::string& ledger) {
   std::vector<std::string> lines;
-  for (const LedgerFailure& f : CheckLedgers({{"t.ledger", ledger}}, Texts()).failures)
+  for (const LedgerFailure& f : CheckLedgers({{"t.ledger", ledger}}, Texts(), Fixtures()).failures)
     lines.push_back(FailureLine(f));
   return lines;
+}
+
+std::string Shown(const std::vector<std::string>& failures) {
+  std::string shown;
+  for (const std::string& f : failures) shown += f + "\n";
+  return shown;
 }
 
 const std::string kHead =
     "# BERNARD, furnished letting\n"
     "family furnished\n"
     "set loyer = 26000 | LOCMEUBL.txt BERNARD 001 LOYER\n"
-    "set annees = 22 | the rows of the study\n";  // a fig below is line 5
+    "set annees = 22 | the rows of the study\n"
+    "set effort = 3684 | LOCMEUBL.txt BERNARD 001 item 11\n"
+    "set rendement = 8.3249 | LOCMEUBL.txt BERNARD 001 item 12\n"
+    "set charges = 1794 | LOCMEUBL.txt BERNARD 001 item 13\n";  // a fig below is line 8
 
 TEST(CheckLedgers, PassesFiguresPrintedByTheirLabel) {
   const std::string cases[] = {
@@ -205,14 +269,14 @@ TEST(CheckLedgers, PassesFiguresPrintedByTheirLabel) {
       "fig etude.pdf p1, etude-bis.pdf p1 | Total des loyers | 572 000 " + kEuro +
           " | loyer * annees | arithmetic",
       "fig etude.pdf p2, etude-bis.pdf p1 | Effort mensuel | -307 " + kEuro +
-          " | round(-3684 / 12) | arithmetic",
-      "fig etude.pdf p1 | Rentabilit\xC3\xA9 nette | 8,32 % | 100 * 0.0832 | arithmetic",
-      "fig etude.pdf p1 | Rentabilit\xC3\xA9    nette | 8,32 % | 8.3249 | arithmetic",
+          " | round(-effort / 12) | arithmetic",
+      "fig etude.pdf p1 | Rentabilit\xC3\xA9 nette | 8,32 % | rendement | arithmetic",
+      "fig etude.pdf p1 | Rentabilit\xC3\xA9    nette | 8,32 % | round(rendement, 2) | arithmetic",
       // a figure after a single blank of the layout, and the one before it
-      "fig etude.pdf p1 | Loyers | 1 794 | 1794 | arithmetic",
+      "fig etude.pdf p1 | Loyers | 1 794 | charges | arithmetic",
       "fig etude.pdf p1 | Loyers | 26 000 | loyer | arithmetic",
       // the label alone, its figure on the next line
-      "fig etude.pdf p2 | Plus-value nette | 1 200 | 1200 | arithmetic",
+      "fig etude.pdf p2 | Plus-value nette | 1 200 | 12 * 100 | arithmetic",
   };
   for (const std::string& fig : cases) EXPECT_EQ(Failures(kHead + fig + "\n"), std::vector<std::string>{}) << fig;
   // Saved by an editor that marks its UTF-8 and ends lines with CR LF.
@@ -229,78 +293,304 @@ TEST(CheckLedgers, NamesEachPlantedFaultByLedgerLineAndPlace) {
   } cases[] = {
       {"a wrong derivation",
        kHead + "fig etude.pdf p1 | Total des loyers | 572 000 " + kEuro + " | loyer * (annees - 1) | x\n",
-       {"t.ledger:5: \"572 000 " + kEuro + "\" written, the derivation gives 546000"}},
+       {"t.ledger:8: \"572 000 " + kEuro + "\" written, the derivation gives 546000"}},
       {"a rate rounded the wrong way",
-       kHead + "fig etude.pdf p1 | Rentabilit\xC3\xA9 | 8,32 % | 8.325 | x\n",
-       {"t.ledger:5: \"8,32 %\" written, the derivation gives 8.33 (8.325)"}},
+       kHead + "set r = 8.325 | LOCMEUBL.txt BERNARD 001 item 14\nfig etude.pdf p1 | Rentabilit\xC3\xA9 | 8,32 % | r | x\n",
+       {"t.ledger:9: \"8,32 %\" written, the derivation gives 8.33 (8.325)"}},
       {"a figure missing from its page",
-       kHead + "set cout = 563200 | x\nfig etude.pdf p1 | Total des loyers | 563 200 " + kEuro + " | cout | x\n",
-       {"t.ledger:6: etude.pdf p1: \"563 200 " + kEuro +
+       kHead + "fig etude.pdf p1 | Total des loyers | 546 000 " + kEuro + " | loyer * (annees - 1) | x\n",
+       {"t.ledger:8: etude.pdf p1: \"546 000 " + kEuro +
         "\" is not by its label; the page prints \"Total des loyers 572 000 " + kEuro + "\""}},
       {"a figure on another page",
        kHead + "fig etude.pdf p2 | Total des loyers | 572 000 " + kEuro + " | loyer * annees | x\n",
-       {"t.ledger:5: etude.pdf p2: label \"Total des loyers\" is not on the page (it is on p1); "
+       {"t.ledger:8: etude.pdf p2: label \"Total des loyers\" is not on the page (it is on p1); "
         "by this label the figure prints on p1"}},
       {"the tail of a longer number",
-       kHead + "fig etude.pdf p2 | Imp\xC3\xB4t total | 3 794 " + kEuro + " | 3794 | x\n",
-       {"t.ledger:5: etude.pdf p2: \"3 794 " + kEuro + "\" is not by its label; the page prints \"Imp"}},
+       kHead + "fig etude.pdf p2 | Imp\xC3\xB4t total | 3 794 " + kEuro + " | charges + 2 * 999 + 2 | x\n",
+       {"t.ledger:8: etude.pdf p2: \"3 794 " + kEuro + "\" is not by its label; the page prints \"Imp"}},
       {"a figure's sign left out",
-       kHead + "fig etude.pdf p2 | Effort mensuel | 307 " + kEuro + " | 307 | x\n",
-       {"t.ledger:5: etude.pdf p2: \"307 " + kEuro +
+       kHead + "fig etude.pdf p2 | Effort mensuel | 307 " + kEuro + " | effort / 12 | x\n",
+       {"t.ledger:8: etude.pdf p2: \"307 " + kEuro +
         "\" is not by its label; the page prints \"Effort mensuel\" then \"-307 " + kEuro + "\""}},
       {"a label with another figure on the next line",
        kHead + "fig etude.pdf p2 | Plus-value nette | 200 | 200 | x\n",
-       {"t.ledger:5: etude.pdf p2: \"200\" is not by its label; the page prints \"Plus-value nette\" then "
+       {"t.ledger:8: etude.pdf p2: \"200\" is not by its label; the page prints \"Plus-value nette\" then "
         "\"Ann\xC3\xA9" "e 2034 1 200\""}},
+      {"a figure the page prints, on another line than its label's",
+       kHead + "fig etude.pdf p1 | Total des loyers | 1 794 | charges | x\n",
+       {"t.ledger:8: etude.pdf p1: \"1 794\" is not by its label; the page prints \"Total des loyers 572 000 " +
+        kEuro + "\""}},
       {"a file not printed, a page the study lacks",
        kHead + "fig etude.pdf p1, autre.pdf p1, etude.pdf p3 | Total des loyers | 572 000 " + kEuro +
            " | loyer * annees | x\n",
-       {"t.ledger:5: autre.pdf p1: not printed", "t.ledger:5: etude.pdf p3: the study has 2 pages"}},
+       {"t.ledger:8: autre.pdf p1: not printed", "t.ledger:8: etude.pdf p3: the study has 2 pages"}},
       {"a syntax error with its line",
        kHead + "\n# next\nfig etude.pdf p1 | Total des loyers | 572 000 " + kEuro + " | loyer * | x\n",
-       {"t.ledger:7: derivation: bad syntax at the end"}},
+       {"t.ledger:10: derivation: bad syntax at the end"}},
       {"an unknown name",
        kHead + "fig etude.pdf p1 | Total des loyers | 572 000 " + kEuro + " | loyers * annees | x\n",
-       {"t.ledger:5: derivation: unknown name \"loyers\""}},
+       {"t.ledger:8: derivation: unknown name \"loyers\""}},
       {"a figure that does not read",
        kHead + "fig etude.pdf p1 | Total des loyers | 572.000 " + kEuro + " | loyer * annees | x\n",
-       {"t.ledger:5: figure unparsable: \"572.000 " + kEuro + "\"",
-        "t.ledger:5: etude.pdf p1: \"572.000 " + kEuro + "\" is not by its label"}},
+       {"t.ledger:8: figure unparsable: \"572.000 " + kEuro + "\"",
+        "t.ledger:8: etude.pdf p1: \"572.000 " + kEuro + "\" is not by its label"}},
       {"the family missing",
-       "set loyer = 26000 | x\nfig etude.pdf p1 | Total des loyers | 572 000 " + kEuro + " | loyer * 22 | x\n",
+       "set loyer = 26000 | LOCMEUBL.txt BERNARD 001 LOYER\nfig etude.pdf p1 | Total des loyers | 572 000 " +
+           kEuro + " | loyer * 22 | x\n",
        {"t.ledger:2: family missing"}},
       {"no line at all", "# nothing yet\n", {"t.ledger:1: family missing"}},
       {"a family after the figures",
-       "fig etude.pdf p1 | Loyers | 26 000 | 26000 | x\nfamily sci\n",
+       "fig etude.pdf p1 | Loyers | 26 000 | 26 * 10 * 100 | x\nfamily sci\n",
        {"t.ledger:1: family missing", "t.ledger:2: family after the first fig"}},
-      {"two families", kHead + "family sci\n", {"t.ledger:5: a second family"}},
-      {"a name set twice", kHead + "set loyer = 1 | x\n", {"t.ledger:5: duplicate name \"loyer\""}},
-      {"a name that is a function's", kHead + "set round = 1 | x\n", {"t.ledger:5: duplicate name: \"round\""}},
-      {"a set without its source", kHead + "set taux = 0.172\n", {"t.ledger:5: bad syntax: set NAME = EXPR"}},
-      {"a set that is not a name", kHead + "set 2x = 1 | x\n", {"t.ledger:5: bad syntax: \"2x\" is not a name"}},
+      {"two families", kHead + "family sci\n", {"t.ledger:8: a second family"}},
+      {"a name set twice", kHead + "set loyer = 1 | x\n", {"t.ledger:8: duplicate name \"loyer\""}},
+      {"a name that is a function's", kHead + "set round = 1 | x\n", {"t.ledger:8: duplicate name: \"round\""}},
+      {"a set without its source", kHead + "set taux = 0.172\n", {"t.ledger:8: bad syntax: set NAME = EXPR"}},
+      {"a set that is not a name", kHead + "set 2x = 1 | x\n", {"t.ledger:8: bad syntax: \"2x\" is not a name"}},
       {"a fig short of a field", kHead + "fig etude.pdf p1 | Loyers | 26 000 | loyer\n",
-       {"t.ledger:5: bad syntax: fig PLACES"}},
+       {"t.ledger:8: bad syntax: fig PLACES"}},
       {"a place without its page", kHead + "fig etude.pdf page 1 | Loyers | 26 000 | loyer | x\n",
-       {"t.ledger:5: bad syntax: place \"etude.pdf page 1\""}},
+       {"t.ledger:8: bad syntax: place \"etude.pdf page 1\""}},
       {"a line of no kind", kHead + "figure etude.pdf p1 | Loyers | 26 000 | loyer | x\n",
-       {"t.ledger:5: bad syntax: a line is a comment (#), family, set or fig, not \"figure\""}},
+       {"t.ledger:8: bad syntax: a line is a comment (#), family, set or fig, not \"figure\""}},
       {"a name that failed, said where it failed",
        kHead + "set part = loyer / 0 | x\nfig etude.pdf p1 | Loyers | 26 000 | part * 2 | x\n",
-       {"t.ledger:5: set part: division by zero", "t.ledger:6: derivation: \"part\" has no value (line 5)"}},
+       {"t.ledger:8: set part: division by zero", "t.ledger:9: derivation: \"part\" has no value (line 8)"}},
   };
   for (const auto& c : cases) {
     const std::vector<std::string> failures = Failures(c.ledger);
-    std::string shown;
-    for (const std::string& f : failures) shown += f + "\n";
-    ASSERT_EQ(failures.size(), c.failures.size()) << c.what << "\n" << shown;
+    ASSERT_EQ(failures.size(), c.failures.size()) << c.what << "\n" << Shown(failures);
     for (size_t i = 0; i < failures.size(); ++i)
-      EXPECT_EQ(failures[i].substr(0, c.failures[i].size()), c.failures[i]) << c.what << "\n" << shown;
+      EXPECT_EQ(failures[i].substr(0, c.failures[i].size()), c.failures[i]) << c.what << "\n" << Shown(failures);
+  }
+}
+
+// The set line of each case is line 3, after "family" and a stored rent.
+struct SourceCase {
+  std::string line;
+  std::string failure;  // the start of the message; "" when accepted
+};
+
+void ExpectSources(const std::vector<SourceCase>& cases) {
+  for (const SourceCase& c : cases) {
+    const std::vector<std::string> failures =
+        Failures("family furnished\nset loyer = 26000 | LOCMEUBL.txt BERNARD 001 LOYER\n" + c.line + "\n");
+    if (c.failure.empty()) {
+      EXPECT_EQ(failures, std::vector<std::string>{}) << c.line;
+      continue;
+    }
+    ASSERT_EQ(failures.size(), 1u) << c.line << "\n" << Shown(failures);
+    EXPECT_EQ(failures[0].substr(0, 12 + c.failure.size()), "t.ledger:3: " + c.failure) << c.line;
+  }
+}
+
+TEST(CheckLedgers, ComparesEachStoredValueWithItsFixture) {
+  ExpectSources({
+      {"set a = 26000 | LOCMEUBL.txt BERNARD 001 LOYER", ""},
+      {"set a = 2.5 | LOCMEUBL.txt BERNARD 001 item 6, a rate in %", ""},
+      {"set a = 200 | LOCMEUBL.txt BERNARD 001 VALEURS[1] (an array stored whole, from 0)", ""},
+      {"set a = 7 | LOCMEUBL.txt BERNARD 002 VALEURS[2]: an element stored alone", ""},
+      {"set a = 0.128 | LOCMEUBL.txt BERNARD 001 @40 (bytes at an offset)", ""},
+      {"set a = -5000 | LOCMEUBL.txt BERNARD002 DEPOT; the key's blanks left out", ""},
+      {"set a = 0 | LOCMEUBL.txt BERNARD 001 DEPOT = an item not named is empty", ""},
+      // the key in the order the record writes it, or by item number
+      {"set a = 9000 | LOCMEUBL.txt 003 DUPONT LOYER", ""},
+      {"set a = 9000 | LOCMEUBL.txt DUPONT 003 LOYER", ""},
+      {"set a = 9000 | LOCMEUBL.txt DUPONT LOYER", ""},
+      {"set a = 26001 | LOCMEUBL.txt BERNARD 001 LOYER",
+       "26001 written, LOCMEUBL.txt BERNARD 001 LOYER stores 26000"},
+      {"set a = 0.025 | LOCMEUBL.txt BERNARD 001 TAUX", "0.025 written, LOCMEUBL.txt BERNARD 001 TAUX stores 2.5"},
+      {"set a = -26000 | LOCMEUBL.txt BERNARD 001 LOYER", "-26000 written"},
+      {"set a = 100 | LOCMEUBL.txt BERNARD 001 VALEURS[1]", "100 written"},
+      {"set a = 26000 | LOCMEUBL.txt BERNARD 001: the rent", "stored value unread: the reference"},
+      {"set a = 26000 | LOCMEUBL.txt LOYER", "stored value unread: the reference"},
+      {"set a = 26000 | LOCMEUBL.txt DURAND 001 LOYER",
+       "stored value unread: LOCMEUBL.txt has no record of key \"DURAND 001\""},
+      {"set a = 26000 | LOCMEUBL.txt BERNARD LOYER",
+       "stored value unread: LOCMEUBL.txt has 2 records of key \"BERNARD\""},
+      {"set a = 26000 | LOCMEUBL.txt BERNARD 001 LOYERS", "stored value unread: \"LOYERS\" is no item"},
+      {"set a = 100 | LOCMEUBL.txt BERNARD 001 VALEURS", "stored value unread: LOCMEUBL.txt BERNARD 001 VALEURS is an array"},
+      {"set a = 7 | LOCMEUBL.txt BERNARD 002 VALEURS", "stored value unread: LOCMEUBL.txt BERNARD 002 VALEURS is an array"},
+      {"set a = 7 | LOCMEUBL.txt BERNARD 001 VALEURS[3]", "stored value unread: LOCMEUBL.txt BERNARD 001 VALEURS[3]: the record stores 3"},
+      {"set a = 1 | LOCMEUBL.txt BERNARD 001 @48", "stored value unread: LOCMEUBL.txt BERNARD 001 @48: the record stores nothing"},
+      {"set a = 1 | LOCMEUBL.txt BERNARD 001 @44", "stored value unread: LOCMEUBL.txt BERNARD 001 @44 stores \"text(2): AB\""},
+      {"set a = 1 | LOCMEUBL.txt BERNARD 002 LIBELLE", "stored value unread: LOCMEUBL.txt BERNARD 002 LIBELLE stores \"  un # texte\""},
+      {"set a = 26000 | AUTRE.txt BERNARD 001 LOYER", "stored value unread: no fixture AUTRE.txt"},
+      {"set a = 2 * 13000 | LOCMEUBL.txt BERNARD 001 LOYER", "a stored value is set alone"},
+      {"set a = loyer | LOCMEUBL.txt BERNARD 001 LOYER", "a stored value is set alone"},
+      {"set a = 26000 | the rent, LOCMEUBL.txt BERNARD 001 LOYER", "a stored value's source starts with its fixture"},
+      {"set a = 26000 | LOCMEUBL.txt BERNARD 001 LOYER; LOCMEUBL.txt DUPONT LOYER",
+       "one stored value a set: the source names 2 fixtures"},
+  });
+}
+
+TEST(CheckLedgers, RefusesANumberThatIsNeitherACountNorSourced) {
+  ExpectSources({
+      {"set a = 12 * 20 + 999 | arithmetic", ""},
+      {"set a = 0.5 * 99.5 * loyer | arithmetic: half-integers below 100", ""},
+      {"set a = (2100 - 1900) * loyer | arithmetic: calendar years", ""},
+      {"set a = round(loyer / 7, 2) | arithmetic", ""},
+      {"set a = 0.172 | CSS L136-8, 2025 incomes", ""},
+      {"set a = 0.128 * loyer / 100 * 100 | CGI 200 A 1, 2025", ""},
+      {"set a = 0.066 | CSS L. 136-6, 2024 incomes", ""},
+      {"set a = 1759 * 2 | CGI 197 I 2, 2025 incomes (two half-parts)", ""},
+      {"set a = 0.976 | INSEE life table 2000-2002, women, row 48", ""},
+      {"fig etude.pdf p1 | Total des loyers | 572 000 " + kEuro + " | loyer * 22 | arithmetic", ""},
+      {"fig etude.pdf p1 | Loyers | 26 000 | 26 * 10 * 100 | arithmetic", ""},
+      {"set a = 1000 | arithmetic", "restated: 1000 is no count; a figure has a source"},
+      {"set a = 0.25 * loyer | arithmetic", "restated: 0.25 is no count"},
+      {"set a = 100.5 | arithmetic", "restated: 100.5 is no count"},
+      {"set a = 1899 | arithmetic", "restated: 1899 is no count"},
+      {"set a = 2101 | arithmetic", "restated: 2101 is no count"},
+      {"set a = 0.172 | CSS L136-8", "restated: 0.172 is no count"},
+      {"set a = 0.172 | 2025 incomes", "restated: 0.172 is no count"},
+      {"set a = 0.172 | CSS, 2025 incomes", "restated: 0.172 is no count"},
+      {"set a = 0.172 | CGI 1990", "restated: 0.172 is no count"},
+      {"set a = 0.092 + 0.005 + 0.075 | CSS L136-8, 2025 incomes",
+       "restated: one figure of the law or of a table a set, not 0.092, 0.005, 0.075"},
+      {"set a = 0.976 | INSEE life table 2000-2002, women aged 48", "restated: 0.976 is no count"},
+      {"fig etude.pdf p1 | Loyers | 26 000 | 26000 | arithmetic", "restated: 26000 is no count; derive it"},
+      {"fig etude.pdf p1 | Loyers | 26 000 | loyer + 0.25 - 0.25 | CGI 1, 2025", "restated: 0.25 is no count"},
+  });
+}
+
+TEST(CheckLedgers, SetsApartTheRefusalsOfTheLedgersStillBeingReworked) {
+  const std::string refused = "fig etude.pdf p1 | Loyers | 26 000 | 26000 | x\n";
+  const std::string wrong = "fig etude.pdf p1 | Loyers | 26 000 | 26 * 999 | x\n";
+  const std::string clean = "fig etude.pdf p1 | Loyers | 26 000 | 26 * 10 * 100 | x\n";
+  const std::vector<LedgerFile> ledgers = {{"a.ledger", "family furnished\n" + refused + wrong},
+                                           {"b.ledger", "family furnished\n" + refused},
+                                           {"c.ledger", "family sci\n" + clean}};
+  LedgerReport report = CheckLedgers(ledgers, Texts(), Fixtures());
+  ASSERT_EQ(report.failures.size(), 3u);
+  EXPECT_EQ(report.families.at("furnished").restated, 2);
+  EXPECT_EQ(report.families.at("furnished").failed, 1);  // the wrong figure only
+
+  std::vector<std::string> errors;
+  const std::vector<NotYetDerived> list = ReadNotYetDerived(
+      "# ledgers being reworked\n"
+      "a.ledger | the rents restated from the print\n"
+      "\n"
+      "c.ledger | reworked since\n"
+      "d.ledger | removed since\n",
+      &errors);
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].line, 2);
+  SetApartNotYetDerived(list, ledgers, &report);
+  std::vector<std::string> failures, apart, stale;
+  for (const LedgerFailure& f : report.failures) failures.push_back(FailureLine(f));
+  for (const LedgerFailure& f : report.notYetDerived) apart.push_back(FailureLine(f));
+  for (const StaleEntry& e : report.stale) stale.push_back(e.entry.ledger + ": " + e.why);
+  ASSERT_EQ(failures.size(), 2u) << Shown(failures);
+  EXPECT_EQ(failures[0].substr(0, 11), "a.ledger:3:");  // its wrong figure still fails
+  EXPECT_EQ(failures[1].substr(0, 11), "b.ledger:2:");  // not listed
+  ASSERT_EQ(apart.size(), 1u);
+  EXPECT_EQ(apart[0].substr(0, 21), "a.ledger:2: restated:");
+  EXPECT_EQ(stale, (std::vector<std::string>{"c.ledger: nothing restated any more: remove the entry",
+                                             "d.ledger: no ledger of that name"}));
+
+  const struct {
+    const char* content;
+    const char* error;
+  } bad[] = {
+      {"a.ledger\n", "line 1: LEDGER.ledger | REASON, both given"},
+      {"a.ledger |\n", "line 1: LEDGER.ledger | REASON, both given"},
+      {"# x\na.txt | why\n", "line 2: LEDGER.ledger | REASON, both given"},
+      {"a b.ledger | why\n", "line 1: LEDGER.ledger | REASON, both given"},
+      {"a.ledger | why | more\n", "line 1: LEDGER.ledger | REASON, both given"},
+      {"a.ledger | why\na.ledger | again\n", "line 2: a.ledger listed twice"},
+  };
+  for (const auto& c : bad) {
+    errors.clear();
+    ReadNotYetDerived(c.content, &errors);
+    EXPECT_EQ(errors, std::vector<std::string>{c.error}) << c.content;
+  }
+}
+
+TEST(CheckLedgers, DerivesFromANamedFigureAndChecksIt) {
+  const std::string loyers = "fig loyers = etude.pdf p1 | Loyers | 26 000 | loyer | arithmetic\n";  // line 8
+  const struct {
+    const char* what;
+    std::string lines;
+    std::vector<std::string> failures;
+  } cases[] = {
+      {"a total resting on its printed row", loyers +
+           "fig etude.pdf p1 | Total des loyers | 572 000 " + kEuro + " | loyers * annees | arithmetic\n", {}},
+      {"its value is the derivation, not the figure printed",
+       "fig effort_m = etude.pdf p2 | Effort mensuel | -307 " + kEuro + " | -effort / 12 | arithmetic\n"
+       "fig etude.pdf p2 | Imp\xC3\xB4t total | 23 794 " + kEuro + " | round(-effort_m * 12) + 20110 | x\n",
+       {"t.ledger:9: restated: 20110 is no count"}},
+      {"a named figure that is wrong fails on its own line; what rests on it is derived from it",
+       "fig loyers = etude.pdf p1 | Loyers | 26 000 | loyer + 1 | arithmetic\n"
+       "fig etude.pdf p1 | Total des loyers | 572 000 " + kEuro + " | loyers * annees | arithmetic\n",
+       {"t.ledger:8: \"26 000\" written, the derivation gives 26001",
+        "t.ledger:9: \"572 000 " + kEuro + "\" written, the derivation gives 572022"}},
+      {"a named figure not printed by its label",
+       "fig loyers = etude.pdf p1 | Total des loyers | 26 000 | loyer | arithmetic\n",
+       {"t.ledger:8: etude.pdf p1: \"26 000\" is not by its label"}},
+      {"a named figure with no value",
+       "fig part = etude.pdf p1 | Loyers | 26 000 | loyer / 0 | x\n"
+       "fig etude.pdf p1 | Total des loyers | 572 000 " + kEuro + " | part * annees | x\n",
+       {"t.ledger:8: derivation: division by zero", "t.ledger:9: derivation: \"part\" has no value (line 8)"}},
+      {"used before its line", "fig etude.pdf p1 | Total des loyers | 572 000 " + kEuro +
+           " | loyers * annees | x\n" + loyers,
+       {"t.ledger:8: derivation: unknown name \"loyers\""}},
+      {"a name already set", "fig loyer = etude.pdf p1 | Loyers | 26 000 | loyer | x\n",
+       {"t.ledger:8: duplicate name \"loyer\""}},
+      {"a name that is not one", "fig 2x = etude.pdf p1 | Loyers | 26 000 | loyer | x\n",
+       {"t.ledger:8: bad syntax: \"2x\" is not a name"}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> failures = Failures(kHead + c.lines);
+    ASSERT_EQ(failures.size(), c.failures.size()) << c.what << "\n" << Shown(failures);
+    for (size_t i = 0; i < failures.size(); ++i)
+      EXPECT_EQ(failures[i].substr(0, c.failures[i].size()), c.failures[i]) << c.what << "\n" << Shown(failures);
+  }
+}
+
+TEST(CheckLedgers, FindsAFigureInTheColumnItsLineNames) {
+  const struct {
+    std::string fig;      // LABEL | FIGURE | EXPR
+    std::string failure;  // "" when found
+  } cases[] = {
+      {"2030 [column 1] | 1 200 | 12 * 100", ""},
+      {"2030 [column 2] | 1 200 | 12 * 100", ""},
+      {"2030 [column 3] | 1 200 | 12 * 100", "column 3: \"1 200\" is not by its label"},
+      {"2030 [column 4] | 1 200 | 12 * 100", "column 4: \"1 200\" is not by its label"},
+      {"2031 [column 3] | 1 200 | 12 * 100", ""},
+      {"2031 [column 1] | 1 200 | 12 * 100", "column 1: \"1 200\" is not by its label"},
+      // without a column, the label that is itself a figure lets any cell pass
+      {"2031 | 1 200 | 12 * 100", ""},
+      // and a row holding the figure twice must name the cell meant
+      {"2030 | 1 200 | 12 * 100", "column unnamed: the row of \"2030\" holds \"1 200\" in 2 columns"},
+      {"2031 [column Net] | 1 200 | 12 * 100", ""},
+      {"2030 [column  Charges ] | 1 200 | 12 * 100", ""},
+      {"2030 [column Net] | 0 | 0", ""},
+      {"2031 [column Loyers] | 1 200 | 12 * 100", "column \"Loyers\": \"1 200\" is not by its label"},
+      {"2031 [column Charges] | 1 200 | 12 * 100", "column \"Charges\": \"1 200\" is not by its label"},
+      {"2031 [column Imp\xC3\xB4ts] | 1 200 | 12 * 100", "column \"Imp\xC3\xB4ts\": \"1 200\" is not by its label"},
+      {"2031 [column 0] | 1 200 | 12 * 100", "bad syntax: a column is LABEL [column N]"},
+      {"2031 [column] | 1 200 | 12 * 100", "bad syntax: a column is LABEL [column N]"},
+      {"2031 [column 2] x | 1 200 | 12 * 100", "bad syntax: a column is LABEL [column N]"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> failures =
+        Failures("family loans\nfig tableau.pdf p1 | " + c.fig + " | arithmetic\n");
+    if (c.failure.empty()) {
+      EXPECT_EQ(failures, std::vector<std::string>{}) << c.fig;
+      continue;
+    }
+    ASSERT_EQ(failures.size(), 1u) << c.fig << "\n" << Shown(failures);
+    std::string failure = failures[0].substr(std::string("t.ledger:2: ").size());
+    if (failure.rfind("tableau.pdf p1: ", 0) == 0) failure = failure.substr(16);
+    EXPECT_EQ(failure.substr(0, c.failure.size()), c.failure) << c.fig << "\n" << Shown(failures);
   }
 }
 
 TEST(CheckLedgers, CountsLedgersAndFiguresByFamily) {
-  const std::string fig = "fig etude.pdf p1 | Loyers | 26 000 | 26000 | x\n";
-  const std::string wrong = "fig etude.pdf p1 | Loyers | 26 000 | 26001 | x\n";
+  const std::string fig = "fig etude.pdf p1 | Loyers | 26 000 | 26 * 10 * 100 | x\n";
+  const std::string wrong = "fig etude.pdf p1 | Loyers | 26 000 | 26 * 999 | x\n";
   const LedgerReport report = CheckLedgers({{"a.ledger", "family furnished\n" + fig + wrong},
                                             {"b.ledger", "family furnished\n" + fig},
                                             {"c.ledger", "family sci\n" + fig},

@@ -59,6 +59,14 @@ TEST(CheckText, FindsEachFaultOnceAndPassesItsRightVariant) {
       {"a deficit, duties at 0", "D\xE9" "ficit foncier      -3 000 \x80\nDroits \xE0 payer    0 \x80\n", {}},
       {"a total off its rows",
        "Loyers            100\nCharges           200\n\nTotal             400\n", {Kind::WrongTotal}},
+      // Each row added may be half a unit off: two rows and the total, 1,5 at most.
+      {"a total two units off two rows, more than their rounding",
+       "Loyers            100\nCharges           200\n\nTotal             302\n", {Kind::WrongTotal}},
+      {"a total one unit off two rows, their rounding",
+       "Loyers            100\nCharges           200\n\nTotal             301\n", {}},
+      {"a total off three rows of cents by more than their rounding",
+       "Frais            1,25\nLoyers           2,25\nCharges          3,25\n\nTotal            6,78\n",
+       {Kind::WrongTotal}},
       {"a true total, within rounding and across groups",
        "Ann\xE9" "e              Montant\n"
        "2025                    10\n"

@@ -1,0 +1,131 @@
+// The print check's command line and scripts/check-prints' ledger step, run
+// as CI runs them on made-up folders: a failure they find must fail the run.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Folder {
+ public:
+  Folder() {
+    char name[] = "/tmp/velmora-check-prints-test.XXXXXX";
+    path_ = mkdtemp(name);
+  }
+  ~Folder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+  void Write(const std::string& name, const std::string& content) const {
+    fs::create_directories(fs::path(path_ + "/" + name).parent_path());
+    std::ofstream(path_ + "/" + name, std::ios::binary) << content;
+  }
+
+ private:
+  std::string path_;
+};
+
+struct Outcome {
+  int status = -1;
+  std::string output;
+};
+
+Outcome Shell(const std::string& command, const Folder& folder) {
+  const std::string out = folder.path() + "/output.txt";
+  Outcome run;
+  const int raw = std::system((command + " >" + out + " 2>&1").c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream in(out);
+  run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return run;
+}
+
+// A one-page PDF printing `line`, as pdftotext reads it.
+std::string OnePagePdf(const std::string& line) {
+  const std::string stream = "BT /F1 12 Tf 72 760 Td (" + line + ") Tj ET";
+  const std::string objects[] = {
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
+      "/Resources << /Font << /F1 5 0 R >> >> >>",
+      "<< /Length " + std::to_string(stream.size()) + " >>\nstream\n" + stream + "\nendstream",
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+  };
+  std::string pdf = "%PDF-1.4\n";
+  std::string xref = "xref\n0 6\n0000000000 65535 f \n";
+  for (int i = 0; i < 5; ++i) {
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", pdf.size());
+    xref += entry;
+    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  const size_t start = pdf.size();
+  return pdf + xref + "trailer\n<< /Size 6 /Root 1 0 R >>\nstartxref\n" + std::to_string(start) + "\n%%EOF\n";
+}
+
+TEST(CheckPrints, FailsWhenTheLedgerStepFails) {
+  Folder work;
+  work.Write("prints/studies.txt", "IMPTEST current etude.pdf 1\n");
+  work.Write("prints/etude.pdf", OnePagePdf("Total des loyers      572 000"));
+  const std::string ledger = "family furnished\nset loyer = 26 * 10 * 100 | arithmetic\n";
+  work.Write("right/etude.ledger", ledger + "fig etude.pdf p1 | Total des loyers | 572 000 | loyer * 22 | arithmetic\n");
+  work.Write("wrong/etude.ledger", ledger + "fig etude.pdf p1 | Total des loyers | 572 000 | loyer * 21 | arithmetic\n");
+  work.Write("refused/etude.ledger", ledger + "fig etude.pdf p1 | Total des loyers | 572 000 | 572000 | arithmetic\n");
+  const auto checkPrints = [&](const std::string& ledgers) {
+    return Shell("CHECK_PRINTS='" VELMORA_CHECK_PRINTS "' LEDGERS_DIR='" + work.path() + "/" + ledgers +
+                     "' bash '" VELMORA_SOURCE_DIR "/scripts/check-prints' --ledgers '" + work.path() + "/prints'",
+                 work);
+  };
+  const Outcome right = checkPrints("right");
+  EXPECT_EQ(right.status, 0) << right.output;
+  EXPECT_NE(right.output.find("figures 1, failing 0"), std::string::npos) << right.output;
+  const Outcome wrong = checkPrints("wrong");
+  EXPECT_EQ(wrong.status, 1) << wrong.output;
+  EXPECT_NE(wrong.output.find("etude.ledger:3: \"572 000\" written, the derivation gives 546000"), std::string::npos)
+      << wrong.output;
+  const Outcome refused = checkPrints("refused");
+  EXPECT_EQ(refused.status, 1) << refused.output;
+  EXPECT_NE(refused.output.find("etude.ledger:3: restated: 572000 is no count"), std::string::npos) << refused.output;
+  // Listed as still being reworked, the refusal is set apart; the entry is
+  // stale once the ledger derives.
+  work.Write("refused/not-yet-derived.txt", "etude.ledger | the total typed from the print\n");
+  const Outcome listed = checkPrints("refused");
+  EXPECT_EQ(listed.status, 0) << listed.output;
+  EXPECT_NE(listed.output.find("Not yet derived"), std::string::npos) << listed.output;
+  work.Write("right/not-yet-derived.txt", "etude.ledger | the total typed from the print\n");
+  const Outcome stale = checkPrints("right");
+  EXPECT_EQ(stale.status, 1) << stale.output;
+  EXPECT_NE(stale.output.find("nothing restated any more"), std::string::npos) << stale.output;
+}
+
+TEST(CheckPrints, FailsOnAFilePrintedAndNotRead) {
+  Folder work;
+  work.Write("studies.txt", "IMPTEST current etude.pdf 2\nIMPTEST older etude-ancienne.pdf 2\n");
+  work.Write("texts/etude.pdf.txt", "Bilan\n");
+  work.Write("texts/etude-ancienne.pdf.txt", "Bilan\n");
+  work.Write("texts/autre.pdf.txt", "Bilan\n");
+  const auto check = [&](const std::string& texts) {
+    return Shell("'" VELMORA_CHECK_PRINTS "' check --studies '" + work.path() + "/studies.txt' " + texts, work);
+  };
+  const std::string texts = work.path() + "/texts/";
+  const Outcome all = check(texts + "etude.pdf.txt " + texts + "etude-ancienne.pdf.txt");
+  EXPECT_EQ(all.status, 0) << all.output;
+  const Outcome unread = check(texts + "etude.pdf.txt");
+  EXPECT_EQ(unread.status, 1) << unread.output;
+  EXPECT_NE(unread.output.find("Files printed and not read:\netude-ancienne.pdf\n"), std::string::npos)
+      << unread.output;
+  EXPECT_NE(unread.output.find("1 files not read as listed"), std::string::npos) << unread.output;
+  const Outcome unlisted = check(texts + "etude.pdf.txt " + texts + "etude-ancienne.pdf.txt " + texts + "autre.pdf.txt");
+  EXPECT_EQ(unlisted.status, 1) << unlisted.output;
+  EXPECT_NE(unlisted.output.find("does not list:\nautre.pdf\n"), std::string::npos) << unlisted.output;
+}
+
+}  // namespace
