@@ -109,8 +109,8 @@ void ImprimeLaRevue(const Menage& m) {
 // no allowance, nothing subject to duties.
 // Her income tax: the stored 2023 return, 85 500 on one part (2024
 // campaign): 11 % x 17 503 + 30 % x 53 544 + 41 % x 3 159 = 19 283.72, the
-// net tax 19 284, no social levies: 19 284 to pay, at a marginal rate of
-// 41 %.
+// scale's tax and the net tax both 19 284 in whole euros, no social levies:
+// 19 284 to pay, at a marginal rate of 41 %.
 // Her IFI base: the flat, her main residence, at 70 %: 266 000 (CGI 973);
 // the account and the life insurance are no real estate, the shares those
 // of the company she runs (CGI 975): below 800 000, no IFI.
@@ -125,7 +125,8 @@ TEST(HouseholdReviewsRun, DurandPrintsHerWholeReviewInBothLayouts) {
                    "D\xC3\xA9" "c\xC3\xA9" "d\xC3\xA9" "e le : 05-03-2019.",
                    "Montant soumis aux droits : 0 \xE2\x82\xAC",
                    "Nombre de parts : 1,00", "Tranche marginale d'imposition : 41,00 %",
-                   "Revenu net imposable 85 500", "IMPOT NET 19 284", "Total \xC3\xA0 payer 19 284",
+                   "Revenu net imposable 85 500", "Montant des droits simples 19 284",
+                   "IMPOT NET 19 284", "Total \xC3\xA0 payer 19 284",
                    "l'I.F.I. est de : 266 000 euros",
                    // Single, her income top-up reverts nothing: 0, not a blank.
                    "R\xC3\xA9versibilit\xC3\xA9 de la rente : 0,00 %"}});

@@ -1,5 +1,8 @@
 #include "simulations/wealth_review/retirement_chapter.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/poste.h"
 #include "foundation/database/operations.h"
@@ -9,6 +12,7 @@
 #include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "simulations/wealth_review/chapter_support.h"
 
@@ -34,6 +38,15 @@ constexpr int kRevenuAnnuel = 15;
 constexpr int kTauxSouhaite = 4;
 
 float zoneHorsTable = 0;
+
+// The gross hourly minimum wage in force on 1 January of each year from
+// 2015 (decrees of December each year; the raise of 1 November 2024 still
+// held on 1 January 2025). A year before the table takes its first value,
+// a year after it its last.
+constexpr int kPremiereAnneeSmic = 2015;
+constexpr double kSmicHoraireAuPremierJanvier[] = {9.61,  9.67,  9.76,  9.88,  10.03, 10.15,
+                                                   10.25, 10.57, 11.27, 11.65, 11.88};
+constexpr double kHeuresPlafondReversion = 2080;
 
 std::string Rubrique(const std::string& fichier) {
   return TexteItemHF(fichier, items::poste::Rubrique);
@@ -124,6 +137,16 @@ void EcritSouhait(const std::string& cle, const std::string& personne, char p) {
 
 }  // namespace
 
+double PlafondRessourcesReversion(int annee) {
+  constexpr int n = static_cast<int>(std::size(kSmicHoraireAuPremierJanvier));
+  const int i = std::clamp(annee - kPremiereAnneeSmic, 0, n - 1);
+  return kHeuresPlafondReversion * kSmicHoraireAuPremierJanvier[static_cast<size_t>(i)];
+}
+
+double ReversionBaseDue(double reversion, double ressources, int annee) {
+  return std::clamp(PlafondRessourcesReversion(annee) - ressources, 0.0, std::max(reversion, 0.0));
+}
+
 float& CaseRetraite(int s, int p, int c) {
   if (s < 0 || s >= kSituationsRetraite || p < 0 || p >= kPersonnesRetraite || c < 0 ||
       c >= kColonnesRetraite) {
@@ -175,11 +198,20 @@ void CalculeTableauRetraite(const std::string& premier, const std::string& derni
   }
   for (int s = 0; s < kSituationsRetraite; ++s)
     for (int c = 0; c < kColonnesRetraite; ++c) T(s, 2, c) = T(s, 0, c) + T(s, 1, c);
+  // What the survivor loses of the deceased's basic-scheme pension to the
+  // means test, the survivor's own pensions being the resources.
+  const int annee = ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4));
+  const double perteConjoint = T(2, 0, 2) - ReversionBaseDue(T(2, 0, 2), T(1, 1, 0), annee);
+  const double perteClient = T(2, 1, 2) - ReversionBaseDue(T(2, 1, 2), T(1, 0, 0), annee);
   for (int c = 0; c < kColonnesRetraite; ++c) {
     T(3, 0, c) = 0;
     T(3, 1, c) = T(1, 1, c) + T(2, 0, c);
     T(4, 1, c) = 0;
     T(4, 0, c) = T(1, 0, c) + T(2, 1, c);
+  }
+  for (int c : {0, 2}) {
+    T(3, 1, c) -= static_cast<float>(perteConjoint);
+    T(4, 0, c) -= static_cast<float>(perteClient);
   }
   for (int p = 0; p < kPersonnesRetraite; ++p)
     for (int c = 0; c < kColonnesRetraite; ++c) {

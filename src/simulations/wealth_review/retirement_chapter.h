@@ -13,6 +13,14 @@ inline constexpr int kPersonnesRetraite = 3;
 inline constexpr int kColonnesRetraite = 6;
 float& CaseRetraite(int situation, int personne, int colonne);
 
+// The basic scheme's survivor's pension is means-tested (CSS L353-1, R353-1):
+// it is due while the survivor's own resources stay under 2 080 times the
+// hourly minimum wage in force on 1 January of the year, and reduced by
+// what they and it exceed that ceiling with. The complementary schemes'
+// survivor's pensions are neither tested nor counted as resources.
+double PlafondRessourcesReversion(int annee);
+double ReversionBaseDue(double reversion, double ressources, int annee);
+
 // Fills TableauRetraite from the rows of the persons from `premier` to
 // `dernier` (codes of 9).
 void CalculeTableauRetraite(const std::string& premier, const std::string& dernier);

@@ -6,14 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/sample_installation.h"
+#include "exchange/tax/income_tax_engine.h"
+#include "foundation/database/current_dossier.h"
 #include "foundation/database/database_fixture.h"
+#include "foundation/database/items/impots.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/work_areas.h"
 #include "foundation/database/stored_computations.h"
 #include "foundation/text/dates.h"
 #include "simulations/business/takeover_rows.h"
@@ -72,13 +78,19 @@ TEST_F(CalculsEtudesStockees, TheSamplesStudiesHoldTheFiguresOfTheEngines) {
 }
 
 // The stored figure is held against its recomputation: one euro typed by
-// hand on a figure of each recomputed study is found and named.
+// hand on a figure of each recomputed study is found and named. Every
+// recomputed study is accounted for by name, so that none is passed over
+// without notice.
 TEST_F(CalculsEtudesStockees, AFigureChangedByHandIsFound) {
-  int changees = 0;
+  std::set<std::string> trouvees, sansChampCalcule;
   for (std::vector<uint8_t> etude : EtudesStockees()) {
     std::string type(reinterpret_cast<const char*>(etude.data() + 1), etude[0]);
     const std::vector<ChampCalcule>* champs = ChampsCalculesEtude(type);
     if (!champs || champs->empty() || !EcartsEtudeStockee(etude)) continue;
+    type.resize(8, ' ');
+    const std::string nom = type + " " +
+                            std::string(reinterpret_cast<const char*>(etude.data() + 19), 9) + " " +
+                            std::string(reinterpret_cast<const char*>(etude.data() + 29), 3);
     // A field a study only stores as typed (a takeover buyer's loan on
     // incomplete terms) is an input: the first field it computes is changed.
     bool trouve = false;
@@ -92,18 +104,73 @@ TEST_F(CalculsEtudesStockees, AFigureChangedByHandIsFound) {
         std::memcpy(copie.data() + c.offset, &f, sizeof f);
       }
       const auto ecarts = EcartsEtudeStockee(copie);
-      ASSERT_TRUE(ecarts.has_value()) << type;
+      ASSERT_TRUE(ecarts.has_value()) << nom;
       if (ecarts->empty()) continue;
-      ASSERT_EQ(ecarts->size(), 1u) << type;
-      EXPECT_EQ((*ecarts)[0].champ, c.champ) << type;
-      EXPECT_NEAR((*ecarts)[0].stocke - (*ecarts)[0].calcule, 1, 0.01) << type;
+      ASSERT_EQ(ecarts->size(), 1u) << nom;
+      EXPECT_EQ((*ecarts)[0].champ, c.champ) << nom;
+      EXPECT_NEAR((*ecarts)[0].stocke - (*ecarts)[0].calcule, 1, 0.01) << nom;
       trouve = true;
       break;
     }
-    if (!trouve) continue;
-    ++changees;
+    (trouve ? trouvees : sansChampCalcule).insert(nom);
   }
-  EXPECT_EQ(changees, 10);  // the ten studies whose figures are recomputed
+  EXPECT_EQ(trouvees,
+            (std::set<std::string>{"REPREN   010000051 001", "SIMCFD00 010000051 001",
+                                   "SIMCIR00 010000051 001", "SIMCEEI  010000051 001",
+                                   "CESSIMMO 010000011 001", "CESSIMMO 010000011 002",
+                                   "CESSIMMO 010000011 003", "CESSIMMO 011000051 001",
+                                   "CESSIMMO 011000051 002", "CESSIMMO 011000051 003"}));
+  // DURAND's family takeover: her nephew pays by a vendor credit and
+  // borrows nothing, so the study stores no figure the engines compute; any
+  // other study here has lost its check.
+  EXPECT_EQ(sansChampCalcule, (std::set<std::string>{"REPREN   010000021 001"}));
+}
+
+// The stored returns: the scale's tax each holds (its second amount) is the
+// one the income-tax engine gives on its taxable income (its first), with
+// the half parts' cap, in whole euros (CGI 1657): the figure the review
+// prints beside the net tax. Every return of the sample is named with its
+// household's parts, or the test fails.
+TEST_F(CalculsEtudesStockees, TheSamplesReturnsHoldTheScaleTaxOfTheirIncome) {
+  const struct Foyer {
+    float parts;
+    uint8_t couple;
+  } kFoyers[] = {{3, 1}, {1, 0}, {2.5f, 1}, {2, 1}, {2, 1}, {2, 1}, {3, 1}};
+  const std::map<std::string, const Foyer*> foyers = {
+      {"010000013", &kFoyers[0]}, {"010000021", &kFoyers[1]}, {"010000033", &kFoyers[2]},
+      {"010000043", &kFoyers[3]}, {"010000053", &kFoyers[4]}, {"010000063", &kFoyers[5]},
+      {"011000053", &kFoyers[6]}};
+  struct Declaration {
+    std::string code;
+    double revenu, droitsSimples;
+  };
+  std::vector<Declaration> declarations;
+  for (HLitPremier("IMPOTS", "CODCLEF"); !HEnDehors(); HLitSuivant("IMPOTS", "CODCLEF"))
+    if (TexteItemHF("IMPOTS", items::impots::Rubrique) == "51001")
+      declarations.push_back({TexteItemHF("IMPOTS", items::impots::CodeClient),
+                              ReelItemHF("IMPOTS", items::impots::Montants, 0),
+                              ReelItemHF("IMPOTS", items::impots::Montants, 1)});
+  AlloueZonesGlobales();
+  ReinitialiseSituationFoyer();
+  std::set<std::string> verifiees;
+  for (const Declaration& d : declarations) {
+    const auto foyer = foyers.find(d.code);
+    if (foyer == foyers.end()) {
+      ADD_FAILURE() << d.code << ": a return of a household this test does not know";
+      continue;
+    }
+    SituationCouple = foyer->second->couple;
+    ReinitialiseCalculImpot();
+    CalculImpot.RevenuImposable = d.revenu;
+    CalculImpot.NombreParts = foyer->second->parts;
+    CalculeImpotBrutIR(d.code, "2024");
+    EXPECT_EQ(std::round(CalculImpot.DroitsSimples), d.droitsSimples) << d.code;
+    verifiees.insert(d.code);
+  }
+  ReinitialiseEtatMenage();
+  ReinitialiseCalculImpot();
+  LibereZonesGlobales();
+  EXPECT_EQ(verifiees.size(), foyers.size());
 }
 
 }  // namespace

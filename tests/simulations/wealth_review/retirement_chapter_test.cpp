@@ -135,6 +135,82 @@ TEST_F(RetirementChapter, PartnerWithoutIncomeNeedsAllThePensionsBack) {
   EXPECT_TRUE(partenaire);
 }
 
+// The survivor's basic-scheme pension under its means test: the ceiling is
+// 2 080 hourly minimum wages of 1 January, the survivor's own pensions the
+// resources; the complementary reversion is always due.
+TEST(RetirementMeansTest, CeilingOfTheYearAndTheBasicReversionDue) {
+  const struct {
+    int annee;
+    double plafond;
+  } plafonds[] = {{2024, 24232}, {2025, 24710.4}, {2014, 19988.8}, {2030, 24710.4}};
+  for (const auto& p : plafonds)
+    EXPECT_NEAR(PlafondRessourcesReversion(p.annee), p.plafond, 1e-6) << p.annee;
+  const struct {
+    double reversion, ressources, due;
+  } cas[] = {
+      {10800, 0, 10800},        // no pension of one's own
+      {10800, 13910.4, 10800},  // reversion and resources just at the ceiling
+      {10800, 22000, 2710.4},   // reduced by what the two exceed it with
+      {10800, 26000, 0},        // own pensions alone above it
+      {0, 1000, 0},
+  };
+  for (const auto& c : cas)
+    EXPECT_NEAR(ReversionBaseDue(c.reversion, c.ressources, 2025), c.due, 1e-6) << c.ressources;
+}
+
+// Both spouses' own pensions exceed the ceiling: each survivor keeps only
+// the complementary schemes' reversion of the other (34 000 + 9 000 + 2 400;
+// 26 000 + 8 400), the basic schemes' 3 780 and 10 800 being means-tested.
+TEST_F(RetirementChapter, SurvivorAboveTheCeilingLosesTheBasicReversion) {
+  SituationCouple = 1;
+  testing::ChargeFichiers(R"(
+RETRAITE
+record
+  1 = 010000011
+  2 = 20001
+  3 = 001
+  4 = 20000
+  6 = 54
+record
+  1 = 010000011
+  2 = 20002
+  3 = 001
+  4 = 14000
+  6 = 60
+record
+  1 = 010000012
+  2 = 20001
+  3 = 001
+  4 = 7000
+  6 = 54
+record
+  1 = 010000012
+  2 = 20002
+  3 = 001
+  4 = 15000
+  6 = 60
+record
+  1 = 010000012
+  2 = 20003
+  3 = 001
+  4 = 4000
+  6 = 60
+)");
+  testing::ScriptedHostForTest hote("");
+  PrepareImpRetra("010000011", 1, "O", "");
+  const std::vector<std::string> tableau =
+      testing::LignesCode(testing::LignesTravail("IMPRETRA"), "IWTABRETRA");
+  ASSERT_EQ(tableau.size(), 8u);
+  // The reversible shares themselves are the schemes' rates, untested.
+  EXPECT_EQ(tableau[2], "IWTABRETRA|00003||19200,15180,0,");
+  EXPECT_EQ(tableau[3], "IWTABRETRA|00004||0,34400,0,");
+  EXPECT_EQ(tableau[4], "IWTABRETRA|00005||45400,0,0,");
+  EXPECT_EQ(CaseRetraite(3, 1, 2), 7000);
+  EXPECT_EQ(CaseRetraite(3, 1, 3), 15000 + 8400);
+  EXPECT_EQ(CaseRetraite(4, 0, 2), 20000);
+  EXPECT_EQ(CaseRetraite(4, 0, 4), 2400);
+}
+
 TEST_F(RetirementChapter, ChartLabelsOfTheTable) {
   int colonnes = 0, lignes = 0;
   PrepareTableauRetraite("010000011", colonnes, lignes);
