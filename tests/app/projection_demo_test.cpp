@@ -306,13 +306,14 @@ TEST_F(ProjectionDemo, TheOlderProjectionPrintsFromTheCollectedRows) {
   EXPECT_EQ(ancienne.pages, 4);  // divider and three chapters
   const PdfDemo actuelle = ImprimeDemo("IMPPROJ", cle, true, "Timp_ProjBienBudg_V2");
   EXPECT_NE(actuelle.texte.find(totalTexte), std::string::npos) << totalTexte;
-  // The sample's first year, worked by hand: real estate and land
-  // 1 520 000 x 1.005 + 520 000 x 1.01 + 40 000 x 0.99 = 2 092 400,
-  // securities and accounts 85 000 x 1.02 + 47 000 x 0.995 = 133 465, the
-  // life insurance earning nothing (no levies, the inflation alone)
-  // 150 000 x 0.98 = 147 000, less the loans and debts owed on 1 January
-  // 2026, 99 000 + 70 000 + 4 800: 2 199 065.
-  EXPECT_EQ(totalTexte, Cp1252ToUtf8(FormateMontant(2199065)));
+  // The sample's first year in euros of 2025, worked by hand: real estate
+  // and land (1 520 000 x 1.025 + 520 000 x 1.03 + 40 000 x 1.01) / 1.02 =
+  // 2 092 156.86, securities and accounts (85 000 x 1.04 + 47 000 x 1.015)
+  // / 1.02 = 133 436.27, the life insurance earning nothing (no levies, the
+  // inflation alone) 150 000 / 1.02 = 147 058.82, less the loans and debts
+  // owed on 1 January 2026, (99 000 + 70 000 + 4 800) / 1.02 = 170 392.16:
+  // 2 202 259.80.
+  EXPECT_EQ(totalTexte, Cp1252ToUtf8(FormateMontant(2202260)));
   ReinitialiseDeviseCourante();
 }
 

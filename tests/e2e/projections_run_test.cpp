@@ -59,20 +59,22 @@ struct Projection {
 // leaves her estate 4 800 more, each child 4 800 x 3/4 / 2 = 1 800 more,
 // taxed at 20 %: 45 618 + 360 = 45 978.
 //
-// The older wealth and budget projection: each class grows by its rate
-// less the inflation. 2026: the homes 1 520 000 x 1.005 = 1 527 600, the let
-// flat 520 000 x 1.01 = 525 200, the land 40 000 x 0.99 = 39 600: 2 092 400;
-// securities 85 000 x 1.02 = 86 700 and accounts 47 000 x 0.995 = 46 765:
-// 133 465; the life insurance earns nothing, so bears no levies and loses
-// the inflation: 150 000 x 0.98 = 147 000; owed on 1 January 2026 the
+// The older wealth and budget projection, in euros of 2025: each class grows
+// by its rate and is divided by the inflation, as in the other projections.
+// 2026: the homes 1 520 000 x 1.025 / 1.02 = 1 527 451, the let flat
+// 520 000 x 1.03 / 1.02 = 525 098, the land 40 000 x 1.01 / 1.02 = 39 608:
+// 2 092 157; securities 85 000 x 1.04 / 1.02 and accounts 47 000 x 1.015
+// / 1.02: 133 436; the life insurance earns nothing, so bears no levies and
+// loses the inflation: 150 000 / 1.02 = 147 059; owed on 1 January 2026 the
 // amortising loan 110 000 - 12 x 916.67 = 99 000, the in-fine loan 70 000
-// and the car debt 9 600 - 4 800: 173 800; total 2 199 065. The budget:
-// salaries 110 000 x 1.00, rents 14 400 x 1.005 = 14 472, dividends 2 400
-// x 1.01 = 2 424: 126 896; expenses 27 600 and the loans' instalments
-// 11 000 + 70 000 x 2 % and the car debt's 4 800: 44 800. The in-fine loan's
-// 70 000 falls due with its 180th instalment, January 2035: the year from
-// the 2034 row to the 2035 one pays it, 27 600 + 11 000 + 1 400 + 70 000 =
-// 110 000, as its liabilities go from 81 000 to none.
+// and the car debt 9 600 - 4 800, 173 800 of 2026: 170 392 of 2025; total
+// 2 202 260. The budget: salaries 110 000 x 1.02 / 1.02, rents 14 400 x
+// 1.025 / 1.02, dividends 2 400 x 1.03 / 1.02: 126 894; expenses 27 600 and
+// the loans' instalments 11 000 + 70 000 x 2 % and the car debt's 4 800,
+// 17 200 / 1.02: 44 463. The in-fine loan's 70 000 falls due with its 180th
+// instalment, January 2035: the year from the 2034 row (27 600 + 12 400 /
+// 1.02^9 = 37 976) to the 2035 one pays it, 27 600 + (916.67 + 116.67
+// + 70 000) / 1.02^10 = 85 872.
 //
 // The asset projection: each asset grows by its rate and is told in
 // today's money, value x (1 + rate) / 1.02. 2025 by risk: the safe land,
@@ -91,13 +93,13 @@ struct Projection {
 // 11 000, the in-fine loan's interest 70 000 x 2 % = 1 400 and the car
 // debt's 4 800: 17 200; left 126 800 - 49 515 - 17 200 = 60 085. 2026:
 // 110 000 x 1.02 / 1.02 + 14 400 x 1.025 / 1.02 + 2 400 x 1.03 / 1.02
-// = 126 894; the loans as they are and the debt's last 4 800: 17 200;
-// from 2027 the loans alone, 12 400. Each year's IFI is the one simulated on
-// that year's assets: 2026, 4 948 (below), with the expenses 27 600 and the
-// tax and levies (15 005 + 2 147) / 1.02: 49 363, left 126 894 - 49 363
-// - 17 200 = 60 330. The settings' tables start with the year 0, 2025.
-// Both loans end with the instalment of 1 January 2035: that year pays
-// 916.67 and 116.67 with the 70 000, 71 033.
+// = 126 894; the loans and the debt's last 4 800, 17 200 / 1.02 = 16 862;
+// from 2027 the loans alone, 12 400 / 1.02^2 = 11 918. Each year's IFI is
+// the one simulated on that year's assets: 2026, 5 097 (below), with the
+// expenses 27 600 and the tax and levies (15 005 + 2 147) / 1.02: 49 512,
+// left 126 894 - 49 512 - 16 862 = 60 518. The settings' tables start with
+// the year 0, 2025. Both loans end with the instalment of 1 January 2035:
+// that year pays 916.67 and 116.67 with the 70 000, 71 033 / 1.02^10.
 //
 // Each projection ends the debts alike: the car debt is repaid in 2025 and
 // 2026, the loans on 1 January 2035. In the wealth projection the gift of
@@ -129,36 +131,38 @@ const std::vector<std::string> kProjectDecesConjoint = {"2025", "91 956", "45 97
 // What the household must pay, its expenses 27 600 and repayments 17 200,
 // an indispensable use of its income.
 const std::vector<std::string> kProjectUsages = {"31/12/2025", "0", "44 800", "0"};
-const std::vector<std::string> kProjBiens = {"2026", "2 092 400", "133 465", "147 000",
-                                             "173 800", "2 199 065"};
-// The taxes of 2026 hold the social levies paid with the income tax: the
-// return's 2 147 on the part of the rents and dividends it taxed, 2 147 x
-// (14 400 x 1.005 x 17.2 % + 2 400 x 1.01 x 18.6 %) / (16 800 x 17.2 %)
-// = 2 184 (the CSG on dividends at 10.6 % from 2026), beside the income tax
-// and the IFI (19 475): 21 660, and 126 896 - 44 800 - 21 660 = 60 436 left.
-const std::vector<std::string> kProjBudget = {"2026", "126 896", "44 800", "21 660", "60 436"};
+const std::vector<std::string> kProjBiens = {"2026", "2 092 157", "133 436", "147 059",
+                                             "170 392", "2 202 260"};
+// The taxes of 2026, worked in euros of 2026 then divided by 1.02, hold the
+// social levies paid with the income tax: the return's 2 147 on the part of
+// the rents and dividends it taxed, 2 147 x (14 400 x 1.025 / 1.02 x 17.2 %
+// + 2 400 x 1.03 / 1.02 x 18.6 %) / (16 800 x 17.2 %) = 2 184 (the CSG on
+// dividends at 10.6 % from 2026), beside the income tax and the IFI
+// (19 964): 22 148, and 126 894 - 44 463 - 22 148 = 60 283 left.
+const std::vector<std::string> kProjBudget = {"2026", "126 894", "44 463", "22 148", "60 283"};
 // 2034: the expenses 27 600 and a full year of both loans; 2035: their last
-// instalments and the in-fine capital, 27 600 + 71 033.
-const std::vector<std::string> kProjBudget2034 = {"2034", "40 000"};
-const std::vector<std::string> kProjBudget2035 = {"2035", "98 633"};
+// instalments and the in-fine capital, 27 600 + 71 033 / 1.02^10.
+const std::vector<std::string> kProjBudget2034 = {"2034", "37 976"};
+const std::vector<std::string> kProjBudget2035 = {"2035", "85 872"};
 const std::vector<std::string> kRisque2025 = {"2025", "237 000", "2 040 000", "85 000",
                                               "2 362 000"};
 const std::vector<std::string> kRisque2026 = {"2026", "233 436", "2 052 549"};
 const std::vector<std::string> kSuccession = {"2025", "4 763", "100 920", "50 460", "50 460"};
 // The car debt's last 4 800 is repaid in 2026: on 1 January 2027 only the
-// loans are owed, 220 000 - 144 x 916.67 + 70 000 = 158 000. The IFI of 2026
-// on the study's real estate in today's money: (1 000 000 x 0.7 x 1.025
-// + 520 000 x 1.025 + 520 000 x 1.03 + 40 000 x 1.01) / 1.02 - 99 000
-// - 70 000 x 9 / 15 = 1 649 686, taxed 2 500 + 349 686 x 0.7 % = 4 948.
-const std::vector<std::string> kActifs2027 = {"2027", "52", "50", "158 000"};
-const std::vector<std::string> kIfi2026 = {"2026", "4 948"};
+// loans are owed, 220 000 - 144 x 916.67 + 70 000 = 158 000 of 2027,
+// 151 864 of 2025. The IFI of 2026 on the study's real estate in euros of
+// 2026: 1 000 000 x 0.7 x 1.025 + 520 000 x 1.025 + 520 000 x 1.03
+// + 40 000 x 1.01 - 99 000 - 70 000 x 9 / 15 = 1 685 500, taxed 2 500
+// + 385 500 x 0.7 % = 5 198.50, 5 097 of 2025.
+const std::vector<std::string> kActifs2027 = {"2027", "52", "50", "151 864"};
+const std::vector<std::string> kIfi2026 = {"2026", "5 097"};
 // 2025: the levies the return stores beside the tax, (14 400 x 70 % +
 // 2 400) x 17.2 % = 2 147, among the charges: the review's budget, 60 085.
 const std::vector<std::string> kBudget2025 = {"2025", "60 085", "126 800", "49 515", "17 200"};
-const std::vector<std::string> kBudget2026 = {"2026", "60 330", "126 894", "49 363", "17 200"};
+const std::vector<std::string> kBudget2026 = {"2026", "60 518", "126 894", "49 512", "16 862"};
 const std::vector<std::string> kBudgetParametres = {"2025", "2026", "2027"};
-const std::vector<std::string> kBudget2027 = {"2027", "126 988", "12 400"};
-const std::vector<std::string> kBudget2035 = {"2035", "127 767", "71 033"};
+const std::vector<std::string> kBudget2027 = {"2027", "126 988", "11 918"};
+const std::vector<std::string> kBudget2035 = {"2035", "127 767", "58 272"};
 const std::vector<std::string> kProjectIfi2044 = {"31/12/2044", "69 - 67", "3 781 545", "0",
                                                   "3 781 545", "2 910 501", "14 795"};
 const std::vector<std::string> kProjectDeces2033 = {"2033", "142 442", "71 221", "71 221"};
@@ -195,6 +199,10 @@ TEST_F(ProjectionsRun, EachProjectionPrintsFromItsCodeInEitherLayout) {
     EXPECT_FALSE(testing::SommairePdf(pdf).empty());
     const std::string texte = testing::RunCommand("pdftotext -layout '" + pdf + "' - 2>/dev/null");
     for (const auto& l : p.lignes) EXPECT_TRUE(testing::LigneAvecCellules(texte, l)) << l[1];
+    // The three projections in today's money say so; the wealth projection's
+    // amounts are those of each year.
+    const bool constants = std::string(p.fichier).rfind("projection-patrimoniale", 0) != 0;
+    EXPECT_EQ(texte.find("en euros constants de 2025") != std::string::npos, constants);
   }
 }
 

@@ -15,7 +15,9 @@
 #include "calc/record_access.h"
 #include "exchange/ifi/ifi_base.h"
 #include "exchange/ifi/ifi_tax.h"
+#include "exchange/form2042/declaration_filling.h"
 #include "exchange/tax/client_tax.h"
+#include "exchange/tax/income_tax_engine.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
@@ -32,6 +34,7 @@
 #include "foundation/text/positions.h"
 #include "simulations/products/partial_surrenders_computation.h"
 #include "simulations/projection/older_projection_support.h"
+#include "simulations/projection/projection_work_area.h"
 
 namespace velmora {
 
@@ -142,6 +145,18 @@ double UnitesFoyerBudget(const std::string& foyer, bool couple, const std::strin
   return u;
 }
 
+// The household's parts for the incomes of a year, its children counted as
+// the wealth projection counts them: the household of the year before, each
+// child by its age at its end, that is on 1 January of the incomes' year.
+float PartsFoyerBudget(const std::string& dossier, int anneeRevenus) {
+  const std::string a = FormateEntier(anneeRevenus - 1, 4);
+  RazZoneCalcul();
+  PrepareFoyerFiscal(dossier, a, 0, nullptr);
+  RemplitFoyer2042(dossier, a, 0, nullptr);
+  CalculeNombreParts(dossier, a);
+  return CalculImpot.NombreParts;
+}
+
 void FixeCelluleIFIBudget(int ligne, int colonne, float v) {
   if (AssietteIFI)
     std::memcpy(AssietteIFI + ((ligne - 1) * 4 + (colonne - 1)) * sizeof(float), &v, sizeof v);
@@ -211,7 +226,11 @@ void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
 
   CoefficientsBudget c{};
   std::array<double, kSeriesProjectionBudget + 1> a{};
-  const double inflation = TauxParametreProjection(dossier, kLigneProjectionInflation, 0) / 100 + 1;
+  const double inflationPourcent = TauxParametreProjection(dossier, kLigneProjectionInflation, 0);
+  const double inflation = inflationPourcent / 100 + 1;
+  // Each year is worked in its own euros where the law fixes figures in
+  // euros (the tax scale, the IFI's), then brought back to today's money.
+  const auto deflateur = [&](int y) { return DeflateurProjection(inflationPourcent, y); };
   const int seriesFlux[] = {1, 2, 3, 4, 6, 9};
   for (int k = 0; k < 6; ++k)
     c[seriesFlux[k]][1] = CoefficientCroissanceProjection(
@@ -309,9 +328,17 @@ void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
       const double autres = a[2] * c[2][y] + a[3] * c[3][y] + a[4] * c[4][y] + a[6] * c[6][y];
       const double pro = a[1] * c[1][y];
       const bool actifs = annee + y <= p[0].anneeRetraite && annee + y <= retraite2;
-      r.RevenuImposable = actifs ? (autres + pro) * ratio : autres * ratio + 0.9 * pro;
+      r.RevenuImposable =
+          (actifs ? (autres + pro) * ratio : autres * ratio + 0.9 * pro) * deflateur(y);
+      // The return's own amounts are today's money: in the year's euros too.
+      for (double* m : {&r.Reductions, &r.ImpotProportionnel, &r.ReprisesImpot,
+                        &r.ImpotComplementaire, &r.Imputations})
+        *m *= deflateur(y);
+      // The household's parts of the year, not the return's.
+      r.NombreParts = PartsFoyerBudget(dossier, annee + y);
       const double impot =
-          CalculeImpotRevenuClient(dossier, FormateEntier(annee + y, 4), r) + prelevements(y);
+          CalculeImpotRevenuClient(dossier, FormateEntier(annee + y, 4), r) / deflateur(y) +
+          prelevements(y);
       if (t0 != 0) c[kBudgetImpotRevenu][y] = impot / t0;
     }
   }
@@ -342,8 +369,11 @@ void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
       total += TauxForfaitMobilierFortune(annee + y) * brut;
       const double revenus =
           0.9 * a[1] * c[1][y] + a[2] * c[2][y] + a[3] * c[3][y] + a[4] * c[4][y] + a[6] * c[6][y];
-      const double ifi = CalculeIFIClient(dossier, FormateEntier(annee + y, 4), total, revenus,
-                                          t0 * c[kBudgetImpotRevenu][y] + a[12] * c[12][y]);
+      const double d = deflateur(y);
+      const double ifi = CalculeIFIClient(dossier, FormateEntier(annee + y, 4), total * d,
+                                          revenus * d,
+                                          (t0 * c[kBudgetImpotRevenu][y] + a[12] * c[12][y]) * d) /
+                         d;
       if (f0 != 0) c[kBudgetIFI][y] = ifi / f0;
     }
     LibereZonesAssietteIFI();
@@ -379,7 +409,7 @@ void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
     });
     if (a[kBudgetDettes] != 0)
       for (int y = 1; y <= n; ++y)
-        c[kBudgetDettes][y] = total[static_cast<size_t>(y)] / a[kBudgetDettes];
+        c[kBudgetDettes][y] = total[static_cast<size_t>(y)] / deflateur(y) / a[kBudgetDettes];
   }
 
   AfficheChamp("MESSAGE1,3", "EVOLUTION ANNUITES EMPRUNTS");
@@ -388,7 +418,8 @@ void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
     a[kBudgetEmprunts] += emprunts.actuel;
     if (a[kBudgetEmprunts] != 0)
       for (int y = 1; y <= n; ++y)
-        c[kBudgetEmprunts][y] = emprunts.parAnnee[static_cast<size_t>(y)] / a[kBudgetEmprunts];
+        c[kBudgetEmprunts][y] =
+            emprunts.parAnnee[static_cast<size_t>(y)] / deflateur(y) / a[kBudgetEmprunts];
   }
 
   EcritProjection(

@@ -71,7 +71,7 @@ std::vector<LigneCycle> LignesCycleDossier(const std::string& dossier, const cha
 bool VenduProjection(const std::string& fichier) { return TexteProjectionA(fichier, 59, 1) == "V"; }
 
 double CoefficientCroissanceProjection(double taux, double inflation) {
-  return taux / 100 + 1 - (inflation - 1);
+  return (taux / 100 + 1) / inflation;
 }
 
 std::string MontantLigneProjection(double x) { return std::to_string(std::llround(x)) + ","; }
@@ -97,9 +97,9 @@ RRachpart ContratRachatsProjection(double inflation, const std::string& dateTrav
   // loses the inflation alone. The plan then owes no levy of its own.
   const double rendement = ReelProjectionA("PRIMEUNI", 88);
   const double net = rendement > 0 ? MontantNetPrelevementsSociaux(0, "N", rendement) : rendement;
-  r.Rendement.Set(static_cast<float>(net - (inflation - 1)));
+  r.Rendement.Set(static_cast<float>((1 + net) / inflation - 1));
   r.UniteCompte.Set("O");
-  r.TauxIndexation.Set(static_cast<float>(ReelProjectionA("PRIMEUNI", 265) - (inflation - 1)));
+  r.TauxIndexation.Set(static_cast<float>((1 + ReelProjectionA("PRIMEUNI", 265)) / inflation - 1));
   int premier = 1;
   if (genre == "07001" || genre == "07004") {
     premier = 0;

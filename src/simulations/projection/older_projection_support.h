@@ -32,7 +32,8 @@ std::vector<LigneCycle> LignesCycleDossier(const std::string& dossier, const cha
 // The record's sold flag ("V" at 59).
 bool VenduProjection(const std::string& fichier);
 
-// Growth less inflation, as a yearly coefficient.
+// Growth in today's money, as a yearly coefficient: (1 + rate) / inflation,
+// the one rule of every projection (see DeflateurProjection).
 double CoefficientCroissanceProjection(double taux, double inflation);
 
 // A current amount: rounded, then ",". A coefficient: 8 decimals, one blank
@@ -41,7 +42,7 @@ std::string MontantLigneProjection(double x);
 std::string CoefficientLigneProjection(double x);
 
 // The single-premium contract of the PRIMEUNI buffer as a surrender plan:
-// yield and withdrawal growth less inflation, a term below 1 read as 99, no
+// yield and withdrawal growth in today's money, a term below 1 read as 99, no
 // withdrawal for kinds "07001" and "07004", and for kind "07003" the first
 // withdrawal in contract year retirement age - the holder's age + offset.
 RRachpart ContratRachatsProjection(double inflation, const std::string& dateTravail,

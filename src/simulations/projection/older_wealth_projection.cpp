@@ -23,6 +23,7 @@
 #include "simulations/products/partial_surrenders_computation.h"
 #include "simulations/projection/budget_projection.h"
 #include "simulations/projection/older_projection_support.h"
+#include "simulations/projection/projection_work_area.h"
 
 namespace velmora {
 
@@ -67,7 +68,8 @@ void CalculeProjectionBiens(const std::string& dossierDonne, bool meme) {
 
   CoefficientsBiens c{};
   std::array<double, kSeriesProjectionBiens + 1> a{};
-  const double inflation = TauxParametreProjection(dossier, kLigneProjectionInflation, 0) / 100 + 1;
+  const double inflationPourcent = TauxParametreProjection(dossier, kLigneProjectionInflation, 0);
+  const double inflation = inflationPourcent / 100 + 1;
   const int seriesCroissance[] = {1, 2, 3, 4, 5, 6, 8, 11};
   for (int k = 0; k < 8; ++k)
     c[seriesCroissance[k]][1] = CoefficientCroissanceProjection(
@@ -118,9 +120,12 @@ void CalculeProjectionBiens(const std::string& dossierDonne, bool meme) {
         total[static_cast<size_t>(y)] += solde;
       }
     });
+    // What is owed is a sum of euros of its year: in today's money, as the
+    // assets beside it.
     if (a[kBiensDettes] != 0)
       for (int y = 1; y <= n; ++y)
-        c[kBiensDettes][y] = total[static_cast<size_t>(y)] / a[kBiensDettes];
+        c[kBiensDettes][y] = total[static_cast<size_t>(y)] /
+                             DeflateurProjection(inflationPourcent, y) / a[kBiensDettes];
   }
 
   AfficheChamp("MESSAGE1,3", "EVOLUTION SOLDES EMPRUNTS");
@@ -129,7 +134,8 @@ void CalculeProjectionBiens(const std::string& dossierDonne, bool meme) {
     a[kBiensEmprunts] += emprunts.actuel;
     if (a[kBiensEmprunts] != 0)
       for (int y = 1; y <= n; ++y)
-        c[kBiensEmprunts][y] = emprunts.parAnnee[static_cast<size_t>(y)] / a[kBiensEmprunts];
+        c[kBiensEmprunts][y] = emprunts.parAnnee[static_cast<size_t>(y)] /
+                               DeflateurProjection(inflationPourcent, y) / a[kBiensEmprunts];
   }
 
   EcritProjection(

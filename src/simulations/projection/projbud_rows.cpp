@@ -57,11 +57,15 @@ float BudgetRegles(const EntreeActifProjection& a, int y, float v, bool& emprunt
   const std::string personneRubrique = CopyFrom(a.CleBien, 9, 6);
   const int y0 = BudgetAnneeCourante();
   empruntLu = false;
+  // Loans and debts pay sums fixed in euros of their year: in today's money
+  // as every other flow of the study.
+  const float deflateur = static_cast<float>(DeflateurProjection(P.Inflation, y));
   if (BudgetEstEmprunt(rubrique)) {
     v = a.ValeurActuelle;
     empruntLu = LitEnregistrementExact("EMPRUNTS", "CODCLEF", CopyFrom(a.CleBien, 1, 17));
     if (v == 0 && y >= 1 && empruntLu)
       v = ReelEnregistrement(TamponHF("EMPRUNTS"), kBudgetMontantEmprunt);
+    v /= deflateur;
   } else if (rubrique == "51005") {
     if (BudgetIFISimule(P) && y + 1 < static_cast<int>(P.IFIAnnees.size())) v = P.IFIAnnees[y + 1];
   } else if (CopyFrom(rubrique, 1, 2) == "50" && !a.DateFin.empty() &&
@@ -70,7 +74,7 @@ float BudgetRegles(const EntreeActifProjection& a, int y, float v, bool& emprunt
     // last year: a sum fixed by contract, as a loan's instalment is.
     const float du = std::fabs(ReelItemHF("DETTES", kBudgetDetteMontant));
     const float r = std::fabs(ReelItemHF("DETTES", kBudgetDetteRemboursement));
-    v = std::min(r, std::max(0.0f, du - y * r));
+    v = std::min(r, std::max(0.0f, du - y * r)) / deflateur;
   } else if (rubrique == "51001" && P.NomsHeritiersConjoint[1] == "2") {
     v = P.IRAnnees[y];
   } else if (personneRubrique == "140002" && P.RetraiteProjClientConnue) {
@@ -93,7 +97,8 @@ std::array<float, kAnneesZoneProjection> BudgetValeurs(const EntreeActifProjecti
     bool empruntLu = false;
     v = BudgetRegles(a, y, v, empruntLu);
     if (empruntLu && y == n && n > 0)
-      v = static_cast<float>(PayeEmpruntAnneeProjection(a.CleBien, BudgetAnneeCourante() + n));
+      v = static_cast<float>(PayeEmpruntAnneeProjection(a.CleBien, BudgetAnneeCourante() + n) /
+                             DeflateurProjection(i, n));
     V[y] = v;
   }
   return V;
@@ -148,7 +153,8 @@ BudgetGroupes TotaliseGroupesBudget(int nombreEntrees) {
     // A loan's last year is what is paid during it.
     if (empruntLu && n > 0) {
       const float paye =
-          static_cast<float>(PayeEmpruntAnneeProjection(a.CleBien, BudgetAnneeCourante() + n));
+          static_cast<float>(PayeEmpruntAnneeProjection(a.CleBien, BudgetAnneeCourante() + n) /
+                             DeflateurProjection(i, n));
       groupe[n] += paye - v;
       tout[n] += signe * (paye - v);
     }

@@ -6,6 +6,7 @@
 
 #include "calc/donations/donations.h"
 #include "exchange/form2042/declaration_filling.h"
+#include "exchange/form2042/property_income_section.h"
 #include "exchange/ifi/ifi_base.h"
 #include "exchange/ifi/ifi_tax.h"
 #include "exchange/ifi_selections.h"
@@ -299,6 +300,10 @@ void CalculeIRProjection(XProjection& projection, int /*option*/) {
     } else {
       if (p == 2) CalculeImpotOvd(foyer, annee, 2);
       RemplitDeclaration2042(foyer, anneeRevenus, nullptr, false, 0);
+      // The rents the copy holds are those of Y: the loans' interest they
+      // bear is the interest paid in Y, not in the year before (an in-fine
+      // loan's last interest, paid in January of its term, counts then).
+      RemplitRevenusFonciers2042(foyer, annee, 0, nullptr);
       CalculeImpotOvd(foyer, annee, 0);
       TaxeDividendesIsoles(foyer, Y);
       GereDeficitsReportables(projection, 1, p);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,13 @@ inline constexpr int kIntitulesProjection = 9;
 inline constexpr int kAnneesZoneProjection = 50;
 inline constexpr int kTauxAnnuelsMaximum = 49;
 inline constexpr int kHeritiersProjection = 19;
+
+// The one rule of every projection in today's money: an amount of year y
+// (y years after the study's start) is divided by (1 + inflation)^y, the
+// inflation in percent.
+inline double DeflateurProjection(double inflationPourcent, int annees) {
+  return std::pow(1 + inflationPourcent / 100, annees);
+}
 
 // One entry of the asset table: a heading (Intitule set) or an asset (CleBien
 // set). An entry with neither ends the table.

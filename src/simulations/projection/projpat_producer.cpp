@@ -180,7 +180,8 @@ ValeursProjPat ProjetteActifProjPat(int entree, bool totaux) {
   const int n = std::min<int>(static_cast<int>(taux.size()), kAnneesZoneProjection - 1);
   const int debut = a.AnneeDebut();
   // A debt is repaid by its yearly amount until nothing is owed, as the
-  // budget pays it: what is still owed is not money of today to deflate.
+  // budget pays it; what is owed, as a loan's capital, is a sum of euros of
+  // its year, shown in today's money as the assets beside it.
   float remboursement = 0;
   if (a.NumeroClasse() == 50 && LitEnregistrementExact("DETTES", "CODCLEF", cle))
     remboursement = std::fabs(ReelItemHF("DETTES", kItemDettesRemboursement));
@@ -198,13 +199,14 @@ ValeursProjPat ProjetteActifProjPat(int entree, bool totaux) {
     const float t = taux[y - 1] / 100.0f;
     v = v >= 0 ? (v + f) * (1 + t) / (1 + inflation / 100.0f)
                : (v + f) * (1 - t) / (1 + inflation / 100.0f);
+    const double deflateur = DeflateurProjection(inflation, y);
     if (remboursement > 0) {
       const float reste = std::max(0.0f, std::fabs(a.ValeurActuelle) - y * remboursement);
-      v = a.ValeurActuelle < 0 ? -reste : reste;
+      v = static_cast<float>((a.ValeurActuelle < 0 ? -reste : reste) / deflateur);
     } else if (emprunt) {
       if (totaux && y == n) v = 0;
       else if (ConvertitEnEntier(a.DateFin) >= y0 + y)
-        v = static_cast<float>(CapitalEmpruntProjection(cle, ProjPatDateAnnee(y0 + y)));
+        v = static_cast<float>(CapitalEmpruntProjection(cle, ProjPatDateAnnee(y0 + y)) / deflateur);
       else v = 0;
     }
     retient(y, v);

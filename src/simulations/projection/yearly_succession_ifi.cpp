@@ -100,9 +100,13 @@ void AnnuelLanceSuccession(const std::string& code, bool fenetres) {
   AssistantImpressionOuvert = assistant;
 }
 
-void AnnuelDroitsAnnee(const std::string& code, SuccessionProjectionZone& z, int annee) {
+// The duties of a projected year are worked in that year's euros and kept
+// in today's, as every amount of the study prints.
+void AnnuelDroitsAnnee(const std::string& code, SuccessionProjectionZone& z, int annee,
+                       double deflateur) {
   const std::vector<HeritierProjection> h = LitHeritiersProjection(code, kHeritiersProjection);
-  for (size_t k = 0; k < h.size(); ++k) z.DroitsHeritier[k + 1][annee] = h[k].droits;
+  for (size_t k = 0; k < h.size(); ++k)
+    z.DroitsHeritier[k + 1][annee] = static_cast<float>(h[k].droits / deflateur);
 }
 
 // The temporary copy of one year: its SIMULPAT row and dossier go when the
@@ -155,8 +159,12 @@ class CopieAnnuelleProjection {
   std::string dossier_;
 };
 
+// The copy holds the year's values in that year's euros: the IFI's scale and
+// the duties' allowance and bands are the law's figures of the year, never
+// raised with the prices, so they apply to nominal values only.
 void AnnuelEcritValeursCopie(const std::string& dossier, int nombreEntrees,
-                             const std::vector<ValeursAnnuellesActif>& valeurs, int annee) {
+                             const std::vector<ValeursAnnuellesActif>& valeurs, int annee,
+                             double deflateur) {
   HLitRecherche("CLIPART", "CODCLI", dossier);
   while (!HEnDehors() && CopyFrom(TexteCleHF("CLIPART", "CODCLI"), 1, 8) == dossier) {
     WriteRecordText(TamponHF("CLIPART") + kAnnuelClipartDrapeau, 1, "N");
@@ -170,7 +178,8 @@ void AnnuelEcritValeursCopie(const std::string& dossier, int nombreEntrees,
     if (fichier.empty()) continue;
     const std::string cle = dossier + CopyFrom(AjusteLongueur(a.CleBien, 17), 9, 9);
     if (!LitEnregistrementExact(fichier, "CODCLEF", cle)) continue;
-    EcritReelEnregistrement(TamponHF(fichier), kAnnuelValeurActif, valeurs[e].v[annee]);
+    EcritReelEnregistrement(TamponHF(fichier), kAnnuelValeurActif,
+                            static_cast<float>(valeurs[e].v[annee] * deflateur));
     HModifie(fichier);
   }
 }
@@ -180,13 +189,13 @@ void AnnuelEcritValeursCopie(const std::string& dossier, int nombreEntrees,
 // today's, or the base would stay at today's values whatever the assets become.
 void AnnuelSelectionsIFI(const std::array<RSelectionIFI, kNbCategoriesIFI>& origine,
                          int nombreEntrees, const std::vector<ValeursAnnuellesActif>& valeurs,
-                         int annee) {
+                         int annee, double deflateur) {
   SelectionsIFI = origine;
   for (int e = 1; e <= nombreEntrees; ++e) {
     const EntreeActifProjection& a = ActifsProjection->Entrees[e];
     if (!a.EstActif() || std::nearbyint(a.ValeurActuelle) == 0) continue;
     const std::string code = CopyFrom(AjusteLongueur(a.CleBien, 17), 10, 8);
-    const double facteur = static_cast<double>(valeurs[e].v[annee]) / a.ValeurActuelle;
+    const double facteur = valeurs[e].v[annee] * deflateur / a.ValeurActuelle;
     for (size_t c = 0; c < origine.size(); ++c) {
       const int i = IndiceSelectionIFI(origine[c], code);
       if (i == 0) continue;
@@ -329,15 +338,16 @@ bool SimuleSuccessionsProjection(const std::string& clientDonne, int nombreEntre
         break;
       }
       const std::string D = copie.Dossier();
-      AnnuelEcritValeursCopie(D, nombreEntrees, valeurs, p);
-      AnnuelSelectionsIFI(selections, nombreEntrees, valeurs, p);
-      P.IFIAnnees[p + 1] = CalculeIFIAnneeProjection(D + "1");
+      const double deflateur = DeflateurProjection(P.Inflation, p);
+      AnnuelEcritValeursCopie(D, nombreEntrees, valeurs, p, deflateur);
+      AnnuelSelectionsIFI(selections, nombreEntrees, valeurs, p, deflateur);
+      P.IFIAnnees[p + 1] = static_cast<float>(CalculeIFIAnneeProjection(D + "1") / deflateur);
       SelectionsIFI = selections;
       AnnuelLanceSuccession(D + "1", true);
-      AnnuelDroitsAnnee(D + "1", S[0], p);
+      AnnuelDroitsAnnee(D + "1", S[0], p, deflateur);
       if (couple) {
         AnnuelLanceSuccession(D + "2", true);
-        AnnuelDroitsAnnee(D + "2", S[1], p);
+        AnnuelDroitsAnnee(D + "2", S[1], p, deflateur);
       }
     }
   }

@@ -16,6 +16,7 @@
 #include "foundation/host/host_bridge.h"
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
+#include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "exchange/ifi/ifi_scale_fixture.h"
 #include "exchange/tax/income_tax_engine.h"
@@ -65,6 +66,25 @@ class ProjectionBudget : public testing::DossierTest {
       for (int k = 1; k <= 6; ++k) EcritLigneInterfa(kCleBudget, kLigneProjectionTauxFlux, k, 0, flux);
   }
   static std::vector<LigneTravail> Lignes() { return LignesTravail(kCleBudget, kLigneProjectionBudget); }
+  // The household's child, born on `naissance`, attached under `limite`.
+  static void Enfant(const char* naissance, int16_t limite) {
+    HRaz("ENFANT");
+    EcritTexteItemHF("ENFANT", 1, "AB0000013");
+    EcritTexteItemHF("ENFANT", 2, "001");
+    EcritTexteItemHF("ENFANT", 8, naissance);
+    SetItemInt16("ENFANT", 11, limite);
+    HAjoute("ENFANT");
+  }
+  // The household's income-tax return (rubric 51001): `montant` at its
+  // amount number `indice` (0 the taxable income, 10 the social levies).
+  static void RetourImpot(const char* code, float montant, int indice) {
+    HRaz("IMPOTS");
+    EcritTexteItemHF("IMPOTS", 1, code);
+    EcritTexteItemHF("IMPOTS", 2, "51001");
+    EcritTexteItemHF("IMPOTS", 3, "001");
+    EcritReelItemHF("IMPOTS", 20, montant, indice);
+    HAjoute("IMPOTS");
+  }
   // Cell s (1-based) of row r.
   static std::string Cellule(const std::vector<LigneTravail>& l, size_t r, int s) {
     const std::string& t = l.at(r).texte;
@@ -74,7 +94,7 @@ class ProjectionBudget : public testing::DossierTest {
   }
 };
 
-TEST_F(ProjectionBudget, FlowsGrowByTheirRateLessInflationAndADebtIsRepaidToTheEnd) {
+TEST_F(ProjectionBudget, FlowsGrowInTodaysMoneyAndADebtIsRepaidToTheEnd) {
   Client("AB0000011", "19800101", 64);
   Parametres("5", "2", "3");
   AjouteRevenu("AB0000011", "40003", "001", 10000);
@@ -95,14 +115,15 @@ TEST_F(ProjectionBudget, FlowsGrowByTheirRateLessInflationAndADebtIsRepaidToTheE
   ASSERT_EQ(l.size(), 6u);
   EXPECT_EQ(l[0].numero1, 0);
   EXPECT_EQ(l[0].texte, "0,10000,0,0,1,0,0,300,0,0,0,800,150,0,");
-  // 3 % less 2 % of inflation: 1.01 a year.
-  EXPECT_EQ(Cellule(l, 1, 2), "1.01000000");
-  EXPECT_EQ(Cellule(l, 2, 2), "1.02010000");
-  EXPECT_EQ(Cellule(l, 5, 12), "1.05101005");
+  // 3 % in today's money, 2 % of inflation: 1.03 / 1.02 a year.
+  EXPECT_EQ(Cellule(l, 1, 2), "1.00980392");
+  EXPECT_EQ(Cellule(l, 2, 2), "1.01970396");
+  EXPECT_EQ(Cellule(l, 5, 12), "1.04999025");
   EXPECT_EQ(Cellule(l, 3, 13), "1.00000000");
   // No contract: the withdrawals series stays blank over a current 1.
   EXPECT_EQ(Cellule(l, 1, 5), " ");
-  const char* dettes[] = {"1.00000000", "1.00000000", "0.33333333", " ", " "};
+  // 300, 300, then the last 100, each in today's money: / 1.02 a year.
+  const char* dettes[] = {"0.98039216", "0.96116878", "0.31410744", " ", " "};
   for (size_t y = 1; y <= 5; ++y) EXPECT_EQ(Cellule(l, y, 8), dettes[y - 1]) << y;
   EXPECT_EQ(l[5].numero1, 5);
 }
@@ -116,7 +137,7 @@ TEST_F(ProjectionBudget, AMissingRateRowCountsAsZeroPercent) {
   };
   const Cas cas[] = {
       {"no inflation row", nullptr, "3", "1.06090000"},
-      {"no flow rows", "2", nullptr, "0.96040000"},
+      {"no flow rows", "2", nullptr, "0.96116878"},
       {"neither", nullptr, nullptr, "1.00000000"},
   };
   char foyer = '1';
@@ -179,12 +200,7 @@ TEST_F(ProjectionBudget, HouseholdSizeExpensesFollowTheChildrenAtEachFirstOfJanu
   Client("AB0000011", "19800101", 64);
   Client("AB0000012", "19820101", 64);
   // 16 at the work date, 17 on 1 January 2025, 18 on 1 January 2026.
-  HRaz("ENFANT");
-  EcritTexteItemHF("ENFANT", 1, "AB0000013");
-  EcritTexteItemHF("ENFANT", 2, "001");
-  EcritTexteItemHF("ENFANT", 8, "20071231");
-  SetItemInt16("ENFANT", 11, 18);
-  HAjoute("ENFANT");
+  Enfant("20071231", 18);
   Parametres("3", "2", "2");  // expenses keep their value: c6 = 1
   AjouteLigneCommune("DEPENSES", "AB0000011", "52002", "001", 4, 1000);
   AjouteLigneCommune("DEPENSES", "AB0000011", "52010", "001", 4, 1000);
@@ -210,8 +226,8 @@ TEST_F(ProjectionBudget, ARetiringPersonGoesFromGrownIncomeToNinetyPercentOfTheP
   ASSERT_EQ(l.size(), 5u);
   EXPECT_EQ(Cellule(l, 0, 1), "30000");
   EXPECT_EQ(Cellule(l, 0, 14), "30000");
-  const char* estime[] = {"1.01000000", "1.02010000", "0.60000000", "0.60000000"};
-  const char* souhaite[] = {"1.01000000", "1.02010000", "0.45000000", "0.45000000"};
+  const char* estime[] = {"1.00980392", "1.01970396", "0.60000000", "0.60000000"};
+  const char* souhaite[] = {"1.00980392", "1.01970396", "0.45000000", "0.45000000"};
   for (size_t y = 1; y <= 4; ++y) {
     EXPECT_EQ(Cellule(l, y, 1), estime[y - 1]) << y;
     EXPECT_EQ(Cellule(l, y, 14), souhaite[y - 1]) << y;
@@ -227,22 +243,64 @@ TEST_F(ProjectionBudget, IncomeTaxFollowsTheTaxableIncomeOfEachYear) {
   Parametres("4", "2", "2");
   AjouteRevenu("AB0000011", "40001", "001", 30000);
   AjouteLigneCommune("RETRAITE", "AB0000011", "45001", "001", 4, 20000);
-  HRaz("IMPOTS");
-  EcritTexteItemHF("IMPOTS", 1, "AB0000011");
-  EcritTexteItemHF("IMPOTS", 2, "51001");
-  EcritTexteItemHF("IMPOTS", 3, "001");
-  EcritReelItemHF("IMPOTS", 20, 27000, 0);
-  HAjoute("IMPOTS");
+  RetourImpot("AB0000011", 27000, 0);
   CalculeProjectionBudget("AB0000011");
   const std::vector<LigneTravail> l = Lignes();
   ASSERT_EQ(l.size(), 5u);
   // While working (taxable income / incomes = 0.9 kept): 27 000 x 11 % -
   // 1 242.34 = 1 727.66, less the décote 873 - 0.4525 x 1 727.66 = 91.23:
-  // 1 636.43. From 2027, 0.9 x 30 000 x 0.6 = 16 200: 539.66, which the
-  // décote (628.80) brings to 0.
+  // 1 636.43. Each later year is taxed in its own euros on the scale the
+  // store holds, then divided by the inflation: 2025, 27 540: 1 787.06
+  // less 64.36, 1 722.70 / 1.02 = 1 688.93 (1.03208); 2026, 28 090.80:
+  // 1 847.65 less 36.94, / 1.0404 = 1 740.40. From 2027, 0.9 x 30 000 x 0.6
+  // = 16 200 of today, 17 191.57 of 2027: 648.73 less 579.45, 69.28 /
+  // 1.061208 = 65.28 (in today's money the same income would owe nothing).
   EXPECT_EQ(Cellule(l, 0, 10), "1636");
-  const char* impot[] = {"1.00000000", "1.00000000", " ", " "};
+  const char* impot[] = {"1.03208209", "1.06353513", "0.03989672", "0.07012839"};
   for (size_t y = 1; y <= 4; ++y) EXPECT_EQ(Cellule(l, y, 10), impot[y - 1]) << y;
+}
+
+// The household's parts of each year follow the children's ages, as the
+// wealth projection counts them: a child is attached to the incomes of a
+// year while under its age limit at the end of the year before, whatever
+// parts the return had. A married couple and a child of 20 at the end of
+// 2024 (limit 21); no inflation and no growth, so that only the parts move.
+TEST_F(ProjectionBudget, TheTaxOfEachYearTakesTheHouseholdsPartsOfThatYear) {
+  testing::ChargeFixtureOuEchoue("BARIMPOT", testing::kBarimpot2024);
+  testing::ChargeFixtureOuEchoue("PARAMIR", testing::Paramir2024());
+  SituationCouple = 1;
+  for (const char* code : {"AB0000011", "AB0000012"}) {
+    Personne p;
+    p.code = code;
+    p.naissance = "19700101";
+    p.situation = "M";
+    p.ageRetraite = 70;
+    AjouteClient(p);
+  }
+  // The return's 2.5 parts, stored as the household's (a declaration kind
+  // whose parts the tax engine keeps).
+  HRaz("CLIPART");
+  EcritTexteItemHF("CLIPART", 1, "AB0000011");
+  EcritTexteItemHF("CLIPART", 7, "4");
+  EcritReelItemHF("CLIPART", 9, 2.5f);
+  HAjoute("CLIPART");
+  Enfant("20040601", 21);
+  Parametres("3", "0", "0");
+  AjouteRevenu("AB0000011", "40001", "001", 60000);
+  RetourImpot("AB0000013", 54000, 0);
+  CalculeProjectionBudget("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 4u);
+  // 2.5 parts: 21 600 a part, (21 600 x 11 % - 1 242.34) x 2.5 = 2 834.15
+  // (the half part's cap, 1 759, leaves more), less the couple's décote
+  // 1 444 - 45.25 % of it = 161.55: 2 672.60. The child is 20 at the end of
+  // 2024: still attached to the incomes of 2025.
+  EXPECT_EQ(Cellule(l, 0, 10), "2673");
+  EXPECT_EQ(Cellule(l, 1, 10), "1.00000000");
+  // 21 at the end of 2025: two parts for the incomes of 2026 on, 27 000 a
+  // part, (27 000 x 11 % - 1 242.34) x 2 = 3 455.32, past the décote.
+  EXPECT_NEAR(ConvertitEnReel(Cellule(l, 2, 10)), 3455.32 / 2672.60, 1e-4);
+  EXPECT_NEAR(ConvertitEnReel(Cellule(l, 3, 10)), 3455.32 / 2672.60, 1e-4);
 }
 
 // The social levies the return stores beside the net tax are paid with it:
@@ -257,12 +315,7 @@ TEST_F(ProjectionBudget, TheIncomeTaxHoldsTheReturnsSocialLevies) {
   AjouteRevenu("AB0000011", "40005", "001", 5000);
   // No income tax; levies on the rents less 30 % and the dividends, 17.2 %:
   // (7 000 + 5 000) x 17.2 % = 2 064.
-  HRaz("IMPOTS");
-  EcritTexteItemHF("IMPOTS", 1, "AB0000011");
-  EcritTexteItemHF("IMPOTS", 2, "51001");
-  EcritTexteItemHF("IMPOTS", 3, "001");
-  EcritReelItemHF("IMPOTS", 20, 2064, 10);
-  HAjoute("IMPOTS");
+  RetourImpot("AB0000011", 2064, 10);
   CalculeProjectionBudget("AB0000011");
   const std::vector<LigneTravail> l = Lignes();
   ASSERT_EQ(l.size(), 4u);
@@ -282,12 +335,7 @@ TEST_F(ProjectionBudget, EachPrintWorksTheTaxFromTheScaleItFinds) {
   Client("AB0000011", "19620101", 64);
   Parametres("4", "2", "2");
   AjouteRevenu("AB0000011", "40001", "001", 30000);
-  HRaz("IMPOTS");
-  EcritTexteItemHF("IMPOTS", 1, "AB0000011");
-  EcritTexteItemHF("IMPOTS", 2, "51001");
-  EcritTexteItemHF("IMPOTS", 3, "001");
-  EcritReelItemHF("IMPOTS", 20, 27000, 0);
-  HAjoute("IMPOTS");
+  RetourImpot("AB0000011", 27000, 0);
   const std::string job = "20240615101010";
   const auto impotImprime = [&] {
     PrepareImpProj("AB0000011", 1, job);
@@ -332,12 +380,14 @@ TEST_F(ProjectionBudget, IfiTakesTheWealthProjectionsMultipliersOfEachYear) {
   ASSERT_EQ(l.size(), 4u);
   // 2 000 000: 500 000 x 0.5 % + 700 000 x 0.7 % = 7 400.
   EXPECT_EQ(Cellule(l, 0, 11), "7400");
-  // 2 200 000, real estate alone (no 5 % for furniture since the IFI):
-  // 2 500 + 900 000 x 0.7 % = 8 800.
-  EXPECT_EQ(Cellule(l, 1, 11), "1.18918919");
+  // 2 200 000 of today, 2 244 000 of 2025, real estate alone (no 5 % for
+  // furniture since the IFI), on the scale the law sets in euros: 2 500 +
+  // 944 000 x 0.7 % = 9 108, 8 929.41 of today (before: the scale applied to
+  // today's 2 200 000, 8 800).
+  EXPECT_EQ(Cellule(l, 1, 11), "1.20667727");
   EXPECT_EQ(Cellule(l, 2, 11), " ");
-  // 2 000 000 again: 7 400.
-  EXPECT_EQ(Cellule(l, 3, 11), "1.00000000");
+  // 2 000 000 of today, 2 122 416.16 of 2027: 8 256.91 / 1.02^3 = 7 780.67.
+  EXPECT_EQ(Cellule(l, 3, 11), "1.05144224");
 }
 
 TEST_F(ProjectionBudget, LoanAnnuitiesCountWhileCapitalIsOwed) {
@@ -352,10 +402,11 @@ TEST_F(ProjectionBudget, LoanAnnuitiesCountWhileCapitalIsOwed) {
   const std::vector<LigneTravail> l = Lignes();
   ASSERT_EQ(l.size(), 8u);
   // 12 x 665.52 = 7 986.24, the first loan alone; 2030 pays its January
-  // instalment, 665.52 / 7 986.24 = 1 / 12, and nothing is owed after.
+  // instalment, 665.52 / 7 986.24 = 1 / 12, and nothing is owed after. The
+  // instalments are euros of their year: / 1.02 a year in today's money.
   EXPECT_EQ(Cellule(l, 0, 7), "7986");
-  const char* annuites[] = {"1.00000000", "1.00000000", "1.00000000", "1.00000000",
-                            "1.00000000", "0.08333333", " "};
+  const char* annuites[] = {"0.98039216", "0.96116878", "0.94232233", "0.92384543",
+                            "0.90573081", "0.07399762", " "};
   for (size_t y = 1; y <= 7; ++y) EXPECT_EQ(Cellule(l, y, 7), annuites[y - 1]) << 2024 + y;
 }
 
@@ -370,9 +421,10 @@ TEST_F(ProjectionBudget, AnInFineLoanPaysItsCapitalInTheYearOfItsTerm) {
   const std::vector<LigneTravail> l = Lignes();
   ASSERT_EQ(l.size(), 8u);
   EXPECT_EQ(Cellule(l, 0, 7), "3600");
-  // 2030: (300 + 120 000) / 3 600; nothing owed after.
-  const char* annuites[] = {"1.00000000", "1.00000000", "1.00000000", "1.00000000",
-                            "1.00000000", "33.41666667", " "};
+  // 2030: (300 + 120 000) / 3 600; nothing owed after; each year / 1.02
+  // a year in today's money.
+  const char* annuites[] = {"0.98039216", "0.96116878", "0.94232233", "0.92384543",
+                            "0.90573081", "29.67304369", " "};
   for (size_t y = 1; y <= 7; ++y) EXPECT_EQ(Cellule(l, y, 7), annuites[y - 1]) << 2024 + y;
 }
 

@@ -77,10 +77,12 @@ TEST_F(ProjectionBiens, ClassesGrowAndADebtRunsDown) {
   const std::vector<LigneTravail> l = Lignes();
   ASSERT_EQ(l.size(), 6u);
   EXPECT_EQ(l[0].texte, "0,250000,0,0,0,0,0,0,0,1000,0,");
-  EXPECT_EQ(Cellule(l, 1, 2), "1.01000000");
-  EXPECT_EQ(Cellule(l, 2, 2), "1.02010000");
-  // Balances 700, 400, 100, 0, 0.
-  const char* dettes[] = {"0.70000000", "0.40000000", "0.10000000", " ", " "};
+  // 3 % of growth in today's money: 1.03 / 1.02 a year.
+  EXPECT_EQ(Cellule(l, 1, 2), "1.00980392");
+  EXPECT_EQ(Cellule(l, 2, 2), "1.01970396");
+  // Balances 700, 400, 100, 0, 0, each in today's money: 700 / 1.02,
+  // 400 / 1.02^2, 100 / 1.02^3.
+  const char* dettes[] = {"0.68627451", "0.38446751", "0.09423223", " ", " "};
   for (size_t y = 1; y <= 5; ++y) EXPECT_EQ(Cellule(l, y, 10), dettes[y - 1]) << y;
   HLitRecherche("CLIENT", "CODCLI", "AB0000011");
   EXPECT_EQ(ItemSubText("CLIENT", 30, 8, 1), "O");
@@ -113,10 +115,13 @@ TEST_F(ProjectionBiens, ARetirementContractIsPaidOutFromTheYearAfterRetirement) 
   const std::vector<LigneTravail> l = Lignes();
   ASSERT_EQ(l.size(), 5u);
   EXPECT_EQ(Cellule(l, 0, 7), "100000");
-  // No yield: no interest, so no levies; the inflation alone, -2 %:
-  // 98 000, 96 040, then (96 040 - 10 000) x 0.98 = 84 319.20 and
-  // (84 319.20 - 9 800) x 0.98 = 73 028.82 (the withdrawal also -2 %).
-  const double valeurs[] = {0.98, 0.9604, 0.843192, 0.7302882};
+  // No yield: no interest, so no levies; the inflation alone, / 1.02 a year:
+  // 98 039.22, 96 116.88, then (96 116.88 - 10 000) / 1.02 = 84 428.31 and
+  // (84 428.31 - 10 000 / 1.02) / 1.02 = 73 161.16 (the withdrawal also in
+  // today's money).
+  const double i = 1.02;
+  const double valeurs[] = {1 / i, 1 / (i * i), (1 / (i * i) - 0.1) / i,
+                            ((1 / (i * i) - 0.1) / i - 0.1 / i) / i};
   for (size_t y = 1; y <= 4; ++y)
     EXPECT_NEAR(ConvertitEnReel(Cellule(l, y, 7)), valeurs[y - 1], 2e-7) << y;
 }
@@ -132,10 +137,10 @@ TEST_F(ProjectionBiens, TheLeviesTakeTheirShareOfTheInterestBeforeInflation) {
   CalculeProjectionBiens("AB0000011");
   const std::vector<LigneTravail> l = Lignes();
   ASSERT_EQ(l.size(), 3u);
-  // 3 % of interest less its 17.2 % levies, 2.484 %, less the 2 % of
-  // inflation: 0.484 % a year in today's money.
-  EXPECT_NEAR(ConvertitEnReel(Cellule(l, 1, 7)), 1.00484, 2e-7);
-  EXPECT_NEAR(ConvertitEnReel(Cellule(l, 2, 7)), 1.00484 * 1.00484, 2e-7);
+  // 3 % of interest less its 17.2 % levies, 2.484 %, in today's money:
+  // 1.02484 / 1.02 a year.
+  EXPECT_NEAR(ConvertitEnReel(Cellule(l, 1, 7)), 1.02484 / 1.02, 2e-7);
+  EXPECT_NEAR(ConvertitEnReel(Cellule(l, 2, 7)), 1.02484 * 1.02484 / (1.02 * 1.02), 2e-7);
 }
 
 TEST_F(ProjectionBiens, ALoanRepaidInYearThreeStopsThere) {
@@ -147,9 +152,10 @@ TEST_F(ProjectionBiens, ALoanRepaidInYearThreeStopsThere) {
   const std::vector<LigneTravail> l = Lignes();
   ASSERT_EQ(l.size(), 6u);
   // Instalments of 665.52: 19 828.01 owed after the 209 before 15/06/2024,
-  // 12 334.16 after 221 and 4 612.38 after 233; nothing from June 2027.
+  // 12 334.16 after 221 and 4 612.38 after 233, in today's money 12 334.16
+  // / 1.02 and 4 612.38 / 1.02^2; nothing from June 2027.
   EXPECT_EQ(Cellule(l, 0, 9), "19828");
-  const char* capital[] = {"0.62205745", "0.23261946", " ", " ", " "};
+  const char* capital[] = {"0.60986024", "0.22358656", " ", " ", " "};
   for (size_t y = 1; y <= 5; ++y) EXPECT_EQ(Cellule(l, y, 9), capital[y - 1]) << y;
 }
 

@@ -229,9 +229,7 @@ record
 
 // A flat let for 10 000 a year, growing 10 % a year, 2 000 of charges on its
 // return; the rent row stands alone and names the flat its income comes from.
-TEST_F(ProjectionTaxes, EachYearsReturnTakesThatYearsRents) {
-  const std::string flat = "AB000009102001001";
-  Salaire(40001);
+void LoyersAppartement(const std::string& flat) {
   HRaz("REVENUS");
   EcritTexteItemHF("REVENUS", 1, "AB0000091");
   EcritTexteItemHF("REVENUS", 2, "40003");
@@ -247,6 +245,12 @@ TEST_F(ProjectionTaxes, EachYearsReturnTakesThatYearsRents) {
   EcritReelItemHF("RFONCIER", 6, 10000, 6);
   EcritReelItemHF("RFONCIER", 6, 2000, 18);
   HAjoute("RFONCIER");
+}
+
+TEST_F(ProjectionTaxes, EachYearsReturnTakesThatYearsRents) {
+  const std::string flat = "AB000009102001001";
+  Salaire(40001);
+  LoyersAppartement(flat);
   Construit(4);
   ScriptedHostForTest hote("");
   CalculeIRProjection(projection, 0);
@@ -262,6 +266,32 @@ TEST_F(ProjectionTaxes, EachYearsReturnTakesThatYearsRents) {
   // The copy is left at year 1, its return with it.
   ASSERT_TRUE(LitEnregistrementExact("RFONCIER", "CODCLEF", flat));
   EXPECT_EQ(ReelItemHF("RFONCIER", 6, 6), 10000);
+}
+
+// The flat bought with an in-fine loan of 120 000 at 3 %, its 240th and last
+// instalment on 15 January 2026: the rents of 2025 bear 3 600 of interest,
+// those of 2026 the last month's 300 paid with the capital, those of 2027
+// none. Each year's rents bear the interest paid that year, not the year
+// before's.
+TEST_F(ProjectionTaxes, TheRentsOfAYearBearTheInterestPaidThatYear) {
+  const std::string flat = "AB000009102001001";
+  Salaire(40001);
+  LoyersAppartement(flat);
+  testing::AjouteEmprunt("AB000009154002001", flat, "20060115");
+  Construit(4);
+  ScriptedHostForTest hote("");
+  CalculeIRProjection(projection, 0);
+  const ElementFlux& F = projection.ElementImpotRevenu->Flux[1];
+  struct Cas {
+    int annee;
+    float imposable;
+  };
+  // The salary 36 000 net; year 2 taxes the rents of 2025, 10 000 - 2 000
+  // - 3 600; year 3 those of 2026, 11 000 - 2 000 - 300 (before: 3 600, the
+  // interest of the year before); year 4 those of 2027, 12 100 - 2 000
+  // (before: 300).
+  for (const Cas& c : {Cas{2, 40400}, Cas{3, 44700}, Cas{4, 46100}})
+    EXPECT_EQ(F.Tables[2][c.annee], c.imposable) << c.annee;
 }
 
 // A dividend row standing alone (as typed, linked to no account): the return

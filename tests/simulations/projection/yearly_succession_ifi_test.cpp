@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -162,6 +163,25 @@ TEST_F(YearlySuccessionIfi, TheAlternativeSettingLeavesClassFourOutAndReadsItsDu
   EXPECT_NEAR(s.DroitsHeritier[1][0], 20000, 0.01);
   EXPECT_NEAR(s.DroitsHeritier[1][2], 24200, 0.01);
   EXPECT_EQ(ParametresProjection->NomsHeritiers[3], "");
+}
+
+// The IFI's scale and the duties' fixed sums are the law's euros of each
+// year: a year is worked on its nominal values and printed in today's money.
+// 10 % growth under 10 % inflation keeps the flat at 2 000 000 of today; its
+// nominal 2 200 000 and 2 420 000 are what the IFI and the duties see.
+TEST_F(YearlySuccessionIfi, EachYearIsTaxedInItsOwnEurosThenDeflated) {
+  ParametresProjection->Inflation = 10;
+  ASSERT_TRUE(SimuleSuccessionsProjection(kClientProjection, 2));
+  const ParametresProjectionZone& P = *ParametresProjection;
+  EXPECT_FLOAT_EQ(P.IFIAnnees[2], std::nearbyint((2500 + 900000 * 0.007) / 1.1));
+  EXPECT_FLOAT_EQ(P.IFIAnnees[3], std::nearbyint((2500 + 1120000 * 0.007) / 1.21));
+  const SuccessionProjectionZone& s = (*SuccessionsProjection)[0];
+  EXPECT_NEAR(s.DroitsHeritier[1][1], 110000 / 1.1, 0.05);
+  EXPECT_NEAR(s.DroitsHeritier[1][2], 121000 / 1.21, 0.05);
+  // The heir taxed a fixed 1 000 a year: less of today's money each year.
+  EXPECT_NEAR(s.DroitsHeritier[3][0], 1000, 0.01);
+  EXPECT_NEAR(s.DroitsHeritier[3][1], 1000 / 1.1, 0.01);
+  EXPECT_NEAR(s.DroitsHeritier[3][2], 1000 / 1.21, 0.01);
 }
 
 class YearlySuccessionIfiCouple : public YearlySuccessionIfi {

@@ -22,6 +22,7 @@
 #include "document/style/editions.h"
 #include "platform/canvas/canvas_fonts.h"
 #include "reports/current/wealth_review/general_information_report.h"
+#include "reports/current/wealth_review/projection_report.h"
 
 namespace velmora {
 
@@ -158,7 +159,8 @@ void CorpsProjection::OuvreChapitreProjection(Tsimpression& s, const std::string
   s.EcritEntetePied("1,1");
   r_.AjouteSignet(signet + ";" + r_.CodeDocument + ";" + std::to_string(ordinal));
   s.LimiteBas = 260;
-  ImprimeElementTrace(s, "Titre", TitreProjection() + ";" + section + ";DIVUVA");
+  const std::string mention = EurosConstants ? MentionEurosConstants(AnneeDeTravail()) : "";
+  ImprimeElementTrace(s, "Titre", TitreProjection() + ";" + section + mention + ";DIVUVA");
 }
 
 void CorpsProjection::EcritIntituleProjection(Tsimpression& s, const std::string& texte,

@@ -52,6 +52,9 @@ class CorpsProjection {
   CouleursProjection Couleurs;
 
   const VarianteProjection& Variante() const { return v_; }
+  // The asset and budget projections print today's money: each chapter's
+  // title says so (the wealth projection's amounts are those of each year).
+  bool EurosConstants = false;
   LayoutReport& Rapport() const { return r_; }
 
   // The chapter's title block and outline entry "<signet>;<code>;<ordinal>".

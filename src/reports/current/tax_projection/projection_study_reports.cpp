@@ -57,6 +57,7 @@ void ImprimeProjection(CorpsProjection& corps, const std::string& flags, bool bu
                        std::span<const ChapitreProjection> chapitres) {
   LayoutReport& r = corps.Rapport();
   Tsimpression s(&r);
+  corps.EurosConstants = true;
   const LayoutReport::Drapeaux drapeaux =
       budget ? corps.OuvreProjection(s, flags, "IMP_Simulation : Project° budgétaire",
                                      "PROJECTION BUDGETAIRE", true)

@@ -96,6 +96,8 @@ struct ChapitreEvolution {
   int cellules;
   SerieEvolution series[7];
   int hauteurLegende;
+  // Under the table: what a column's date is where a row holds two.
+  const char* note = nullptr;
 };
 
 // The divider names the chapters in its own words.
@@ -105,7 +107,9 @@ const ChapitreEvolution kChapitresEvolution[7] = {
      {"", "", "", "", "net", "taxable IFI", "théorique"},
      7,
      {{2, 3, "Actif"}, {3, 4, "Passif"}, {4, 5, "Actif Net"}, {5, 6, "Assiette IFI"}},
-     30},
+     30,
+     "Actif et passif au 31 décembre de l'année ; l'assiette IFI déduit les dettes dues au "
+     "1er janvier de l'année."},
     {6, "Evolution de l'exposition au risque", 5, "Evolution de l'exposition au risque",
      "IW_SIMPRJPAT", 3, kP5Entete, kP5,
      {"Dates", "Sécuritaire", "Equilibre", "Dynamique", "Offensif"},
@@ -232,6 +236,12 @@ void CorpsProjection::ImprimeEvolutionEtude(int rang) {
   int k = 0;
   for (const auto& r : rangs) AjouteLigneProjection(s, ++k, d, r);
   FermeTableauProjection(s);
+  if (c.note) {
+    s.AppliqueStyle("TEXTE3");
+    r0.NouvelleLigne();
+    r0.EcritTexte(c.note);
+    r0.NouvelleLigne();
+  }
 
   s.AppliqueStyle("TEXTE1");
   for (int i = 0; i < 3; ++i) r0.NouvelleLigne();

@@ -247,8 +247,14 @@ void Timp_ProjBienBudg_V2::ImprimeChapitres(const std::string& flags) {
                    nullptr);
 }
 
+std::string MentionEurosConstants(int annee) {
+  return " - en euros constants de " + std::to_string(annee);
+}
+
 OuvertureChapitre OuvertureProjection(const std::string& section, int numero) {
-  OuvertureChapitre o{"PROJECTION ; " + section + " ;DIVUVA", section, numero};
+  OuvertureChapitre o{
+      "PROJECTION ; " + section + MentionEurosConstants(AnneeTravailProjection()) + " ;DIVUVA",
+      section, numero};
   o.placeSignet = PlaceSignet::ApresLimite;
   o.style.clear();
   o.lignesVides = 0;

@@ -35,8 +35,14 @@ FoyerProjection LitFoyerProjection(const std::string& cle);
 enum class DispositionProjection { Actuelle, Ancienne };
 
 // A chapter's opening: its title band, then its outline entry
-// "<section>;<code>;<numero>" right after the bottom limit.
+// "<section>;<code>;<numero>" right after the bottom limit. The title tells
+// that the amounts are in constant euros (MentionEurosConstants).
 OuvertureChapitre OuvertureProjection(const std::string& section, int numero);
+
+// What a projection in today's money adds to the title of each of its pages,
+// the title repeated on every page: " - en euros constants de <year>", the
+// year the study starts from.
+std::string MentionEurosConstants(int annee);
 
 // The chart of the available budget, before its points (parameters, fonts,
 // colours) and after them (series titles, legend, axes).

@@ -222,13 +222,16 @@ TEST_F(AssetProjectionReport, TheLogoIsTheLastLogoLineUpToItsComma) {
   }
 }
 
+// Each title, repeated on every page of its chapter, says that the amounts
+// are in euros of the year the study starts from.
 TEST_F(AssetProjectionReport, EachChapterOpensWithTheReportTitleAndItsSection) {
   Lance("IMPPROJPAT,1,N,N,O,N,N,N,N,N,O,N");
   std::vector<std::string> titres;
   for (const std::string& e : trace.elements)
     if (e.rfind("Titre|", 0) == 0) titres.push_back(e.substr(6));
-  EXPECT_EQ(titres, (std::vector<std::string>{"Projection patrimoniale;Etat des biens;DIVUVA",
-                                              "Projection patrimoniale;Succession et IFI;DIVUVA"}));
+  EXPECT_EQ(titres, (std::vector<std::string>{
+                        "Projection patrimoniale;Etat des biens - en euros constants de 2024;DIVUVA",
+                        "Projection patrimoniale;Succession et IFI - en euros constants de 2024;DIVUVA"}));
 }
 
 // The steps as a chapter uses them, on a table of three data rows.
@@ -579,8 +582,8 @@ TEST_F(AssetProjectionChapters, ATableAYearFromTheWorkYear) {
   // Past 220 mm a table starts a page under the repeated title.
   const std::string texte = Pages();
   size_t suites = 0;
-  for (size_t i = texte.find(" des biens (suite)"); i != std::string::npos;
-       i = texte.find(" des biens (suite)", i + 1))
+  const std::string suite = " des biens - en euros constants de 2025 (suite)";
+  for (size_t i = texte.find(suite); i != std::string::npos; i = texte.find(suite, i + 1))
     ++suites;
   EXPECT_GE(suites, 5u);
 }

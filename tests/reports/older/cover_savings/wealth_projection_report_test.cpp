@@ -183,7 +183,8 @@ TEST_F(OlderProjection, AChartLowOnThePageMovesToTheNext) {
                      ",1,2,3,4,10,Sécuritaire");
   Lance<Timp_Proj>(lignes, "IMPPROJPAT,1,N,N,N,N,O,N,N,N,N,N");
   ASSERT_EQ(trace.scripts.size(), 1u);
-  EXPECT_NE(Pages().find(Cp1252ToUtf8("Évolution du risque (suite)")), std::string::npos);
+  EXPECT_NE(Pages().find(Cp1252ToUtf8("Évolution du risque - en euros constants de 2024 (suite)")),
+            std::string::npos);
 }
 
 TEST_F(OlderProjection, TalmoBandsInThatEditionOnly) {
@@ -222,7 +223,8 @@ TEST_F(OlderProjection, BudgetFieldsAndDivider) {
 TEST_F(OlderProjection, BudgetExpensesChapterTitle) {
   Lance<Timp_Budj>(testing::LignesBudgetMartin(2), "IMPPROJBUD,1,N,N,N,N,O,N");
   EXPECT_EQ(signets.back(), "Evolution des placements;IMPPROJBUD;5");
-  EXPECT_EQ(Element("Titre"), "Projection budgétaire;Evolution des placements;DIVUVA");
+  EXPECT_EQ(Element("Titre"),
+            "Projection budgétaire;Evolution des placements - en euros constants de 2024;DIVUVA");
   EXPECT_EQ(Script(0, "#COULEURS="), (std::vector<std::string>{"#1 14", "#2 10", "#3 11"}));
 }
 
