@@ -262,6 +262,9 @@ TEST_F(TakeoverRows, TheFamilyContractRunsToTheSellersNinetyNinthYearUnderTheNex
   EXPECT_EQ(Cellule(contrat[0], 2), "41160");
   EXPECT_EQ(Cellule(contrat[1], 2), "41160");
   EXPECT_EQ(Cellule(contrat[2], 2), "23211");
+  // The member's row gives what he has left of his first dividends on the
+  // same rates, not the figure his record stores.
+  EXPECT_EQ(SupprimeBlancs(Cellule(Lignes("IW_SIMREPRF|00002|00001")[0], 7), 3), "41 160");
   EXPECT_EQ(Cellule(contrat[0], 3), "2.00");  // default fees and yield
   EXPECT_EQ(Cellule(contrat[0], 4), "4.00");
   const TravailReprise* t = TravailRepriseDuJob(cle, kJobReprise);
