@@ -30,12 +30,12 @@ namespace fs = std::filesystem;
 // paid. The table heads the legal limit, then the current contributions,
 // then the margin: a row with the first two swapped gave the limit as 1 200.
 //
-// The household's tax of the work year's campaign (2025 scale: 11 % from
-// 11 497, 30 % from 29 315): 70 000 of profit (approved body) and 30 000 of
-// salary less 10 %, 97 000 on two parts, 48 500 a part:
-// 2 x (11 % x 17 818 + 30 % x 19 185) = 15 430.96, 15 431. Deducting 3 000
-// in full keeps 47 000 a part in the 30 % bracket: 900 saved, 14 531 left,
-// the contribution costs 2 100.
+// The household's tax on the scale of the 2025 incomes a contribution of
+// 2025 comes off (11 % from 11 600, 30 % from 29 579): 70 000 of profit
+// (approved body) and 30 000 of salary less 10 %, 97 000 on two parts,
+// 48 500 a part: 2 x (11 % x 17 979 + 30 % x 18 921) = 15 307.98, 15 308.
+// Deducting 3 000 in full keeps 47 000 a part in the 30 % bracket: 900
+// saved, 14 408 left, the contribution costs 2 100.
 //
 // The contract: 3 000 a year less 3 % of fees, 2 910 paid in, credited 3 %
 // free of yearly levies: 2 997 at the end of the first year, at 56; after
@@ -52,7 +52,7 @@ namespace fs = std::filesystem;
 const std::vector<std::vector<std::string>> kLignes = {
     {"Retraite", "10 435", "1 200", "9 235"},
     {"Pr\xC3\xA9voyance", "5 922", "5 922"},
-    {"15 431", "14 531", "900", "2 100"},
+    {"15 308", "14 408", "900", "2 100"},
     {"56", "3 000", "2 910", "3 000", "2 910", "900", "2 100", "2 997"},
     {"63", "3 000", "2 910", "26 653"},
     {"64", "854", "854", "729", "66", "662", "662"},

@@ -101,14 +101,15 @@ const std::vector<std::string> kSarl = {"3 643", "3 298", "170 000", "2025", "20
                                         "apportée"};
 // The older layout has no chart of the years.
 const std::vector<std::string> kSarlAncien = {"3 643", "3 298", "170 000"};
-// The partner's 500 parts were bought for 50 000: the chapter's sentence
-// quotes the count and the amount its producer writes. He does not work in
-// the partnership (his shareholding says he does not run it). His half of
-// the business sold 1 200 000 - 12 000 of fees - 400 000 of book value: the
+// The partner's 500 parts were bought for 50 000, a fact the parameters
+// name as the parts' cost; no part is sold: the chapter's sentence gives
+// the book value his gain is worked from. He does not work in the
+// partnership (his shareholding says he does not run it). His half of the
+// business sold 1 200 000 - 12 000 of fees - 400 000 of book value: the
 // gain 394 000 is his 594 000 net of fees less his 200 000 of the book
 // value.
 const std::vector<std::string> kFonds = {"n'exerce pas", "1 200 000", "1 200",
-                                         "La valeur d'acquisition des 500 titres cédés est de 50 000",
+                                         "quote-part du fonds cédé retenue pour la plus-value est de 200 000",
                                          "788 000", "394 000", "50 432",
                                          "73 284", "200 000", "594 000", "394 000", "123 716",
                                          "470 284", "129 716"};

@@ -33,9 +33,10 @@ TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
   // repay 268 711 over 84 monthly instalments of 3 673 at 4 %; she brings
   // 131 289 of her own; the holding: her 150 000 and the fund's
   // 50 000, the columns' whole totals 100 and 200 000, the senior loan's
-  // 33 254 of interest, a first-year return of 16.06 % against 4.00 % (the
-  // surplus 64 250 of dividends + 23 250 of the target's tax, 42 500 x 15 % +
-  // 67 500 x 25 %, - 22 053.13 - 8 000 - 25 321.92 = 32 124.95 on 200 000); the
+  // 33 254 of interest, a first-year return of 23.84 % against 4.00 % (the
+  // target's profit taxed once, in the group: its distributable 80 000 + its
+  // own tax of 23 250, 42 500 x 15 % + 67 500 x 25 %, - the group's 22 250 -
+  // 8 000 - 25 321.92 = 47 678.08 on 200 000); the
   // shop, sold to the seller's daughter: the close-relative allowance of
   // 300 000 leaves no duties on its 300 000, so its 2025 row has 320 000 of
   // sales less 250 000 + 18 989 + 9 303 + 3 874 = 282 166 of charges (the
@@ -47,24 +48,23 @@ TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
       testing::RunCommand("pdftotext '" + garnier + "' -"),
       {"64 250", "GARNIER Lucie", "CAPACITE D'ENDETTEMENT", "64 250", "44 075", "268 711",
        "131 289", "Tableau d'amortissement (GARNIER Lucie)", "3 673", "régime d'intégration fiscale",
-       "LES REPRENEURS", "150 000", "200 000", "33 254", "16,06", "(4,00 %)",
+       "LES REPRENEURS", "150 000", "200 000", "33 254", "23,84", "(4,00 %)",
        "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "Abattement de 300 000", "320 000", "282 166",
        "37 834", "475 493"});
 
   // Julien, her nephew, is outside her family group; his 60 000 of
-  // dividends a year, net of their year's flat tax, repay the vendor credit
-  // of 100 000 at 3 %: 42 000 after 2025's 30 %, 61 000 owed after the
-  // first year; 41 160 after 2026's 31.4 %, 61 000 - 41 160 + 1 830
-  // = 21 670 after the second, paid off in the third with 21 670 x 1.03
-  // = 22 320; 5 480 of interest in all. The text gives the table column by
-  // column.
+  // dividends a year, received the year after their profit's, repay the
+  // vendor credit of 100 000 at 3 %: 41 160 a year after 31.4 %, 61 840
+  // owed after the first year, 61 840 - 41 160 + 1 855 = 22 535 after the
+  // second, paid off in the third with 22 535 x 1.03 = 23 211; 5 531 of
+  // interest in all. The text gives the table column by column.
   const std::string durand = install / "reprise-familiale-ancienne.pdf";
   ASSERT_TRUE(fs::exists(durand)) << Transcript();
   EXPECT_EQ(testing::InfoPdf(durand, "Pages"), "5");
   testing::VerifieMiseEnPageEtude(durand + ".pages");
   testing::TrouveDansLOrdre(testing::RunCommand("pdftotext '" + durand + "' -"),
-                            {"Julien ROUX (neveu) n'appartient pas", "42 000", "41 160",
-                             "22 320", "61 000", "21 670", "5 480",
+                            {"Julien ROUX (neveu) n'appartient pas", "41 160", "41 160",
+                             "23 211", "61 840", "22 535", "5 531",
                              "Réinvestissement du crédit-vendeur"});
 }
 

@@ -52,20 +52,20 @@ TEST_F(TakeoverRun, LuciesLoanAndJuliensVendorCreditPrint) {
        "s'endetter à hauteur de 268 711", "autofinancement s'élèvera donc à 131 289",
        "Tableau d'amortissement (GARNIER Lucie)", "3 673"});
   // Julien's 60 000 of dividends a year repay the vendor credit of 100 000
-  // at 3 %, net of the flat tax of their year: 2025's 30 % (12.8 % + 17.2 %)
-  // leaves 42 000, so 100 000 - 42 000 + 3 000 = 61 000 owed after the
-  // first year; 2026's 31.4 % (levies on dividends 18.6 %) leaves 41 160,
-  // so 61 000 - 41 160 + 1 830 = 21 670 after the second, paid off in the
-  // third with 21 670 x 1.03 = 22 320; 3 000 + 1 830 + 650 = 5 480 of
-  // interest in all. He is her nephew (her heirs' kinship 11010),
+  // at 3 %, net of the flat tax of the year they are received, the year
+  // after their profit's, as Lucie's: from 2026, 31.4 % (levies on
+  // dividends 18.6 %) leaves 41 160, so 100 000 - 41 160 + 3 000 = 61 840
+  // owed after the first year, 61 840 - 41 160 + 1 855 = 22 535 after the
+  // second, paid off in the third with 22 535 x 1.03 = 23 211; 3 000 +
+  // 1 855 + 676 = 5 531 of interest in all. He is her nephew (her heirs' kinship 11010),
   // outside the seller's family group (spouse, ascendants, descendants,
   // brothers and sisters): the exemption of a sale within it does not reach
   // him, and no resale condition is quoted.
   const std::string famille = Verifie(install / "reprise-familiale.pdf", "6");
   testing::TrouveDansLOrdre(famille,
                             {"PAR LE GROUPE FAMILIAL", "Julien ROUX (neveu) n'appartient pas",
-                             "150-0 A, I-3", "42 000", "61 000", "41 160", "21 670",
-                             "22 320", "5 480", "Réinvestissement du crédit-vendeur"});
+                             "150-0 A, I-3", "41 160", "61 840", "41 160", "22 535",
+                             "23 211", "5 531", "Réinvestissement du crédit-vendeur"});
   EXPECT_EQ(famille.find("150 OA"), std::string::npos);
   EXPECT_EQ(famille.find("inali"), std::string::npos);
 }
@@ -94,13 +94,13 @@ TEST_F(TakeoverRun, TheOlderLayoutKeepsEachPageWithinItsBands) {
 // until the reports turned the point into a comma. Lucie's loan: 4 % a year,
 // no insurance. Julien's vendor credit bears 3 %; the contract it is paid
 // into charges 2 % of fees and earns 4 % (4,0000 % net), so the first year's
-// 42 000 are worth 42 000 x 0,98 x 1,04 = 42 806. The shop's seller is in
+// 41 160 are worth 41 160 x 0,98 x 1,04 = 41 950. The shop's seller is in
 // the 30 % bracket; its buyer borrows at 4 %, without insurance.
 TEST_F(TakeoverRun, RatesPrintWithADecimalCommaInBothLayouts) {
   const std::vector<std::string> pret = {"au taux annuel de 4,00 %"};
   const testing::LignesAVirgule famille = {
       {"Taux de rémunération du crédit-vendeur : 3,00 %"},
-      {"2025", "67", "42 000", "2,00", "4,00", "4,0000", "42 806"}};
+      {"2025", "67", "41 160", "2,00", "4,00", "4,0000", "41 950"}};
   testing::VerifieDecimalesAVirgule(
       {{"takeover.txt", "reprise.pdf",
         {{"Taux de l'emprunt", "4,00 %"}, {"Taux de l'assurance", "0,00 %"}, pret}},

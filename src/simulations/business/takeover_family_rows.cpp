@@ -251,7 +251,16 @@ void EcritCreditVendeurSimFam(const std::string& cleSimulation,
   if (t == nullptr) return;
   const RSimRepr& e = t->etude;
   const int membres = reprise_famille::NombreMembres(e);
+  // Year 1 repays from the dividends of the work year's profit.
+  const int premiere = ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4));
+  const TauxDividendesReprise taux1 = TauxDividendesExerciceReprise(premiere);
+  const bool forfaitaire = SupprimeBlancs(e.Texte(sim_repr::PLibFamille, 1), 3) == "O";
   for (int i = 1; i <= membres; ++i) {
+    // What the member has left of his first dividends, on the rates of the
+    // year he receives them, as the schedule repays it: not the figure the
+    // screen stored on the rates of its day.
+    const double dividendes = e.Nombre<int32_t>(sim_repr::DividendesMembre(i));
+    const double disponible = reprise_famille::NetMembre(e, i, dividendes, taux1, forfaitaire);
     const std::string nom = TitreReprise(e.Nombre<int16_t>(sim_repr::TitreMembre(i))) + " " +
                             e.Texte(sim_repr::PrenomMembre(i), 40) + " " +
                             MetEnMajuscules(e.Texte(sim_repr::NomMembre(i), 40));
@@ -263,13 +272,11 @@ void EcritCreditVendeurSimFam(const std::string& cleSimulation,
                        CelluleE(e.Nombre<int32_t>(sim_repr::Participation(i)), 8, 1),
                        CelluleE(e.Nombre<int32_t>(sim_repr::DividendesMembre(i)), 8, 1),
                        CelluleE(e.Nombre<int32_t>(sim_repr::AbattementMembre(i)), 8, 1),
-                       CelluleE(e.Nombre<int32_t>(sim_repr::DisponibleMembre(i)), 8, 1)});
+                       CelluleE(static_cast<int32_t>(std::nearbyint(disponible)), 8, 1)});
   }
   reprise_famille::EcritGroupeFamilial(cleImpression, e, membres);
-  // Year 1 is the work year.
-  const int premiere = ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4));
   const CreditVendeur credit = CalculeCreditVendeur(
-      e, [premiere](int y) { return TauxDividendesRepriseAnnee(premiere + y - 1); });
+      e, [premiere](int y) { return TauxDividendesExerciceReprise(premiere + y - 1); });
   for (size_t i = 0; i < credit.annees.size(); ++i) {
     const AnneeCreditVendeur& a = credit.annees[i];
     const int y = static_cast<int>(i) + 1;

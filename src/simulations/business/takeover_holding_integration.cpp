@@ -120,9 +120,11 @@ int CalculeTableRentabiliteHolding(const RSimRepr& e, int option, bool avecPrime
     const std::string annee = FormateEntier(anneeDebut + j, 4);
     l.Q = ImpotSocietesReprise(annee, l.R, ca);
     l.t = taux;
-    // The distributable share of the result is stated before the target's
-    // tax: what reaches the holding is that share less its tax.
-    l.D = option == 1 ? (l.R - l.Q) * l.t : DividendeApresImpotReprise(annee, l.R * l.t, ca);
+    // Within the group the target's profit is taxed once, in the group's
+    // result: its own tax Q goes up to the holding with the dividends, so the
+    // distributable share is paid whole unless the study has the target pay
+    // its tax first (option 1).
+    l.D = option == 1 ? (l.R - l.Q) * l.t : l.R * l.t;
     l.I = an.interets;
     if (m.MezzanineComplete() && m.dureeMezzanine >= ecoulees) l.I += m.Coupon();
     l.F = QuotePartFraisDividendesGroupe(annee, j == 0) * l.D;

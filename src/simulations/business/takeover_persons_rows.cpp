@@ -224,6 +224,10 @@ TauxDividendesReprise TauxDividendesRepriseAnnee(int annee) {
   return t;
 }
 
+TauxDividendesReprise TauxDividendesExerciceReprise(int exercice) {
+  return TauxDividendesRepriseAnnee(exercice + 1);
+}
+
 double DividendesNetsReprise(double dividendes, double abattement, double tauxMarginal,
                              bool prelevementLiberatoire, const TauxDividendesReprise& taux) {
   if (prelevementLiberatoire)
@@ -243,7 +247,7 @@ double CapaciteEmpruntReprise(double dividendes, double abattement, double tauxM
   for (int j = 0; j < annees; ++j) {
     const double n = DividendesNetsReprise(dividendes, abattement, tauxMarginal,
                                            prelevementLiberatoire,
-                                           TauxDividendesRepriseAnnee(anneeDebut + 1 + j));
+                                           TauxDividendesExerciceReprise(anneeDebut + j));
     net = j == 0 ? n : std::min(net, n);
   }
   if (net <= 0) return 0;
@@ -292,9 +296,9 @@ void EcritFichesIndividuellesSimPP(const std::string& cleSimulation,
                                    const std::string& cleImpression) {
   const TravailReprise* t = TravailRepriseDuJob(cleSimulation, cleImpression);
   if (t == nullptr) return;
-  // The first dividends are those of the work year, received the next year.
+  // The first dividends are those of the work year.
   const TauxDividendesReprise taux =
-      TauxDividendesRepriseAnnee(ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4)) + 1);
+      TauxDividendesExerciceReprise(ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4)));
   for (const reprise_personnes::Acheteur& a : reprise_personnes::Acheteurs(t->etude)) reprise_personnes::EcritFiche(cleImpression, *t, a, taux);
 }
 

@@ -29,6 +29,10 @@ struct TauxDividendesReprise {
   double forfaitaire = 0;   // flat withholding
 };
 TauxDividendesReprise TauxDividendesRepriseAnnee(int annee);
+// The dividends of a year's profit are paid once its accounts are approved,
+// the next year: they bear that year's rates. Every takeover study dates
+// them so.
+TauxDividendesReprise TauxDividendesExerciceReprise(int exercice);
 TauxDividendesReprise TauxDividendesRepriseCourants();  // of the work year
 
 // A buyer's dividends net of tax and levies in the year they are received:

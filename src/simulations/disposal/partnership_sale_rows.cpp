@@ -90,7 +90,11 @@ void EcritParametres(LignesCession& l, const EtudeAssocie& e) {
     return Entier(simple(d.PctDroitsDetenus(p)) / 100 * simple(d.ValeurEntreprisePersonne(p)));
   };
   l.EcritParPersonne(g2, 3, "Valeur économique détenue", detenue(1), detenue(2));
-  l.EcritParPersonne(g2, 4, "Valeur d'acquisition (frais compris)",
+  // The business study shows the parts' cost as a fact of the dossier: its
+  // gain is worked from the business's book value, named apart.
+  l.EcritParPersonne(g2, 4,
+                     d.Fonds() ? "Valeur d'acquisition des parts (frais compris)"
+                               : "Valeur d'acquisition (frais compris)",
                      Entier(s.Nombre<double>(f::ValeurAcquisition(1))),
                      Entier(s.Nombre<double>(f::ValeurAcquisition(2))));
   l.EcritParPersonne(g2, 5, "Date d'acquisition ", texte(f::DateAcquisition(1), 8),
@@ -103,7 +107,7 @@ void EcritParametres(LignesCession& l, const EtudeAssocie& e) {
 }
 
 // The lot rows of one person: the lots held, then the gain each lot gives.
-void EcritLots(LignesCession& l, const TitresCedesPersonne& t, int p, bool parts) {
+void EcritLots(LignesCession& l, const TitresCedesPersonne& t, int p, bool parts, bool fonds) {
   const std::string P = Chiffre(p);
   int listes = 0, cedes = 0;
   int32_t titres = 0;
@@ -127,9 +131,17 @@ void EcritLots(LignesCession& l, const TitresCedesPersonne& t, int p, bool parts
   // titres cédés est de <montant> €" takes the count and the bare amount,
   // as the share sale writes them; the shares study's "est de <montant>" the
   // amount with its currency.
+  // The business sold by the partnership sells no title: its sentence gives
+  // the book value of the person's share, which its gain is worked from.
   const double acquisition = l.etude().simulation.Nombre<double>(f::ValeurAcquisition(p));
   std::string valeur;
-  if (acquisition != 0)
+  if (fonds) {
+    const std::string montant =
+        FormateMontant(ValeurComptableFondsAssocie(l.etude().simulation, p), true);
+    valeur = "La valeur comptable de la quote-part du fonds cédé retenue pour la plus-value est "
+             "de " + (montant.empty() ? "0 " + DonneLibelleDevise(false) : montant) + ".";
+  }
+  else if (acquisition != 0)
     valeur = parts ? FormateMontant(acquisition, true)
                    : FormateMontant(t.aCeder) + "," + FormateMontant(acquisition);
   l.Ecrit(kLigneCessionLots + P + "0022", 1, valeur);
@@ -200,7 +212,7 @@ void EcritCessionPersonne(LignesCession& l, EtudeAssocie& e, int p,
     resume.push_back("Le prix moyen pondéré est calculé conformément à l'article 150 O D-3 du CGI");
   for (size_t i = 0; i < resume.size(); ++i)
     l.Ecrit(kLigneCessionLots + P + "0001", static_cast<int>(i) + 1, resume[i]);
-  EcritLots(l, t, p, parts);
+  EcritLots(l, t, p, parts, e.disposition.Fonds());
 }
 
 void PrepareImpSimAssocie(const DispositionCessionAssocie& d, const std::string& cleSimulation,

@@ -329,14 +329,7 @@ void EcritSynthese(LignesCession& l, EtudeAssocie& e, int q) {
   const DispositionCessionAssocie& d = e.disposition;
   auto simple = [&](size_t o) { return e.enregistrement.Nombre<float>(o); };
   const float detenus[] = {simple(d.PctDroitsDetenus(1)), simple(d.PctDroitsDetenus(2))};
-  // A business sold by the partnership: what each partner's share of it
-  // cost is the net price less his gain on it, not what he paid for his
-  // parts.
-  double coutFonds[2] = {0, 0};
-  for (int p = 1; p <= 2; ++p)
-    coutFonds[p - 1] = static_cast<double>(simple(f::MontantCessionNet(p))) -
-                       simple(f::PVCessionOnereuse(p)) - simple(f::PVCessionDirecte(p)) -
-                       simple(f::PVDonation(p));
+  const double coutFonds[2] = {ValeurComptableFondsAssocie(s, 1), ValeurComptableFondsAssocie(s, 2)};
   int n = EcritDebutSyntheseCession(l, s, "Personne concernée", q, detenus,
                                     d.Fonds() ? coutFonds : nullptr);
   auto ligne = [&](const std::string& libelle, double v1, double v2) {
@@ -394,6 +387,12 @@ void EcritTablesReinvestissement(LignesCession& l, EtudeAssocie& e, int q) {
 }
 
 }  // namespace synthese_cession_associe
+
+double ValeurComptableFondsAssocie(const RSimCession& s, int p) {
+  return static_cast<double>(s.Nombre<float>(f::MontantCessionNet(p))) -
+         s.Nombre<float>(f::PVCessionOnereuse(p)) - s.Nombre<float>(f::PVCessionDirecte(p)) -
+         s.Nombre<float>(f::PVDonation(p));
+}
 
 void EcritSyntheseImpSimAssocie(LignesCession& l, EtudeAssocie& e) {
   using namespace synthese_cession_associe;

@@ -94,4 +94,9 @@ void PrepareDetailPlusValueCIR(const EtudeAssocie& e, int d);
 // The study's last section, after the persons' sections.
 void EcritSyntheseImpSimAssocie(LignesCession& l, EtudeAssocie& e);
 
+// A business sold by the partnership: what person p's share of it cost, the
+// net price less his gain on it (the book value the gain is worked from),
+// not what he paid for his parts.
+double ValeurComptableFondsAssocie(const RSimCession& s, int p);
+
 }  // namespace velmora

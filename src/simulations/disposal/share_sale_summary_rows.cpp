@@ -281,11 +281,14 @@ int EcritDebutSyntheseCession(LignesCession& l, const RSimCession& s, const char
   const double va[] = {
       valeursAcquisition ? valeursAcquisition[0] : Double(s, f::ValeurAcquisition(1)),
       valeursAcquisition ? valeursAcquisition[1] : Double(s, f::ValeurAcquisition(2))};
+  // A business sold whole has no parts' cost in its gain: the line names
+  // the book value it is worked from.
+  const std::string libelle = valeursAcquisition ? "Valeur comptable de la quote-part du fonds"
+                                                 : "Valeur d'acquisition (frais compris)";
   const std::string partiel =
-      "Valeur d'acquisition (frais compris) (" + Entier(static_cast<double>(cede[0]) + cede[1]) +
-      "%)";
+      libelle + " (" + Entier(static_cast<double>(cede[0]) + cede[1]) + "%)";
   if (cede[0] == detenus[0] && cede[1] == detenus[1])
-    EcritLigneSynthese(l, 3, "Valeur d'acquisition (frais compris)", va[0], va[1]);
+    EcritLigneSynthese(l, 3, libelle, va[0], va[1]);
   else if (detenus[0] == 0 && detenus[1] == 0)
     EcritLigneSynthese(l, 3, partiel, 0, 0);
   else if (detenus[0] == 0)

@@ -161,7 +161,9 @@ void CalculeVieEntiereAutofinancee(RSimPrimeUnique& r, const ContexteProduit& co
     LigneTableCapital& l = t[i];
     const double net = NetCapital(r, y0 + i - 1);
     l[0] = p[0] + 1;
-    l[1] = static_cast<float>(net * p[2]);
+    // The interest is earned on what the account holds once last year's
+    // cover is paid: the same base as the account's growth.
+    l[1] = static_cast<float>(net * p[6]);
     l[2] = static_cast<float>((1 + net) * p[6]);
     l[3] = static_cast<float>(RevalorisationCapital(r, i - 1) * capital);
     l[4] = PositifCapital(l[3] - l[2]);

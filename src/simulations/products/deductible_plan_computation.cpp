@@ -63,9 +63,13 @@ IncidencePlan CalculeIncidencePlan(const RegimePlanDeductible& regime, const Pla
                                    const ContexteProduit& contexte, ImpotFoyer& impot) {
   IncidencePlan r;
   const std::string code = contexte.personne.code;
-  const std::string annee = PlanAnnee(contexte.anneeTravail);
+  // A contribution of the work year comes off that year's incomes: the scale
+  // is the one of the return that declares them, the next campaign's.
+  r.anneeRevenus = contexte.anneeTravail;
+  const std::string annee = PlanAnnee(contexte.anneeTravail + 1);
   const double pas = contexte.dossierMenage ? regime.pasIncidenceMenage : regime.pasIncidence;
   const ResultatImpotFoyer sans = impot.ImpotApresDeduction(code, annee, 0);
+  r.revenuImposable = sans.revenuImposable;
   auto ligne = [&](double cotisation) {
     const ResultatImpotFoyer avec = impot.ImpotApresDeduction(code, annee, cotisation);
     LigneIncidencePlan l;
@@ -84,7 +88,7 @@ IncidencePlan CalculeIncidencePlan(const RegimePlanDeductible& regime, const Pla
        c += pas)
     ligne(c);
   ligne(plafond);
-  if (!p.modeMarginal) impot.EnregistreTauxMarginal(code, annee);
+  if (!p.modeMarginal) impot.EnregistreTauxMarginal(code, PlanAnnee(contexte.anneeTravail));
   return r;
 }
 
@@ -122,9 +126,11 @@ EpargnePlan CalculeEpargnePlan(const RegimePlanDeductible&, const PlanDeductible
         l.versementNetConstant = (1 - p.tauxFrais) * l.versementConstant;
         valeur = (1 + y) * (valeur + l.versementNet) * (1 - p.tauxFraisGestion);
       }
-      const ResultatImpotFoyer sans = impot.ImpotApresDeduction(code, PlanAnnee(annee), 0);
+      // The year's contribution comes off the year's incomes: the next
+      // campaign's scale.
+      const ResultatImpotFoyer sans = impot.ImpotApresDeduction(code, PlanAnnee(annee + 1), 0);
       const ResultatImpotFoyer avec = impot.ImpotApresDeduction(
-          code, PlanAnnee(annee),
+          code, PlanAnnee(annee + 1),
           p.coefDeduction * l.versementConstant + p.coefDeductionConjoint * conjointConstant);
       if (sans.calcule && avec.calcule) {
         const double part = std::nearbyint(l.versementConstant + conjointConstant) == 0

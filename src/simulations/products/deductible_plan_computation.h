@@ -72,6 +72,11 @@ struct LigneIncidencePlan {
 struct IncidencePlan {
   std::vector<LigneIncidencePlan> lignes;
   bool echecImpot = false;
+  // What the tax without a contribution is worked on: the taxable income of
+  // the household's stored return, on the scale of the year the
+  // contribution is paid and deducted (the work year's incomes).
+  double revenuImposable = 0;
+  int anneeRevenus = 0;
 };
 // Rows for 0, step, 2 x step, ... and the ceiling, each contribution fully
 // deducted; ends by storing the household's marginal rate of the real income

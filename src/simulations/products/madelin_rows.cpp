@@ -112,7 +112,8 @@ void EcritIncidenceFiscaleMadelin(const std::string& codePersonne,
           cle, CodeLigneMadelin(kLigneIncidenceMadelin, *e), static_cast<int>(k + 1), 0,
           JoinCellules({CelluleProduit(l.cotisation, 0), CelluleProduit(l.tauxMarginal, 4),
                         CelluleProduit(l.impotSans, 0), CelluleProduit(l.impotAvec, 0),
-                        CelluleProduit(economie, 0), CelluleProduit(l.cotisation - economie, 0)}));
+                        CelluleProduit(economie, 0), CelluleProduit(l.cotisation - economie, 0),
+                        CelluleProduit(t.revenuImposable, 0), FormateEntier(t.anneeRevenus, 4)}));
     }
   });
 }

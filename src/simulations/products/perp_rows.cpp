@@ -154,7 +154,8 @@ void EcritIncidenceFiscalePERP(const std::string& cleSimulation, const std::stri
           cle, code, static_cast<int>(k + 1), 0,
           JoinCellules({CelluleProduit(l.cotisation, 0), CelluleProduit(100.0 * l.tauxMarginal, 1),
                         CelluleProduit(l.impotSans, 0), CelluleProduit(l.impotAvec, 0),
-                        CelluleProduit(economie, 0), CelluleProduit(l.cotisation - economie, 0)}));
+                        CelluleProduit(economie, 0), CelluleProduit(l.cotisation - economie, 0),
+                        CelluleProduit(t.revenuImposable, 0), FormateEntier(t.anneeRevenus, 4)}));
     }
   });
 }

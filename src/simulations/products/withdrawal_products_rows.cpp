@@ -126,8 +126,11 @@ void ParametresRetraits(const VarianteRetraits& v, const std::string& cleSimulat
       {10, rendement},
       {11, CelluleProduit(s.TauxFraisPrecomptes.Get(), 5)},
       {12, rendementRetraits},
+      // Whether the study takes the yearly allowance after eight years: the
+      // withdrawal page says so.
       {20, TexteProduit(MetEnMajuscules(s.UnitesDeCompte.Get())) + "," +
-               TexteProduit(MetEnMajuscules(s.ContratDSK.Get()))},
+               TexteProduit(MetEnMajuscules(s.ContratDSK.Get())) + "," +
+               TexteProduit(MetEnMajuscules(s.Abattement.Get()))},
   };
   const std::string cle = CopyFrom(cleImpression, 1, kLongueurCleImpression);
   const std::string dossier = s.Dossier.Get();

@@ -180,12 +180,12 @@ TEST(TakeoverHoldingIntegration, CouponWhileTheMezzanineRunsPremiumTheYearItEnds
   EXPECT_NEAR(sans[5].I, 0, 0.01);
   EXPECT_NEAR(avec[4].K - sans[4].K, 200000 + prime, 0.01);
   EXPECT_NEAR(avec[3].K, sans[3].K, 0.01);
-  // The dividends: the distributable 150 000 less its own tax, 6 375 +
-  // 25 % x 107 500 = 33 250: 116 750. The group's result: the target's less
-  // the interest, plus 5 % of the first dividends, 5 837.50; the tax of the
-  // work year's scale.
-  EXPECT_NEAR(sans[0].D, 116750, 0.01);
-  EXPECT_NEAR(sans[0].X, 200000 - sans[0].I + 5837.5, 0.01);
+  // The dividends: the distributable 150 000 whole, the target's profit
+  // being taxed in the group's result alone. The group's result: the
+  // target's less the interest, plus 5 % of the first dividends, 7 500; the
+  // tax of the work year's scale.
+  EXPECT_NEAR(sans[0].D, 150000, 0.01);
+  EXPECT_NEAR(sans[0].X, 200000 - sans[0].I + 7500, 0.01);
   EXPECT_NEAR(sans[0].T, 0.15 * 42500 + 0.25 * (sans[0].X - 42500), 0.01);
   EXPECT_NEAR(sans[1].E, sans[1].D + sans[1].Q - sans[1].T - sans[1].I - sans[1].K, 0.01);
 }
@@ -197,10 +197,8 @@ TEST(TakeoverHoldingIntegration, CouponWhileTheMezzanineRunsPremiumTheYearItEnds
 // 75 % of what is left: (200 000 - 45 750) x 0.75 = 115 687.50. In 2021:
 // 38 120 x 15 % + 71 880 x 26.5 % = 5 718 + 19 048.20 = 24 766.20. Above
 // 10 M€ of turnover: 25 % of the whole, 27 500. Otherwise the dividends are
-// the distributable profit (75 % of the result) less its own tax: 82 500 -
-// (6 375 + 25 % x 40 000) = 66 125; 150 000 - 33 250 = 116 750; in 2021
-// 82 500 - (5 718 + 26.5 % x 44 380) = 65 021.30; above 10 M€, 75 % of
-// 82 500 = 61 875.
+// the distributable profit whole (75 % of the result), whatever the target's
+// own tax: that tax goes up to the group, which pays the only one.
 TEST(TakeoverHoldingIntegration, TheTargetsOwnTaxKeepsTheReducedBracket) {
   struct Cas {
     int annee;
@@ -209,11 +207,11 @@ TEST(TakeoverHoldingIntegration, TheTargetsOwnTaxKeepsTheReducedBracket) {
     double impot, dividendes;
   };
   const Cas cas[] = {
-      {2025, 110000, 1200000, 0, 23250, 66125},
-      {2025, 200000, 1200000, 0, 45750, 116750},
+      {2025, 110000, 1200000, 0, 23250, 82500},
+      {2025, 200000, 1200000, 0, 45750, 150000},
       {2025, 200000, 1200000, 1, 45750, 115687.50},
-      {2021, 110000, 1200000, 0, 24766.20, 65021.30},
-      {2025, 110000, 12000000, 0, 27500, 61875},
+      {2021, 110000, 1200000, 0, 24766.20, 82500},
+      {2025, 110000, 12000000, 0, 27500, 82500},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::to_string(c.annee) + " " + std::to_string(c.resultat));
@@ -232,9 +230,8 @@ TEST(TakeoverHoldingIntegration, TheTargetsOwnTaxKeepsTheReducedBracket) {
 // that joined the group within the year pays its dividends under the common
 // 5 %; later dividends between integrated companies were neutralised, until
 // the years opened from 1 January 2016 charge 1 % on them. The dividends of
-// 2025 are the distributable 150 000 less its own tax, 33 250: 116 750, of
-// which 5 837.50 the first year, then 1 167.50; nothing for a year opened in
-// 2015.
+// 2025 are the distributable 150 000, of which 7 500 the first year, then
+// 1 500; nothing for a year opened in 2015.
 TEST(TakeoverHoldingIntegration, TheShareOfCostsOnTheGroupsDividendsFollowsTheYear) {
   struct Cas {
     int debut;   // the work year, year 1 of the table
@@ -252,15 +249,42 @@ TEST(TakeoverHoldingIntegration, TheShareOfCostsOnTheGroupsDividendsFollowsTheYe
     CalculeTableRentabiliteHolding(e, 0, false, c.debut, 14, l);
     const RLigneRentabiliteHolding& a = l[static_cast<size_t>(c.ligne)];
     if (c.debut == 2025) {
-      EXPECT_NEAR(a.D, 116750, 0.01);
+      EXPECT_NEAR(a.D, 150000, 0.01);
     }
     EXPECT_NEAR(a.F, c.taux * a.D, 0.01);
     EXPECT_NEAR(a.X, a.R - a.I + a.F, 0.01);
   }
   std::vector<RLigneRentabiliteHolding> l;
   CalculeTableRentabiliteHolding(e, 0, false, 2025, 14, l);
-  EXPECT_NEAR(l[0].F, 5837.5, 0.01);
-  EXPECT_NEAR(l[1].F, 1167.5, 0.01);
+  EXPECT_NEAR(l[0].F, 7500, 0.01);
+  EXPECT_NEAR(l[1].F, 1500, 0.01);
+}
+
+// The sample's holding: a target earning 110 000 and distributing 80 000,
+// the holding's 200 000 at 4 % over 7 yearly instalments of 33 321.92. The
+// profit is taxed once, in the group: 110 000 - 8 000 of interest + 5 % of
+// 80 000 = 106 000, taxed 6 375 + 25 % x 63 500 = 22 250. The holding gets
+// the 80 000 and the target's own 23 250 of tax, and pays the group's:
+// 80 000 + 23 250 - 22 250 - 33 321.92 = 47 678.08 the first year. With
+// no growth every later year pays 1 % on the dividends, 800: a base of
+// 102 800 - the year's interest. Seven years: 332 860, 23,84 % a year on
+// the 200 000 brought the first.
+TEST(TakeoverHoldingIntegration, TheTargetsProfitIsTaxedOnceInTheGroup) {
+  RSimRepr e = EtudeHolding1(7, 0, 0);
+  e.FixeNombre<float>(r::MontantEmprunt(kEmpruntSeniorH1), 200000);
+  e.FixeNombre<float>(r::ResultatExercice, 110000);
+  e.FixeNombre<float>(r::BeneficeDistribuable, 80000);
+  e.FixeNombre<float>(r::FondsPropresH1, 200000);
+  std::vector<RLigneRentabiliteHolding> l;
+  ASSERT_EQ(CalculeTableRentabiliteHolding(e, 0, false, 2025, 14, l), 7);
+  EXPECT_NEAR(l[0].Q, 23250, 0.01);
+  EXPECT_NEAR(l[0].D, 80000, 0.01);
+  EXPECT_NEAR(l[0].X, 106000, 0.01);
+  EXPECT_NEAR(l[0].T, 22250, 0.01);
+  EXPECT_NEAR(l[0].E, 47678.08, 0.01);
+  EXPECT_NEAR(l[0].Y, 23.84, 0.005);
+  EXPECT_NEAR(l[1].X, 110000 - l[1].I + 800, 0.01);
+  EXPECT_NEAR(l[6].C, 332860, 1);
 }
 
 TEST(TakeoverHoldingIntegration, ANegativeGroupResultPaysNoTax) {

@@ -2,7 +2,7 @@
 // studies as their producers write them: the rows the report tests print
 // from. The holding rows were read against the README's figures before they
 // were kept (Lucie's 150 000 and the fund's 50 000, the senior loan of
-// 200 000 at 4 % over 7 years, the first year's 51 928 of cash).
+// 200 000 at 4 % over 7 years, the first year's 47 678 of cash).
 #include <gtest/gtest.h>
 
 #include <string>

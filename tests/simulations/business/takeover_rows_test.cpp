@@ -205,6 +205,12 @@ TEST_F(TakeoverRows, TheSheetTaxesTheDividendsAtTheRatesOfTheYearTheyAreReceived
 // a year, 4 yearly instalments at 5 %: 53 720 x (1 - 1.05^-4) / 0.05 =
 // 190 488.46; a 1 % insurance adds 1 % of the capital to each instalment:
 // 53 720 / (0.05 / (1 - 1.05^-4) + 0.01) = 183 965.15. No loan rate: nothing.
+// Short loans show which year's rates each year reads: one of 2025 over 12
+// months is paid from the dividends received in 2026, 54 880 / 12 x (1 -
+// (1 + 0.04 / 12)^-12) / (0.04 / 12) = 53 709.20 (with the rates of 2025,
+// 54 805.31); one of 2024 over 24 months from those of 2025 and 2026, the
+// smaller 54 880 ruling: 105 315.87 (with those of 2024 and 2025,
+// 107 465.17).
 TEST(TakeoverBorrowingCapacity, TheInstalmentStaysWithinTheNetDividendsOfEachYear) {
   struct Cas {
     double abattement;
@@ -219,6 +225,8 @@ TEST(TakeoverBorrowingCapacity, TheInstalmentStaysWithinTheNetDividendsOfEachYea
       {10000, false, 5, 0, 4, 3, 2025, 190488.46},
       {10000, false, 5, 1, 4, 3, 2025, 183965.15},
       {0, true, 0, 0, 84, 1, 2025, 0},
+      {0, true, 4, 0, 12, 1, 2025, 53709.20},
+      {0, true, 4, 0, 24, 1, 2024, 105315.87},
   };
   for (const Cas& c : cas)
     EXPECT_NEAR(CapaciteEmpruntReprise(80000, c.abattement, 0.3, c.plib, c.taux, c.assurance,
@@ -246,13 +254,17 @@ TEST_F(TakeoverRows, TheFamilyContractRunsToTheSellersNinetyNinthYearUnderTheNex
   const auto contrat = Lignes("IW_SIMREPRF|00004");
   ASSERT_EQ(contrat.size(), 50u);
   EXPECT_EQ(Cellule(contrat[0], 1), "40");
-  // The dividends of the work year, 2025, bear 12.8 % + 17.2 %: 42 000 net;
-  // those of 2026 on 12.8 % + 18.6 %: 41 160. Year 1 leaves 58 000 + 3 000
-  // of interest; year 2 repays 41 160 of 61 000, 19 840 + 1 830 = 21 670
-  // owed; year 3 repays it with its 650.10 of interest: 22 320.10.
-  EXPECT_EQ(Cellule(contrat[0], 2), "42000");
+  // The dividends of the work year's profit, 2025, are received in 2026, as
+  // every later year's: 12.8 % + 18.6 %, 41 160 net each year. Year 1 leaves
+  // 58 840 + 3 000 of interest; year 2 repays 41 160 of 61 840, 20 680 +
+  // 1 855.20 = 22 535.20 owed; year 3 repays it with its 676.06 of
+  // interest: 23 211.26.
+  EXPECT_EQ(Cellule(contrat[0], 2), "41160");
   EXPECT_EQ(Cellule(contrat[1], 2), "41160");
-  EXPECT_EQ(Cellule(contrat[2], 2), "22320");
+  EXPECT_EQ(Cellule(contrat[2], 2), "23211");
+  // The member's row gives what he has left of his first dividends on the
+  // same rates, not the figure his record stores.
+  EXPECT_EQ(SupprimeBlancs(Cellule(Lignes("IW_SIMREPRF|00002|00001")[0], 7), 3), "41 160");
   EXPECT_EQ(Cellule(contrat[0], 3), "2.00");  // default fees and yield
   EXPECT_EQ(Cellule(contrat[0], 4), "4.00");
   const TravailReprise* t = TravailRepriseDuJob(cle, kJobReprise);
@@ -374,17 +386,17 @@ TEST_F(TakeoverSample, TheReadmesFigures) {
             " 39 818, 268 711, 308 528");
   EXPECT_NE(Texte("IW_SIMREPR|00001||").find("64 250"), std::string::npos);
   EXPECT_NE(Texte("IW_SIMREPR1|00004||").find("31/12/2011"), std::string::npos);
-  // The holding's first year: the target pays its own tax with the reduced
-  // bracket, 42 500 x 15 % + 67 500 x 25 % = 23 250, and distributes the
-  // same 64 250 as above; 5 % of it, 3 212.50, is added to the group's
-  // result: 110 000 - 8 000 + 3 212.50 = 105 212.50, taxed 6 375 + 25 % x
-  // 62 712.50 = 22 053.13; the surplus is 64 250 + 23 250 - 22 053.13 -
-  // 8 000 of interest - 25 321.92 of capital = 32 124.95, 16.06 % of the
+  // The holding's first year: the target's tax alone would be 42 500 x 15 %
+  // + 67 500 x 25 % = 23 250, which it pays up to the group with its
+  // distributable 80 000; 5 % of the dividends, 4 000, is added to the
+  // group's result: 110 000 - 8 000 + 4 000 = 106 000, taxed once, 6 375 +
+  // 25 % x 63 500 = 22 250; the surplus is 80 000 + 23 250 - 22 250 -
+  // 8 000 of interest - 25 321.92 of capital = 47 678.08, 23.84 % of the
   // 200 000 of equity.
   PrepareImpSimH1("REPREN          010000051001", kJobReprise);
   EXPECT_EQ(Texte("IW_SIMREPR|00003||"),
-            "An 1,110 000,8 000,3 213,105 213,22 053,64 250,23 250,22 053,33 322,32 125,32 125,"
-            "200 000,16.06");
+            "An 1,110 000,8 000,4 000,106 000,22 250,80 000,23 250,22 250,33 322,47 678,47 678,"
+            "200 000,23.84");
   EXPECT_NE(Texte("IW_SIMREPR|00003|00006|"), "<absent>");
   EXPECT_EQ(Texte("IW_SIMREPR|00003|00007|"), "<absent>");
   // Through the holding of the parent-subsidiary regime, 75 % of the same
@@ -392,10 +404,11 @@ TEST_F(TakeoverSample, TheReadmesFigures) {
   PrepareImpSimH2("REPREN          010000051001", kJobReprise);
   EXPECT_NE(Texte("IW_SIMREPR|00003|00001|").find("48 188"), std::string::npos);
   PrepareImpSimFam("REPREN          010000021001", kJobReprise);
-  // DURAND's vendor credit: the dividends of 2025 at 30 %, those of 2026
-  // and later at 31.4 % (18.6 % of levies on investment income received
-  // from 2026): year 3 repays the 21 670 owed and its 650 of interest.
-  EXPECT_EQ(Texte("IW_SIMREPRF|00003|00003|"), "Année 3,60000,60000,22320,,0,650,0");
+  // DURAND's vendor credit: the dividends of 2025, received in 2026, and
+  // the later ones at 31.4 % (18.6 % of levies on investment income
+  // received from 2026), the same date rule as Lucie's: year 3 repays the
+  // 22 535 owed and its 676 of interest.
+  EXPECT_EQ(Texte("IW_SIMREPRF|00003|00003|"), "Année 3,60000,60000,23211,,0,676,0");
   EXPECT_NE(Texte("IW_SIMREPRF|00004|00033|"), "<absent>");
   EXPECT_EQ(Texte("IW_SIMREPRF|00004|00034|"), "<absent>");
   PrepareImpSimEI("REPREN2         010000051001", kJobReprise);

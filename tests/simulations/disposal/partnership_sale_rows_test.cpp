@@ -336,18 +336,20 @@ TEST_F(PartnershipSaleRows, TheWholeHoldingIsSoldWhateverTheStoredAcquisitionVal
   EXPECT_EQ(TitresCedes[1].aCeder, 1000);
 }
 
-// The chapter quotes the row in its sentence: the business study's "La
-// valeur d'acquisition des <n> titres cédés est de <montant> €" takes each
-// seller's 1 000 shares and 10 000, as the share sale writes them; the shares
-// study's "... des titres cédés est de <montant>" the amount with its
-// currency.
+// The chapter quotes the row in its sentence. The partnership's business
+// sale sells no title: its row is the whole sentence, on the book value of
+// the seller's share that its gain is worked from (nothing stored here: 0),
+// never the 10 000 he paid for his parts; the shares study's "... des titres
+// cédés est de <montant>" the amount with its currency.
 TEST_F(PartnershipSaleRows, TheAcquisitionValueRowIsWhatTheChapterQuotes) {
   const struct {
     const DispositionCessionAssocie& d;
     const char* type;
     void (*prepare)(const std::string&, const std::string&, SaisieParticipationCession);
     const char* attendu;
-  } cas[] = {{kCessionFonds, "SIMCFD00", PrepareImpSimCFD, "1 000,10 000"},
+  } cas[] = {{kCessionFonds, "SIMCFD00", PrepareImpSimCFD,
+              "La valeur comptable de la quote-part du fonds cédé retenue pour la plus-value est "
+              "de 0 €."},
              {kCessionParts, "SIMCIR00", PrepareImpSimCIR, "10 000 €"}};
   Associes();
   for (const auto& c : cas) {

@@ -364,6 +364,25 @@ TEST_F(CapitalProductsTest, TheSelfFinancedPremiumSearchStopsUnderOneEuro) {
   EXPECT_EQ(TextesCapital(kCleCapital, "IWEVOL1PUVU").size(), 6u);
 }
 
+TEST_F(CapitalProductsTest, TheSelfFinancedInterestIsWhatTheAccountIsCredited) {
+  // 9 800 placed at 3 % under a cover of 20 000: from year 2 the account
+  // grows from what it holds once last year's risk premium is paid, and the
+  // interest printed is that growth, not the yield on the account before the
+  // premium.
+  RSimPrimeUnique r = PrimeCapitalStockee(4);
+  r.Capital.Set(20000);
+  r.ExonerationPS.Set("N");
+  TableProduitCapital table{};
+  const ContexteProduit contexte = ChargeContexteProduit(testing::kDossierProduits);
+  ASSERT_TRUE(CalculeProduitCapital(ProduitCapital::VieEntiereAutofinancee, r, contexte, table,
+                                    nullptr));
+  for (int i = 2; i <= 5; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_GT(table[i - 1][5], 1);  // a premium was paid: the two bases differ
+    EXPECT_NEAR(table[i][1], table[i][2] - table[i - 1][6], 0.01);
+  }
+}
+
 // A three-year death cover of 100 000 from age 48.
 RSimCapitalDeces CouvertureCapitalStockee(int duree) {
   RSimCapitalDeces r{};

@@ -34,6 +34,7 @@ class ImpotPlanFictif : public ImpotFoyer {
   bool echoue = false;
   std::vector<std::string> appels;
   std::vector<std::string> origines;
+  std::vector<std::string> anneesDeduction;  // the campaign each deduction is taxed on
 
   ResultatImpotFoyer Resultat(double rev) const {
     if (echoue) return {};
@@ -59,8 +60,9 @@ class ImpotPlanFictif : public ImpotFoyer {
     }
     return Resultat(40000 + 0.9 * rentes);
   }
-  ResultatImpotFoyer ImpotApresDeduction(const std::string&, const std::string&,
+  ResultatImpotFoyer ImpotApresDeduction(const std::string&, const std::string& annee,
                                          double deduction) override {
+    anneesDeduction.push_back(annee);
     return Resultat(revenu - deduction);
   }
   ResultatImpotFoyer ImpotSurRevenu(const std::string&, const std::string&,
@@ -206,6 +208,25 @@ TEST_F(DeductiblePlansTest, TheIncidenceTableStepsUpToTheCeiling) {
     }
     EXPECT_EQ(cotisations, c.cotisations) << c.regime->nom << c.plafond;
   }
+}
+
+// A contribution paid in 2025 comes off the incomes of 2025, which the
+// campaign of 2026 taxes: the incidence table is worked on that scale, and
+// says on what (the stored taxable income, the incomes' year); each year of
+// the account's table likewise on the campaign after it.
+TEST_F(DeductiblePlansTest, AContributionIsTaxedOnTheScaleOfTheIncomesItComesOff) {
+  PlanDeductible p = PlanDeductibleEssai();
+  p.plafondIncidence = 3000;
+  const ContexteProduit ctx = ContextePlanEssai(60, 62);
+  const IncidencePlan t = CalculeIncidencePlan(kRegimePERP, p, ctx, impot);
+  ASSERT_FALSE(impot.anneesDeduction.empty());
+  for (const std::string& a : impot.anneesDeduction) EXPECT_EQ(a, "2026");
+  EXPECT_EQ(t.anneeRevenus, 2025);
+  EXPECT_NEAR(t.revenuImposable, 50000, 1e-6);
+  impot.anneesDeduction.clear();
+  CalculeEpargnePlan(kRegimePERP, p, ctx, impot);
+  EXPECT_EQ(impot.anneesDeduction,
+            (std::vector<std::string>{"2026", "2026", "2027", "2027"}));
 }
 
 TEST_F(DeductiblePlansTest, TheRevaluationAndTheTechnicalRateMakeTheAnnuityGrow) {
@@ -455,7 +476,10 @@ TEST_F(PERPRowsTest, TheWholeStudyAndTheIncomesAsBefore) {
   EXPECT_EQ(Lignes(cle, "IWBBBPERP1")[2], "IWBBBPERP1|00003||D\xE9passement,800");
   const std::vector<std::string> incidence = Lignes(cle, "IWTABPERP1");
   ASSERT_EQ(incidence.size(), 4u);
-  EXPECT_EQ(incidence[1], "IWTABPERP1|00002||1500,50.0,25000,24250,750,750");
+  // Each row ends with what the tax without a contribution is worked on: the
+  // stored taxable income and the year of the incomes the contribution comes
+  // off.
+  EXPECT_EQ(incidence[1], "IWTABPERP1|00002||1500,50.0,25000,24250,750,750,50000,2025");
   EXPECT_EQ(incidence[3].substr(0, 24), "IWTABPERP1|00004||4000,5");
   const std::vector<std::string> compte = Lignes(cle, "IWEVOLCPTPE1");
   ASSERT_EQ(compte.size(), 2u);
@@ -595,7 +619,7 @@ TEST_F(MadelinRowsTest, TheWholeStudyOfAPersonAged40) {
   EXPECT_EQ(Lignes(cle, "IWTOTMADELI1")[0], "IWTOTMADELI1|00001||Retraite,4,1,2500");
   const std::vector<std::string> incidence = Lignes(cle, "IWTABMADELI1");
   ASSERT_EQ(incidence.size(), 4u);
-  EXPECT_EQ(incidence[3], "IWTABMADELI1|00004||2500,0.3000,15000,14250,750,1750");
+  EXPECT_EQ(incidence[3], "IWTABMADELI1|00004||2500,0.3000,15000,14250,750,1750,50000,2025");
   const std::vector<std::string> compte = Lignes(cle, "IWEVOLCPTMA1");
   ASSERT_EQ(compte.size(), 25u);
   EXPECT_EQ(compte[0].substr(0, 56), "IWEVOLCPTMA1|00001||40,1000,950,1000,950,30.00,300,700,9");

@@ -243,7 +243,7 @@ TEST_F(WithdrawalProductsRowsTest, AGivenWithdrawalIsShownInTodaysAndInItsYearsM
   EXPECT_EQ(p[0], "IWPARAMPURP|00001||010000011,Retraits  PU");
   EXPECT_EQ(p[4], "IWPARAMPURP|00005||010000011,8000,9752");
   EXPECT_EQ(p[9], "IWPARAMPURP|00010||010000011,0.03000");
-  EXPECT_EQ(p[12], "IWPARAMPURP|00020||010000011,O,N");
+  EXPECT_EQ(p[12], "IWPARAMPURP|00020||010000011,O,N,");
   const std::vector<std::string> epargne = Lignes(cle, "IWEVOL1PURP");
   ASSERT_EQ(epargne.size(), 10u);
   // The first year's interest too: 97 000 x 3 %.

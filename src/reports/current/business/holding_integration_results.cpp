@@ -27,6 +27,11 @@ std::string StyleAnneeHolding(int k) {
 
 const char kNonConversion[] = "\"NON CONVERSION\"";
 const char kDividendesNets[] = "(*) Il s'agit des dividendes distribuables diminués de l'IS";
+// Without the option the target pays its tax up to the group, which pays the
+// only one: the dividends are the distributable profit whole.
+const char kDividendesIntegres[] =
+    "(*) Il s'agit du bénéfice distribuable : l'IS théorique de la cible est versé à la holding, "
+    "qui acquitte le seul IS du groupe";
 
 }  // namespace
 
@@ -50,7 +55,7 @@ void CorpsHolding::ImprimeTableCible(Tsimpression& s, int numero1, bool prime) {
   AjouteRangee(s, "TMG" + t, {"COMPTE DE RESULTAT FISCAL DE LA CIBLE"});
   AjouteRangee(s, "TMG" + t, {" "});
   if (quatre) {
-    AjouteRangee(s, "TMG" + w, {"Année", "Résultat", "IS théorique", "Dividendes nets (*)"});
+    AjouteRangee(s, "TMG" + w, {"Année", "Résultat", "IS théorique", "Dividendes (*)"});
     AjouteRangee(s, "TMG" + w, {"", "avant impôt", "versé à la", "versés à la"});
     AjouteRangee(s, "TMG" + w, {"", "", "holding", "holding"});
   } else {
@@ -115,8 +120,12 @@ void CorpsHolding::ImprimeNotes(Tsimpression& s) {
   s.AppliqueStyle("TITRE GRAPHE");
   Sauts(1);
   s.AppliqueStyle("TEXTE1");
+  // The first year's dividends bear the common share; between companies of
+  // the group the later ones bear the reduced share.
   ParagrapheSurLaPage(s, "(**) Elle représente " + VirguleDecimale(FormateReel(1, -2, 5.0)) +
-                    "% des dividendes versés au holding.");
+                             "% des dividendes versés au holding la première année, puis " +
+                             VirguleDecimale(FormateReel(1, -2, 1.0)) +
+                             "% des dividendes versés entre sociétés du groupe intégré.");
   Sauts(2);
   s.AppliqueStyle("TEXTE1");
   if (!Soulte()) {
@@ -159,7 +168,7 @@ void CorpsHolding::ImprimeCompteResultatIntegration() {
   Sauts(1);
   s.AppliqueStyle("TEXTE1");
   Sauts(2);
-  ParagrapheSurLaPage(s, kDividendesNets);
+  ParagrapheSurLaPage(s, option_ == "1" ? kDividendesNets : kDividendesIntegres);
   Sauts(2);
   ImprimeTableHolding(
       s, 3, Soulte() ? "" : std::string("SANS PRIME DE ") + kNonConversion, false);
@@ -171,7 +180,7 @@ void CorpsHolding::ImprimeCompteResultatIntegration() {
     Sauts(1);
     s.AppliqueStyle("TEXTE1");
     Sauts(2);
-    ParagrapheSurLaPage(s, kDividendesNets);
+    ParagrapheSurLaPage(s, option_ == "1" ? kDividendesNets : kDividendesIntegres);
     Sauts(2);
     ImprimeTableHolding(s, 13, std::string("AVEC PRIME DE ") + kNonConversion, true);
     ImprimeNotes(s);

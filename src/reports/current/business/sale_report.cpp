@@ -635,8 +635,8 @@ bool CorpsCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std::s
   NouvelleLigne();
   NouvelleLigne();
   const Cellules valeur = Premiere(CleInterfa, code + "0022");
-  // A partnership's business sale gives its acquisition value alone, as a
-  // labelled amount: no count of titles to put in the sentence.
+  // A partnership's business sale sells no title: its producer writes the
+  // whole sentence, on the book value its gain is worked from.
   const bool avecNombre = v.valeurAvecNombre && !SansBlancsFinaux(valeur[1]).empty();
   const bool valeurSeule =
       v.valeurAvecNombre && !avecNombre && !SansBlancsFinaux(valeur[0]).empty();
@@ -644,8 +644,9 @@ bool CorpsCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std::s
                    ? "La valeur d'acquisition des " + valeur[0] + " titres cédés est de " + valeur[1] +
                          " €, calculée selon le principe du prix moyen pondéré "
                          "conformément à l'article 150 O D-3 du CGI."
-                   : (valeurSeule ? valeur[0]
-                                  : "La valeur d'acquisition des titres cédés est de " + valeur[0]) +
+                   : valeurSeule
+                   ? valeur[0]
+                   : "La valeur d'acquisition des titres cédés est de " + valeur[0] +
                          ", calculée selon le principe du prix moyen pondéré "
                          "conformément à l'article 150 O D-3 du CGI.",
              signet);

@@ -28,7 +28,7 @@ std::string StyleBICDetailEI(const std::string& groupe, bool entete) {
 // A legend: label and text a row, a row with no label continuing the text
 // above.
 void LegendeDetailEI(Tsimpression& s, const std::string& v,
-                     const std::vector<std::pair<const char*, const char*>>& lignes) {
+                     const std::vector<std::pair<std::string, std::string>>& lignes) {
   s.NouveauTableau();
   s.FixePlacement(1);
   AjouteRangee(s, "TBAN6", {""});
@@ -123,12 +123,21 @@ void CorpsRepriseEI::ImprimeTableauBIC(Tsimpression& s, const std::vector<LigneA
 
   s.AppliqueStyle("TEXTE1");
   SautsReprise(r_, 3);
+  // The tax is the study's marginal rate on the whole profit, not the
+  // household's scale: the legend says which rate it took.
+  const LigneAffaires parametres = Lignes().Ligne(kLigneRepr, 1);
+  const std::string tmi =
+      parametres.trouvee ? SupprimeBlancs(VirguleDecimale(parametres.cellules[3]), 3) : "";
+  const std::string impot =
+      tmi.empty() ? std::string("= Bénéfice imposable x taux marginal d'imposition saisi")
+                  : "= Bénéfice imposable x " + tmi +
+                        " (taux marginal d'imposition saisi, appliqué à tout le bénéfice)";
   LegendeDetailEI(
       s, "/50,120/g,g",
       {{"(1) Cumul des charges fiscales ", "Se référer au tableau du cumul des charges (suivant)."},
        {"(2) Bénéfice avant abattement", "= Chiffre d'affaire - Somme des charges fiscales"},
        {"(3) Majoration", "Si non adhésion au centre de gestion agréé."},
-       {"(4) Impôt sur le revenu", "= Bénéfice soumis au barème progressif"},
+       {"(4) Impôt sur le revenu", impot},
        {"(5) Cumul des charges budgétaires",
         "Se référer au tableau du cumul des charges (suivant)."},
        {"(6) Trésorerie disponible", "Chiffre d'affaires - Somme des charges budgétaires"},

@@ -222,14 +222,15 @@ void CorpsRepriseFam::ImprimeReinvestissement() {
   const LigneAffaires options = Lignes().Ligne(kLigneReprFamille, kOptionsContratFamille);
   if (options.trouvee) {
     const CellulesReprise c(options.texte, 4);
-    const std::string w = "/43,5,12/g,c,d";
+    // The allowance's label holds on one line, its unit with it.
+    const std::string w = "/55,5,12/g,c,d";
     s.NouveauTableau();
     s.FixePlacement(1);
     AjouteRangee(s, "TBAN6", {""});
-    AjouteRangee(s, "LB/60/c", {""});
+    AjouteRangee(s, "LB/72/c", {""});
     AjouteRangee(s, "LB" + w, {"Contrat en unités de compte", " : ", c[1]});
     AjouteRangee(s, "LB" + w, {"Abattement 4 600 / 9 200 euros ", " : ", c[2]});
-    AjouteRangee(s, "LB/60/g", {""});
+    AjouteRangee(s, "LB/72/g", {""});
     AjouteRangee(s, "FB" + w, {});
   }
   NouvelleLigne();

@@ -370,6 +370,11 @@ void ImprimeRetraitsPartiels(LayoutReport& r, bool pu, bool courants, bool ancie
   lignes.push_back({"Inflation annuelle sur la période", ": ",
                     pu && inflationNulle ? " " : ValeurTaux(inflation.cellules[1])});
   lignes.push_back({"Type de fiscalité", ": ", LibelleOptionFiscale(OptionFiscaleEtude(CleInterfa))});
+  // The taxes below follow the study's choice on the yearly allowance of
+  // the gains withdrawn after eight years: the page says which.
+  const bool abattement = SupprimeBlancs(LitLigneProduit(CleInterfa, code, 20).cellules[3], 3) == "O";
+  lignes.push_back({"Abattement annuel après huit ans", ": ",
+                    abattement ? " 4 600 € (9 200 € pour un couple)" : " non retenu par l'étude"});
   BlocParametresRetraits(r, s, CleInterfa, code, lignes, t.espacement);
 
   s.FixePlacement(3);

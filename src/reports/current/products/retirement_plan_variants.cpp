@@ -304,6 +304,17 @@ void ImprimeIncidenceFiscalePlan(LayoutReport& r, const VariantePlanRetraite& v,
   }
   FermeTableAnnuelle(s, t, BlancsPlan(6));
   c.Note(s, 120);
+  // What "I.R. actuel" is worked on, so that the figure can be rebuilt.
+  if (!lignes.empty() && !SupprimeBlancs(lignes[0].cellules[7], 3).empty()) {
+    s.AppliqueStyle("TEXTE2");
+    LignesVides(r, 1);
+    s.EcritTexte("I.R. actuel : impôt du foyer sur le revenu imposable de sa dernière déclaration (" +
+                     MontantPlan(lignes[0].cellules[6]) + " €), au barème des revenus de " +
+                     SupprimeBlancs(lignes[0].cellules[7], 3) +
+                     ", année de la cotisation. I.R. simulé : le même, la cotisation déduite.",
+                 0, "", 0);
+    r.NouvelleLigne();
+  }
 
   const std::vector<std::string> script = ScriptEconomieImpot(lignes, s, v.coupeEtiquette);
   s.AppliqueStyle("TEXTE2");

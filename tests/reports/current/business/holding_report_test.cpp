@@ -6,8 +6,8 @@
 // 150 000 of the holding's 200 000 of equity, the columns adding to
 // 100.0000 % and 200 000; the senior loan
 // 200 000 in 7 yearly instalments at 4.00 %; the four-column target table
-// (option 0); seven yearly rows, the first at 110 000 before tax and 32 125
-// of cash, a return of 16.06 % against 4.00 %.
+// (option 0); seven yearly rows, the first at 110 000 before tax and 47 678
+// of cash, a return of 23.84 % against 4.00 %.
 #include <gtest/gtest.h>
 
 #include <cmath>

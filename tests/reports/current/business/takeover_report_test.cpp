@@ -287,9 +287,9 @@ TEST_F(TakeoverSampleReport, DurandFamilyAgainstGoldens) {
   PrepareImpSimFam("REPREN          010000021001", testing::kCleRapport);
   Imprime<Timp_ReprFam_V2>("IMPSIMFAM");
   const std::string pages = Pages();
-  // 2025's dividends at 30 %, 42 000; 2026's at 31.4 %, 41 160: 21 670 owed
-  // after year 2 (19 840 + 1 830).
-  for (const char* t : {"42 000", "61 000", "21 670"})
+  // The dividends of 2025, received in 2026, and the later ones at 31.4 %:
+  // 41 160 a year; 22 535 owed after year 2 (20 680 + 1 855).
+  for (const char* t : {"41 160", "61 840", "22 535"})
     EXPECT_NE(pages.find(Cp1252ToUtf8(t)), std::string::npos) << t;
   testing::CompareAvecGolden(std::string(kGoldenReprise) + "durand_takeover_family.pages.txt", pages);
   testing::CompareAvecGolden(std::string(kGoldenReprise) + "durand_takeover_family.rtf", Rtf());

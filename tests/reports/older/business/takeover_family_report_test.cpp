@@ -166,10 +166,10 @@ TEST_F(OlderTakeoverFamilySample, DurandAgainstItsGolden) {
   // Printed as the wizard prints it with the older layout chosen.
   EXPECT_EQ(ImprimeParCode("IMPSIMFAM", "", testing::Famille::Ancienne), "Timp_ReprFam");
   const std::string pages = Pages();
-  // Year 1's dividends (2025) at 30 %: 42 000, 61 000 owed; year 2's (2026)
-  // at 31.4 %: 41 160, 19 840 + 1 830 = 21 670 owed; year 3 ends it with
-  // 21 670 + 650 = 22 320.
-  for (const char* t : {"42 000", "61 000", "21 670", "22 320"})
+  // The dividends of 2025, received in 2026, and the later ones at 31.4 %:
+  // 41 160 a year; 61 840 owed after year 1, 20 680 + 1 855 = 22 535 after
+  // year 2; year 3 ends it with 22 535 + 676 = 23 211.
+  for (const char* t : {"41 160", "61 840", "22 535", "23 211"})
     EXPECT_NE(pages.find(Cp1252ToUtf8(t)), std::string::npos) << t;
   testing::CompareAvecGolden(std::string(kGoldenReprFamAncien) +
                                  "older_durand_takeover_family.pages.txt",

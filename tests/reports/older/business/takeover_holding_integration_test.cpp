@@ -147,14 +147,14 @@ TEST_F(OlderTakeoverHoldingIntegration, TheOptionChoosesTheTargetTableAndYearsAr
     EXPECT_EQ(Ecrit("distribution"), c.cinq);
   }
   // The holding's table numbers its years the same way; its first surplus is
-  // 64 250 of dividends (the distributable 80 000 less its own tax) + 23 250
-  // of the target's tax (42 500 x 15 % + 67 500 x 25 %) - 22 053.13 of group
-  // tax - 8 000 of interest - 25 321.92 of capital.
+  // the distributable 80 000 + 23 250 of the target's tax (42 500 x 15 % +
+  // 67 500 x 25 %) - 22 250 of group tax, the only one - 8 000 of interest -
+  // 25 321.92 of capital.
   Lance(LignesReprH1Ancien());
   bool premiere = false;
   for (const auto& r : trace.rangees)
     if (r.descripteur.rfind("(L)(G94)", 0) == 0 && r.cellules.size() == 12 &&
-        r.cellules[0] == "1" && r.cellules[11] == "32 125")
+        r.cellules[0] == "1" && r.cellules[11] == "47 678")
       premiere = true;
   EXPECT_TRUE(premiere);
 }
@@ -294,9 +294,9 @@ TEST_F(OlderTakeoverHoldingIntegrationSample, GarnierAgainstItsGolden) {
   // Printed as the wizard prints it with the older layout chosen.
   EXPECT_EQ(ImprimeParCode("IMPSIMH1", "", testing::Famille::Ancienne), "Timp_ReprH1");
   const std::string pages = Pages();
-  // The first year's return: 32 124.95 of surplus (the target's own tax
-  // 23 250) on 200 000 of equity, 16.06 %.
-  for (const char* t : {"200 000", "33 254", "16,06", "LES REPRENEURS", "(4,00 %)"})
+  // The first year's return: 47 678.08 of surplus (the target's profit
+  // taxed once, in the group) on 200 000 of equity, 23.84 %.
+  for (const char* t : {"200 000", "33 254", "23,84", "LES REPRENEURS", "(4,00 %)"})
     EXPECT_NE(pages.find(Cp1252ToUtf8(t)), std::string::npos) << t;
   testing::CompareAvecGolden(std::string(kGoldenReprH1Ancien) +
                                  "older_garnier_takeover_holding_integration.pages.txt",
