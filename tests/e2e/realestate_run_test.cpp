@@ -213,12 +213,13 @@ const std::vector<const char*> kEcheancier = {"70 000", "180 mois", "117 euros",
 // fall in 2045); the gain 444 600 is profit of 2044 beside the year's
 // 11 810.43: one reduced band (CGI 219 I b), 15 % x 42 500 + 25 % x
 // 413 910.43 - the year's own 1 771.56 = 108 081; surplus 491 919 + 12 019
-// - 102 714 - 20 235 = 380 989 (380 988.52 in cents), paid in 2044: its
-// flat tax 12.8 % = 48 767 and the levies on investment income that year,
-// 18.6 % (CSG 10.6 %) = 70 864; net proceeds 380 988.52 x 68.6 %
-// + 102 713.75 put in back = 364 072.
-const std::vector<const char*> kSci = {"500 000", "155 400", "108 081", "20 235", "380 989",
-                                       "48 767",  "70 864",  "364 072"};
+// - 100 000 put in (what the loan does not lend: the cash the SCI kept pays
+// its shortfalls of 2039 to 2044) - 20 235 = 383 702 (383 702.27 in cents),
+// paid in 2044: its flat tax 12.8 % = 49 114 and the levies on investment
+// income that year, 18.6 % (CSG 10.6 %) = 71 369; net proceeds
+// 383 702.27 x 68.6 % + 100 000 put in back = 363 220.
+const std::vector<const char*> kSci = {"500 000", "155 400", "108 081", "20 235", "383 702",
+                                       "49 114",  "71 369",  "363 220"};
 // The building leaving DURAND's company: bare ownership 800 000 / 1.05^8 =
 // 541 471.49 (the rent 40 000 / 800 000 = 5 % a year over the 8 years of
 // usufruct kept); its gain 541 471.49 - 300 000 x 67.68 % = 338 420, taxed 25 %:
