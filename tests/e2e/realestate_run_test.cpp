@@ -142,7 +142,10 @@ const std::vector<const char*> kLmnpLyon = {"-4 200", "3 365", "5 597", "-13 162
 const std::vector<const char*> kCensiAnnecy = {
     "2 689", "24 201", "-49 051", "64 000",
     "revalorisation annuelle de 1 %, le bien poss\xC3\xA9" "d\xC3\xA9 est \xC3\xA9valu\xC3\xA9 au terme de l'\xC3\xA9tude \xC3\xA0 247 902 euros.",
-    "8,40 %", "20 000 \xE2\x82\xAC en 2020", "87 254 \xE2\x82\xAC en 2032"};
+    "8,40 %", "20 000 \xE2\x82\xAC en 2020", "87 254 \xE2\x82\xAC en 2032",
+    // The other computation of the same flat counts them at the acquisition:
+    // the page says which way this one takes.
+    "Les apports personnels y sont compt\xC3\xA9s \xC3\xA0 l'ach\xC3\xA8vement du bien (01/03/2021)"};
 // Sale of the let flat (CESSIMMO 001, its gain tax as its engine works it
 // from the stored inputs): the flat as IMMORAPP holds it, common property
 // ("Commun"), bought 1 March 2015 for 400 000, its charges 4 320 less the
