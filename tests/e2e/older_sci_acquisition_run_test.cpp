@@ -67,10 +67,11 @@ TEST_F(OlderSCIAcquisitionRun, DurandsStudyPrintsInTheOlderLayout) {
   // 155 400, the loan still owed at the close of 2044, 20 235, the gain's
   // tax 108 081 (with 2044's 11 810.43 of profit, one reduced band: 15 %
   // x 42 500 + 25 % x 413 910.43 - 1 771.56), the surplus of 491 919
-  // + 12 019 - 102 714 - 20 235 = 380 989 (380 988.52 in cents), paid in
-  // 2044: the flat tax of 12.8 %, 48 767, and the levies of that year's
-  // investment income, 18.6 %, 70 864; her net proceeds 380 988.52 x 68.6 %
-  // + 102 713.75 put in back = 364 072, under the older labels.
+  // + 12 019 - 100 000 put in (the SCI's kept cash pays its shortfalls of
+  // 2039 to 2044) - 20 235 = 383 702 (383 702.27 in cents), paid in 2044:
+  // the flat tax of 12.8 %, 49 114, and the levies of that year's
+  // investment income, 18.6 %, 71 369; her net proceeds 383 702.27 x 68.6 %
+  // + 100 000 put in back = 363 220, under the older labels.
   size_t position = 0;
   for (const char* attendu :
        {"SIMULATION SCI", "SCI à l'IS - immeuble loué à la SARL",
@@ -80,8 +81,8 @@ TEST_F(OlderSCIAcquisitionRun, DurandsStudyPrintsInTheOlderLayout) {
         "-5 110", "8 328", "Évolution de la trésorerie de la SCI (IS)", "3 372", "Evolution du flux de trésorerie",
         "Résultat fiscal pour la société d'exploitation", "Trésorerie pour la société d'exploitation",
         "Cession de l'immeuble au terme", "Valeur Nette Comptable", "155 400 €", "-20 235 €",
-        "Solde à distribuer", "380 989 €", "48 767 €", "70 864 €", "Produit net de cession",
-        "364 072 €"}) {
+        "Solde à distribuer", "383 702 €", "49 114 €", "71 369 €", "Produit net de cession",
+        "363 220 €"}) {
     const size_t trouve = texte.find(attendu, position);
     ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
     position = trouve;

@@ -142,7 +142,10 @@ const std::vector<const char*> kLmnpLyon = {"-4 200", "3 365", "5 597", "-13 162
 const std::vector<const char*> kCensiAnnecy = {
     "2 689", "24 201", "-49 051", "64 000",
     "revalorisation annuelle de 1 %, le bien poss\xC3\xA9" "d\xC3\xA9 est \xC3\xA9valu\xC3\xA9 au terme de l'\xC3\xA9tude \xC3\xA0 247 902 euros.",
-    "8,40 %", "20 000 \xE2\x82\xAC en 2020", "87 254 \xE2\x82\xAC en 2032"};
+    "8,40 %", "20 000 \xE2\x82\xAC en 2020", "87 254 \xE2\x82\xAC en 2032",
+    // The other computation of the same flat counts them at the acquisition:
+    // the page says which way this one takes.
+    "Les apports personnels y sont compt\xC3\xA9s \xC3\xA0 l'ach\xC3\xA8vement du bien (01/03/2021)"};
 // Sale of the let flat (CESSIMMO 001, its gain tax as its engine works it
 // from the stored inputs): the flat as IMMORAPP holds it, common property
 // ("Commun"), bought 1 March 2015 for 400 000, its charges 4 320 less the
@@ -155,23 +158,27 @@ const std::vector<const char*> kCensiAnnecy = {
 // early costs at most six months of its 2 % interest, 700 (Consumer Code
 // R313-25: under 3 % of the 70 000). Cumul 9 151.44 + 2 920 of charges +
 // 70 000 owed + 700 = 82 771.44; 520 000 - 82 771.44 = 437 228.56 to place:
-// 437 228.56 x 0.99 x 1.03 = 445 842 after a year. Keeping the flat: 14 400
-// - 2 920 - 1 400 of instalments - 10 080 taxed at the marginal 30 % and
-// 17.2 % of levies (4 757.76) = 5 322 the first year; its side after ten
-// years, 2034: 520 000 x 1.02^10 = 633 877, the year's 5 890 and the 56 465
-// saved, less the 70 000 still owed until 01-2035: 626 232.
+// a euro contract, 3 % less the 17.2 % of levies on its yield each year
+// (2.484 %): 437 228.56 x 0.99 x 1.02484 = 443 608 at the end of the first
+// year. Keeping the flat: 14 400 - 2 920 - 1 400 of instalments - 10 080
+// taxed at the marginal 30 % and 17.2 % of levies (4 757.76) = 5 322 the
+// first year; its side after ten years, 2034: 520 000 x 1.02^10 = 633 877,
+// the year's 5 890 and the 55 313 saved at the contract's 2.484 %, less the
+// 70 000 still owed until 01-2035: 625 080.
 const std::vector<const char*> kCessionAppartement = {
     "Commun", "400 000", "01/03/2015", "2 920",   "Oui",     "10 080",  "60 000", "30 000",
     "4 332",  "9 151",   "4 819",      "70 000", "700",    "82 771", "437 229", "437 229",
-    "445 842", "5 322",  "626 232"};
+    "443 608", "5 322",  "625 080"};
 // Sale of the Annecy home (CESSIMMO 002): 520 000 - 380 000 - 28 500 (7.5 %
 // flat) - 57 000 (15 % flat for works) = 54 500; 12 years: 42 % off, 31 610 x
 // 19 % = 6 005.90; 11.55 % off, 48 205.25 x 17.2 % = 8 291.30; 14 297.20 in
-// all, 505 702.80 to place, the amount placed too. Contract: 505 702.80 x
-// 0.99 = 500 646 once the fees are paid, then 3 % a year: 500 645.77 x 1.03^9
-// = 653 229.
+// all, 505 702.80 to place, the amount placed too. The same euro contract:
+// 505 702.80 x 0.99 once the fees are paid, then 3 % less the yearly 17.2 %
+// of levies on its yield, 2.484 %, from the first year: 513 082 at its
+// end, 500 645.77 x 1.02484^10 = 639 869 at the tenth, as the gain study
+// of the same home prints it.
 const std::vector<const char*> kCessionAnnecy = {"54 500", "31 610", "14 297", "505 703",
-                                                 "505 703", "500 646", "653 229"};
+                                                 "505 703", "513 082", "639 869"};
 // The flat sold with a plan (CESSIMMO 003): the same 30 000 and 9 151.44;
 // no charges stored, 70 000 owed and 700 for repaying it early: Cumul
 // 79 851.44, 440 148.56 left; 300 000 + 100 000 placed = 400 000, 40 149
@@ -188,13 +195,13 @@ const std::vector<const char*> kCessionPlan = {"Commun", "30 000", "4 332", "9 1
 // 70 000 and six months of its 2 % interest, 700 (under 3 % of it): 70 700;
 // its charges 4 320 less the loan's 1 400 of interest = 2 920; 520 000 -
 // 70 700 - 2 920 - 9 151.44 = 437 228.56 to reinvest, the stored study's net
-// of the same sale; 437 228.56 x 0.99 = 432 856 placed. Rent net of tax:
-// 14 400 - 2 920 - 1 400 - 10 080 x (30 % + 17.2 %) = 5 322 a year; the flat
-// in 2025 with it, less the 70 000 its loan still owes: 520 000 + 5 322 -
-// 70 000 = 455 322.
+// of the same sale; 437 228.56 x 0.99 x 1.02484 = 443 608 at the end of
+// 2025. Rent net of tax: 14 400 - 2 920 - 1 400 - 10 080 x (30 % + 17.2 %)
+// = 5 322 a year; the flat at the end of 2025 with it, less the 70 000 its
+// loan still owes: 520 000 x 1.02 + 5 322 - 70 000 = 465 722.
 const std::vector<const char*> kGainVilleurbanne = {
     "30 000",  "9 151",   "-70 700", "-2 920", "-9 151",
-    "437 229", "437 229", "432 856", "5 322",  "455 322"};
+    "437 229", "437 229", "443 608", "5 322",  "465 722"};
 // The household's loans on 1 January 2025: the residence's zero-rate loan,
 // 916.67 a month, 110 000 owed; the flat's in-fine 70 000 at 2 %: 70 000 x
 // 2 % / 12 = 116.67 of interest a month; totals 117, 916.67 + 116.67 =
@@ -213,12 +220,13 @@ const std::vector<const char*> kEcheancier = {"70 000", "180 mois", "117 euros",
 // fall in 2045); the gain 444 600 is profit of 2044 beside the year's
 // 11 810.43: one reduced band (CGI 219 I b), 15 % x 42 500 + 25 % x
 // 413 910.43 - the year's own 1 771.56 = 108 081; surplus 491 919 + 12 019
-// - 102 714 - 20 235 = 380 989 (380 988.52 in cents), paid in 2044: its
-// flat tax 12.8 % = 48 767 and the levies on investment income that year,
-// 18.6 % (CSG 10.6 %) = 70 864; net proceeds 380 988.52 x 68.6 %
-// + 102 713.75 put in back = 364 072.
-const std::vector<const char*> kSci = {"500 000", "155 400", "108 081", "20 235", "380 989",
-                                       "48 767",  "70 864",  "364 072"};
+// - 100 000 put in (what the loan does not lend: the cash the SCI kept pays
+// its shortfalls of 2039 to 2044) - 20 235 = 383 702 (383 702.27 in cents),
+// paid in 2044: its flat tax 12.8 % = 49 114 and the levies on investment
+// income that year, 18.6 % (CSG 10.6 %) = 71 369; net proceeds
+// 383 702.27 x 68.6 % + 100 000 put in back = 363 220.
+const std::vector<const char*> kSci = {"500 000", "155 400", "108 081", "20 235", "383 702",
+                                       "49 114",  "71 369",  "363 220"};
 // The building leaving DURAND's company: bare ownership 800 000 / 1.05^8 =
 // 541 471.49 (the rent 40 000 / 800 000 = 5 % a year over the 8 years of
 // usufruct kept); its gain 541 471.49 - 300 000 x 67.68 % = 338 420, taxed 25 %:

@@ -40,8 +40,9 @@ struct Cas {
 // The client's cash as associate:
 // - study 1, the SCI under corporate tax: in 2025 she puts in what the
 //   loan does not lend, 600 000 - 500 000 = 100 000 (the SCI keeps its own
-//   18 000 - 14 627.79 = 3 372.21): -100 000; later she fills the SCI's
-//   shortfalls, 46 + 201 + 361 + 527 + 700 + 878: 102 713 in all;
+//   18 000 - 14 627.79 = 3 372.21): -100 000; nothing later, the cash the
+//   SCI kept paying its shortfalls of 2039 to 2044 (46 + 201 + 361 + 527
+//   + 700 + 878): -100 000 in all;
 // - study 2, the SCI under income tax, her land income taxed at her 30 %
 //   marginal rate and 17.2 % of social levies: in 2025, 18 000 - 7 457.10
 //   = 10 542.90 of land income, 47.2 % of it 4 976.25, and the 100 000 put
@@ -55,16 +56,16 @@ struct Cas {
 //   every table: study 1's net proceeds, the liquidation of the SCI: the
 //   gain of 444 600 taxed with 2044's profit of 11 810.43 in one reduced
 //   band, 108 081, leaves 491 919 after corporate tax; + 12 019 of cash
-//   - 102 714 put in - 20 235 still owed on the loan = 380 989 of surplus
-//   (380 988.52 with the cents of the cash, 12 018.67, the money put in,
-//   102 713.75, and the loan, 20 235.35), paid in 2044: less the flat tax
-//   of 12.8 % and that year's levies on investment income, 18.6 % (CSG
-//   10.6 %), plus the money put in back: 380 988.52 x 68.6 % + 102 713.75
-//   = 364 071.88; study 2's building sold
+//   - 100 000 put in - 20 235 still owed on the loan = 383 702 of surplus
+//   (383 702.27 with the cents of the cash, 12 018.67, and the loan,
+//   20 235.35), paid in 2044: less the flat tax of 12.8 % and that year's
+//   levies on investment income, 18.6 % (CSG 10.6 %), plus the money put
+//   in back: 383 702.27 x 68.6 % + 100 000 = 363 219.76; study 2's
+//   building sold
 //   600 000 with no gain left after the flat 7.5 % of costs and 15 % of
 //   works, less the same 20 235 owed at the close of 2044 (the loan's last
 //   instalments would fall in 2045): 579 765. Study 2's cash, 2025 to 2044:
-//   -306 212. The balances: -102 713 + 364 072 = 261 359 and -306 212
+//   -306 212. The balances: -100 000 + 363 219.76 = 263 220 and -306 212
 //   + 579 765 = 273 553.
 // The operating company, in both studies: it pays the rent and deducts it
 // at the reduced corporate-tax rate of 15 %: 2025 -18 000 + 2 700
@@ -83,13 +84,13 @@ const std::vector<std::vector<std::string>> kLignesSynthese = {
     // negative amount has its sign against its digits, whatever its length.
     {"-100 000", "-15 300", "-101 604", "-15 300"},
     {"-30 600", "-7 646", "-30 600"},
-    {"-102 713", "-596 700", "-306 212", "-596 700"},
-    {"364 072", "579 765"},
-    {"261 359", "273 553"}};
+    {"-100 000", "-596 700", "-306 212", "-596 700"},
+    {"363 220", "579 765"},
+    {"263 220", "273 553"}};
 const std::vector<std::vector<std::string>> kLignesComparaison = {
     {"1", "-100 000", "-101 604", "1 604"},
     {"2", "-7 646", "7 646"},
-    {"Totaux", "-102 713", "-306 212", "203 499"},
+    {"Totaux", "-100 000", "-306 212", "206 212"},
     {"1", "-15 300", "-15 300"},
     {"Totaux", "-596 700", "-596 700", "0", "0", "0"}};
 

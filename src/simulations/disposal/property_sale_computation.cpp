@@ -73,6 +73,12 @@ TableauEvolutionCession CalculeEvolutionBienUsageCEImm3(const HypothesesUsage& h
     l.total = l.valeurBien - cout;
     l.inflation = p.inflation * (1 + c.inflation / 100.0);
   }
+  // What the rows show, as for a let property: the property side of a year
+  // is its value at the year's end less what the year cost.
+  for (int k = 1; k <= n; ++k) {
+    auto& prec = t[static_cast<size_t>(k - 1)];
+    prec.total = t[static_cast<size_t>(k)].valeurBien - (prec.valeurBien - prec.total);
+  }
   return t;
 }
 
@@ -124,6 +130,16 @@ TableauEvolutionCession CalculeEvolutionBienLoueCEImm3(const HypothesesLoue& h) 
                  prec.capitalRestant;
   }
   return t;
+}
+
+std::vector<double> CellulesAnneeComparaison(const TableauEvolutionCession& t, size_t k,
+                                             bool loue) {
+  const LigneEvolutionCession& fin = t[k];
+  const LigneEvolutionCession& annee = t[k - 1];
+  if (loue)
+    return {fin.placement, fin.valeurBien, annee.fluxNet, annee.cumulFlux, annee.total,
+            fin.inflation};
+  return {fin.placement, annee.total, fin.inflation};
 }
 
 FluxAssuranceVieCession FluxAssuranceVieCEImm3(const TableauEvolutionCession& tableau,

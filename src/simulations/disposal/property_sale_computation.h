@@ -84,6 +84,14 @@ struct HypothesesLoue {
 };
 TableauEvolutionCession CalculeEvolutionBienLoueCEImm3(const HypothesesLoue& h);
 
+// The cells a comparison prints for its year k (1 = the year of the sale),
+// as they stand at that year's end: the contract and the values grown k
+// years (row k), the year's cash and the property side of row k - 1. Own
+// use: placement, property side, inflation; let: placement, property's
+// value, year's cash, cash saved before it, property side, inflation.
+std::vector<double> CellulesAnneeComparaison(const TableauEvolutionCession& t, size_t k,
+                                             bool loue);
+
 // The life-insurance account fed by the let property's cash: a year short of
 // cash pays into it, a year with cash to spare takes it out; the sale's
 // proceeds are paid in year 1. Element k - 1 for year k.

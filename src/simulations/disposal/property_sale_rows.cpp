@@ -573,15 +573,8 @@ void EcritAssuranceVieCEImm3(const std::string& cle, const RSimCessImmo& s, int 
   const TableauEvolutionCession t = loue ? EvolutionLoueCEImm3(avecEmprunts, duree)
                                          : EvolutionUsageCEImm3(avecEmprunts, duree);
   for (size_t k = 1; k < t.size(); ++k) {
-    const auto& p = t[k - 1];
-    std::vector<double> cellules;
-    if (loue)
-      cellules = {t[k].placement, t[k].valeurBien, p.fluxNet, p.cumulFlux, p.total,
-                  t[k].inflation};
-    else
-      cellules = {p.placement, p.total, p.inflation};
     std::string texte = FormateEntier(static_cast<int>(k), 1);
-    for (double c : cellules) texte += "," + Montant(c);
+    for (double c : CellulesAnneeComparaison(t, k, loue)) texte += "," + Montant(c);
     EcritLigneInterfa(cle, kLigneTableauCession, static_cast<int>(k), 0, texte);
   }
   if (loue) EcritCompteAssuranceVieCEImm3(cle, s, t);

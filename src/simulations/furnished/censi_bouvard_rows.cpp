@@ -15,6 +15,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "simulations/furnished/censi_bouvard_flows.h"
+#include "simulations/furnished/furnished_cash_flow.h"
 #include "simulations/furnished/censi_bouvard_results.h"
 #include "simulations/furnished/censi_bouvard_taxation.h"
 #include "simulations/furnished/furnished_life_insurance.h"
@@ -381,6 +382,7 @@ void EcritFiscaliteSimNLMP(TravailNLMP& t, const std::string& cleSimulation,
   CalculeEtudeNLMP(t);
   const CalculNLMP& c = t.Calcul;
   EcritBilanNLMP(2, cleTravail, c, SimNLMP, t.Prets());
+  EcritLigneInterfa(cleTravail, kLigneConventionApportsCB, 1, 0, PhraseConventionApports(SimNLMP, false));
   AfficheAttenteNLMP("EVOLUTION DE LA FISCALITE");
 
   const LignesNLMP l(cleTravail, SimNLMP);

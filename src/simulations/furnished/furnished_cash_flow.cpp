@@ -107,6 +107,18 @@ std::vector<double> ApportsPersonnelsNBIC(const RSimNLMP& e, const REmpruntSim* 
   return o;
 }
 
+std::string PhraseConventionApports(const RSimNLMP& e, bool aLAchevement) {
+  if (e.EcheancierVersement.Get() == "O")
+    return "Les apports personnels y sont comptés aux dates de l'échéancier de versements.";
+  const bool surPlan = AnneeDateNBIC(e.DateAchevement.Get()) > AnneeAcquisitionNBIC(e);
+  if (!surPlan) return "Les apports personnels y sont comptés à l'acquisition du bien.";
+  if (aLAchevement)
+    return "Les apports personnels y sont comptés à l'achèvement du bien (" +
+           FormateDateSeparateur(e.DateAchevement.Get(), "/") + ") et les frais d'acquisition à l'achat.";
+  return "Les apports personnels y sont comptés en totalité à l'acquisition du bien (" +
+         FormateDateSeparateur(e.DateAcquisition.Get(), "/") + ") et non à son achèvement.";
+}
+
 void CalculeRendementNBIC(CalculNBIC& calcul, RSimNLMP& e, const EmpruntsCalculNBIC& p) {
   for (auto& l : calcul.Tresorerie) l.fill(0);
   calcul.Rendement.assign(calcul.Tresorerie.size(), {});

@@ -48,6 +48,14 @@ inline constexpr char kMessageEmpruntSuperieurNBIC[] =
 // comes later and the loans do not cover the cost.
 std::vector<double> ApportsPersonnelsNBIC(const RSimNLMP& etude, const REmpruntSim* emprunts);
 
+// The sentence a rate of return prints to say when it counts the own funds:
+// the two computations of a study bought off plan differ there, so a reader
+// of both knows why their rates differ. `aLAchevement`: the furnished
+// module's way, the cost at completion and the acquisition costs at the
+// purchase; otherwise everything at the acquisition. A payment schedule
+// decides in either.
+std::string PhraseConventionApports(const RSimNLMP& etude, bool aLAchevement);
+
 // calcul.Tresorerie rows 1 to DUREE + 2; EPARGNEMOYENNE, APPORTSACQ,
 // APPORTSCAV, CRDEMPRUNTS and the rate of return of the record. Loans above
 // the cost by more than 1 000 are said once.

@@ -14,6 +14,7 @@
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "simulations/furnished/furnished_balance.h"
+#include "simulations/furnished/furnished_cash_flow.h"
 #include "simulations/furnished/furnished_life_insurance.h"
 #include "simulations/furnished/furnished_module.h"
 #include "simulations/furnished/furnished_store.h"
@@ -263,6 +264,7 @@ void SectionFiscalite(const ImpressionNBIC& p, const std::string& j) {
     EcritLigneInterfa(j, kLigneBilanFluxRendementNBIC, u, 0,
                       Joint(Entier(AnneeEtude(u)), Entiere0(f.Apports), Entiere0(f.TVA), Entiere0(f.CapitalDu)));
   }
+  EcritLigneInterfa(j, kLigneConventionApportsNBIC, 1, 0, PhraseConventionApports(e, true));
   AfficheAttenteNBIC("EVOLUTION DE LA FISCALITE");
   for (int u = 1; u <= p.D + 1; ++u) {
     const auto& ff = c.FluxFonciers[static_cast<size_t>(u)];

@@ -110,8 +110,10 @@ void CalculeTresorerieAssocieSCI() {
       const double c = ValeurAssocieSci(TabTresorerieSCIIS, p, 5);
       const int annee = AnneeCivileEtudeSCI(p);
       if (c < 0) {
-        apport[p] = static_cast<float>(apport[p] + std::fabs(c * h));
-        financement = static_cast<float>(financement + std::fabs(c * h));
+        // The associate puts in only what the cash the SCI kept cannot cover.
+        const double manque = ApportManquantSCIIS(p) * h;
+        apport[p] = static_cast<float>(apport[p] + manque);
+        financement = static_cast<float>(financement + manque);
         continue;
       }
       if (!SimSCI.DistributionAnnuelle) continue;

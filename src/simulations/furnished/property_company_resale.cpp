@@ -121,16 +121,18 @@ void CessionSocieteSci(int n, int annee) {
   double tresorerie = 0, miseDeFonds = 0, financement = 0;
   for (int p = 1; p <= n; ++p) {
     const double c = ValeurCessionSci(TabTresorerieSCIIS, p, 5);
+    // A shortfall the SCI's kept cash covers is already out of that cash:
+    // only the rest was put in by the associates.
     if (s.DistributionAnnuelle) {
       if (c < 0) {
-        financement += std::fabs(c * h);
+        financement += ApportManquantSCIIS(p) * h;
       } else {
         const double d = std::min(c, ValeurCessionSci(TabResultatSCIIS, p, 6) -
                                          ValeurCessionSci(TabResultatSCIIS, p, 7)) * h;
         if (d > 0) financement = std::max(financement - d, 0.0);
       }
-    } else if (c < 0) {
-      miseDeFonds += std::fabs(c);
+    } else {
+      miseDeFonds += ApportManquantSCIIS(p);
     }
   }
   if (s.DistributionAnnuelle)

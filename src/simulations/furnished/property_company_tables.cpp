@@ -220,6 +220,17 @@ void CalculeTresorerieSCIIS() {
   }
 }
 
+double ApportManquantSCIIS(int y) {
+  const auto valeur = [](int r, int v) {
+    return r >= 1 && r < static_cast<int>(TabTresorerieSCIIS.size()) ? TabTresorerieSCIIS[r][v] : 0.0;
+  };
+  const double flux = valeur(y, 5);
+  if (flux >= 0) return 0;
+  // Value 6 is 0 every year under a yearly distribution: nothing kept.
+  const double gardee = (1 + static_cast<double>(SimSCI.TauxPlacement.Get())) * valeur(y - 1, 6);
+  return std::max(0.0, -(gardee + flux));
+}
+
 void CalculeResultatSESCI() {
   const int n = PrepareTableSci(TabResultatSE);
   const std::string type = TypeTableSci();

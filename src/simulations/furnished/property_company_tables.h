@@ -37,6 +37,10 @@ void CalculeResultatSCIParts();
 void CalculeTresorerieSCIParts();
 void CalculeResultatSCIIS();
 void CalculeTresorerieSCIIS();
+// Kind "4": the part of year y's cash shortfall that the cash the SCI kept
+// (with its interest) cannot cover, for the whole company: what its
+// associates must put in. 0 in a year without shortfall.
+double ApportManquantSCIIS(int y);
 void CalculeResultatSESCI();
 void CalculeTresorerieSESCI();
 

@@ -427,19 +427,11 @@ void ProduitPlusValue(const DescriptionVente& d, const std::string& cleBien,
       simul(7, Deux(b.taux[2]));
     }
     const int annee = ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4));
-    for (int i = 1; i <= borne.duree && i <= static_cast<int>(TabComparatifVente.size()); ++i) {
-      const LigneEvolutionCession& l = TabComparatifVente[static_cast<size_t>(i - 1)];
-      std::vector<double> cellules;
-      // A year's row adds up its own columns: the property's value of the
-      // year, its rent net of tax and the rents saved before it, less what
-      // its loans still owe then.
-      if (d.rapport)
-        cellules = {l.placement, l.valeurBien, l.fluxNet, l.cumulFlux,
-                    l.valeurBien + l.fluxNet + l.cumulFlux - l.capitalRestant, l.inflation};
-      else
-        cellules = {l.placement, l.total, l.inflation};
+    // Each year as it stands at its end, as the sale study prints it.
+    for (int i = 1; i <= borne.duree && i < static_cast<int>(TabComparatifVente.size()); ++i) {
       std::string texte = FormateEntier(annee + i - 1, 4);
-      for (double c : cellules) texte += "," + Entier(c);
+      for (double c : CellulesAnneeComparaison(TabComparatifVente, static_cast<size_t>(i), d.rapport))
+        texte += "," + Entier(c);
       EcritLigneInterfa(cle, kLigneTableauPlusValue, i, 0, texte);
     }
   }

@@ -78,7 +78,9 @@ TEST(ChargeSimCessImmo, TheMainResidencesSaleOwesNoGainTax) {
   }
 }
 
-// Own use: the loan is paid for 2 more years, half of this year is left.
+// Own use: the loan is paid for 2 more years, half of this year is left. A
+// row's property side is the value at the year's end less what the year
+// cost: the last row has no year after it and keeps its own.
 TEST(CalculeEvolutionBienUsageCEImm3, StopsTheLoanCostWhenTheLoansEnd) {
   HypothesesUsage h;
   h.commun = {100000, 300, 200000, 1000, 800, 2, 1.5, {0.02, 0.02, 0.02}};
@@ -89,9 +91,9 @@ TEST(CalculeEvolutionBienUsageCEImm3, StopsTheLoanCostWhenTheLoansEnd) {
   ASSERT_EQ(t.size(), 4u);
   struct Attendu { double placement, total, inflation; };
   const Attendu attendu[] = {
-      {97000, 196100, 200000},  // 200 000 - (6 000 + 1 800) x 0.5
-      {98940, 198000, 203000},  // still paying the loan
-      {100918.8, 208080, 206045},
+      {97000, 200100, 200000},  // 204 000 - (6 000 + 1 800) x 0.5
+      {98940, 202080, 203000},  // 208 080 - 6 000: still paying the loan
+      {100918.8, 212241.6, 206045},
       {102937.176, 212241.6, 209135.675},
   };
   for (size_t r = 0; r < t.size(); ++r) {
@@ -151,6 +153,35 @@ TEST(CalculeEvolutionBienLoueCEImm3, NeverSavesANegativeCash) {
   EXPECT_EQ(t[1].cumulFlux, 0);
   EXPECT_LT(t[1].fluxNet, 0);
   EXPECT_EQ(t[2].cumulFlux, 0);
+}
+
+// Year k of either comparison stands at its end: the contract has earned k
+// years of its yield, the property grown k years, and the year's cash is
+// that of row k - 1.
+TEST(CellulesAnneeComparaison, TheContractGrowsFromTheFirstYear) {
+  HypothesesUsage usage;
+  usage.commun = {100000, 300, 200000, 0, 0, 2, 1.5, {0.02, 0.02}};
+  const TableauEvolutionCession u = CalculeEvolutionBienUsageCEImm3(usage);
+  const TableauEvolutionCession l = CalculeEvolutionBienLoueCEImm3(LocationType());
+  struct Cas {
+    const char* nom;
+    std::vector<double> cellules, attendu;
+  };
+  const Cas cas[] = {
+      // 97 000 x 1.02; 200 000 x 1.02; 200 000 x 1.015
+      {"own use, year 1", CellulesAnneeComparaison(u, 1, false), {98940, 204000, 203000}},
+      {"own use, year 2", CellulesAnneeComparaison(u, 2, false), {100918.8, 208080, 206045}},
+      // 50 000 x 1.05; 100 000 x 1.1; the half year's 1 050 of cash, nothing
+      // saved before it, 110 000 + 1 050
+      {"let, year 1", CellulesAnneeComparaison(l, 1, true), {52500, 110000, 1050, 0, 111050, 100000}},
+      {"let, year 2", CellulesAnneeComparaison(l, 2, true),
+       {55125, 121000, 2100, 1050, 124150, 100000}},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_EQ(c.cellules.size(), c.attendu.size()) << c.nom;
+    for (size_t i = 0; i < c.attendu.size(); ++i)
+      EXPECT_NEAR(c.cellules[i], c.attendu[i], 1e-6) << c.nom << " cell " << i;
+  }
 }
 
 TEST(FluxAssuranceVieCEImm3, PaysInTheShortYearsAndTakesOutTheOthers) {

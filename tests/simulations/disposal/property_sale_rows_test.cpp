@@ -231,10 +231,12 @@ TEST_F(PropertySaleRowsTest, OwnUsePropertyPrintsThreeCellsAYear) {
   Imprime(Avec("  @202 = int32: 1\n  @216 = single: 0\n"));
   EXPECT_EQ(Lignes(kCleJob, "IWTYPIMP"),
             std::vector<std::string>{"IWTYPIMP|||IMPCEIMM1,1,O,O,O,O"});
-  // No loan; 11 whole months to 31 December: 520 000 - 1 200 x 11 / 12.
+  // Each year at its end: the contract 468 176 grown 3 % a year from the
+  // first; no loan, so year 1's home is 520 000 x 1.02 less the 1 200 of
+  // taxes of the 11 whole months left to 31 December; inflation 1.5 %.
   EXPECT_EQ(Lignes(kCleJob, "IWCEIMTAB"),
-            (std::vector<std::string>{"IWCEIMTAB|00001||1,468176,518900,520000",
-                                      "IWCEIMTAB|00002||2,482221,530400,527800"}));
+            (std::vector<std::string>{"IWCEIMTAB|00001||1,482221,529300,527800",
+                                      "IWCEIMTAB|00002||2,496688,541008,535717"}));
   EXPECT_TRUE(Lignes(kCleJob, "IWCEIMCAV|00009").empty());
 }
 

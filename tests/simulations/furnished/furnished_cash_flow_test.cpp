@@ -52,6 +52,36 @@ TEST(ApportsPersonnelsNBIC, AcquisitionCostsArePaidAtOnceWhenCompletionComesLate
   EXPECT_DOUBLE_EQ(o[7], 0);
 }
 
+// A flat bought off plan gets two rates of return from its two
+// computations, the furnished module counting the cost at completion and
+// the older one at the acquisition: each print says which it takes.
+TEST(PhraseConventionApports, EachComputationSaysWhenItCountsTheOwnFunds) {
+  struct Cas {
+    const char* nom;
+    const char* achevement;
+    bool echeancier, aLAchevement;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"off plan, furnished module", "20210301", false, true,
+       "Les apports personnels y sont comptés à l'achèvement du bien (01/03/2021) et les frais "
+       "d'acquisition à l'achat."},
+      {"off plan, older computation", "20210301", false, false,
+       "Les apports personnels y sont comptés en totalité à l'acquisition du bien (01/09/2020) et "
+       "non à son achèvement."},
+      // Completed the year it is bought: both count the same year.
+      {"completed the same year", "20201201", false, true,
+       "Les apports personnels y sont comptés à l'acquisition du bien."},
+      {"a payment schedule", "20210301", true, false,
+       "Les apports personnels y sont comptés aux dates de l'échéancier de versements."},
+  };
+  for (const Cas& c : cas) {
+    RSimNLMP e = Etude("20200901", c.achevement);
+    e.EcheancierVersement.Set(c.echeancier ? "O" : "N");
+    EXPECT_EQ(PhraseConventionApports(e, c.aLAchevement), c.attendu) << c.nom;
+  }
+}
+
 TEST(ApportsPersonnelsNBIC, APaymentScheduleLessTheReleasesOfItsYear) {
   RSimNLMP e = Etude("20250101", "20250101");
   e.EcheancierVersement.Set("O");

@@ -124,6 +124,37 @@ TEST_F(AssocieSCITest, DividendsFirstRepayTheFundingThenAreTaxed) {
   EXPECT_NEAR(TabTresorerie[2][7], 5686, 1e-3);
 }
 
+// The SCI under corporate tax keeps its cash (no yearly distribution): a
+// year short of cash draws first on what it kept, with its interest, and
+// the associate puts in only the rest, for his share.
+TEST_F(AssocieSCITest, TheAssociateCoversOnlyWhatTheKeptCashCannot) {
+  struct Cas {
+    const char* nom;
+    double garde, placement, flux;  // cash kept at the end of year 1, its rate, year 2's flow
+    double apport2;                 // value 4 of year 2, client's half
+  };
+  const Cas cas[] = {
+      {"kept cash covers the shortfall", 8000, 0, -5000, 0},
+      // 3 000 kept, 5 000 short: the company pays 3 000, the associates 2 000.
+      {"kept cash covers a part", 3000, 0, -5000, -1000},
+      // 3 000 kept earn 2 %: 3 060 towards the 5 000.
+      {"the kept cash's interest counts", 3000, 0.02f, -5000, -970},
+      {"nothing kept", 0, 0, -5000, -2500},
+  };
+  for (const Cas& c : cas) {
+    ReinitialiseSimSCI();
+    Etude("4", "20250101", 2);
+    SimSCI.OrigineBien.Set("2");
+    SimSCI.TauxDetention.Set(0.5f);
+    SimSCI.TauxPlacement.Set(static_cast<float>(c.placement));
+    SocieteIS({{c.garde, 0, 0}, {c.flux, 0, 0}});
+    TabTresorerieSCIIS[1][6] = c.garde;
+    CalculeTresorerieAssocieSCI();
+    EXPECT_DOUBLE_EQ(TabTresorerie[1][4], 0) << c.nom;
+    EXPECT_NEAR(TabTresorerie[2][4], c.apport2, 1e-3) << c.nom;
+  }
+}
+
 TEST_F(AssocieSCITest, DividendTaxByYearAndMethod) {
   struct Cas {
     const char* debut;

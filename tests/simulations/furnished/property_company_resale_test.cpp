@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "simulations/furnished/property_company_associate.h"
 #include "simulations/furnished/property_company_fixture.h"
 
 namespace velmora {
@@ -139,6 +140,39 @@ TEST_F(CessionSCITest, TheCompanysGainAndTheLiquidationSurplus) {
     EXPECT_NEAR(s.PrelevementsBoni.Get(), c.prelevementsBoni, 0.01) << c.debut << c.methode;
     EXPECT_NEAR(net, 50000 - c.impotBoni - c.prelevementsBoni + 400000, 0.05) << c.debut;
     EXPECT_FALSE(BoniAuPrelevementLiberatoire);
+  }
+}
+
+// A year short of cash that the SCI's kept cash covers is paid once: out of
+// that cash, which the sale then distributes less. The associates put in,
+// and get back at the sale, only what it could not cover: the money the
+// sale refunds is the money the associate's cash table put in.
+TEST_F(CessionSCITest, AShortfallTheKeptCashCoversIsNotPutInAgain) {
+  struct Cas {
+    const char* nom;
+    double garde1, flux2, garde2;  // cash kept after year 1, year 2's flow, kept after year 2
+    double manque;                 // put in for year 2
+  };
+  const Cas cas[] = {
+      {"kept cash covers the shortfall", 8000, -5000, 3000, 0},
+      {"kept cash covers a part", 3000, -5000, 0, 2000},
+      {"nothing kept", 0, -5000, 0, 5000},
+  };
+  for (const Cas& c : cas) {
+    ReinitialiseSimSCI();
+    Etude("4", "20250101", 2);
+    SimSCI.OrigineBien.Set("2");
+    TabTresorerieSCIIS.assign(5, {});
+    TabResultatSCIIS.assign(5, {});
+    TabTresorerieSCIIS[1][5] = TabTresorerieSCIIS[1][6] = c.garde1;
+    TabTresorerieSCIIS[2][5] = c.flux2;
+    TabTresorerieSCIIS[2][6] = c.garde2;
+    CalculeCessionSCI(2);
+    // 400 000 bought without a loan, and the shortfall not covered.
+    EXPECT_FLOAT_EQ(SimSCI.MiseDeFonds.Get(), 400000 + c.manque) << c.nom;
+    EXPECT_FLOAT_EQ(SimSCI.TresorerieAccumulee.Get(), c.garde2) << c.nom;
+    CalculeTresorerieAssocieSCI();
+    EXPECT_NEAR(-(TabTresorerie[1][4] + TabTresorerie[2][4]), c.manque, 1e-3) << c.nom;
   }
 }
 

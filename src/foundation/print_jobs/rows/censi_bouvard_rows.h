@@ -15,6 +15,8 @@ inline constexpr const char* kLigneDeblocageCB = "IWSIMNLMPDBL";
 inline constexpr const char* kLigneBilanRecettesCB = "IWSIMNLMPBIR";
 inline constexpr const char* kLigneBilanDepensesCB = "IWSIMNLMPBID";
 inline constexpr const char* kLigneBilanResultatCB = "IWSIMNLMPBIL";
+// When the rate counts the own funds, said as a sentence (one cell).
+inline constexpr const char* kLigneConventionApportsCB = "IWSIMNLMPCVA";
 inline constexpr const char* kLigneResultatLocationCB = "IWSIMNLMPRES";
 inline constexpr const char* kLigneImpotCB = "IWSIMNLMPIMP";
 inline constexpr const char* kLigneTresorerieCB = "IWSIMNLMPTRE";

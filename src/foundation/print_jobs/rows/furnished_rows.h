@@ -41,6 +41,8 @@ inline constexpr const char* kLigneBilanCessionNBIC = "IWSIMLMPBIL2";
 // The rate of return's years: year, own funds, VAT refunded, capital owed
 // repaid (whole euros).
 inline constexpr const char* kLigneBilanFluxRendementNBIC = "IWSIMLMPBILF";
+// When the rate counts the own funds, said as a sentence (one cell).
+inline constexpr const char* kLigneConventionApportsNBIC = "IWSIMLMPBILC";
 inline constexpr const char* kLigneEcheancierVersementNBIC = "IWSIMLMPPAV0";
 inline constexpr const char* kLigneVersementsNBIC = "IWSIMLMPPARV";
 

@@ -60,8 +60,13 @@ void Timp_SimnLmp_V2::ImprimeBilan() {
   else
     s.EcritTexte("au terme de l'étude vous possédez un bien évalué à " + bien, 0, "", 0);
   NouvelleLigne();
-  if (rendement > 0 && rendement < 100)
+  if (rendement > 0 && rendement < 100) {
     s.EcritTexte("Le taux de rendement interne est de : " + VirguleDecimale(FormateReel(0, 2, rendement)) + " %.", 0, "", 0);
+    if (const std::string convention = TexteCellule(LitLigne(kLigneConventionApportsCB, 1)[0]); !convention.empty()) {
+      NouvelleLigne();
+      s.EcritTexte(convention, 0, "", 0);
+    }
+  }
 
   ImprimeCamembertsBilan(*this, s, r, d,
                          {.hauteurRecettes = HauteurGraphe(5),

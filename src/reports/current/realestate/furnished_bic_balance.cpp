@@ -175,6 +175,10 @@ void CorpsEtudeBIC::ImprimeBilan() {
       NouvelleLigne();
       s.EcritTexte(flux, 0, "", 0);
     }
+    for (const ChampsOptions& c : LitFamille(kLigneConventionApportsNBIC)) {
+      NouvelleLigne();
+      s.EcritTexte(E::TexteCellule(c[0]), 0, "", 0);
+    }
   }
 
   if (recettes > 0) {

@@ -1,6 +1,8 @@
 #include "reports/older/realestate/study_chapters_variants.h"
 
 #include "document/style/editions.h"
+#include "foundation/print_jobs/rows/censi_bouvard_rows.h"
+#include "foundation/print_jobs/rows/furnished_rows.h"
 #include "reports/current/realestate/realestate_frame.h"
 #include "wizard/report_class_list.h"
 
@@ -348,10 +350,10 @@ ChapitresEtudeAncienne ChapitresEtudeDeClasse(const std::string& classe) {
                               "THG/160/c", C::Ancienne, false}
             : nom == classe::Timp_SimLmp
                 ? BilanAncien{kTitreBilanMeuble, 240, "IWSIMLMPBILR", "IWSIMLMPBILD", "IWSIMLMPBILA",
-                              kHautBilan, C::Meuble, false, 15, 0}
+                              kHautBilan, C::Meuble, false, 15, 0, kLigneConventionApportsNBIC}
             : nom == classe::Timp_SimnLmp
                 ? BilanAncien{kTitreBilanMeuble, 240, "IWSIMNLMPBIR", "IWSIMNLMPBID", "IWSIMNLMPBIL",
-                              kHautBilan, C::Meuble, true, 10, 0}
+                              kHautBilan, C::Meuble, true, 10, 0, kLigneConventionApportsCB}
                 : BilanAncien{kTitreBilan, 230, "IWVELMORBILR", "IWVELMORBILD", "IWVELMORBILA",
                               kHautBilan,
                               nom == classe::Timp_SimAcquisImmoRF ? C::Fonciere : C::Regime, true};

@@ -100,6 +100,9 @@ struct BilanAncien {
   bool talmoUni;  // the Talmo edition's one shade for every line
   int lignesApresRecettes = 15;
   int lignesAvantDepenses = 1;
+  // The row whose sentence says when the rate counts the own funds (none:
+  // the study writes none).
+  const char* codeConventionApports = nullptr;
 };
 
 // The comparison with a free-payments life-insurance contract: its title,

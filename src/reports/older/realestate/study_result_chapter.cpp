@@ -125,6 +125,11 @@ void EtudeImmobiliereAncienne::ConclusionBilan(Tsimpression& s, const BilanAncie
       std::string(gain >= 0 ? "Le gain" : "Le coût") + " de l'opération sur la période s'élève à ";
   if (b.conclusion == C::Meuble) {
     EcritConclusionBilanMeuble(*this, s, gain, valeur, revalorisation, rendement);
+    if (b.codeConventionApports != nullptr && rendement > 0 && rendement < 100)
+      if (const std::string t = CelluleEtude(LigneEtude(b.codeConventionApports, 1)[0]); !t.empty()) {
+        NouvelleLigne();
+        s.EcritTexte(t, 0, "", 0);
+      }
     return;
   }
   const bool ancienne = b.conclusion == C::Ancienne;
