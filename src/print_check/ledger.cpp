@@ -1050,7 +1050,7 @@ std::string Missing(const std::vector<Page>& pages, size_t p, const std::string&
     if (s == std::string::npos) continue;
     ++lines;
     shown += (shown.empty() ? "" : " | ") + ("\"" + OneBlank(pages[p][i]) + "\"");
-    if (Stripped(pages[p][i].substr(e)).empty()) {
+    if (column.nextRow || Stripped(pages[p][i].substr(e)).empty()) {
       const size_t next = NextNonBlank(pages[p], i);
       if (next < pages[p].size()) shown += " then \"" + OneBlank(pages[p][next]) + "\"";
     }
@@ -1318,7 +1318,8 @@ LedgerReport CheckLedgers(const std::vector<LedgerFile>& ledgers,
       const size_t failuresBefore = report.failures.size();
       std::vector<Place> places;
       std::string badPlace;
-      if (!ReadPlaces(fields[0], &places, &badPlace)) fail("bad syntax: place \"" + badPlace + "\" is not FILE pN [column C]");
+      if (!ReadPlaces(fields[0], &places, &badPlace))
+        fail("bad syntax: place \"" + badPlace + "\" is not FILE pN or FILE pN [column C]");
       std::string label = OneBlank(fields[1]);
       Column column;
       bool labelRead = SplitColumn(&label, &column) >= 0;
@@ -1395,7 +1396,8 @@ LedgerReport CheckLedgers(const std::vector<LedgerFile>& ledgers,
           report.failures.push_back({ledger.name, lineNo, PlaceName(place),
                                      "next row: the row of \"" + label +
                                          "\" holds figures of its own, and \"" + figureText +
-                                         "\" prints only on the line after it: name that line's label, or LABEL [next row]",
+                                         "\" prints only on the line after it: name that line's label, or "
+                                         "LABEL [next row]",
                                      true});
           continue;
         }
