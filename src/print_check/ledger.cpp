@@ -736,17 +736,60 @@ std::string NumberText(double x) {
   return buf;
 }
 
+// The column a figure is looked for in: its rank among the figures after the
+// label (from 1), or the header it stands under; neither: anywhere after it.
+struct Column {
+  int index = 0;
+  std::string header;
+  // The figure is on the line after the label's, a row of its own (a
+  // totals row printed without a label).
+  bool nextRow = false;
+};
+
+// "[column N]" or "[column HEADER]", the brackets' content given: false when
+// it names no column.
+bool ReadColumnSpec(const std::string& spec, Column* column) {
+  if (spec.empty() || spec.find_first_of("[]") != std::string::npos) return false;
+  if (AllDigits(spec)) {
+    column->index = spec.size() < 4 ? std::atoi(spec.c_str()) : 0;
+    return column->index > 0;
+  }
+  column->header = OneBlank(spec);
+  return true;
+}
+
+// Splits a trailing "[column C]" off `text`: 1 when there was one and it
+// reads, 0 when there was none, -1 when it does not read.
+int SplitColumn(std::string* text, Column* column) {
+  const size_t open = text->rfind("[column");
+  if (open == std::string::npos || text->empty() || text->back() != ']')
+    return text->find("[column") == std::string::npos ? 0 : -1;
+  const std::string spec = Stripped(text->substr(open + 7, text->size() - open - 8));
+  *text = Stripped(text->substr(0, open));
+  return !text->empty() && ReadColumnSpec(spec, column) ? 1 : -1;
+}
+
+// A page a figure prints on, and the column it takes there when it is not
+// the line's (the same fact may sit in other columns of another layout).
 struct Place {
   std::string file;
   int page = 0;
+  bool ownColumn = false;
+  Column column;
 };
 
 std::string PlaceName(const Place& p) { return p.file + " p" + std::to_string(p.page); }
 
-// "a.pdf p7, b.pdf p6"; false on the first place that does not read.
+// "a.pdf p7, b.pdf p6 [column 2]"; false on the first place that does not read.
 bool ReadPlaces(const std::string& field, std::vector<Place>* places, std::string* bad) {
   for (const std::string& part : Split(field, ',')) {
-    const std::string p = OneBlank(part);
+    std::string p = OneBlank(part);
+    Column column;
+    const int columned = SplitColumn(&p, &column);
+    if (columned < 0) {
+      *bad = OneBlank(part);
+      return false;
+    }
     // One blank between the file's name and the page's.
     const size_t blank = p.find(' ');
     bool ok = blank != std::string::npos && blank > 0 && p.rfind(' ') == blank &&
@@ -756,10 +799,10 @@ bool ReadPlaces(const std::string& field, std::vector<Place>* places, std::strin
       ok = !digits.empty() && digits.size() < 5;
       for (char c : digits) ok = ok && IsAsciiDigit(c);
       if (ok) ok = std::atoi(digits.c_str()) >= 1;
-      if (ok) places->push_back({p.substr(0, blank), std::atoi(digits.c_str())});
+      if (ok) places->push_back({p.substr(0, blank), std::atoi(digits.c_str()), columned > 0, column});
     }
     if (!ok) {
-      *bad = p;
+      *bad = OneBlank(part);
       return false;
     }
   }
@@ -853,13 +896,6 @@ size_t NextNonBlank(const Page& page, size_t i) {
   return page.size();
 }
 
-// The column a figure is looked for in: its rank among the figures after the
-// label (from 1), or the header it stands under; neither: anywhere after it.
-struct Column {
-  int index = 0;
-  std::string header;
-};
-
 // The figures of a line from `from` on: where each starts and ends.
 std::vector<std::pair<size_t, size_t>> FiguresOf(const std::string& line, size_t from) {
   std::vector<std::pair<size_t, size_t>> figures;
@@ -946,15 +982,29 @@ bool InColumn(const Page& page, size_t i, size_t e, const std::string& figure, c
   return s == figures[chosen].first && StandsAlone(line, s, e2, figure);
 }
 
-bool OnPage(const Page& page, const std::string& label, const std::string& figure, const Column& column = {}) {
+// Whether the page prints `figure` by `label`: after it on its line or, the
+// line holding no figure after its label, on the next line. `loose` also
+// takes the next line when the label's holds figures, a wrong cell's way
+// through; it only tells such a line apart from a figure missing.
+bool OnPage(const Page& page, const std::string& label, const std::string& figure, const Column& column = {},
+            bool loose = false) {
   for (size_t i = 0; i < page.size(); ++i) {
     const auto [s, e] = Find(page[i], label, 0);
     if (s == std::string::npos) continue;
+    if (column.nextRow) {
+      const size_t next = NextNonBlank(page, i);
+      if (next >= page.size()) continue;
+      if (column.index > 0 || !column.header.empty() ? InColumn(page, next, 0, figure, column)
+                                                      : HoldsFigure(page[next], figure, 0))
+        return true;
+      continue;
+    }
     if (column.index > 0 || !column.header.empty()) {
       if (InColumn(page, i, e, figure, column)) return true;
       continue;
     }
     if (HoldsFigure(page[i], figure, e)) return true;
+    if (!loose && !FiguresOf(page[i], e).empty()) continue;
     const size_t next = NextNonBlank(page, i);
     if (next < page.size() && HoldsFigure(page[next], figure, 0)) return true;
   }
@@ -963,34 +1013,21 @@ bool OnPage(const Page& page, const std::string& label, const std::string& figur
 
 // How many of the figures after the label, on the first line of the page
 // that holds the label and the figure, are the figure.
-int TimesInRow(const Page& page, const std::string& label, const std::string& figure) {
+int TimesInRow(const Page& page, const std::string& label, const std::string& figure, bool nextRow) {
   for (size_t i = 0; i < page.size(); ++i) {
-    const auto [s, e] = Find(page[i], label, 0);
+    auto [s, e] = Find(page[i], label, 0);
     if (s == std::string::npos) continue;
+    const size_t row = nextRow ? NextNonBlank(page, i) : i;
+    if (row >= page.size()) continue;
+    if (nextRow) e = 0;
     int n = 0;
-    for (const auto& [a, b] : FiguresOf(page[i], e)) {
-      const auto [fs, fe] = Find(page[i], figure, a);
-      if (fs == a && StandsAlone(page[i], fs, fe, figure)) ++n;
+    for (const auto& [a, b] : FiguresOf(page[row], e)) {
+      const auto [fs, fe] = Find(page[row], figure, a);
+      if (fs == a && StandsAlone(page[row], fs, fe, figure)) ++n;
     }
     if (n > 0) return n;
   }
   return 0;
-}
-
-// "LABEL [column N]" or "LABEL [column HEADER]": the label and its column;
-// false when the brackets do not read.
-bool ReadColumn(std::string* label, Column* column) {
-  const size_t open = label->rfind("[column");
-  if (open == std::string::npos || label->back() != ']') return label->find("[column") == std::string::npos;
-  const std::string spec = Stripped(label->substr(open + 7, label->size() - open - 8));
-  *label = Stripped(label->substr(0, open));
-  if (spec.empty() || label->empty()) return false;
-  if (AllDigits(spec)) {
-    column->index = spec.size() < 4 ? std::atoi(spec.c_str()) : 0;
-    return column->index > 0;
-  }
-  column->header = OneBlank(spec);
-  return true;
 }
 
 // Why the figure is not on page `p` (from 0): what the page prints by the
@@ -1013,7 +1050,7 @@ std::string Missing(const std::vector<Page>& pages, size_t p, const std::string&
     if (s == std::string::npos) continue;
     ++lines;
     shown += (shown.empty() ? "" : " | ") + ("\"" + OneBlank(pages[p][i]) + "\"");
-    if (Stripped(pages[p][i].substr(e)).empty()) {
+    if (column.nextRow || Stripped(pages[p][i].substr(e)).empty()) {
       const size_t next = NextNonBlank(pages[p], i);
       if (next < pages[p].size()) shown += " then \"" + OneBlank(pages[p][next]) + "\"";
     }
@@ -1281,11 +1318,19 @@ LedgerReport CheckLedgers(const std::vector<LedgerFile>& ledgers,
       const size_t failuresBefore = report.failures.size();
       std::vector<Place> places;
       std::string badPlace;
-      if (!ReadPlaces(fields[0], &places, &badPlace)) fail("bad syntax: place \"" + badPlace + "\" is not FILE pN");
+      if (!ReadPlaces(fields[0], &places, &badPlace))
+        fail("bad syntax: place \"" + badPlace + "\" is not FILE pN or FILE pN [column C]");
       std::string label = OneBlank(fields[1]);
       Column column;
-      if (!ReadColumn(&label, &column)) {
-        fail("bad syntax: a column is LABEL [column N] (N from 1) or LABEL [column HEADER]");
+      bool labelRead = SplitColumn(&label, &column) >= 0;
+      if (labelRead && label.size() > 10 && label.compare(label.size() - 10, 10, "[next row]") == 0) {
+        label = Stripped(label.substr(0, label.size() - 10));
+        column.nextRow = true;
+        labelRead = !label.empty();
+      }
+      if (!labelRead || label.find("[column") != std::string::npos || label.find("[next row]") != std::string::npos) {
+        fail("bad syntax: a label is LABEL, LABEL [column N] (N from 1), LABEL [column HEADER], "
+             "LABEL [next row] or LABEL [next row] [column C]");
         places.clear();
       }
       const std::string figureText = OneBlank(fields[2]);
@@ -1333,19 +1378,34 @@ LedgerReport CheckLedgers(const std::vector<LedgerFile>& ledgers,
           fail("the study has " + std::to_string(pages.size()) + " pages", PlaceName(place));
           continue;
         }
-        if (column.index == 0 && column.header.empty() && !columnSaid) {
-          if (const int n = TimesInRow(pages[place.page - 1], label, figureText); n > 1) {
+        Column col = place.ownColumn ? place.column : column;
+        col.nextRow = column.nextRow;
+        const Page& page = pages[place.page - 1];
+        if (col.index == 0 && col.header.empty() && !columnSaid) {
+          if (const int n = TimesInRow(page, label, figureText, col.nextRow); n > 1) {
             refuse("column unnamed: the row of \"" + label + "\" holds \"" + figureText + "\" in " +
-                   std::to_string(n) + " columns (" + PlaceName(place) + "): name its column, LABEL [column N]");
+                   std::to_string(n) + " columns (" + PlaceName(place) +
+                   "): name its column, LABEL [column N] or FILE pN [column N]");
             columnSaid = true;
           }
         }
-        if (!OnPage(pages[place.page - 1], label, figureText, column))
-          fail((column.index > 0    ? "column " + std::to_string(column.index) + ": "
-                : column.header.empty() ? ""
-                                        : "column \"" + column.header + "\": ") +
-                   Missing(pages, place.page - 1, label, figureText, column),
-               PlaceName(place));
+        if (OnPage(page, label, figureText, col)) continue;
+        if (col.index == 0 && col.header.empty() && !col.nextRow && OnPage(page, label, figureText, col, true)) {
+          // Refused rather than failed, so that a ledger still being reworked
+          // sets it apart with its other refusals.
+          report.failures.push_back({ledger.name, lineNo, PlaceName(place),
+                                     "next row: the row of \"" + label +
+                                         "\" holds figures of its own, and \"" + figureText +
+                                         "\" prints only on the line after it: name that line's label, or "
+                                         "LABEL [next row]",
+                                     true});
+          continue;
+        }
+        fail((col.index > 0    ? "column " + std::to_string(col.index) + ": "
+              : col.header.empty() ? ""
+                                   : "column \"" + col.header + "\": ") +
+                 Missing(pages, place.page - 1, label, figureText, col),
+             PlaceName(place));
       }
       ++report.families[familyCounted].figures;
       if (std::any_of(report.failures.begin() + static_cast<std::ptrdiff_t>(failuresBefore), report.failures.end(),

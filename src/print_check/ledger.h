@@ -51,7 +51,8 @@ struct LedgerFailure {
   std::string place;
   std::string message;
   // A line the rule refuses: a number not derived (no count, no source, a
-  // stored value unverified) or a row's column left unnamed.
+  // stored value unverified), a row's column left unnamed, or a figure
+  // taken from the line after a label's row that holds figures.
   bool restated = false;
 };
 

@@ -199,6 +199,21 @@ const std::map<std::string, std::string>& Texts() {
        "   2030           1 200       1 200           0\n"
        "   2031           1 300         100       1 200\n"
        "\f"},
+      // the same table in another layout: Net first
+      {"tableau-bis.pdf",
+       "   Ann\xC3\xA9" "e        Net     Loyers     Charges\n"
+       "   2030            0      1 200       1 200\n"
+       "   2031        1 200      1 300         100\n"
+       "\f"},
+      // labels whose row holds figures, and a figure on the line after
+      {"suite.pdf",
+       "   Revenus              12 000\n"
+       "                        15 000\n"
+       "   Loyers per\xC3\xA7us en 2024\n"
+       "                         8 000\n"
+       "   Charges\n\n"
+       "                         3 000\n"
+       "\f"},
       {"etude-bis.pdf",
        "Total des loyers : 572" + kNbsp + "000" + kNbsp + kEuro + "\n"
        "Effort\xC2\xA0mensuel   " + kMinus + "307 " + kEuro + "\n\f"},
@@ -570,9 +585,9 @@ TEST(CheckLedgers, FindsAFigureInTheColumnItsLineNames) {
       {"2031 [column Loyers] | 1 200 | 12 * 100", "column \"Loyers\": \"1 200\" is not by its label"},
       {"2031 [column Charges] | 1 200 | 12 * 100", "column \"Charges\": \"1 200\" is not by its label"},
       {"2031 [column Imp\xC3\xB4ts] | 1 200 | 12 * 100", "column \"Imp\xC3\xB4ts\": \"1 200\" is not by its label"},
-      {"2031 [column 0] | 1 200 | 12 * 100", "bad syntax: a column is LABEL [column N]"},
-      {"2031 [column] | 1 200 | 12 * 100", "bad syntax: a column is LABEL [column N]"},
-      {"2031 [column 2] x | 1 200 | 12 * 100", "bad syntax: a column is LABEL [column N]"},
+      {"2031 [column 0] | 1 200 | 12 * 100", "bad syntax: a label is LABEL, LABEL [column N]"},
+      {"2031 [column] | 1 200 | 12 * 100", "bad syntax: a label is LABEL, LABEL [column N]"},
+      {"2031 [column 2] x | 1 200 | 12 * 100", "bad syntax: a label is LABEL, LABEL [column N]"},
   };
   for (const auto& c : cases) {
     const std::vector<std::string> failures =
@@ -586,6 +601,92 @@ TEST(CheckLedgers, FindsAFigureInTheColumnItsLineNames) {
     if (failure.rfind("tableau.pdf p1: ", 0) == 0) failure = failure.substr(16);
     EXPECT_EQ(failure.substr(0, c.failure.size()), c.failure) << c.fig << "\n" << Shown(failures);
   }
+}
+
+// A fact the two layouts print in different columns is one line: each place
+// may name its own column, else the label's applies.
+TEST(CheckLedgers, FindsAFigureInTheColumnEachPlaceNames) {
+  const struct {
+    std::string fig;      // PLACES | LABEL | FIGURE
+    std::string failure;  // "" when found
+  } cases[] = {
+      {"tableau.pdf p1 [column 3], tableau-bis.pdf p1 [column 1] | 2031 | 1 200", ""},
+      {"tableau.pdf p1 [column Net], tableau-bis.pdf p1 [column Net] | 2031 | 1 200", ""},
+      {"tableau.pdf p1, tableau-bis.pdf p1 [column 1] | 2031 [column 3] | 1 200", ""},
+      {"tableau.pdf p1 [column 3],tableau-bis.pdf   p1   [column  1] | 2031 | 1 200", ""},
+      {"tableau.pdf p1 [column Loyers], tableau-bis.pdf p1 [column Loyers] | 2030 | 1 200", ""},
+      // the label's column where a place names none: wrong in the other layout
+      {"tableau.pdf p1, tableau-bis.pdf p1 | 2031 [column 3] | 1 200",
+       "tableau-bis.pdf p1: column 3: \"1 200\" is not by its label"},
+      // a wrong cell in one place does not pass for the other's right one
+      {"tableau.pdf p1 [column 1], tableau-bis.pdf p1 [column 1] | 2031 | 1 200",
+       "tableau.pdf p1: column 1: \"1 200\" is not by its label"},
+      {"tableau.pdf p1 [column Net], tableau-bis.pdf p1 [column Loyers] | 2031 | 1 200",
+       "tableau-bis.pdf p1: column \"Loyers\": \"1 200\" is not by its label"},
+      // a place left without its column where its row holds the figure twice
+      {"tableau-bis.pdf p1 [column 2], tableau.pdf p1 | 2030 | 1 200",
+       "column unnamed: the row of \"2030\" holds \"1 200\" in 2 columns (tableau.pdf p1)"},
+      {"tableau.pdf p1 [column 0] | 2031 | 1 200", "bad syntax: place \"tableau.pdf p1 [column 0]\""},
+      {"tableau.pdf p1 [column] | 2031 | 1 200", "bad syntax: place \"tableau.pdf p1 [column]\""},
+      {"tableau.pdf [column 3] p1 | 2031 | 1 200", "bad syntax: place \"tableau.pdf [column 3] p1\""},
+      {"tableau.pdf p1 [colonne 3] | 2031 | 1 200", "bad syntax: place \"tableau.pdf p1 [colonne 3]\""},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> failures = Failures("family loans\nfig " + c.fig + " | 12 * 100 | arithmetic\n");
+    if (c.failure.empty()) {
+      EXPECT_EQ(failures, std::vector<std::string>{}) << c.fig;
+      continue;
+    }
+    ASSERT_EQ(failures.size(), 1u) << c.fig << "\n" << Shown(failures);
+    const std::string failure = failures[0].substr(std::string("t.ledger:2: ").size());
+    EXPECT_EQ(failure.substr(0, c.failure.size()), c.failure) << c.fig << "\n" << Shown(failures);
+  }
+}
+
+// A label's row that holds figures of its own holds the figure: the line
+// after it belongs to another row, whose cell must not pass for this one.
+TEST(CheckLedgers, TakesTheNextLineOnlyWhenTheLabelsRowHoldsNoFigure) {
+  const struct {
+    std::string fig;      // LABEL | FIGURE | EXPR
+    std::string failure;  // "" when found
+  } cases[] = {
+      {"Revenus | 12 000 | 120 * 100", ""},
+      {"Charges | 3 000 | 30 * 100", ""},
+      {"Loyers per\xC3\xA7us en 2024 | 8 000 | 80 * 100", ""},
+      {"Revenus | 15 000 | 150 * 100", "suite.pdf p1: next row: the row of \"Revenus\" holds figures of its own"},
+      // a year on the label's row is one of its figures: the label names it
+      {"Loyers per\xC3\xA7us | 8 000 | 80 * 100",
+       "suite.pdf p1: next row: the row of \"Loyers per\xC3\xA7us\" holds figures of its own"},
+      {"Revenus | 3 000 | 30 * 100", "suite.pdf p1: \"3 000\" is not by its label"},
+      // a totals row printed without a label: the line after the label's, said so
+      {"Revenus [next row] | 15 000 | 150 * 100", ""},
+      {"Revenus [next row] [column 1] | 15 000 | 150 * 100", ""},
+      {"Charges [next row] | 3 000 | 30 * 100", ""},
+      {"Revenus [next row] | 12 000 | 120 * 100", "suite.pdf p1: \"12 000\" is not by its label"},
+      {"Revenus [next row] [column 2] | 15 000 | 150 * 100", "suite.pdf p1: column 2: \"15 000\" is not by its"},
+      {"Revenus [column 1] [next row] | 15 000 | 150 * 100", "bad syntax: a label is LABEL"},
+      {"[next row] | 15 000 | 150 * 100", "bad syntax: a label is LABEL"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> failures = Failures("family loans\nfig suite.pdf p1 | " + c.fig + " | arithmetic\n");
+    if (c.failure.empty()) {
+      EXPECT_EQ(failures, std::vector<std::string>{}) << c.fig;
+      continue;
+    }
+    ASSERT_EQ(failures.size(), 1u) << c.fig << "\n" << Shown(failures);
+    const std::string failure = failures[0].substr(std::string("t.ledger:2: ").size());
+    EXPECT_EQ(failure.substr(0, c.failure.size()), c.failure) << c.fig << "\n" << Shown(failures);
+  }
+  // Refused, so that a ledger still being reworked sets it apart.
+  const std::vector<LedgerFile> ledgers = {
+      {"a.ledger", "family loans\nfig suite.pdf p1 | Revenus | 15 000 | 150 * 100 | arithmetic\n"}};
+  LedgerReport report = CheckLedgers(ledgers, Texts(), Fixtures());
+  ASSERT_EQ(report.failures.size(), 1u);
+  EXPECT_TRUE(report.failures[0].restated);
+  std::vector<std::string> errors;
+  SetApartNotYetDerived(ReadNotYetDerived("a.ledger | rows not yet named\n", &errors), ledgers, &report);
+  EXPECT_TRUE(report.failures.empty());
+  EXPECT_EQ(report.notYetDerived.size(), 1u);
 }
 
 TEST(CheckLedgers, CountsLedgersAndFiguresByFamily) {
