@@ -378,7 +378,8 @@ TEST_F(SampleReadme, TheFiguresStatedAreThoseOfTheFixtures) {
       ASSERT_TRUE(LitEnregistrementExact("IMPOTS", "CODCLEF", dossier + "351001001") ||
                   LitEnregistrementExact("IMPOTS", "CODCLEF", dossier + "151001001"));
       calcule = ImpotBareme("2024", ReelItemHF("IMPOTS", 20, 0), Parts(dossier));
-      EXPECT_NEAR(ReelItemHF("IMPOTS", 20, 1), std::floor(calcule), 0.5);
+      // The tax is rounded to the nearest euro (CGI 1657).
+      EXPECT_NEAR(ReelItemHF("IMPOTS", 20, 1), std::round(calcule), 0.5);
       EXPECT_NEAR(ReelItemHF("IMPOTS", 20, 9), ReelItemHF("IMPOTS", 4), 0.5);
     } else if (nom.rfind("estate of ", 0) == 0 || nom.rfind("share of ", 0) == 0) {
       // The deceased is the first person of the dossier.
