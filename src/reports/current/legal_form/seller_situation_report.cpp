@@ -14,6 +14,8 @@ constexpr const char* kLargeursReinvestissement = "/37,37,36/c,c,c";
 // The reinvestments are lines 3 to 11: one per planned heading, nine at most.
 constexpr int kPremiereLigneReinvestie = 3;
 constexpr int kDerniereLigneReinvestie = 11;
+// The sentence on placements cut down, two lines at most (mm).
+constexpr float kHauteurNotePlacements = 10;
 
 const char* StyleSelonTalmo(const char* ordinaire, const char* talmo) {
   return talmo && CodeEdition == "TALMO" ? talmo : ordinaire;
@@ -92,6 +94,7 @@ void Reinvestissements(LayoutReport& r, Tsimpression& s, const VarianteSituation
   // A stored study placing more than the sale pays at once prints with its
   // placements cut down, and says so.
   if (t.trouvee && !t.Cellule(3).empty()) {
+    r.SautAvantBloc(s, kHauteurNotePlacements);
     ParagrapheTransformation(r, s, t.Cellule(3));
     r.NouvelleLigne();
     r.NouvelleLigne();
