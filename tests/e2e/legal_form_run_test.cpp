@@ -65,7 +65,9 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
     std::vector<int> paysage;
   };
   const Cas cas[] = {
-      {"transformation.pdf", "136", {40, 70, 100}, {35, 37, 38, 67, 68, 94, 95, 132, 133, 134, 135}},
+      // Each sale's assessment counts the company's position: the practice's
+      // runs onto a second page, the shop's gap sentence onto its own.
+      {"transformation.pdf", "138", {41, 71, 101}, {36, 38, 39, 68, 69, 95, 96, 134, 135, 136, 137}},
       {"transformation_ancienne.pdf", "98", {29, 51, 72}, {26, 27, 49, 70, 96, 97}},
   };
   for (const Cas& c : cas) {

@@ -33,6 +33,13 @@ class PrelevementsCapital : public ::testing::Test {
   }
 };
 
+// A study that moves the practice on 1 January of that year.
+EnteteEtudeSel EnteteDe(int annee) {
+  EnteteEtudeSel e{};
+  e.DateDebut.Set(std::to_string(annee) + "0101");
+  return e;
+}
+
 // Levies on a long-term gain of a business building held 2 years (no
 // allowance): 100 000 × (12.8 % + levies), less the flat income tax.
 double PrelevementsImmeubleEntreprise() {
@@ -52,8 +59,8 @@ TEST_F(PrelevementsCapital, EachStudyChargesTheRateOfItsIncomeAndYear) {
   const Cas cas[] = {
       // incomes of assets: from 2025
       {"SELARL clientele gain, flat income tax included",
-       [](int) { return TauxImpositionPlusValue() - DonneTauxForfaitaireIRCourant(); }, 0.172, 0.186,
-       0.186},
+       [](int a) { return TauxImpositionPlusValue(EnteteDe(a)) - DonneTauxForfaitaireIRCourant(); },
+       0.172, 0.186, 0.186},
       {"business building long-term gain", [](int) { return PrelevementsImmeubleEntreprise(); },
        0.172, 0.186, 0.186},
       {"business gains at death", [](int) { return TauxPrelevementsPlusValuesProCourants(); }, 0.172,
@@ -61,8 +68,11 @@ TEST_F(PrelevementsCapital, EachStudyChargesTheRateOfItsIncomeAndYear) {
       {"furnished letting outside the professional regime", TauxPrelevementsSociauxNBIC, 0.172,
        0.186, 0.186},
       {"company study's gain",
-       [](int) { return MoteursResultatsSocieteStandard().TauxCapital.Total(); }, 0.172, 0.186,
-       0.186},
+       [](int a) {
+         return TauxPlusValueSociete(MoteursResultatsSocieteStandard(), a) -
+                DonneTauxForfaitaireIRCourant();
+       },
+       0.172, 0.186, 0.186},
       // investment income: from 2026
       {"takeover dividends", [](int a) { return TauxDividendesRepriseAnnee(a).prelevements; },
        0.172, 0.172, 0.186},
@@ -103,6 +113,24 @@ TEST_F(PrelevementsCapital, TheCompanysDividendsBearTheLeviesOfTheirYear) {
   EXPECT_NEAR(m.TauxCapitalDividendes(2025), 0.172, 1e-6);
   EXPECT_NEAR(m.TauxCapitalDividendes(2026), 0.186, 1e-6);
   EXPECT_NEAR(m.TauxCapitalDividendes(2031), 0.186, 1e-6);
+}
+
+// The gain on a practice moved into a company is received on the day of the
+// move: a study dated 2024 keeps 12.8 % + 17.2 % whatever the work year, one
+// dated 2025 or later bears 12.8 % + 18.6 %; the company's computation takes
+// the rate of the row's year, not of the work date.
+TEST_F(PrelevementsCapital, TheBusinessGainBearsTheLeviesOfTheYearOfTheMove) {
+  struct Cas {
+    int travail, vente;
+    double taux;
+  };
+  for (const Cas& c : {Cas{2026, 2024, 0.300}, Cas{2024, 2025, 0.314}, Cas{2025, 2025, 0.314},
+                       Cas{2026, 2027, 0.314}}) {
+    SCOPED_TRACE(std::to_string(c.travail) + " " + std::to_string(c.vente));
+    SetTestClock({c.travail, 6, 1, 10, 0, 0, 0});
+    EXPECT_NEAR(TauxImpositionPlusValue(EnteteDe(c.vente)), c.taux, 1e-6);
+    EXPECT_NEAR(TauxPlusValueSociete(MoteursResultatsSocieteStandard(), c.vente), c.taux, 1e-6);
+  }
 }
 
 }  // namespace

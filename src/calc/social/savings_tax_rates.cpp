@@ -139,7 +139,9 @@ double MontantNetPrelevementsSociaux(int annee, const std::string& exoneration,
   if (Drapeau(exoneration, "O")) return montant;
   if (annee > 2999)
     return montant * (1 - (TauxPS() - DonneTauxCRDSCourant()));
-  return montant * (1 - TauxPS());
+  // The yield of a year bears the levies of that year.
+  return montant *
+         (1 - DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::AssuranceVie));
 }
 
 float TauxPrelevementsSociaux(const std::string& dateContrat, int duree,

@@ -1,7 +1,8 @@
 // Tax rates of savings products: amounts net of the social levies, the levy
 // rate on a gain, the overall and the income-tax-only rate on the gain of a
 // life-insurance withdrawal, and the taxable fraction of a life annuity.
-// The levy rates are those of the work year; a year or date passed here only
+// The levy rates are those of the work year, but for an amount net of the
+// levies, which bears those of its year; a date passed to the others only
 // decides whether the CRDS has ended (after 2999).
 #pragma once
 
@@ -11,8 +12,9 @@
 
 namespace velmora {
 
-// The amount (or a gross rate) net of the social levies. annee 0 is the work
-// year, a year under 100 an offset from it; exoneration "O" leaves the amount
+// The amount (or a gross rate) net of the social levies of the year. annee 0
+// is the work year, a year under 100 an offset from it; after 2999 the work
+// year's levies without the CRDS; exoneration "O" leaves the amount
 // unchanged.
 double MontantNetPrelevementsSociaux(int annee, const std::string& exoneration,
                                      double montant);

@@ -72,7 +72,8 @@ void EcritMiseEnSocieteBic(const std::string&, const std::string& cle) {
                 false);
   if (!Report()) return;
   const MoteursBic& mo = MoteursBicEnCours();
-  const double taux = mo.etude.Societe.TauxForfaitaireIR + mo.etude.Societe.TauxCapital.Total();
+  const double taux = TauxPlusValueSociete(
+      mo.etude.Societe, ConvertitEnEntier(CopyFrom(s.Entete.DateDebut.Get(), 1, 4)));
   const double g = Elements({40, 41, 42});
   EcritLigneBic(cle, kLigneSel2, 2,
                 {R(Elements({30, 33, 34, 35}), 1, 2), R(g, 1, 2), M(g * taux),

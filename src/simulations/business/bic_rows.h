@@ -23,10 +23,12 @@ using EcrivainBic = void (*)(const std::string& cleSimulation, const std::string
 void PrepareImpBicV(const std::string& cleSimulation, const std::string& cleImpression);
 // Of the sale study loaded: what the seller has left at once, the price
 // received less the gain's tax, the debts and the capital he puts in (the
-// vendor credit comes back only year by year); and whether the placements
-// fit in it, the user told when they do not.
+// vendor credit comes back only year by year).
 double DisponibleImmediatBicV();
-bool PlacementsFinancesBicV();
+// Placements above it are cut down to it in memory, each in proportion (a
+// stored study may hold more than it can pay): returns the sentence that
+// says so, empty when they fit.
+std::string PlafonnePlacementsBicV();
 void EcritEnteteImpBicV(const std::string& cleSimulation, const std::string& cleImpression);
 void EcritCessionBicV(const std::string& cleSimulation, const std::string& cleImpression);
 void EcritConstitutionBicV(const std::string& cleSimulation, const std::string& cleImpression);

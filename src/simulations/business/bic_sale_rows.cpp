@@ -52,9 +52,9 @@ std::string OuiNon(bool oui) { return oui ? "Oui" : "Non"; }
 int AnneeDe(const std::string& date) { return ConvertitEnEntier(CopyFrom(date, 1, 4)); }
 
 // Levies on the gain on the clientele: the flat income-tax rate and the
-// levies on capital income of the work year.
+// levies on capital income of the year of the sale.
 double TauxPlusValue(const MoteursBic& m) {
-  return m.etude.Societe.TauxForfaitaireIR + m.etude.Societe.TauxCapital.Total();
+  return TauxPlusValueSociete(m.etude.Societe, AnneeDe(EtudeBicV.Etude.Entete.DateDebut.Get()));
 }
 
 // The tax on the clientele's gain, less the part CGI art. 151 septies exempts.
@@ -98,10 +98,19 @@ double EncoursEmpruntsSociete(const RSimSel& s) {
   return encours;
 }
 
+// The note of the placements the study loaded last had capped; empty when
+// they fitted.
+std::string& NotePlacements() {
+  static std::string note;
+  return note;
+}
+
 void EcritEntete(const std::string& cleSimulation, const std::string& cle) {
   const MoteursBic& m = MoteursBicEnCours();
   EtudeBicV = ChargeEtudeBicV(cleSimulation, m.impot);
   for (const std::string& message : EtudeBicV.Messages) EnvoieCommandeWD("INFO," + message);
+  NotePlacements() = PlafonnePlacementsBicV();
+  if (!NotePlacements().empty()) EnvoieCommandeWD("INFO," + NotePlacements());
   // The contract chapter prints the settings of this job's own study.
   ConserveDetailEtudeVente(cle, EtudeBicV.Detail);
   const RSimSel& s = EtudeBicV.Etude;
@@ -215,7 +224,8 @@ void EcritSituationVendeur(const std::string& cle) {
                   {LibelleRubrique(CopyFrom(rubrique, 1, 2) + "000"), LibelleRubrique(rubrique),
                    m(s.MontantsPlacement[i - 1].Get())});
   }
-  EcritLigneBic(cle, kLigneSel3, 2, {m(placements), R(solde - placements, 1, 0)});
+  EcritLigneBic(cle, kLigneSel3, 2,
+                {m(placements), R(solde - placements, 1, 0), TexteCelluleInterfa(NotePlacements())});
 }
 
 void EcritComptesExploitation(const std::string& cle) {
@@ -290,32 +300,38 @@ double DisponibleImmediatBicV() {
   return std::max(0.0, bic_vente::CalculeSituationVendeur(MoteursBicEnCours()).solde());
 }
 
-bool PlacementsFinancesBicV() {
-  const double placements = bic_vente::Placements(EtudeBicV.Etude);
-  const double disponible = DisponibleImmediatBicV();
+std::string PlafonnePlacementsBicV() {
+  RSimSel& s = EtudeBicV.Etude;
+  const double placements = bic_vente::Placements(s);
   // Whole euros, as the study prints them.
-  if (std::round(placements) <= std::round(disponible)) return true;
-  const std::string titre = SupprimeBlancs(EtudeBicV.Etude.Entete.Titre.Get(), 3);
-  EnvoieCommandeWD("ERREUR,L'étude " + TexteSurPourCommande(titre) +
-                   " n'est pas imprimée : ses placements (" + FormateMontant(placements, 1) +
-                   ") dépassent les " + FormateMontant(disponible, 1) +
-                   " disponibles dès la cession (le crédit vendeur n'est remboursé qu'année "
-                   "après année).");
-  RecordFailedOutput("the study " + titre);
-  return false;
+  const double disponible = std::round(DisponibleImmediatBicV());
+  if (std::round(placements) <= disponible) return "";
+  // Each placement keeps its share; the largest takes the rounding, so that
+  // they add up to what is available.
+  double total = 0;
+  int plusGrand = 0;
+  for (int i = 0; i < 9; ++i) {
+    const double x = s.MontantsPlacement[i].Get();
+    if (x > s.MontantsPlacement[plusGrand].Get()) plusGrand = i;
+    const double plafonne = std::round(x * disponible / placements);
+    s.MontantsPlacement[i].Set(static_cast<float>(plafonne));
+    total += plafonne;
+  }
+  s.MontantsPlacement[plusGrand].Set(
+      static_cast<float>(s.MontantsPlacement[plusGrand].Get() + disponible - total));
+  return "Les placements prévus (" + FormateMontant(placements, 1) + ") dépassent les " +
+         FormateMontant(disponible, 1) +
+         " disponibles dès la cession (le crédit-vendeur n'est remboursé qu'année après année) : "
+         "chacun est réduit à proportion.";
 }
 
 void PrepareImpBicV(const std::string& cleSimulation, const std::string& cleImpression) {
   if (!EtudeBicExiste(cleSimulation)) return;
   const std::string cle = CleTravail("", cleImpression);
   SupprimeLignesInterfa(cle);
-  // The placements are paid out of what the seller receives at once: a study
-  // that places more prints nothing.
+  // The placements are paid out of what the seller receives at once: the
+  // header caps those of a study that places more.
   EcritEnteteImpBicV(cleSimulation, cle);
-  if (!PlacementsFinancesBicV()) {
-    SupprimeLignesInterfa(cle);
-    return;
-  }
   for (EcrivainBic ecrivain :
        {EcritCessionBicV, EcritConstitutionBicV, EcritSituationVendeurBicV,
         EcritComptesExploitationBicV, EcritResultatsFiscauxBicV, EcritTresoreriesBicV,

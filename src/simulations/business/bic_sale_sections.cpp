@@ -15,6 +15,7 @@
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "simulations/business/bic_rows.h"
+#include "simulations/business/selarl_sale_computation.h"
 #include "simulations/wealth_review/chapter_support.h"
 
 namespace velmora {
@@ -409,11 +410,9 @@ void EcritBilanBicV(const std::string&, const std::string& cle) {
     if (d.ContratCompenseManques != 0) apresRetraits = m(TotalEnEuros(w + gerantBrut));
   }
   c.push_back(apresRetraits);
-  double tous = 0;
   int marque = 0;
   bool assuranceVie = false;
   for (int i = 1; i <= 9; ++i) {
-    tous += s.MontantsPlacement[i - 1].Get();
     if (valeur <= 0) continue;
     const std::string rubrique = s.Rubriques[i - 1].Get();
     if (rubrique == "07001") {
@@ -423,12 +422,14 @@ void EcritBilanBicV(const std::string&, const std::string& cle) {
       marque = i;
     }
   }
-  double autres = valeur > 0 ? tous : 0;
+  // What the seller had at once and did not put on the contract: his other
+  // placements and the cash he kept.
+  double autres = DisponibleImmediatBicV();
   if (marque != 0 && valeur > 0) {
     c.push_back(assuranceVie ? "Epargne en compte sur le contrat d'assurance-vie"
                              : "Epargne en compte sur le contrat de capitalisation");
     c.push_back(m(valeur));
-    autres = tous - s.MontantsPlacement[marque - 1].Get();
+    autres = std::max(0.0, autres - s.MontantsPlacement[marque - 1].Get());
   } else {
     c.push_back("Epargne en compte sur le CAV");
     c.push_back("0");
@@ -438,6 +439,12 @@ void EcritBilanBicV(const std::string&, const std::string& cle) {
        {m(autres), m(individuel), m(s.ImpotBenefices.Get()), m(reserve),
         m(TotalRetraitesBic(retraites.Individuel)), m(TotalRetraitesBic(retraites.Societe))})
     c.push_back(x);
+  // The company's position at the end: its cash (a shortfall below 0), the
+  // vendor credit it still owes the seller and what it owes on its loan.
+  c.push_back(m(TotalEnEuros(TresorerieFinaleSociete(r.Societe, n))));
+  c.push_back(m(TotalEnEuros(
+      CreditVendeurRestant(CalculeFinancementVente(EtudeBicV).CreditVendeur, r.Societe, n))));
+  c.push_back(m(TotalEnEuros(CapitalRestantEmpruntSociete(s, n))));
   EcritLigneBic(cle, kLigneSel10A, 0, c);
 }
 

@@ -86,15 +86,17 @@ RetraitesBic EstimeRetraitesBic(const EnteteEtudeSel& t, const ResultatsEtudeSel
     std::vector<SalaireProjete> salaires;
     double points = 0;
     for (int e = 0; e < n; ++e) {
-      const double disponible =
-          cote.societe ? r.Societe[e].RevenuDisponible : r.Individuel[e].DisponibleNet;
-      SalaireProjete s;
-      s.annee = debut + e;
-      s.auPlafond = !(plafond > disponible);
-      s.salaire = s.auPlafond ? 0 : disponible;
-      salaires.push_back(s);
       const double revenu = cote.societe ? r.Societe[e].Remuneration : r.Individuel[e].Resultat;
       const float madelin = r.Individuel[e].CotisationsMadelin;
+      // The basic pension is bought by the income contributions are paid on
+      // (the Madelin premium added back), not by what is left after tax: one
+      // pay gives one pension whatever the company does with its cash.
+      const double cotise = revenu + madelin;
+      SalaireProjete s;
+      s.annee = debut + e;
+      s.auPlafond = !(plafond > cotise);
+      s.salaire = s.auPlafond ? 0 : cotise;
+      salaires.push_back(s);
       points += codeCompl == kRegimeComplIndustriels
                     ? PointsComplIndustriels(client, madelin, RevenuImpose(revenu))
                     : PointsComplArtisans(client, madelin, RevenuImpose(revenu));

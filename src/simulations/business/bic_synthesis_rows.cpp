@@ -12,6 +12,7 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "simulations/business/bic_rows.h"
+#include "simulations/business/selarl_sale_computation.h"
 #include "simulations/wealth_review/chapter_support.h"
 
 namespace velmora {
@@ -40,6 +41,7 @@ bool EcritSyntheseEnteteBicS(const std::string& cleVente, const std::string& cle
   if (!Presente(cleVente) || !Presente(cleApport)) return false;
   const MoteursBic& mo = MoteursBicEnCours();
   EtudeBicV = ChargeEtudeBicV(cleVente, mo.impot);
+  PlafonnePlacementsBicV();
   EtudeBic = ChargeEtudeBic(cleApport, mo.impot);
   EcritLigneOptions(cleImpression, std::string(kCodeImpressionBicSynthese) + ",1,O,O,O");
   EcritLigneBic(cleImpression, kLigneSel, 1,
@@ -72,9 +74,11 @@ void EcritSyntheseBicS(const std::string& cle) {
 
   bool assuranceVie = false;
   double capitalisation = 0, valeurs = 0, usage = 0, locatif = 0;
+  double places = 0;
   for (int i = 0; i < 9; ++i) {
     const std::string r = s.Rubriques[i].Get();
     const double x = s.MontantsPlacement[i].Get();
+    places += x;
     if (r == "07001") assuranceVie = true;
     if (r == "07002") capitalisation += x;
     if (RubriqueEntre(r, "04000", "04999")) valeurs += x;
@@ -97,7 +101,16 @@ void EcritSyntheseBicS(const std::string& cle) {
                  S(TotalRetraitesBic(retraitesV.Societe)), S(CumulDisponible(ra, true)),
                  S(ReservesFinales(ra)),
                  A(element(29) + element(31) + element(32) + element(38) + element(39), 8, 1),
-                 S(TotalRetraitesBic(retraitesA.Societe))});
+                 S(TotalRetraitesBic(retraitesA.Societe)),
+                 // What each company holds at the end, the vendor credit the sale's
+                 // still owes, the proceeds the seller kept unplaced and the sale's
+                 // loan still owed.
+                 S(TresorerieFinaleSociete(rv.Societe, n)),
+                 S(CreditVendeurRestant(CalculeFinancementVente(EtudeBicV).CreditVendeur,
+                                        rv.Societe, n)),
+                 S(TresorerieFinaleSociete(ra.Societe, ra.Annees)),
+                 A(std::max(0.0, TotalEnEuros(DisponibleImmediatBicV() - places)), 8, 1),
+                 S(CapitalRestantEmpruntSociete(s, n))});
   EcritLigneBic(cle, kLigneSel1, 2,
                 {TexteCelluleInterfa(s.Entete.Titre.Get()),
                  TexteCelluleInterfa(EtudeBic.Etude.Entete.Titre.Get())});

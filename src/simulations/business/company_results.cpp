@@ -38,14 +38,40 @@ MoteursResultatsSociete MoteursResultatsSocieteStandard() {
     return DonneTauxPrelevementsSociauxCapital(annee, NatureRevenuCapital::Dividendes);
   };
   m.TauxForfaitaireIR = DonneTauxForfaitaireIRCourant();
+  m.TauxPlusValue = TauxImpositionPlusValueAnnee;
   m.TauxPFU = [](int annee) { return double(DonneTauxPFU(FormateEntier(annee, 4))); };
   m.PlafondDeduction10 = MontantIR(montants_ir::PlafondAbattementSalaires);
   m.OptionFiscale = OptionFiscale == kOptionBareme ? kOptionBareme : kOptionForfaitaire;
   return m;
 }
 
+double TauxImpositionPlusValueAnnee(int annee) {
+  const std::string a = FormateEntier(annee, 4);
+  return static_cast<double>(DonneTauxForfaitaireIR(a)) +
+         DonneTauxPrelevementsSociauxCapital(a, NatureRevenuCapital::PlusValuesProfessionnelles);
+}
+
+double TauxPlusValueSociete(const MoteursResultatsSociete& m, int annee) {
+  return m.TauxPlusValue ? m.TauxPlusValue(annee) : m.TauxForfaitaireIR + m.TauxCapital.Total();
+}
+
 double FluxTresorerieSociete(const RResultatAnnuelSociete& l) {
   return double(l.Tresorerie) + l.DeficitReporte;
+}
+
+double TresorerieFinaleSociete(const std::vector<RResultatAnnuelSociete>& lignes, int annees) {
+  double tresorerie = 0;
+  for (int i = 0; i < annees && i < static_cast<int>(lignes.size()); ++i)
+    tresorerie += FluxTresorerieSociete(lignes[i]) - lignes[i].Dividendes;
+  return tresorerie;
+}
+
+double CreditVendeurRestant(double credit, const std::vector<RResultatAnnuelSociete>& lignes,
+                            int annees) {
+  double restant = std::max(0.0, credit);
+  for (int i = 0; i < annees && i < static_cast<int>(lignes.size()); ++i)
+    restant -= lignes[i].RemboursementCreditVendeur;
+  return std::max(0.0, restant);
 }
 
 int CalculeResultatsSociete(SEL_Entree& entree, int annees,
@@ -163,8 +189,9 @@ int CalculeResultatsSociete(SEL_Entree& entree, int annees,
     if (l.Reserves < 0) l.Reserves = 0;
     reservesPrecedentes = l.Reserves;
 
-    entree.PlusValueTaxable = static_cast<float>(
-        (moteurs.TauxForfaitaireIR + moteurs.TauxCapital.Total()) * entree.PlusValueTaxable);
+    // The gain is taxed in the year it is received, at that year's rates.
+    entree.PlusValueTaxable =
+        static_cast<float>(TauxPlusValueSociete(moteurs, l.Annee) * entree.PlusValueTaxable);
 
     // The manager's tax is what the pay (and, under the scale, 60 % of the
     // dividends: the 40 % allowance) adds to the household's tax on its

@@ -84,10 +84,13 @@ struct MoteursResultatsSociete {
                        double revenuImposable)>
       ImpotBrut;
   TauxActivite Taux;                  // earned income, of the work year
-  TauxRevenusCapital TauxCapital;     // on the gain, of the work year
+  TauxRevenusCapital TauxCapital;     // on the gain when TauxPlusValue is unset
+  // Flat income tax and levies on the business gain of the year it is
+  // received; when unset, TauxForfaitaireIR and TauxCapital.
+  std::function<double(int annee)> TauxPlusValue;
   // Levies on the dividends, by year; when unset, those of TauxCapital.
   std::function<double(int annee)> TauxCapitalDividendes;
-  double TauxForfaitaireIR = 0;       // of the work year: the first-year gain
+  double TauxForfaitaireIR = 0;       // the first-year gain when TauxPlusValue is unset
   std::function<double(int annee)> TauxPFU;  // flat tax on dividends, by year
   double PlafondDeduction10 = 0;      // cap of the 10 % deduction on salaries
   int OptionFiscale = kOptionForfaitaire;
@@ -98,6 +101,12 @@ struct MoteursResultatsSociete {
 // parameters and the dossier's option.
 MoteursResultatsSociete MoteursResultatsSocieteStandard();
 
+// Flat income tax and levies on capital income of a business gain received
+// in that year.
+double TauxImpositionPlusValueAnnee(int annee);
+// The engines' rate of a business gain received in that year.
+double TauxPlusValueSociete(const MoteursResultatsSociete& m, int annee);
+
 // First year in which the dividends above 10 % of the capital are earned
 // income of the manager.
 int PremiereAnneeDividendesActivite(bool exerciceLiberal);
@@ -106,6 +115,14 @@ int PremiereAnneeDividendesActivite(bool exerciceLiberal);
 // carried in from the year before, which the treasury of a year after a
 // negative one still holds.
 double FluxTresorerieSociete(const RResultatAnnuelSociete& l);
+
+// What the company holds at the end of rows 0 .. annees - 1: the cash each
+// year left, less the dividends it paid out; below 0, the shortfall it
+// carries, which its manager has to make up.
+double TresorerieFinaleSociete(const std::vector<RResultatAnnuelSociete>& lignes, int annees);
+// The vendor credit the company still owes its seller after those rows.
+double CreditVendeurRestant(double credit, const std::vector<RResultatAnnuelSociete>& lignes,
+                            int annees);
 
 // Fills rows 0 .. annees - 1, never past the rows given, and the carried
 // shortfall of the row after; entry i of the household tax records is year

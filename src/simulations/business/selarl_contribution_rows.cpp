@@ -66,7 +66,7 @@ std::vector<std::string> Annees(const RSimSelApport& s, int n) {
 // capital income.
 double ImpositionImmediate(const RSimSelApport& s) {
   return ImpositionImmediateRetenue(s)
-             ? TauxImpositionPlusValue() * Elements(s, {Poste(448), Poste(452)})
+             ? TauxImpositionPlusValue(s.Entete) * Elements(s, {Poste(448), Poste(452)})
              : 0;
 }
 
@@ -144,7 +144,7 @@ void EcritMiseEnSocieteSelarl2(const std::string& cleSimulation, const std::stri
   const double q2 = Elements(s, {Poste(448), Poste(452)});
   const double q3 = Elements(s, {Poste(404), Poste(412), Poste(416)});
   const double q4 = Elements(s, {Poste(440), Poste(444)});
-  const double r = TauxImpositionPlusValue();
+  const double r = TauxImpositionPlusValue(s.Entete);
   EcritLigneInterfa(cle, kLigneSel2, 2, 0,
                     Joint({Dec2(q1), Dec2(q2), MontantE(r * q2), Dec2(q3), Dec2(q4), Dec2(r * 100),
                            MontantE(r * q2)},

@@ -8,11 +8,18 @@
 
 namespace velmora {
 
+struct EtudeVenteSel;
+struct RSimSel;
+
 void PrepareImpSelarl(const std::string& cleSimulation, const std::string& cleImpression);
 void EcritEnteteImpSelarl(const std::string& cleSimulation, const std::string& cleImpression);
 void EcritCessionSelarl(const std::string& cleSimulation, const std::string& cleImpression);
 void EcritConstitutionSelarl(const std::string& cleSimulation, const std::string& cleImpression);
 void EcritSituationVendeurSelarl(const std::string& cleSimulation, const std::string& cleImpression);
+// What the seller pays at once out of what the company pays him, and what
+// the study places of the rest.
+double PayeALaCessionSelarl(const EtudeVenteSel& e);
+double SommePlacementsSelarl(const RSimSel& s);
 void EcritComptesExploitationSelarl(const std::string& cleSimulation,
                                     const std::string& cleImpression);
 void EcritResultatsFiscauxSelarl(const std::string& cleSimulation, const std::string& cleImpression);

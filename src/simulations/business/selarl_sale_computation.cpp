@@ -45,19 +45,29 @@ void CalculeEmpruntSocieteSelarl(EtudeVenteSel& etude) {
   }
 }
 
+double CapitalRestantEmpruntSociete(const RSimSel& s, int annees) {
+  if (s.CapitalEmprunte.Get() <= 0 || s.NombreEcheances.Get() <= 0) return 0;
+  const std::string date = s.Entete.DateDebut.Get();
+  const int annee = ConvertitEnEntier(CopyFrom(date, 1, 4));
+  BlocEcheancierReprise bloc;
+  const PositionEmprunt fin = CalculeEcheancier(
+      EmpruntSocieteSelarl(s), FormateEntier(annee + std::max(annees, 0), 4) + CopyFrom(date, 5, 4));
+  return std::max(0.0, fin.CapitalRestant);
+}
+
 ResultatsEtudeSel CalculeResultatsAnnuelsSelarl(EtudeVenteSel& etude, const MoteursEtudeSel& m) {
   return SimuleResultatsSelVente(etude, m);
 }
 
-double TauxImpositionPlusValue() {
-  // The clientele is sold at the study's date: the rates of the work year.
-  return static_cast<double>(DonneTauxForfaitaireIRCourant()) +
-         DonneTauxPrelevementsSociauxCapital("", NatureRevenuCapital::PlusValuesProfessionnelles);
+double TauxImpositionPlusValue(const EnteteEtudeSel& e) {
+  // The clientele is sold at the study's date: the rates of that year.
+  return TauxImpositionPlusValueAnnee(ConvertitEnEntier(CopyFrom(e.DateDebut.Get(), 1, 4)));
 }
 
 double ImpotPlusValueSelarl(const RSimSel& s, const RSimSelDetail& d) {
   return s.PlusValueClientele.Get() *
-         (1 - PartExonereePlusValueVente(s, d, RegimeEtudeSel::Liberal)) * TauxImpositionPlusValue();
+         (1 - PartExonereePlusValueVente(s, d, RegimeEtudeSel::Liberal)) *
+         TauxImpositionPlusValue(s.Entete);
 }
 
 bool PlacementAssuranceVieSelarl(const RSimSel& s) {

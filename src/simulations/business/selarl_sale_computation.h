@@ -20,11 +20,15 @@ LoanTerms EmpruntSocieteSelarl(const RSimSel& s);
 // Annees + 1.
 void CalculeEmpruntSocieteSelarl(EtudeVenteSel& etude);
 
+// The capital the company still owes on its loan after the study's years,
+// at the anniversary of the move that ends them.
+double CapitalRestantEmpruntSociete(const RSimSel& s, int annees);
+
 // The yearly results of both ways with the engines given.
 ResultatsEtudeSel CalculeResultatsAnnuelsSelarl(EtudeVenteSel& etude, const MoteursEtudeSel& m);
 
-// Flat income tax and the levies on capital income of the work year.
-double TauxImpositionPlusValue();
+// Flat income tax and the levies on capital income of the study's year.
+double TauxImpositionPlusValue(const EnteteEtudeSel& e);
 // The tax on the clientele's gain, less the part CGI art. 151 septies exempts.
 double ImpotPlusValueSelarl(const RSimSel& s, const RSimSelDetail& d);
 

@@ -272,6 +272,16 @@ void EcritConstitutionSelarl(const std::string& cleSimulation, const std::string
                            Montant(f.AFinancer), Montant(f.Excedent)}));
 }
 
+// What the seller pays at once out of what the company pays him.
+double PayeALaCessionSelarl(const EtudeVenteSel& e) {
+  const RSimSel& s = e.Etude;
+  return std::max(0.0, ImpotPlusValueSelarl(s, e.Detail)) + s.DettesExigibles.Get() +
+         s.FraisGerant.Get() + s.ImpotBenefices.Get() + EmpruntsHolding(s) +
+         s.CapitalSocial.Get();
+}
+
+double SommePlacementsSelarl(const RSimSel& s) { return SommePlacements(s); }
+
 void EcritSituationVendeurSelarl(const std::string& cleSimulation, const std::string& cle) {
   const EtudeVenteSel& e = EtudeVente(cleSimulation);
   const RSimSel& s = e.Etude;
@@ -279,8 +289,7 @@ void EcritSituationVendeurSelarl(const std::string& cleSimulation, const std::st
   const double recu = f.Paye;
   const double impot = std::max(0.0, ImpotPlusValueSelarl(s, e.Detail));
   const double emprunts = EmpruntsHolding(s);
-  const double total = impot + s.DettesExigibles.Get() + s.FraisGerant.Get() +
-                       s.ImpotBenefices.Get() + emprunts + s.CapitalSocial.Get();
+  const double total = PayeALaCessionSelarl(e);
   const double reste = recu - total;
   const double placements = SommePlacements(s);
   EcritLigneInterfa(
@@ -502,23 +511,30 @@ void EcritBilanSelarl(const std::string& cleSimulation, const std::string& cle) 
   if (rubrique < 0)
     for (int i = 0; i < 9 && rubrique < 0; ++i)
       if (s.Rubriques[i].Get() == "07002") rubrique = i;
-  const double placements = SommePlacements(s);
-  double reinvesti = 0;
+  // What the seller had at once and did not put on the contract: his other
+  // placements and the cash he kept.
+  double reinvesti = std::max(0.0, CalculeFinancementVente(e).Paye - PayeALaCessionSelarl(e));
   if (epargne > 0 && rubrique >= 0) {
     c.push_back(s.Rubriques[rubrique].Get() == "07001"
                     ? "Epargne en compte sur le contrat d'assurance-vie"
                     : "Epargne en compte sur le contrat de capitalisation");
     c.push_back(Montant(epargne));
-    reinvesti = placements - s.MontantsPlacement[rubrique].Get();
+    reinvesti = std::max(0.0, reinvesti - s.MontantsPlacement[rubrique].Get());
   } else {
     c.push_back("Epargne en compte sur le CAV");
     c.push_back("0");
-    reinvesti = epargne > 0 ? placements : 0;
   }
   const RetraitesSel retraites = EstimeRetraitesSel(s.Entete, r);
   c.insert(c.end(), {Montant(reinvesti), Montant(dispoI), Montant(s.ImpotBenefices.Get()),
                      Montant(n > 0 ? r.Societe[n - 1].Reserves : 0),
                      Montant(TotalCote(retraites.Individuel)), Montant(TotalCote(retraites.Societe))});
+  // The company's position at the end: its cash (a shortfall below 0), the
+  // vendor credit it still owes the seller and what it owes on its loan.
+  c.insert(c.end(),
+           {Montant(TotalEnEuros(TresorerieFinaleSociete(r.Societe, n))),
+            Montant(TotalEnEuros(CreditVendeurRestant(CalculeFinancementVente(e).CreditVendeur,
+                                                      r.Societe, n))),
+            Montant(TotalEnEuros(CapitalRestantEmpruntSociete(s, n)))});
   EcritLigneInterfa(cle, kLigneSel10A, 0, 0, Joint(c));
 }
 

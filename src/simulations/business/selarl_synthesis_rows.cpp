@@ -1,5 +1,6 @@
 // "IMPSELARL3": the sale and the contribution of a BNC practice to its
 // SELARL set beside the practice kept, up to retirement.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -125,7 +126,21 @@ void EcritSyntheseSelarl3(const std::string&, const std::string& cle) {
                                        B(p.usage), B(p.rapport), B(0), B(0),
                                        A(lignes_sel::TotalCote(pensionsVente.Societe)),
                                        A(CumulDisponible(ra, true)), A(ReservesFinales(ra)),
-                                       B(report), A(lignes_sel::TotalCote(pensionsApport.Societe))}));
+                                       B(report), A(lignes_sel::TotalCote(pensionsApport.Societe)),
+                                       // What each company holds at the end, the vendor
+                                       // credit the sale's still owes, the proceeds the
+                                       // seller kept unplaced and the sale's loan still
+                                       // owed.
+                                       A(TresorerieFinaleSociete(rv.Societe, rv.Annees)),
+                                       A(CreditVendeurRestant(
+                                           CalculeFinancementVente(vente).CreditVendeur,
+                                           rv.Societe, rv.Annees)),
+                                       A(TresorerieFinaleSociete(ra.Societe, ra.Annees)),
+                                       B(std::max(0.0, TotalEnEuros(
+                                                           CalculeFinancementVente(vente).Paye -
+                                                           PayeALaCessionSelarl(vente) -
+                                                           SommePlacementsSelarl(vente.Etude)))),
+                                       A(CapitalRestantEmpruntSociete(s, rv.Annees))}));
   EcritLigneInterfa(cle, kLigneSel1, 2, 0,
                     TexteCelluleInterfa(s.Entete.Titre.Get()) + "," +
                         TexteCelluleInterfa(a.Entete.Titre.Get()) + ",");

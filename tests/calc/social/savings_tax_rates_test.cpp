@@ -104,10 +104,12 @@ TEST_F(TauxEpargne, AContractOpenedAfterTheFlatLevyBearsItWithoutItsPremiums) {
   EXPECT_NEAR(TauxImpositionRachat("20200101", 3, "N", 0, 0), 0.128f, 1e-6);
 }
 
-TEST_F(TauxEpargne, MontantNetPrelevementsSociauxUsesTheWorkYearRates) {
-  // Year 0, an offset and a plain year all take the rates of the work year.
-  for (int annee : {0, 5, 2030, 2017})
-    EXPECT_NEAR(MontantNetPrelevementsSociaux(annee, "N", 1000), 828, 1e-3) << annee;
+TEST_F(TauxEpargne, MontantNetPrelevementsSociauxUsesTheRatesOfItsYear) {
+  // Year 0 is the work year (2024), an offset counts from it; a year before
+  // 2018 bears the 15.5 % of its time, a year past the known rates the last.
+  struct Cas { int annee; double net; };
+  for (const Cas& c : {Cas{0, 828}, Cas{5, 828}, Cas{2030, 828}, Cas{2018, 828}, Cas{2017, 845}})
+    EXPECT_NEAR(MontantNetPrelevementsSociaux(c.annee, "N", 1000), c.net, 1e-3) << c.annee;
   EXPECT_DOUBLE_EQ(MontantNetPrelevementsSociaux(0, "o", 1000), 1000);
   EXPECT_NEAR(MontantNetPrelevementsSociaux(0, "", 0.04), 0.04 * (1 - L), 1e-7);
 }

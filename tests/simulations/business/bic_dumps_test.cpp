@@ -69,14 +69,20 @@ TEST_F(BicDumps, GarnierShopSoldToTheSarlLeavesIncomesAndSalariesAsTheyWere) {
             "IWTYPIMP|||IMPBICV,1,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O");
 }
 
-// The cells of a row, blanks taken off each cell.
-std::vector<std::string> CellulesSansBlancs(const std::string& ligne) {
+// The cells of a row.
+std::vector<std::string> Cellules(const std::string& ligne) {
   std::vector<std::string> c;
   const std::string texte = ligne.substr(ligne.rfind("||") + 2);
   size_t debut = 0;
   for (size_t fin; (fin = texte.find(',', debut)) != std::string::npos; debut = fin + 1)
     c.push_back(texte.substr(debut, fin - debut));
   c.push_back(texte.substr(debut));
+  return c;
+}
+
+// The cells of a row, blanks taken off each cell.
+std::vector<std::string> CellulesSansBlancs(const std::string& ligne) {
+  std::vector<std::string> c = Cellules(ligne);
   for (std::string& x : c) x.erase(std::remove(x.begin(), x.end(), ' '), x.end());
   return c;
 }
@@ -179,17 +185,20 @@ TEST_F(BicDumps, TheContributionStudyBesideASale) {
 // (2 000 + 15 000 + 9 310) = 183 690 and pays the goodwill gain's tax
 // (12.8 % + 18.6 % of 170 000 = 53 380), the debts 5 000, his own costs
 // 1 000 and the capital 10 000: 114 310 left, which the stored study places
-// whole (87 931 + 26 379). A euro more, or the 130 000 it once placed, is
-// refused with the two figures, and no row is written.
-TEST_F(BicDumps, PlacementsBeyondWhatIsAvailableAtOnceAreRefused) {
+// whole (87 931 + 26 379). A stored study that places a euro more, or the
+// 130 000 it once placed, still prints: its placements cut down to 114 310,
+// each in proportion, and a sentence with the two figures says so.
+TEST_F(BicDumps, PlacementsBeyondWhatIsAvailableAtOnceAreCappedAndSaidSo) {
   const struct {
     float assurance, titres;
     const char* message;
+    const char* plafonnes;  // the two placements as printed
   } cas[] = {
-      {87931, 26379, nullptr},
-      {0, 0, nullptr},
-      {87932, 26379, "114 311 €"},
-      {100000, 30000, "130 000 €"},
+      {87931, 26379, nullptr, "87 931|26 379"},
+      {0, 0, nullptr, "|"},
+      {87932, 26379, "114 311 €", "87 931|26 379"},
+      {100000, 30000, "130 000 €", "87 931|26 379"},
+      {130000, 0, "130 000 €", "114 310|"},
   };
   // Outputs failed by the tests run before this one are not this study's.
   ForgetFailedOutputs();
@@ -204,21 +213,27 @@ TEST_F(BicDumps, PlacementsBeyondWhatIsAvailableAtOnceAreRefused) {
     PrepareImpBicV(kVente, kJob);
     EXPECT_NEAR(DisponibleImmediatBicV(), 114310, 0.5);
     const auto commandes = hote.Commands();
+    EXPECT_TRUE(FailedOutputs().empty());
+    const std::vector<std::string> lignes = Lignes("IW_SIMSEL3");
+    ASSERT_EQ(lignes.size(), 4u);  // the seller, the total and two placements
+    const std::string placements = Cellules(lignes[2])[2] + "|" + Cellules(lignes[3])[2];
+    EXPECT_EQ(placements, c.plafonnes);
+    const std::vector<std::string> total = Cellules(lignes[1]);
+    ASSERT_GE(total.size(), 3u);
+    const std::string note = std::string("Les placements prévus (") + (c.message ? c.message : "") +
+                             ") dépassent les 114 310 € disponibles dès la cession (le "
+                             "crédit-vendeur n'est remboursé qu'année après année) : chacun est "
+                             "réduit à proportion.";
     if (!c.message) {
-      EXPECT_EQ(Lignes("IW_SIMSEL3").size(), 4u);  // the seller, the total and two placements
-      EXPECT_TRUE(FailedOutputs().empty());
+      EXPECT_EQ(total[2], "");
       continue;
     }
-    EXPECT_TRUE(LignesInterfa(kJob).empty());
-    EXPECT_NE(std::find(commandes.begin(), commandes.end(),
-                        std::string("ERREUR,L'étude Quincaillerie Garnier vendue à la SARL n'est "
-                                    "pas imprimée : ses placements (") +
-                            c.message +
-                            ") dépassent les 114 310 € disponibles dès la cession (le crédit "
-                            "vendeur n'est remboursé qu'année après année)."),
-              commandes.end());
-    EXPECT_EQ(FailedOutputs().size(), 1u);
-    ForgetFailedOutputs();
+    EXPECT_EQ(total[0], "114 310");
+    EXPECT_EQ(total[1], "0");
+    EXPECT_EQ(total[2], note);
+    EXPECT_NE(std::find(commandes.begin(), commandes.end(), "INFO," + note), commandes.end());
+    // The rest of the study prints.
+    EXPECT_FALSE(Lignes("IW_SIMSEL10A").empty());
   }
 }
 

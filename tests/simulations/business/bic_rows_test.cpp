@@ -214,6 +214,46 @@ TEST_F(RetraitesBicTest, TheBasicSchemeFollowsTheProfessionsFund) {
   EXPECT_GT(base(artisan), sansPoints[1]);
 }
 
+// One pay, one pension: the contribution study and the sale study of one
+// manager leave him different incomes after tax (the vendor credit repaid,
+// the dividends), but the basic scheme is bought by the income contributed
+// on, the pay or the profit with the Madelin premium, up to the ceiling
+// (46 368 here).
+TEST_F(RetraitesBicTest, TheBasicPensionFollowsTheIncomeContributedOnNotWhatIsLeft) {
+  struct Cas {
+    const char* quoi;
+    float revenu, madelin, disponible;
+  };
+  auto base = [](const Cas& c) {
+    ResultatsEtudeSel r = Annees(10, 0, 0);
+    for (int i = 0; i < 10; ++i) {
+      r.Individuel[i].Resultat = r.Societe[i].Remuneration = c.revenu;
+      r.Individuel[i].CotisationsMadelin = c.madelin;
+      r.Individuel[i].DisponibleNet = r.Societe[i].RevenuDisponible = c.disponible;
+    }
+    const RetraitesBic p = EstimeRetraitesBic(Entete(kCommercant), r);
+    return std::pair<double, double>(p.Individuel[0].Pension, p.Societe[0].Pension);
+  };
+  const Cas reference{"35 000 of pay, 2 000 of Madelin, 30 000 left", 35000, 2000, 30000};
+  const auto attendu = base(reference);
+  EXPECT_GT(attendu.first, 0);
+  EXPECT_DOUBLE_EQ(attendu.first, attendu.second);
+  for (const Cas& c : {Cas{"the same pay, more left (a vendor credit repaid)", 35000, 2000, 41000},
+                       Cas{"the same pay, less left (a heavier tax)", 35000, 2000, 12000},
+                       Cas{"the premium is part of the income contributed on", 36000, 1000, 30000}}) {
+    SCOPED_TRACE(c.quoi);
+    EXPECT_DOUBLE_EQ(base(c).first, attendu.first);
+    EXPECT_DOUBLE_EQ(base(c).second, attendu.second);
+  }
+  // A lower pay buys less; any income from the ceiling up buys the ceiling.
+  EXPECT_LT(base({"a lower pay", 25000, 2000, 30000}).second, attendu.second);
+  const auto plafond = base({"at the ceiling", 44368, 2000, 20000});
+  const auto audela = base({"above the ceiling", 90000, 2000, 20000});
+  EXPECT_GT(plafond.second, attendu.second);
+  EXPECT_DOUBLE_EQ(audela.first, plafond.first);
+  EXPECT_DOUBLE_EQ(audela.second, plafond.second);
+}
+
 TEST_F(RetraitesBicTest, AnUnknownProfessionIsAStatusNotALabel) {
   const RetraitesBic r = EstimeRetraitesBic(Entete("99999"), Annees(10, 60000, 20000));
   EXPECT_FALSE(r.Calculee);

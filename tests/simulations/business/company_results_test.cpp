@@ -301,6 +301,30 @@ TEST(CalculeResultatsSociete, TaxedGainReducesOnlyTheFirstYearsIncome) {
   EXPECT_FLOAT_EQ(lignes[0].ResultatAvantIS, 60000);
 }
 
+// The gain is taxed at the rates of the year the move pays it, asked of
+// the engines by that year: a move of 2024 at 30 %, one of 2026 at 31.4 %.
+TEST(CalculeResultatsSociete, TheGainIsTaxedAtTheRatesOfTheYearItIsReceived) {
+  for (const auto& [debut, taux] : {std::pair<const char*, double>{"20240101", 0.300},
+                                    {"20260101", 0.314}}) {
+    SCOPED_TRACE(debut);
+    EnginsSociete engins;
+    MoteursResultatsSociete m = engins.Moteurs();
+    std::vector<int> demandes;
+    m.TauxPlusValue = [&demandes](int annee) {
+      demandes.push_back(annee);
+      return annee < 2025 ? 0.300 : 0.314;
+    };
+    SEL_Entree e = EntreeSociete(debut);
+    e.PlusValueTaxable = 10000;
+    std::vector<RResultatAnnuelSociete> lignes(2, LigneSociete(100000, 50000));
+    ASSERT_EQ(CalculeResultatsSociete(e, 2, lignes, {}, m), 2);
+    EXPECT_NEAR(lignes[0].RevenuDisponible, 50000 - taux * 10000, 0.01);
+    EXPECT_FLOAT_EQ(lignes[1].RevenuDisponible, 50000);
+    ASSERT_FALSE(demandes.empty());
+    EXPECT_EQ(demandes[0], std::stoi(std::string(debut).substr(0, 4)));
+  }
+}
+
 TEST(CalculeResultatsSociete, NeverComputesPastTheRowsGiven) {
   struct CasSociete {
     int annees;

@@ -1,5 +1,6 @@
 #include "reports/current/legal_form/assessment_report.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 
@@ -14,9 +15,23 @@ namespace velmora {
 namespace {
 
 constexpr const char* kCadreComparatifBilan = "/145/c";
+constexpr float kHauteurEcartBilan = 4;  // mm: its one line
 constexpr const char* kRevenusBilan = "Cumul des revenus disponibles";
 constexpr const char* kRetraiteBilan = "Retraite estimée";
 constexpr const char* kDividendesBilan = "Dividendes restant à distribuer";
+constexpr const char* kTresorerieBilan = "Trésorerie de la société en fin d'étude";
+constexpr const char* kCreditBilan = "Crédit-vendeur restant dû par la société";
+constexpr const char* kEmpruntBilan = "Capital restant dû sur l'emprunt de la société";
+// The row's cells of the company's position at the end: its cash, the
+// vendor credit and the loan it still owes (rows written before them have
+// none).
+constexpr int kCelluleTresorerie = 11;
+constexpr int kCelluleCredit = 12;
+constexpr int kCelluleEmprunt = 13;
+
+bool PositionSocieteBilan(const LigneTransformation& l) {
+  return std::count(l.texte.begin(), l.texte.end(), ',') >= kCelluleEmprunt;
+}
 
 // An amount of the row: whole euros with the euro sign, nil left blank.
 std::string MontantBilan(const std::string& cellule) {
@@ -93,6 +108,10 @@ void SocieteVenteBilan(Tsimpression& s, const VarianteBilan& v, const LigneTrans
                  {"L2", v.impots[0]},
                  {"L2", v.impots[1], 7},
                  {"L1", kRetraiteBilan, 10}});
+  if (PositionSocieteBilan(l))
+    LignesBilan(s, w, l, {{"L2", kTresorerieBilan, kCelluleTresorerie},
+                          {"L1", kCreditBilan, kCelluleCredit},
+                          {"L2", kEmpruntBilan, kCelluleEmprunt}});
 }
 
 // The net incomes of both ways, the savings counted with the company's.
@@ -116,8 +135,23 @@ void ComparaisonRevenusBilan(LayoutReport& r, Tsimpression& s, const VarianteBil
   AjouteRangee(s, "L1" + w, {"Revenus nets", MontantBilan(l.Cellule(6)), MontantBilan(revenu)});
   AjouteRangee(s, "L2" + w,
                {"Epargne en compte sur le CAV / Capitalisation", "", MontantBilan(l.Cellule(4))});
+  int32_t total = AjouteEntier32(EntierBilan(revenu), EntierBilan(l.Cellule(4)));
+  // What the household owns at the end besides: the proceeds kept off the
+  // contract, the vendor credit the company still owes it and the company's
+  // own position, its cash less its debts; the credit thus counts once.
+  if (PositionSocieteBilan(l)) {
+    const int32_t tresorerie = EntierBilan(l.Cellule(kCelluleTresorerie));
+    const int32_t credit = EntierBilan(l.Cellule(kCelluleCredit));
+    const int32_t emprunt = EntierBilan(l.Cellule(kCelluleEmprunt));
+    const int32_t societe = RetireEntier32(RetireEntier32(tresorerie, credit), emprunt);
+    AjouteRangee(s, "L1" + w, {v.liquiditesSansRetraits, "", MontantBilan(l.Cellule(5))});
+    AjouteRangee(s, "L2" + w, {"Crédit-vendeur restant dû au gérant", "", MontantBilan(credit)});
+    AjouteRangee(s, "L1" + w,
+                 {"Société : trésorerie moins ses dettes", "", MontantBilan(societe)});
+    total = AjouteEntier32(
+        AjouteEntier32(AjouteEntier32(total, EntierBilan(l.Cellule(5))), credit), societe);
+  }
   AjouteRangee(s, "TBAN6", {" "});
-  const int32_t total = AjouteEntier32(EntierBilan(revenu), EntierBilan(l.Cellule(4)));
   // The practice keeps no savings: its total is its net income, so that the
   // gap below reads as the difference of the two totals.
   AjouteRangee(s, "L1" + w, {"Total", MontantBilan(l.Cellule(6)), MontantBilan(total)});
@@ -128,6 +162,8 @@ void ComparaisonRevenusBilan(LayoutReport& r, Tsimpression& s, const VarianteBil
   s.AppliqueStyle("TEXTE2");
   r.NouvelleLigne();
   r.NouvelleLigne();
+  // The sentence stays above the footer.
+  r.SautAvantBloc(s, kHauteurEcartBilan);
   NoteBilan(r, "Ecart en faveur de l'exploitation en société : " + MontantBilan(ecart));
 }
 

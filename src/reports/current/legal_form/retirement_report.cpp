@@ -300,7 +300,7 @@ void SectionEpargneRetraite(LayoutReport& r, Tsimpression& s, const VarianteRetr
       r, s,
       {{3, {v.combler}},
        {0,
-        {"Il doit pour cela se constituer un capitale de " + l.Cellule(7) +
+        {"Il doit pour cela se constituer un capital de " + l.Cellule(7) +
          " qui lui permettra de percevoir le revenu manquant de " + l.Cellule(8) + " ."}}});
 }
 

@@ -14,6 +14,8 @@ constexpr const char* kLargeursReinvestissement = "/37,37,36/c,c,c";
 // The reinvestments are lines 3 to 11: one per planned heading, nine at most.
 constexpr int kPremiereLigneReinvestie = 3;
 constexpr int kDerniereLigneReinvestie = 11;
+// The sentence on placements cut down, two lines at most (mm).
+constexpr float kHauteurNotePlacements = 10;
 
 const char* StyleSelonTalmo(const char* ordinaire, const char* talmo) {
   return talmo && CodeEdition == "TALMO" ? talmo : ordinaire;
@@ -83,12 +85,20 @@ void Reinvestissements(LayoutReport& r, Tsimpression& s, const VarianteSituation
   for (const LigneTransformation& l : lignes)
     AjouteRangee(s, (++rang % 2 == 1 ? "L2" : "L1") + w, {l.Cellule(1), l.Cellule(2), l.Cellule(3)});
   BandesFin(s, w, bandes);
-  if (const LigneTransformation t = LitLigneTransformation(cle, kLigneSel3, 2); t.trouvee)
-    AjouteRangee(s, "FMG" + w, {"", "", t.Cellule(1)});
+  const LigneTransformation t = LitLigneTransformation(cle, kLigneSel3, 2);
+  if (t.trouvee) AjouteRangee(s, "FMG" + w, {"", "", t.Cellule(1)});
   AjouteRangee(s, "FBG" + w, {});
   s.AppliqueStyle("TEXTE1");
   r.NouvelleLigne();
   r.NouvelleLigne();
+  // A stored study placing more than the sale pays at once prints with its
+  // placements cut down, and says so.
+  if (t.trouvee && !t.Cellule(3).empty()) {
+    r.SautAvantBloc(s, kHauteurNotePlacements);
+    ParagrapheTransformation(r, s, t.Cellule(3));
+    r.NouvelleLigne();
+    r.NouvelleLigne();
+  }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kCellulesSynthese = 18;
+constexpr int kCellulesSynthese = 22;
 // Below this position (mm) the chart and its legend start a new page.
 constexpr float kHauteurAvantGrapheSynthese = 200;
 constexpr float kHauteurGraphe = 90;
@@ -47,7 +47,16 @@ void TableauSynthese(Tsimpression& s, const VarianteSyntheseTransformation& v,
   BandesEntete(s, bandes);
   AjouteRangee(s, v.impaire,
                {"Cumul des revenus disponibles", ":", cel(1), "", cel(3), "", cel(13)});
-  AjouteRangee(s, v.paire, {"Réserves non distribuées", ":", "", "", cel(4), "", cel(14)});
+  AjouteRangee(s, v.paire, {"Trésorerie distribuable conservée", ":", "", "", cel(4), "", cel(14)});
+  // The companies' position at the end, where the producer wrote it.
+  if (!cel(17).empty()) {
+    AjouteRangee(s, v.impaire,
+                 {"Trésorerie de la société en fin d'étude", ":", "", "", cel(17), "", cel(19)});
+    AjouteRangee(s, v.paire,
+                 {"Crédit-vendeur restant dû par la société", ":", "", "", cel(18), "", ""});
+    AjouteRangee(s, v.impaire,
+                 {"Capital restant dû sur l'emprunt de la société", ":", "", "", cel(21), "", ""});
+  }
   AjouteRangee(s, v.impaire, {"Retraite", ":", cel(2), "", cel(12), "", cel(16)});
   AjouteRangee(s, v.paire, {"Plus-value en report d'imposition", ":", "", "", "", "", cel(15)});
   AjouteRangee(s, "LB/138/c", {""});
@@ -61,6 +70,8 @@ void TableauSynthese(Tsimpression& s, const VarianteSyntheseTransformation& v,
   for (int i = 0; i < 6; ++i)
     AjouteRangee(s, i % 2 == 0 ? v.paire : v.impaire,
                  {kReinvestissements[i], ":", "", "", cel(5 + i), "", ""});
+  if (!SupprimeBlancs(cel(20), 3).empty())
+    AjouteRangee(s, v.paire, {"- Liquidités non placées", ":", "", "", cel(20), "", ""});
   AjouteRangee(s, "EFH" + v.largeurs, {" "});
   if (bandes) AjouteRangee(s, v.rangee22, {" "});
   AjouteRangee(s, "FHG" + v.largeurs, {" "});

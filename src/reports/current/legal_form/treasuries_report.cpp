@@ -1,5 +1,9 @@
 #include "reports/current/legal_form/treasuries_report.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "foundation/print_jobs/rows/legal_form_rows.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/conversions.h"
@@ -262,7 +266,51 @@ void Graphe(LayoutReport& r, Tsimpression& s, const VarianteTresoreries& v, int 
   PlaceLegendeComparaison(r, s, v.series, 30, 6);
 }
 
+// What the manager's budget rows say of the vendor credit: whether the
+// company repays any of it, and whether the pay of the years it does stays
+// below the pay of every year after the last repayment.
+struct CreditVendeurTresorerie {
+  bool rembourse = false;
+  bool remunerationMinimisee = false;
+};
+
+CreditVendeurTresorerie LitCreditVendeur(const std::string& cle) {
+  constexpr int kCelluleRemuneration = 2, kCelluleRemboursement = 4;
+  const auto entier = [](const std::string& t) { return ConvertitEnEntier(SupprimeEspaces(t)); };
+  struct Annee {
+    int remuneration, remboursement;
+  };
+  std::vector<Annee> annees;
+  for (const LigneTransformation& l : LignesTransformation(cle, kLigneSel7B, 0, 99))
+    annees.push_back({entier(l.Cellule(kCelluleRemuneration)),
+                      entier(l.Cellule(kCelluleRemboursement))});
+  CreditVendeurTresorerie c;
+  int derniere = -1;
+  for (size_t i = 0; i < annees.size(); ++i)
+    if (annees[i].remboursement > 0) derniere = static_cast<int>(i);
+  c.rembourse = derniere >= 0;
+  if (!c.rembourse || derniere + 1 >= static_cast<int>(annees.size())) return c;
+  int pendant = annees[0].remuneration, apres = annees[derniere + 1].remuneration;
+  for (int i = 0; i <= derniere; ++i) pendant = std::max(pendant, annees[i].remuneration);
+  for (size_t i = derniere + 1; i < annees.size(); ++i)
+    apres = std::min(apres, annees[i].remuneration);
+  c.remunerationMinimisee = pendant < apres;
+  return c;
+}
+
+// The note under the comparison names the vendor credit's repayment only
+// when the company makes one.
+std::string NoteComparaison(const VarianteTresoreries& v, const CreditVendeurTresorerie& c) {
+  std::string note = v.noteComparaison;
+  const std::string remboursement = " et le remboursement du crédit-vendeur.";
+  if (!c.rembourse && note.size() > remboursement.size() &&
+      note.compare(note.size() - remboursement.size(), remboursement.size(), remboursement) == 0)
+    note.replace(note.size() - remboursement.size(), remboursement.size(), ".");
+  return note;
+}
+
 void Chapitre(LayoutReport& r, const VarianteTresoreries& v, int annees) {
+  const CreditVendeurTresorerie credit = LitCreditVendeur(r.CleInterfa);
   Tsimpression s(&r);
   r.OuvreChapitre(s, OuvertureChapitreVente(v.titre, "Evolution des trésoreries", v.numero));
   const bool bandes = SelonEditionCourante(v.bandes);
@@ -285,7 +333,9 @@ void Chapitre(LayoutReport& r, const VarianteTresoreries& v, int annees) {
   r.SautAvecTitreSiBesoin(s, 150);
   SocieteApres(r, s, v, annees, bandes);
   s.AppliqueStyle("TEXTE2");
-  if (v.ensuite) {
+  // Said only where the figures show it: a pay kept lower while the credit
+  // is repaid than once it is.
+  if (v.ensuite && credit.remunerationMinimisee) {
     Lignes(r, 3);
     NoteTransformation(
         r,
@@ -306,7 +356,7 @@ void Chapitre(LayoutReport& r, const VarianteTresoreries& v, int annees) {
   Comparaison(r, s, v, bandes);
   s.AppliqueStyle("TEXTE2");
   Lignes(r, 3);
-  NoteTransformation(r, v.noteComparaison);
+  NoteTransformation(r, NoteComparaison(v, credit));
   s.AppliqueStyle("TEXTE1");
   Lignes(r, 3);
   r.SautAvecTitreSiBesoin(s, 200);

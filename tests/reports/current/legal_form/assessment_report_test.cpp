@@ -51,12 +51,16 @@ const ClasseBilan kApports[] = {
 // A sale study's row: the company's income (and after the withdrawals), the
 // savings' label and amount, the cash invested, the individual income, the
 // tax of the cessation, the dividends, both pensions.
+// Rows written since also give the company's position at the end: its cash,
+// the vendor credit and the loan it still owes.
 std::string LigneVente(const std::string& apresRetraits, const std::string& epargne,
-                       const std::string& individuel, const std::string& impot = "12 000") {
+                       const std::string& individuel, const std::string& impot = "12 000",
+                       const std::string& position = "") {
   return testing::LigneJob(0,
                            "580 000," + apresRetraits +
                                ",Epargne en compte sur le contrat d'assurance-vie," + epargne +
-                               ",30 000," + individuel + "," + impot + ",40 000,2 500,2 100,",
+                               ",30 000," + individuel + "," + impot + ",40 000,2 500,2 100," +
+                               position,
                            "IW_SIMSEL10A");
 }
 
@@ -136,6 +140,26 @@ TEST_F(Assessment, SaleStudiesCompareNetIncomesWhenSavingsRemain) {
        LigneVente("600 000", "50 000", "700 000"),
        {"L1|Revenus nets|700 000 €|600 000 €", epargne + "50 000 €", "L1|Total|700 000 €|650 000 €"},
        ""},
+      // What the household owns at the end besides: the 30 000 kept off the
+      // contract, the 14 000 of vendor credit the company owes it, and the
+      // company's cash less its debts, 20 000 - 14 000 - 60 000. The credit
+      // counts once: 600 000 + 50 000 + 30 000 + 14 000 - 54 000 = 640 000,
+      // behind the practice's 650 000 though its incomes are ahead.
+      {"the company's position counted",
+       LigneVente("600 000", "50 000", "650 000", "12 000", "20 000,14 000,60 000,"),
+       {"L1|Revenus nets|650 000 €|600 000 €", epargne + "50 000 €",
+        "L1|Liquidités investies lors de la cession du fonds libéral||30 000 €",
+        "L2|Crédit-vendeur restant dû au gérant||14 000 €",
+        "L1|Société : trésorerie moins ses dettes||-54 000 €", "L1|Total|650 000 €|640 000 €"},
+       ""},
+      // A company ending short of cash: its shortfall is the household's.
+      {"a shortfall carried",
+       LigneVente("600 000", "50 000", "550 000", "12 000", "-41 345,,,"),
+       {"L1|Revenus nets|550 000 €|600 000 €", epargne + "50 000 €",
+        "L1|Liquidités investies lors de la cession du fonds libéral||30 000 €",
+        "L2|Crédit-vendeur restant dû au gérant||",
+        "L1|Société : trésorerie moins ses dettes||-41 345 €", "L1|Total|550 000 €|638 655 €"},
+       std::string(kEcart) + "88 655 €"},
   };
   for (const ClasseBilan& k : kVentes)
     for (const Cas& c : cas) {
@@ -143,7 +167,14 @@ TEST_F(Assessment, SaleStudiesCompareNetIncomesWhenSavingsRemain) {
       Etude(k.classe, k.code, k.champ, c.ligne);
       EXPECT_EQ(Element("Titre"), k.titre);
       EXPECT_TRUE(Contient("BILAN DE FIN DE CARRIERE"));
-      EXPECT_EQ(Table(k.comparaison), c.comparatif);
+      // The trading business's cash is the goodwill's.
+      std::vector<std::string> comparatif = c.comparatif;
+      const std::string liberal = "lors de la cession du fonds libéral";
+      for (std::string& l : comparatif)
+        if (const size_t p = l.find(liberal);
+            p != std::string::npos && std::string(k.individuel) == "- BIC -")
+          l.replace(p, liberal.size(), "lors de la cession du fonds de commerce");
+      EXPECT_EQ(Table(k.comparaison), comparatif);
       EXPECT_EQ(Contient("COMPARATIF DES REVENUS NETS DANS LES DEUX MODES D'EXPLOITATION"),
                 !c.comparatif.empty());
       EXPECT_EQ(ParagrapheEcart(), c.ecart);

@@ -117,7 +117,7 @@ TEST_F(GarnierLegalForm, SaleStudyRetirement) {
       }
   EXPECT_EQ(cumul, (std::vector<std::string>{"Cumul", "", "3642", "3298", "-344"}));
   EXPECT_TRUE(Paragraphe(" (voir page suivante)"));
-  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capitale de 12 285 € qui lui "
+  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capital de 12 285 € qui lui "
                          "permettra de percevoir le revenu manquant de 344 € ."));
   const std::string texte = testing::PdfTextLines(EcritPdf("legal_form_garnier_bic_sale_retirement"));
   for (const char* t : {"Régime de Base", "Régime Complémentaire", "Régime Supplémentaire",
@@ -136,8 +136,9 @@ TEST_F(GarnierLegalForm, SaleStudyRetirement) {
 // No loss in the SELARL study (all its pensions are 0) and the trading
 // business's contribution prints its pensions alone: no saving either way.
 // The contribution's gap: 2 603.08 - 390.46 + 1 430.31 = 3 642.93 in the
-// shop against the manager's 1 968.87 - 295.33 + 1 085.70 = 2 759.24 (his
-// basic pension on his income after the household's tax), 883 truncated.
+// shop against the manager's 2 603.08 - 390.46 + 1 085.70 = 3 298.32 (his
+// basic pension on the pay he contributes on, as in the sale), 344
+// truncated.
 TEST_F(GarnierLegalForm, RetirementWithoutSaving) {
   struct Cas {
     const char* classe;
@@ -146,7 +147,7 @@ TEST_F(GarnierLegalForm, RetirementWithoutSaving) {
     const char* gap;
   } cas[] = {
       {"Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt", "0"},
-      {"Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt", "-883"},
+      {"Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt", "-344"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.classe);

@@ -75,12 +75,15 @@ class GarnierTaxAssessment : public testing::LegalFormHarness {
 // and 106 335. The practice: Michel's 60 000 stays, taxed 4 208 alone; her
 // 58 245 of 2025 profit adds 17 473, 159 644 over nine years; her pay as
 // manager adds 15 236, with the SELARL's corporate tax 140 613 after the
-// sale (466 in 2025 after the contribution: 143 312). Each sale's savings
-// are the contract's at the end of its last year: the shop's sale places
-// 87 931 on it, 241 370 + 98 389 = 339 759 against the shop's 228 996,
-// 110 763 ahead; the practice's 360 605 (357 872 of the manager's and 2 733
-// drawn from the contract) + 21 913 = 382 518 against 358 387, 24 131
-// ahead.
+// sale (466 in 2025 after the contribution: 143 312). Each sale counts what
+// the household owns at the end: the incomes, the contract's savings, the
+// proceeds kept off the contract, the vendor credit still owed to it and
+// the company's cash less its debts (that credit and its loan). The shop's
+// sale: 241 370 + 98 389 + 26 379 of securities + 21 310 of credit +
+// (17 199 - 21 310 - 62 954 of loan) = 320 383 against the shop's 228 996,
+// 91 387 ahead; the practice's: 360 605 (357 872 of the manager's and 2 733
+// drawn from the contract) + 21 913 + 46 840 kept + 14 610 of credit +
+// (-41 345 of shortfall - 14 610) = 388 013 against 358 387, 29 626 ahead.
 const EtudeGarnier kEtudes[] = {
     {"Timp_Bic_V2",
      "IMPBIC",
@@ -92,8 +95,8 @@ const EtudeGarnier kEtudes[] = {
      "IMPBICV",
      "garnier_bic_sale.txt",
      {"83 330", "93 969", "10 639"},
-     "339 759 €",
-     "110 763 €"},
+     "320 383 €",
+     "91 387 €"},
     {"Timp_Sel2_V2",
      "IMPSELARL2",
      "garnier_selarl_contribution.txt",
@@ -105,15 +108,15 @@ const EtudeGarnier kEtudes[] = {
      "IMPSELARL",
      "garnier_selarl_sale.txt",
      {"159 644", "140 613", "-19 031"},
-     "382 518 €",
-     "24 131 €"},
+     "388 013 €",
+     "29 626 €"},
     {"Timp_Bic", "IMPBIC", "garnier_bic_contribution.txt", {"83 330", "106 335", "23 005"}, "", ""},
     {"Timp_BicV",
      "IMPBICV",
      "garnier_bic_sale.txt",
      {"83 330", "93 969", "10 639"},
-     "339 759 €",
-     "110 763 €"},
+     "320 383 €",
+     "91 387 €"},
     {"Timp_Sel2",
      "IMPSELARL2",
      "garnier_selarl_contribution.txt",
@@ -124,8 +127,8 @@ const EtudeGarnier kEtudes[] = {
      "IMPSELARL",
      "garnier_selarl_sale.txt",
      {"159 644", "140 613", "-19 031"},
-     "382 518 €",
-     "24 131 €"},
+     "388 013 €",
+     "29 626 €"},
 };
 
 TEST_F(GarnierTaxAssessment, TotalsAndAssessmentWorkedFromTheProducersRows) {
@@ -147,8 +150,8 @@ TEST_F(GarnierTaxAssessment, TotalsAndAssessmentWorkedFromTheProducersRows) {
 // the producer's cell 3, empty here (no corporate tax on the profits); cell
 // 5 holds the fittings' 10 000 spread, the gain shares, not a tax. The
 // shop's pension 3 643 (basic 2 603.08 - 390.46, RCI 1 430.31) and the
-// manager's 2 759 (basic 1 968.87 - 295.33, RCI 1 085.70): the manager's
-// basic pension stands on his yearly income after the household's tax.
+// manager's 3 298 (basic 2 603.08 - 390.46, RCI 1 085.70): the manager's
+// basic pension stands on the pay he contributes on, as in the sale.
 TEST_F(GarnierTaxAssessment, BicContributionAssessmentRows) {
   Imprime(kEtudes[0]);
   std::vector<std::string> lignes;
@@ -160,7 +163,7 @@ TEST_F(GarnierTaxAssessment, BicContributionAssessmentRows) {
                         "Retraite estimée=3 643 €",
                         "Cumul des revenus di=166 370 €",
                         "Réserves restant à d=228 114 €",
-                        "Retraite estimée=2 759 €",
+                        "Retraite estimée=3 298 €",
                         "Impôts payés sur les=",
                         "au moment de la cess=",
                         "Impôt de plus-value =",

@@ -114,6 +114,25 @@ TEST_F(SellerSituation, ReinvestmentRowsAlternateAndCloseOnTheTotal) {
   }
 }
 
+// A stored study that placed more than the sale pays at once prints its
+// placements cut down, and the producer's sentence under the total says
+// so; without that sentence nothing more prints.
+TEST_F(SellerSituation, CappedPlacementsAreSaidUnderTheTotal) {
+  const std::string note =
+      "Les placements prévus (130 000 €) dépassent les 60 000 € disponibles dès la cession : "
+      "chacun est réduit à proportion.";
+  for (const ClasseVente& c : kClassesVente) {
+    SCOPED_TRACE(c.classe);
+    Etude(c.classe, c.code, kChampVendeur,
+          kLigneVendeur + LigneVendeur(2, "60 000,0," + note) + kTroisReinvestissements);
+    EXPECT_EQ(Reinvestissements().back(), "FMG|||60 000");
+    EXPECT_TRUE(std::find(trace.paragraphes.begin(), trace.paragraphes.end(), note) !=
+                trace.paragraphes.end());
+    Etude(c.classe, c.code, kChampVendeur, kLigneVendeur + kTotalReinvesti + kTroisReinvestissements);
+    EXPECT_FALSE(ContientTexteJoint("réduit à proportion"));
+  }
+}
+
 TEST_F(SellerSituation, ReinvestmentSectionStandsOnItsFirstLine) {
   struct Cas {
     const char* quoi;

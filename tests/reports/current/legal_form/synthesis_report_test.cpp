@@ -90,7 +90,7 @@ class Synthesis : public testing::LegalFormHarness {
 TEST_F(Synthesis, TableTakesEachCellOfLineOneButTheEleventh) {
   const std::vector<std::string> attendu = {
       "Cumul des revenus disponibles|:|c1||c3||c13|",
-      "Réserves non distribuées|:|||c4||c14|",
+      "Trésorerie distribuable conservée|:|||c4||c14|",
       "Retraite|:|c2||c12||c16|",
       "Plus-value en report d'imposition|:|||||c15|",
       "- Assurance vie au terme de l'étude|:|||c5|||",

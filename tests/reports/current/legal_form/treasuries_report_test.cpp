@@ -99,6 +99,45 @@ TEST_F(Treasuries, EachClassPrintsItsTablesFromTheirOwnLines) {
   }
 }
 
+// The sale studies say the manager's pay is kept low while the vendor
+// credit is repaid only where the budget rows show it: a pay lower in the
+// years of a repayment than in every year after the last one. The note under
+// the comparison names the repayment only when the company makes one.
+TEST_F(Treasuries, TheVendorCreditSentencesFollowTheBudgetRows) {
+  struct Cas {
+    const char* quoi;
+    int remuneration[3], remboursement[3];
+    bool minimisee, rembourse;
+  };
+  const Cas cas[] = {
+      {"a low pay while the credit is repaid", {30000, 30000, 50000}, {10000, 10000, 0}, true,
+       true},
+      {"the same pay every year, nothing repaid", {55000, 55000, 55000}, {0, 0, 0}, false, false},
+      {"repaid every year: no year after to compare", {30000, 30000, 30000},
+       {10000, 10000, 10000}, false, true},
+      {"a pay no lower while repaid", {50000, 50000, 45000}, {10000, 0, 0}, false, true},
+  };
+  const std::string minimisee = "volontairement minimisée tant que le crédit-vendeur";
+  const std::string remboursement = "la rémunération de la gérance et le remboursement du crédit";
+  for (const ClasseTresoreries& c : kClasses) {
+    if (!c.vente) continue;
+    for (const Cas& k : cas) {
+      SCOPED_TRACE(std::string(c.classe) + " " + k.quoi);
+      std::string job = JobTresoreries(c);
+      for (int i = 0; i < 3; ++i)
+        job += Ligne("IW_SIMSEL7B", i,
+                     std::to_string(2021 + i) + "," + std::to_string(k.remuneration[i]) + ",," +
+                         std::to_string(k.remboursement[i]) + ",1 000,40 000,");
+      Etude(c.classe, c.code, c.champ, job);
+      EXPECT_EQ(Note(minimisee), k.minimisee);
+      EXPECT_EQ(Note("trésorerie plus importante pendant la période de remboursement"),
+                k.minimisee);
+      EXPECT_EQ(Note(remboursement), k.rembourse);
+      EXPECT_TRUE(Note("intègre la rémunération de la gérance"));
+    }
+  }
+}
+
 TEST_F(Treasuries, DistributionTotalsComeFromTheirRowOfExactCode) {
   for (const ClasseTresoreries& c : kClasses) {
     SCOPED_TRACE(c.classe);
