@@ -74,8 +74,9 @@ bool ExecuteBranche(const BrancheCollecte& branche, const std::string& sujet,
   // saved from a print that lacks it.
   const std::string& code = branche.codes.front();
   // The dossier's own values every study of it reads: those of the open
-  // dossier, and those of the dossier a key of digits names.
-  const bool dossierEntier = !sujet.empty() && sujet.find_first_not_of("0123456789") == std::string::npos;
+  // dossier, and those of the dossier a dossier's code (nine characters, no
+  // study's key) names.
+  const bool dossierEntier = sujet.size() == 9 && sujet.find(' ') == std::string::npos;
   if (!DossierImprimable(dossierEntier ? sujet : CodeDossierCourant, dossierEntier) ||
       !EtudeStockeeImprimable(sujet, code) ||
       (!second.empty() && !EtudeStockeeImprimable(second, code))) {

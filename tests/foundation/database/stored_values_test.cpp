@@ -359,23 +359,9 @@ TEST_F(EtudeImprimableTest, TheDossiersOwnValuesFollowItsWindowsRules) {
       // A product's study reads no return.
       {"20250101", -1000000, false, nullptr},
   };
-  HCreationSiInexistant("CLIPART");
-  HCreationSiInexistant("IMPOTS");
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.date) + " " + std::to_string(c.prelevements));
-    SupprimeParPrefixe("CLIPART", "CODCLI", "AB123456");
-    SupprimeParPrefixe("IMPOTS", "CODCLEF", "AB123456");
-    HRaz("CLIPART");
-    EcritTexteItemHF("CLIPART", 1, "AB1234561");
-    EcritTexteItemHF("CLIPART", 53, c.date);
-    HAjoute("CLIPART");
-    HRaz("IMPOTS");
-    EcritTexteItemHF("IMPOTS", 1, "AB1234563");
-    EcritTexteItemHF("IMPOTS", 2, "51001");
-    EcritTexteItemHF("IMPOTS", 3, "001");
-    EcritReelItemHF("IMPOTS", 4, 15005);
-    EcritReelItemHF("IMPOTS", 20, c.prelevements, 10);
-    HAjoute("IMPOTS");
+    StockeSituationEtPrelevements("AB123456", c.date, c.prelevements);
     ForgetFailedOutputs();
     testing::ScriptedHostForTest hote("");
     EXPECT_EQ(DossierImprimable("AB1234561", c.dossierEntier), c.refus == nullptr);
