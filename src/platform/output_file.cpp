@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,22 @@ std::string Name(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Every temporary of an output ends so: a mark no user gives a file of his
+// own, so that the sweep below never takes one. The temporaries of older
+// versions (".name.XXXXXX") cannot be told from a user's ".name.ancien" and
+// are left alone.
+constexpr std::string_view kTemporaryMark = ".velmora-temp-";
+constexpr size_t kTemporaryRandom = 6;
+
+bool IsTemporaryOf(const std::string& entry, const std::string& stem) {
+  if (entry.size() != stem.size() + kTemporaryMark.size() + kTemporaryRandom ||
+      entry.compare(0, stem.size(), stem) != 0 ||
+      entry.compare(stem.size(), kTemporaryMark.size(), kTemporaryMark) != 0)
+    return false;
+  return std::all_of(entry.end() - kTemporaryRandom, entry.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
 // Temporaries of the output `name` in `folder` that no writer holds: a run
 // killed while writing left them. A live writer holds its lock from before
 // it writes until after its rename, so it is never touched.
@@ -64,10 +81,7 @@ void RemoveAbandonedTemporaries(const std::string& folder, const std::string& st
   if (dir == nullptr) return;
   while (const dirent* e = readdir(dir)) {
     const std::string entry = e->d_name;
-    if (entry.size() != stem.size() + 7 || entry.compare(0, stem.size(), stem) != 0 ||
-        entry[stem.size()] != '.' ||
-        !std::all_of(entry.end() - 6, entry.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
-      continue;
+    if (!IsTemporaryOf(entry, stem)) continue;
     const std::string path = (folder == "/" ? std::string() : folder) + "/" + entry;
     const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
@@ -241,7 +255,8 @@ bool OutputFile::Open() {
   const std::string stem = "." + name.substr(0, NAME_MAX / 2);
   RemoveAbandonedTemporaries(folder, stem);
   for (int essai = 0;; ++essai) {
-    temporary_ = (folder == "/" ? std::string() : folder) + "/" + stem + ".XXXXXX";
+    temporary_ = (folder == "/" ? std::string() : folder) + "/" + stem +
+                 std::string(kTemporaryMark) + std::string(kTemporaryRandom, 'X');
     fd_ = mkostemp(temporary_.data(), O_CLOEXEC);
     if (fd_ < 0) {
       const int e = errno;

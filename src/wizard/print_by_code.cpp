@@ -62,6 +62,11 @@ std::string SimulationsSCIAttendues(const std::string& code) {
              : "Indiquez deux simulations SCI enregistrées, séparées par une virgule.";
 }
 
+// The projections are the dossier's as a whole: its code alone names them.
+bool EtudeDuDossier(const std::string& code) {
+  return code == "IMPPROJECT" || code == "IMPPROJ" || code == "IMPPROJPAT" || code == "IMPPROJBUD";
+}
+
 // What a key typed in the window names that no print could show: the
 // refusal's text, or "" when the key names a dossier or a stored study (of
 // the SCI acquisition study's kind, for the SCI syntheses). A print of a key
@@ -86,11 +91,16 @@ std::string CleSansEtude(const std::string& code, const std::string& cles, bool 
         return "Aucun dossier ne porte le code " + cle + " : l'impression " + code +
                " n'est pas faite.";
       // The study's pages name the open household: another's figures would
-      // print under its names.
-      if (CopyFrom(cle, 1, 8) != CopyFrom(CodeDossierCourant, 1, 8))
-        return "Le code " + cle + " n'est pas celui du dossier ouvert (" +
-               SupprimeBlancs(CodeDossierCourant, 3) + ") : l'impression " + code +
-               " n'est pas faite. Ouvrez ce dossier pour l'imprimer.";
+      // print under its names. A dossier's study is printed from the
+      // dossier's own code: a person's or an asset's code beside it holds
+      // none of the study's terms.
+      const std::string ouvert = SupprimeBlancs(CodeDossierCourant, 3);
+      const bool dossierEntier = cle.size() == 9 && cle == ouvert;
+      const bool bienDuMenage =
+          cle.size() == 17 && CopyFrom(cle, 1, 8) == CopyFrom(ouvert, 1, 8) && !EtudeDuDossier(code);
+      if (!dossierEntier && !bienDuMenage)
+        return "Le code " + cle + " n'est pas celui du dossier ouvert (" + ouvert +
+               ") : l'impression " + code + " n'est pas faite. Ouvrez ce dossier pour l'imprimer.";
       if (sci) return pasSCI(cle);
       continue;
     }

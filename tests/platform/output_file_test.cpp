@@ -252,12 +252,16 @@ TEST(OutputFile, AKillAtAnyStepLeavesTheOldStudyOrTheNewOneWhole) {
 }
 
 // The clean-up of abandoned temporaries never takes a live writer's, nor a
-// file that is not a temporary of that output.
+// file that is not a temporary of that output: a user's hidden copies named
+// like the output, whatever six letters or digits end them, stay.
 TEST(OutputFile, TheNextWriteLeavesALiveWritersTemporaryAndOtherFiles) {
   ScratchFolder dir;
   const std::string etude = dir.Write("etude.pdf", "old");
   dir.Write(".etude.pdf.notes", "an adviser's own file");
-  dir.Write(".autre.pdf.AbC123", "another output's");
+  dir.Write(".etude.pdf.ancien", "the adviser's earlier study");
+  dir.Write(".etude.pdf.backup", "the adviser's backup");
+  dir.Write(".etude.pdf.AbC123", "a copy the adviser named so");
+  dir.Write(".autre.pdf.velmora-temp-AbC123", "another output's");
   OutputFile enCours(etude);
   ASSERT_TRUE(enCours.Write("the first run's study"));
   ASSERT_TRUE(enCours.Open());
@@ -266,7 +270,9 @@ TEST(OutputFile, TheNextWriteLeavesALiveWritersTemporaryAndOtherFiles) {
   ASSERT_TRUE(enCours.Commit());
   EXPECT_EQ(ScratchFolder::Read(etude), "the first run's study");
   EXPECT_EQ(Entries(dir.path()),
-            (std::vector<std::string>{".autre.pdf.AbC123", ".etude.pdf.notes", "etude.pdf"}));
+            (std::vector<std::string>{".autre.pdf.velmora-temp-AbC123", ".etude.pdf.AbC123",
+                                      ".etude.pdf.ancien", ".etude.pdf.backup", ".etude.pdf.notes",
+                                      "etude.pdf"}));
 }
 
 }  // namespace

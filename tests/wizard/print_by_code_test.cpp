@@ -32,6 +32,8 @@ class PrintByCode : public WizardTest {
     std::string erreur;
     ASSERT_TRUE(ChargeFixture("CLIENT",
                               "record\n  1 = 01\n  2 = 000001\n  3 = 1\n"
+                              "record\n  1 = 01\n  2 = 000001\n  3 = 2\n"
+                              "record\n  1 = 01\n  2 = 000001\n  3 = 3\n"
                               "record\n  1 = 01\n  2 = 000002\n  3 = 1\n"
                               "record\n  1 = 01\n  2 = 000005\n  3 = 1\n", &erreur)) << erreur;
     ASSERT_TRUE(ChargeFixture("PRODUITS",
@@ -175,6 +177,17 @@ TEST_F(PrintByCode, AKeyNamingNoStudyOfTheKindAskedPrintsNothingAndFails) {
       {"IMPPROJECT", "010000021",
        "ERREUR,Le code 010000021 n'est pas celui du dossier ouvert (010000011) : l'impression "
        "IMPPROJECT n'est pas faite. Ouvrez ce dossier pour l'imprimer."},
+      // The open household's other codes hold none of the projection's
+      // terms: it would print every asset flat.
+      {"IMPPROJECT", "010000012",
+       "ERREUR,Le code 010000012 n'est pas celui du dossier ouvert (010000011) : l'impression "
+       "IMPPROJECT n'est pas faite. Ouvrez ce dossier pour l'imprimer."},
+      {"IMPPROJECT", "010000013",
+       "ERREUR,Le code 010000013 n'est pas celui du dossier ouvert (010000011) : l'impression "
+       "IMPPROJECT n'est pas faite. Ouvrez ce dossier pour l'imprimer."},
+      {"IMPPROJECT", "01000001301002001",
+       "ERREUR,Le code 01000001301002001 n'est pas celui du dossier ouvert (010000011) : "
+       "l'impression IMPPROJECT n'est pas faite. Ouvrez ce dossier pour l'imprimer."},
       {"IMPNOTES", "NEWPER          010000011009",
        "ERREUR,Aucune \xE9tude enregistr\xE9" "e ne porte la cl\xE9 NEWPER          010000011009 : "
        "l'impression IMPNOTES n'est pas faite."},

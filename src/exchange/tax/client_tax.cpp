@@ -5,6 +5,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/impots.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/stored_values.h"
 #include "foundation/database/work_areas.h"
 
 namespace velmora {
@@ -65,7 +66,7 @@ void LitDonneesImpotClient(const std::string& client, RCalculImpot& r) {
 
 double LitPrelevementsSociauxClient(const std::string& client) {
   if (!LitRetourImpotMenage(ClePersonne(client))) return 0;
-  return ReelItemHF("IMPOTS", kMontantsImpot, items::impots::kPrelevementsSociaux);
+  return MontantCompte(ReelItemHF("IMPOTS", kMontantsImpot, items::impots::kPrelevementsSociaux));
 }
 
 double CalculeImpotRevenuClient(const std::string& client, const std::string& annee,

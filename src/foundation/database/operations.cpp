@@ -1,6 +1,7 @@
 #include "foundation/database/operations.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -14,6 +15,7 @@
 #include "foundation/database/name_compare.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/record_images.h"
+#include "foundation/database/stored_values.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/print_keys.h"
 #include "platform/clock.h"
@@ -1065,17 +1067,34 @@ void ImageEnMemoire(const FichierHF& f, const hf::Row& row, std::vector<uint8_t>
 
 namespace {
 
+// The file, the column of its key and the store, read aside from the file's
+// buffer: none when one of them is missing.
+struct LectureAPart {
+  const FichierHF* f = nullptr;
+  const CleHF* c = nullptr;
+  hf::Database* db = nullptr;
+};
+std::optional<LectureAPart> OuvreLectureAPart(std::string_view fichier, std::string_view cle) {
+  LectureAPart l;
+  l.f = TrouveFichierHF(Hote(fichier));
+  if (!l.f) return std::nullopt;
+  l.c = l.f->Cle(Hote(cle));
+  l.db = Base();
+  if (!l.c || !l.db || !l.db->HasTable(l.f->nom)) return std::nullopt;
+  return l;
+}
+
 // The first record at or after valeur by that key, when it is the one asked
 // for: its key exactly valeur (trailing blanks aside), or beginning with it.
 bool LitImage(std::string_view fichier, std::string_view cle, const std::string& valeur,
               bool exacte, std::vector<uint8_t>& image) {
-  const FichierHF* f = TrouveFichierHF(Hote(fichier));
-  if (!f || valeur.empty()) return false;
-  const CleHF* c = f->Cle(Hote(cle));
-  hf::Database* db = Base();
-  if (!c || !db || !db->HasTable(f->nom)) return false;
+  const std::optional<LectureAPart> l =
+      valeur.empty() ? std::nullopt : OuvreLectureAPart(fichier, cle);
+  if (!l) return false;
+  const FichierHF* f = l->f;
   hf::Row row;
-  if (db->Find(f->nom, c->colonne, valeur, hf::Seek::Prefix, &row) != hf::Status::Ok) return false;
+  if (l->db->Find(f->nom, l->c->colonne, valeur, hf::Seek::Prefix, &row) != hf::Status::Ok)
+    return false;
   if (exacte ? SupprimeBlancs(row.key, 2) != valeur : row.key.compare(0, valeur.size(), valeur) != 0)
     return false;
   ImageEnMemoire(*f, row, image);
@@ -1094,6 +1113,43 @@ bool LitImagePrefixe(std::string_view fichier, std::string_view cle, std::string
   return LitImage(fichier, cle, std::string(prefixe), false, image);
 }
 
+std::vector<ImageCle> ImagesPrefixe(std::string_view fichier, std::string_view cle,
+                                    std::string_view prefixe) {
+  std::vector<ImageCle> images;
+  const std::optional<LectureAPart> l =
+      prefixe.empty() ? std::nullopt : OuvreLectureAPart(fichier, cle);
+  if (!l) return images;
+  const std::string& table = l->f->nom;
+  hf::Row row;
+  for (hf::Status s = l->db->Find(table, l->c->colonne, prefixe, hf::Seek::Prefix, &row);
+       s == hf::Status::Ok && row.key.compare(0, prefixe.size(), prefixe) == 0;
+       s = l->db->Step(table, l->c->colonne, hf::PlaceOf(row), hf::Direction::Next, &row)) {
+    images.push_back({row.key, {}});
+    ImageEnMemoire(*l->f, row, images.back().image);
+  }
+  return images;
+}
+
+namespace {
+
+// The first amount item of a record that holds no number, or one beyond any
+// dossier's figure: a garbled single still reads as a number.
+int RubriqueIllisible(const FichierHF& f, const std::vector<uint8_t>& image) {
+  if (const int n = RubriqueNonFinie(f, image.data(), image.size())) return n;
+  for (int n = 1; n <= f.nbItems; ++n) {
+    const ItemHF& it = f.items[static_cast<size_t>(n - 1)];
+    for (int j = 0; it.symbole == 'R' && j < it.taille; ++j) {
+      const size_t o = static_cast<size_t>(it.offset) + 4u * static_cast<size_t>(j);
+      float v = 0;
+      if (o + 4 <= image.size()) std::memcpy(&v, image.data() + o, 4);
+      if (std::fabs(v) > kLimiteMontant) return n;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
 std::vector<std::string> MontantsNonFinisDuDossier(std::string_view code8) {
   std::vector<std::string> lignes;
   hf::Database* db = Base();
@@ -1107,9 +1163,9 @@ std::vector<std::string> MontantsNonFinisDuDossier(std::string_view code8) {
          s == hf::Status::Ok && row.key.compare(0, code8.size(), code8) == 0;
          s = db->Step(f.nom, cle, hf::PlaceOf(row), hf::Direction::Next, &row)) {
       ImageEnMemoire(f, row, image);
-      if (const int item = RubriqueNonFinie(f, image.data(), image.size()))
+      if (const int item = RubriqueIllisible(f, image))
         lignes.push_back("L'enregistrement " + f.nom + " " + SupprimeBlancs(row.key, 2) +
-                         " contient un montant qui n'est pas un nombre (rubrique " +
+                         " contient un montant qui n'est pas un nombre valable (rubrique " +
                          std::to_string(item) + ")");
     }
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,5 +17,13 @@ bool LitImageExacte(std::string_view fichier, std::string_view cle, std::string_
 // The first record whose key begins with prefixe; the same otherwise.
 bool LitImagePrefixe(std::string_view fichier, std::string_view cle, std::string_view prefixe,
                      std::vector<uint8_t>& image);
+
+// Every record whose key begins with prefixe, in key order, with its key.
+struct ImageCle {
+  std::string cle;
+  std::vector<uint8_t> image;
+};
+std::vector<ImageCle> ImagesPrefixe(std::string_view fichier, std::string_view cle,
+                                    std::string_view prefixe);
 
 }  // namespace velmora

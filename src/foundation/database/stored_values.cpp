@@ -5,10 +5,14 @@
 #include <cstring>
 #include <map>
 
+#include "foundation/database/catalogue.h"
+#include "foundation/database/items/clipart.h"
+#include "foundation/database/items/impots.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/record_images.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "platform/output_file.h"
 
@@ -76,7 +80,7 @@ std::optional<EtudeImpossible> Examine(const ControleEtude& c, const uint8_t* oc
   c.releve(releve);
   if (references != nullptr) *references = releve.references();
   for (const ValeurStockee& v : releve.valeurs())
-    if (!ValeurStockeeValable(v.x, v.limite))
+    if (!v.Valable())
       return EtudeImpossible{c.nom + " " + TexteSurPourCommande(cle), v};
   return std::nullopt;
 }
@@ -136,7 +140,62 @@ std::optional<EtudeImpossible> EtudeFichierImpossible(const ControleEtude& c, co
   return std::nullopt;
 }
 
+// An item of a record image: its text, or its k-th single.
+std::string TexteImage(std::string_view fichier, int item, const std::vector<uint8_t>& image) {
+  const FichierHF* f = TrouveFichierHF(fichier);
+  const ItemHF& it = f->items[static_cast<size_t>(item - 1)];
+  if (static_cast<size_t>(it.offset + it.taille + 1) > image.size()) return {};
+  return ReadRecordText(image.data() + it.offset, it.taille);
+}
+
+float ReelImage(std::string_view fichier, int item, int k, const std::vector<uint8_t>& image) {
+  const FichierHF* f = TrouveFichierHF(fichier);
+  const size_t o = static_cast<size_t>(f->items[static_cast<size_t>(item - 1)].offset) + 4u * static_cast<size_t>(k);
+  float v = 0;
+  if (o + 4 <= image.size()) std::memcpy(&v, image.data() + o, 4);
+  return v;
+}
+
+void RefuseDossier(const std::string& message) {
+  EnvoieCommandeWD("ERREUR,L'étude n'est pas imprimée : " + message + " Corrigez-le dans le dossier.");
+  RecordFailedOutput("the study of a dossier (" + message + ")");
+}
+
 }  // namespace
+
+bool DossierImprimable(const std::string& dossier, bool etudeDuDossier) {
+  const std::string code8 = CopyFrom(dossier, 1, 8);
+  if (code8.size() < 8) return true;
+  namespace cp = items::clipart;
+  namespace im = items::impots;
+  std::vector<uint8_t> image;
+  if (LitImageExacte(cp::kFichier, "CODCLI", code8 + "1", image)) {
+    // As the situation window checks it: a day, from January 1980.
+    const std::string date = SupprimeBlancs(TexteImage(cp::kFichier, cp::DateSituation, image), 3);
+    if (!date.empty() &&
+        (!VerifieDate(date) || ConvertitEnEntier(CopyFrom(date, 1, 6)) < 198001)) {
+      RefuseDossier("l'enregistrement CLIPART " + code8 + "1 porte la date de situation « " +
+                    TexteSurPourCommande(date) + " », qui n'est pas une date valable.");
+      return false;
+    }
+  }
+  if (!etudeDuDossier) return true;
+  for (const ImageCle& r : ImagesPrefixe(im::kFichier, "CODCLEF", code8)) {
+    if (TexteImage(im::kFichier, im::Rubrique, r.image) != "51001") continue;
+    const float prelevements = ReelImage(im::kFichier, im::Montants, im::kPrelevementsSociaux, r.image);
+    if (prelevements >= 0 && prelevements <= kLimiteMontant) continue;
+    RefuseDossier("l'enregistrement IMPOTS " + TexteSurPourCommande(SupprimeBlancs(r.cle, 2)) +
+                  " porte des prélèvements sociaux qui " +
+                  (prelevements < 0 && prelevements >= -kLimiteMontant
+                       ? "sont négatifs (" + FormateReel(1, 0, prelevements) + ")"
+                       : std::string("ne sont pas un montant valable")) +
+                  ", qu'aucune déclaration ne peut avoir.");
+    return false;
+  }
+  return true;
+}
+
+double MontantCompte(double x) { return ValeurStockeeValable(x, kLimiteMontant) ? x : 0; }
 
 bool ValeurStockeeValable(double x, double limite) {
   // Written so that a NaN, which compares false, is refused.
@@ -167,7 +226,7 @@ void ReleveValeurs::Releve(const std::string& champ, size_t offset, int nombre, 
     std::memcpy(&v, octets_ + o, sizeof v);
     valeurs_.push_back({nombre == 1 ? champ
                                     : champ + " (" + element + " " + std::to_string(k + 1) + ")",
-                        static_cast<double>(v), limite});
+                        static_cast<double>(v), limite, std::nullopt});
   }
 }
 
@@ -187,6 +246,20 @@ void ReleveValeurs::Entier(const std::string& champ, size_t offset, double limit
 
 void ReleveValeurs::Court(const std::string& champ, size_t offset, double limite) {
   Releve<int16_t>(champ, offset, 1, limite, "");
+}
+
+void ReleveValeurs::SimpleEntre(const std::string& champ, size_t offset, double minimum,
+                                double maximum, int nombre, const char* element) {
+  const size_t avant = valeurs_.size();
+  Releve<float>(champ, offset, nombre, maximum, element);
+  for (size_t k = avant; k < valeurs_.size(); ++k) valeurs_[k].minimum = minimum;
+}
+
+void ReleveValeurs::CourtEntre(const std::string& champ, size_t offset, double minimum,
+                               double maximum) {
+  const size_t avant = valeurs_.size();
+  Releve<int16_t>(champ, offset, 1, maximum, "");
+  for (size_t k = avant; k < valeurs_.size(); ++k) valeurs_[k].minimum = minimum;
 }
 
 void ReleveValeurs::Reference(size_t offset, size_t longueur) {

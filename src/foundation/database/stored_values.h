@@ -29,10 +29,21 @@ inline constexpr double kLimiteMontant = 1e12;
 // Rates, percentages, shares and coefficients: 10 000 is no rate at all.
 inline constexpr double kLimiteTaux = 1e4;
 
+// An amount of a dossier's record as every study counts it: one that is not
+// a finite number, or lies beyond kLimiteMontant, is named to the adviser
+// before the study (MontantsNonFinisDuDossier) and counts for 0.
+double MontantCompte(double x);
+
 struct ValeurStockee {
   std::string champ;  // as the adviser knows the field
   double x = 0;
   double limite = 0;
+  // The least value its entry window admits; none: -limite.
+  std::optional<double> minimum;
+
+  bool Valable() const {
+    return minimum ? x >= *minimum && x <= limite : ValeurStockeeValable(x, limite);
+  }
 };
 
 // The values of one stored study, read from its record's bytes by offset
@@ -52,6 +63,12 @@ class ReleveValeurs {
   // A 32-bit or 16-bit whole number.
   void Entier(const std::string& champ, size_t offset, double limite);
   void Court(const std::string& champ, size_t offset, double limite);
+
+  // A single or a 16-bit whole number within the bounds its entry window
+  // admits: a value typed or stored meets one rule.
+  void SimpleEntre(const std::string& champ, size_t offset, double minimum, double maximum,
+                   int nombre = 1, const char* element = "année");
+  void CourtEntre(const std::string& champ, size_t offset, double minimum, double maximum);
 
   // The key (a text of longueur characters after its length byte) of
   // another stored study that the study's print reads with it.
@@ -126,5 +143,14 @@ bool EtudeStockeeImprimable(const std::string& cle, std::string_view codeImpress
 // than by a study key: refused to the adviser like a stored study (false).
 // No such record, or a type without checks, passes.
 bool AnalyseDossierImprimable(const std::string& dossier, std::string_view type);
+
+// The dossier's own values that its studies read, held to the rules its
+// windows apply when they are typed: the situation date (blank, or a day of
+// the calendar from January 1980) for every study of the open dossier, and,
+// for a study of the dossier as a whole, the social levies of its stored
+// income-tax return (never below 0). A value refused is told to the adviser
+// with its record and field, and the run's status says an output failed
+// (false).
+bool DossierImprimable(const std::string& dossier, bool etudeDuDossier);
 
 }  // namespace velmora

@@ -130,11 +130,7 @@ namespace {
 // A number as a window shows one ("2 597,00", "0.7"); "abc", "NaN" or a
 // blank-only text is none.
 bool LitNombre(const std::string& texte, long double& valeur) {
-  const std::string t = SupprimeBlancs(texte, 3);
-  valeur = ConvertitEnReel(t);
-  if (valeur != 0) return std::isfinite(valeur);
-  return !t.empty() && t.find_first_not_of("+-0., ") == std::string::npos &&
-         t.find_first_of("0") != std::string::npos;
+  return !EstVide(texte) && LitReelSaisi(texte, valeur);
 }
 
 // JJ/MM/AAAA or AAAAMMJJ, a day of the calendar between 1900 and 2100.
@@ -150,6 +146,32 @@ bool DateAffichee(const std::string& texte) {
 }
 
 }  // namespace
+
+std::string ZoneIllisible(const std::vector<ZoneSaisie>& zones, std::string* champ) {
+  for (const ZoneSaisie& z : zones) {
+    const std::string texte = Champ(z.champ);
+    if (EstVide(texte)) continue;
+    long double x = 0;
+    std::string refus;
+    switch (z.genre) {
+      case ZoneSaisie::Genre::Reel:
+        if (!LitReelSaisi(texte, x)) refus = "n'est pas un nombre";
+        break;
+      case ZoneSaisie::Genre::Entier:
+        if (!LitReelSaisi(texte, x) || x != std::trunc(x)) refus = "n'est pas un nombre entier";
+        break;
+      case ZoneSaisie::Genre::Date:
+        if (!DateAffichee(texte)) refus = "n'est pas une date valable";
+        break;
+    }
+    if (refus.empty()) continue;
+    if (champ != nullptr) *champ = z.champ;
+    return "ERREUR,La valeur « " + TexteSurPourCommande(SupprimeBlancs(texte, 3)) +
+           " » saisie pour « " + z.libelle +
+           " » " + refus + ".";
+  }
+  return {};
+}
 
 bool ControleSaisiePaiementDiffere() {
   constexpr long double kMontantMaximal = 999999999.0L;

@@ -4,7 +4,9 @@
 // answers true when the entry may be stored.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -22,6 +24,21 @@ bool ControleSaisieSociete(std::string_view cle, bool sansNombreTitres);
 // The deferred-payment window: every amount, rate and date it shows within
 // its bounds (the message names the first field out of them).
 bool ControleSaisiePaiementDiffere();
+// A field of an entry window that holds a number or a date, named as the
+// adviser knows it.
+struct ZoneSaisie {
+  enum class Genre { Reel, Entier, Date };
+  std::string champ;
+  std::string libelle;
+  Genre genre = Genre::Reel;
+};
+// The refusal of the first field whose text is no number ("5%", "abc",
+// "9e3x"), no whole number where one is asked for, or no date (JJ/MM/AAAA or
+// AAAAMMJJ, 1900 to 2100): "ERREUR,..." naming the field and what it holds,
+// its name in *champ; "" when each holds one or is left empty. What the
+// program would read as 0 is never taken for a 0.
+std::string ZoneIllisible(const std::vector<ZoneSaisie>& zones, std::string* champ = nullptr);
+
 // mode 0 before opening a dossier, 1 before deleting it.
 bool AccesDossierAutorise(std::string_view code, int mode);
 

@@ -226,7 +226,12 @@ constexpr int kBaseBrouillage = 3;
 
 // ---- Numbers from texts -------------------------------------------------
 
-long double ConvertitEnReel(std::string_view texte) {
+namespace {
+
+enum class Lecture { Nombre, Vide, Autre };
+
+Lecture LitDecimal(std::string_view texte, long double& v) {
+  v = 0;
   std::string s;
   s.reserve(kCapaciteNombre);
   for (char c : Coupe(texte, kCapaciteNombre)) {
@@ -234,13 +239,34 @@ long double ConvertitEnReel(std::string_view texte) {
     s += c == ',' ? '.' : c;
   }
   s = SupprimeBlancs(s, 3);
-  if (!EstReelDecimal(s)) return 0;
+  if (s.empty()) return Lecture::Vide;
+  if (!EstReelDecimal(s)) return Lecture::Autre;
   const char* debut = s.data();
   if (*debut == '+') ++debut;
-  long double v = 0;
   const auto [fin, ec] = std::from_chars(debut, s.data() + s.size(), v);
-  if (ec != std::errc() || fin != s.data() + s.size()) return 0;
-  return v;
+  if (ec != std::errc() || fin != s.data() + s.size() || !std::isfinite(v)) {
+    v = 0;
+    return Lecture::Autre;
+  }
+  return Lecture::Nombre;
+}
+
+}  // namespace
+
+long double ConvertitEnReel(std::string_view texte) {
+  long double v = 0;
+  return LitDecimal(texte, v) == Lecture::Nombre ? v : 0;
+}
+
+bool LitReelSaisi(std::string_view texte, long double& valeur) {
+  // Past the capacity ConvertitEnReel cuts: what it would read is not what
+  // was typed.
+  if (texte.size() > kCapaciteNombre &&
+      texte.find_first_not_of(" \xA0\xFF", kCapaciteNombre) != std::string_view::npos) {
+    valeur = 0;
+    return false;
+  }
+  return LitDecimal(texte, valeur) != Lecture::Autre;
 }
 
 int ConvertitEnEntier(std::string_view texte) {

@@ -3,7 +3,7 @@
 // print rows, trimming, case and accent folding, splitting lists.
 // Texts are Windows-1252 byte strings. Numbers are written with "." as
 // decimal separator and no grouping; they are read with "," or ".".
-// No routine fails: unreadable numbers read as 0.
+// No routine fails: unreadable numbers read as 0, but LitReel says so.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +24,12 @@ long double ConvertitEnReel(std::string_view texte);
 // Decimal integer with an optional sign, blanks around it ignored; a decimal
 // point, an inner blank or an overflow gives 0.
 int ConvertitEnEntier(std::string_view texte);
+
+// The reading of a field that must hold a number: ConvertitEnReel's, but a
+// text that is no number ("5%", "abc", "9e3x", "NaN", beyond a long double)
+// answers false where ConvertitEnReel reads 0. A blank text is 0, the value
+// of a field left empty.
+bool LitReelSaisi(std::string_view texte, long double& valeur);
 
 // ---- Numbers to texts ---------------------------------------------------
 

@@ -201,6 +201,17 @@ constexpr int kDroitsPartages = 0640;
 
 // Places the archive of the work folder at its destination, for the
 // transfer folder (mode 0) or the user's file. 0, 99 or 999.
+// An archive the backup folder's index does not list is no earlier export
+// of this dossier from here: it is kept, and the adviser told why the
+// dossier is not placed beside it.
+int RefuseArchiveInconnue(const std::string& archive) {
+  EnvoieCommandeWD("ERREUR,Le répertoire de sauvegarde contient déjà l'archive " +
+                   TexteSurPourCommande(ShownPath(NativePath(archive))) +
+                   ", que son index ne recense pas : elle est conservée et le dossier n'y est "
+                   "pas exporté.");
+  return kExportRefuse;
+}
+
 int Place(const std::string& travail, const std::string& target, const std::string& code,
           int mode, long membres) {
   const std::string code8 = CopyFrom(code, 1, 8);
@@ -215,7 +226,7 @@ int Place(const std::string& travail, const std::string& target, const std::stri
   const std::string destination = target + adviser + "\\" + code8 + ".ZXT";
   const std::string marque = SupprimeBlancs(Texte("CLIENT", items::client::MarqueTransfert), 3);
   if (!LitEnregistrementExact("DOSSIER", "CODCLI", code)) {
-    if (ExisteFichier(destination)) return kExportRefuse;
+    if (ExisteFichier(destination)) return RefuseArchiveInconnue(destination);
     const int r = PlaceArchiveVerifiee(archive, destination, membres, kDroitsPartages);
     if (r == 0) AjouteIndex(code);
     return r;
@@ -244,7 +255,7 @@ int Place(const std::string& travail, const std::string& target, const std::stri
       adviser + FormateEntier(ConvertitEnEntier(Texte("DOSSIER", 2)) + 1, 6) + "1";
   if (!EstCodeClientValide(nouveau)) return kExportRefuse;
   const std::string cible = target + adviser + "\\" + CopyFrom(nouveau, 1, 8) + ".ZXT";
-  if (ExisteFichier(cible)) return kExportRefuse;
+  if (ExisteFichier(cible)) return RefuseArchiveInconnue(cible);
   const int r = PlaceArchiveVerifiee(archive, cible, membres, kDroitsPartages);
   if (r == 0) AjouteIndex(nouveau);
   return r;

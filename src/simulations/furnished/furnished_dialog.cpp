@@ -6,12 +6,14 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "calc/dossier/client_helpers.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
+#include "foundation/screens/entry_checks.h"
 #include "foundation/screens/help_window.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -27,7 +29,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kEcheancesMaximales = 360;
+constexpr int kEcheancesMaximales = kMoisEcheancierNBIC;
 
 std::string Champ(const std::string& nom) {
   std::string v;
@@ -47,19 +49,72 @@ void Texte(TexteCourt<N>& t, const std::string& nom) {
 }
 std::string Rang(const std::string& nom, int r) { return nom + "," + FormateEntier(r, 1); }
 
-constexpr double kMontantMaximal = 9999999999.0;
-
 bool DateReelle(const std::string& date) {
   const int annee = ConvertitEnEntier(CopyFrom(date, 1, 4));
   return VerifieDate(date) && SupprimeBlancs(date, 3) != "NON" && annee >= 1900 && annee <= 2100;
+}
+
+int Occurrences(const std::string& table) {
+  EnvoieCommandeWD("TABLE,OCCURRENCE," + table);
+  return ValeurRetourWD;
+}
+
+// Every field of the window the study reads a number or a date from, that
+// none is taken for a 0: the values typed, the loans' terms and the yearly
+// tables the adviser fills in.
+std::vector<ZoneSaisie> ZonesNumeriques() {
+  using G = ZoneSaisie::Genre;
+  std::vector<ZoneSaisie> zones = {
+      {"PRIXREVIENT", "Prix de revient"},     {"VALTER", "Valeur du terrain"},
+      {"VALIMMO", "Valeur de l'immobilier"},  {"VALMEUBLE", "Valeur du mobilier"},
+      {"FRAISACQ", "Frais d'acquisition"},    {"VALFIN", "Valeur de revente"},
+      {"DUREE", "Durée de l'étude", G::Entier},
+      {"DUREEAMORT1", "Amortissement de l'immobilier", G::Entier},
+      {"DUREEAMORT2", "Amortissement du mobilier", G::Entier},
+      {"DUREEAMORT3", "Amortissement des frais", G::Entier},
+      {"INFLATION", "Inflation"},              {"EVOLBIEN", "Évolution du bien"},
+      {"EVOLREV", "Évolution des revenus"},    {"VALTVA", "Montant de la TVA"},
+      {"DATETVA", "Date de remboursement de la TVA", G::Date},
+      {"EVOLFISC", "Évolution de la fiscalité"},
+      {"DEFAMORTISSEMENT", "Amortissements différés"}};
+  for (int r = 1; r <= kEmpruntsNBIC; ++r) {
+    const std::string k = FormateEntier(r, 1);
+    const std::string e = " de l'emprunt " + k;
+    zones.push_back({"MTTEMP" + k, "Montant emprunté" + e});
+    zones.push_back({"TAUXEMP" + k, "Taux annuel" + e});
+    zones.push_back({"TAUXASS" + k, "Taux d'assurance" + e});
+    zones.push_back({"NBECHEMP" + k, "Nombre de mensualités" + e, G::Entier});
+    zones.push_back({"DIFFEMP" + k, "Différé" + e, G::Entier});
+    zones.push_back({"FRANEMP" + k, "Franchise" + e, G::Entier});
+    zones.push_back({"DATEEMP" + k, "Date" + e, G::Date});
+    for (int j = 1; j <= kDeblocagesNBIC; ++j) {
+      const std::string d = " (déblocage " + FormateEntier(j, 1) + e + ")";
+      zones.push_back({Rang("DATEBL" + k, j), "Date" + d, G::Date});
+      zones.push_back({Rang("TAUXBL" + k, j), "Part débloquée" + d, G::Entier});
+    }
+  }
+  const auto annee = [](int r) { return " (année " + FormateEntier(r, 1) + ")"; };
+  const int versements = std::min(Occurrences("VERSEMENT"), kAnneesVersementsNBIC);
+  for (int r = 1; r <= versements; ++r) zones.push_back({Rang("MTTVERS", r), "Versement" + annee(r)});
+  const int flux = std::min(Occurrences("FLUX"), kAnneesStockeesNBIC);
+  for (int r = 1; r <= flux; ++r) {
+    zones.push_back({Rang("REVENUS", r), "Loyers" + annee(r)});
+    zones.push_back({Rang("CHARGES", r), "Charges" + annee(r)});
+    zones.push_back({Rang("CHARGESND", r), "Charges non déductibles" + annee(r)});
+  }
+  for (int r = 1; r <= kAnneesVersementsNBIC; ++r)
+    zones.push_back({Rang("DEFICITEXPLOITATION", r), "Déficit d'exploitation" + annee(r)});
+  return zones;
 }
 
 // Terms no study can have, read from the fields themselves before any
 // narrowing to the record's items: the message saying what to correct, or ""
 // when the study may be kept.
 std::string TermesRefuses() {
+  if (std::string refus = ZoneIllisible(ZonesNumeriques()); !refus.empty()) return refus;
   const int duree = ConvertitEnEntier(Champ("DUREE"));
-  if (duree < 1 || duree > 30) return "ERREUR,La durée de l'étude doit être comprise entre 1 et 30 ans.";
+  if (duree < 1 || duree > kDureeMaximaleNBIC)
+    return "ERREUR,La durée de l'étude doit être comprise entre 1 et 30 ans.";
   if (!DateReelle(Champ("DATEACQ")))
     return "ERREUR,La date d'acquisition n'est pas une date valable.";
   if (const std::string achevement = Champ("DATEACHEV");
@@ -77,7 +132,7 @@ std::string TermesRefuses() {
     // Written so that a value that is not a number is refused too. A value,
     // a price or a sum borrowed is never below zero.
     const double v = ConvertitEnReel(Champ(m.champ));
-    if (!(v >= 0 && v <= kMontantMaximal))
+    if (!(v >= 0 && v <= kMontantMaximalNBIC))
       return std::string("ERREUR,Le montant « ") + m.libelle +
              " » doit être compris entre 0 et 9 999 999 999 €.";
   }
@@ -90,7 +145,7 @@ std::string TermesRefuses() {
   for (const auto& a : amortissements) {
     // 0 or blank takes the usual duration.
     const double ans = ConvertitEnReel(Champ(a.champ));
-    if (!(ans >= 0 && ans <= 99))
+    if (!(ans >= 0 && ans <= kDureeAmortMaximaleNBIC))
       return std::string("ERREUR,La durée d'amortissement pour ") + a.libelle +
              " doit être comprise entre 0 et 99 ans.";
   }
@@ -110,11 +165,6 @@ std::string TermesRefuses() {
              " doit être compris entre 1 et 360.";
   }
   return {};
-}
-
-int Occurrences(const std::string& table) {
-  EnvoieCommandeWD("TABLE,OCCURRENCE," + table);
-  return ValeurRetourWD;
 }
 
 void EffaceAnnees(std::initializer_list<AnneesNBIC*> series) {

@@ -18,6 +18,10 @@ inline constexpr int kEmpruntsNBIC = 3;
 inline constexpr int kDeblocagesNBIC = 5;
 inline constexpr int kVersementsLibresNBIC = 10;
 inline constexpr int kMoisEcheancierNBIC = 360;
+// The bounds the study's window admits, which its stored record meets too.
+inline constexpr double kMontantMaximalNBIC = 9999999999.0;
+inline constexpr int kDureeMaximaleNBIC = 30;
+inline constexpr int kDureeAmortMaximaleNBIC = 99;
 
 inline constexpr int kTailleSimNLMP = 3723;
 inline constexpr int kTailleEmpruntSim = 268;

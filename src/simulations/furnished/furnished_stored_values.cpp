@@ -14,31 +14,41 @@ namespace {
 
 constexpr double kTaux = kLimiteTaux;
 
+// What the study's window admits for a price, a value or a sum borrowed.
+constexpr double kMontant = kMontantMaximalNBIC;
+
 void ValeursNLMP(ReleveValeurs& r) {
   using R = RSimNLMP;
   constexpr int n = kAnneesStockeesNBIC;
-  r.Simple("valeur de l'immeuble", offsetof(R, ValeurImmeuble));
-  r.Simple("frais d'acquisition", offsetof(R, FraisAcquisition));
-  r.Simple("valeur du mobilier", offsetof(R, ValeurMobilier));
+  r.CourtEntre("durée de l'étude", offsetof(R, Duree), 1, kDureeMaximaleNBIC);
+  r.SimpleEntre("valeur de l'immeuble", offsetof(R, ValeurImmeuble), 0, kMontant);
+  r.SimpleEntre("frais d'acquisition", offsetof(R, FraisAcquisition), 0, kMontant);
+  r.SimpleEntre("valeur du mobilier", offsetof(R, ValeurMobilier), 0, kMontant);
+  r.CourtEntre("durée d'amortissement de l'immeuble", offsetof(R, DureeAmortImmeuble), 0,
+               kDureeAmortMaximaleNBIC);
+  r.CourtEntre("durée d'amortissement du mobilier", offsetof(R, DureeAmortMobilier), 0,
+               kDureeAmortMaximaleNBIC);
+  r.CourtEntre("durée d'amortissement des frais d'acquisition", offsetof(R, DureeAmortFrais), 0,
+               kDureeAmortMaximaleNBIC);
   r.Simple("loyers", offsetof(R, Revenus), n);
   r.Simple("charges", offsetof(R, Charges), n);
   r.Simple("charges non déductibles", offsetof(R, ChargesNonDeductibles), n);
   r.Simple("inflation", offsetof(R, Inflation), 1, kTaux);
   r.Simple("évolution du bien", offsetof(R, EvolutionBien), 1, kTaux);
   r.Simple("évolution des loyers", offsetof(R, EvolutionRevenus), 1, kTaux);
-  r.Simple("valeur finale", offsetof(R, ValeurFinale));
+  r.SimpleEntre("valeur finale", offsetof(R, ValeurFinale), 0, kMontant);
   r.Simple("nombre de parts", offsetof(R, NombreParts), n, kTaux);
   r.Simple("taux marginal d'imposition", offsetof(R, TauxMarginal), 1, kTaux);
   r.Simple("revenu net imposable", offsetof(R, RevenuNetImposable), n);
   r.Simple("impôt", offsetof(R, ImpotBrut), n);
   r.Simple("réductions d'impôt", offsetof(R, Reductions), n);
   r.Simple("impôt net", offsetof(R, ImpotNet), n);
-  r.Simple("valeur du terrain", offsetof(R, ValeurTerrain));
+  r.SimpleEntre("valeur du terrain", offsetof(R, ValeurTerrain), 0, kMontant);
   r.Simple("montant de TVA", offsetof(R, MontantTVA));
   r.Simple("frais du contrat", offsetof(R, AssuranceVieTauxFrais), 1, kTaux);
   r.Simple("rendement du contrat", offsetof(R, AssuranceVieRendement), 1, kTaux);
   r.Simple("évolution de la fiscalité", offsetof(R, EvolutionFiscalite), 1, kTaux);
-  r.Simple("prix de revient", offsetof(R, PrixRevient));
+  r.SimpleEntre("prix de revient", offsetof(R, PrixRevient), 0, kMontant);
   r.Simple("versements", offsetof(R, Versements), kAnneesVersementsNBIC);
   r.Simple("amortissement différé", offsetof(R, AmortissementDiffere));
   r.Simple("déficits d'exploitation", offsetof(R, DeficitsExploitation), kAnneesVersementsNBIC);
@@ -50,15 +60,15 @@ void ValeursNLMP(ReleveValeurs& r) {
 
 void ValeursEmpruntNLMP(ReleveValeurs& r) {
   using R = REmpruntSim;
-  r.Simple("montant de l'emprunt", offsetof(R, Montant));
-  r.Simple("taux de l'emprunt", offsetof(R, Taux), 1, kTaux);
+  r.SimpleEntre("montant de l'emprunt", offsetof(R, Montant), 0, kMontant);
+  r.SimpleEntre("taux de l'emprunt", offsetof(R, Taux), 0, 100);
   r.Simple("prime unique", offsetof(R, PrimeUnique));
   r.Simple("prime périodique", offsetof(R, PrimePeriodique));
   r.Simple("frais sur versements", offsetof(R, FraisVersement), 1, kTaux);
   r.Simple("rendement net", offsetof(R, RendementNet), 1, kTaux);
   r.Simple("versement libre", offsetof(R, VersementsLibres), kVersementsLibresNBIC, kLimiteMontant,
            "versement");
-  r.Simple("taux de l'assurance", offsetof(R, TauxAssurance), 1, kTaux);
+  r.SimpleEntre("taux de l'assurance", offsetof(R, TauxAssurance), 0, 100);
 }
 
 void ValeursLMP(ReleveValeurs& r) {

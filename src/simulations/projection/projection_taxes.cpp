@@ -18,6 +18,7 @@
 #include "foundation/database/items/impots.h"
 #include "foundation/database/items/revenus.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/stored_values.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -137,7 +138,7 @@ double DividendesIsolesDuFoyer(const std::string& foyer) {
   HLitRecherche("REVENUS", "CODCLEF", dossier);
   while (!HEnDehors() && CopyFrom(TexteCleHF("REVENUS", "CODCLEF"), 1, 8) == dossier) {
     if (TexteItemHF("REVENUS", items::revenus::Rubrique) == "40005" && !RevenuPorteParSonBien())
-      total += ReelItemHF("REVENUS", items::revenus::Montant);
+      total += MontantCompte(ReelItemHF("REVENUS", items::revenus::Montant));
     HLitSuivant("REVENUS", "CODCLEF");
   }
   return total;

@@ -27,6 +27,7 @@
 #include "foundation/database/items/succrese.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
+#include "foundation/database/stored_values.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
@@ -523,8 +524,9 @@ namespace {
 // beside the net tax, its amount; a year's row that a projection writes
 // holds both in its amount, and they are not counted twice.
 double PrelevementsHorsMontant(double montant) {
-  const double net = ReelItemHF("IMPOTS", imp::Montants, imp::kImpotNet);
-  const double prelevements = ReelItemHF("IMPOTS", imp::Montants, imp::kPrelevementsSociaux);
+  const double net = MontantCompte(ReelItemHF("IMPOTS", imp::Montants, imp::kImpotNet));
+  const double prelevements =
+      MontantCompte(ReelItemHF("IMPOTS", imp::Montants, imp::kPrelevementsSociaux));
   return std::fabs(montant - (net + prelevements)) < 1 ? 0 : prelevements;
 }
 
@@ -540,7 +542,7 @@ void CumuleImpots(const std::string& code) {
   while (!HEnDehors() && TexteCleHF("IMPOTS", "CODCLEF").substr(0, 8) == menage) {
     const char titulaire = CharAt(TexteCleHF("IMPOTS", "CODCLEF"), 9);
     if (TexteItemHF("IMPOTS", po::Origine) != "V" && (titulaire == chiffre || titulaire == '3')) {
-      double montant = ReelItemHF("IMPOTS", po::Montant);
+      double montant = MontantCompte(ReelItemHF("IMPOTS", po::Montant));
       const bool rubriqueEntreprise = TexteItemHF("IMPOTS", po::Rubrique) == "51001";
       double prelevements = rubriqueEntreprise ? PrelevementsHorsMontant(montant) : 0;
       // A joint tax is a community debt: half in each spouse's estate, at

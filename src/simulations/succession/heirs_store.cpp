@@ -1,5 +1,7 @@
 #include "simulations/succession/heirs_store.h"
 
+#include <algorithm>
+
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
@@ -78,8 +80,11 @@ void CalculeReserveQuotite(const std::string& code, double& reserve, double& quo
   }
   d.date = DonneDateDuJour(0);
   d.conjointReservataire = SituationCouple == 1 && !AttributionIntegrale;
-  reserve = ReserveHeritiers(d, actif);
-  quotite = actif - reserve;
+  // An estate whose debts exceed its assets reserves nothing and leaves
+  // nothing to dispose of.
+  const double masse = std::max(actif, 0.0);
+  reserve = ReserveHeritiers(d, masse);
+  quotite = masse - reserve;
 }
 
 }  // namespace velmora

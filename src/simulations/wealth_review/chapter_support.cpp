@@ -8,6 +8,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/impots.h"
+#include "foundation/database/stored_values.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -58,7 +59,7 @@ void ChargeTampon(const std::string& fichier, const Enregistrement& e) {
 double PrelevementsSociauxImpot() {
   namespace im = items::impots;
   if (TexteItemHF(im::kFichier, im::Rubrique) != "51001") return 0;
-  return ReelItemHF(im::kFichier, im::Montants, im::kPrelevementsSociaux);
+  return MontantCompte(ReelItemHF(im::kFichier, im::Montants, im::kPrelevementsSociaux));
 }
 
 std::string TexteCellulePointVirgule(const std::string& texte) {

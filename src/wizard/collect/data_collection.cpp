@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "foundation/database/current_dossier.h"
 #include "foundation/database/incomplete_print.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
@@ -72,7 +73,12 @@ bool ExecuteBranche(const BrancheCollecte& branche, const std::string& sujet,
   // the adviser is told which study and which field instead, and no file is
   // saved from a print that lacks it.
   const std::string& code = branche.codes.front();
-  if (!EtudeStockeeImprimable(sujet, code) ||
+  // The dossier's own values every study of it reads: those of the open
+  // dossier, and those of the dossier a dossier's code (nine characters, no
+  // study's key) names.
+  const bool dossierEntier = sujet.size() == 9 && sujet.find(' ') == std::string::npos;
+  if (!DossierImprimable(dossierEntier ? sujet : CodeDossierCourant, dossierEntier) ||
+      !EtudeStockeeImprimable(sujet, code) ||
       (!second.empty() && !EtudeStockeeImprimable(second, code))) {
     MarqueImpressionIncomplete(branche.codes.front());
     return false;

@@ -36,4 +36,26 @@ class BaseHFTest : public ::testing::Test {
   DossierTemporaire dossier;
 };
 
+// The dossier's situation date (CLIPART of person 1) and the social levies
+// of the household's income-tax return (IMPOTS, rubric 51001), replacing
+// what the dossier held: what every study of it reads of its own values.
+inline void StockeSituationEtPrelevements(const std::string& code8, const std::string& date,
+                                          float prelevements) {
+  HCreationSiInexistant("CLIPART");
+  HCreationSiInexistant("IMPOTS");
+  SupprimeParPrefixe("CLIPART", "CODCLI", code8);
+  SupprimeParPrefixe("IMPOTS", "CODCLEF", code8);
+  HRaz("CLIPART");
+  EcritTexteItemHF("CLIPART", 1, code8 + "1");
+  EcritTexteItemHF("CLIPART", 53, date);
+  HAjoute("CLIPART");
+  HRaz("IMPOTS");
+  EcritTexteItemHF("IMPOTS", 1, code8 + "3");
+  EcritTexteItemHF("IMPOTS", 2, "51001");
+  EcritTexteItemHF("IMPOTS", 3, "001");
+  EcritReelItemHF("IMPOTS", 4, 15005);
+  EcritReelItemHF("IMPOTS", 20, prelevements, 10);
+  HAjoute("IMPOTS");
+}
+
 }  // namespace velmora

@@ -569,7 +569,8 @@ TEST_F(OperationsHFTest, ItemsAfterTheKeyAreKept) {
   EXPECT_EQ(TexteItemHF("VALMOBIL", 63), "after the key");
 }
 
-// Records of the dossier holding an amount that is not a number are named,
+// Records of the dossier holding an amount that is not a number, or none a
+// dossier can hold, are named,
 // with the item; finite amounts and other dossiers' records are not, and
 // the buffers keep what they held.
 TEST_F(OperationsHFTest, AmountsThatAreNotNumbersAreNamedByRecord) {
@@ -582,7 +583,10 @@ TEST_F(OperationsHFTest, AmountsThatAreNotNumbersAreNamedByRecord) {
       {"010000011", std::numeric_limits<float>::quiet_NaN(), true},
       {"010000012", std::numeric_limits<float>::infinity(), true},
       {"010000013", -std::numeric_limits<float>::infinity(), true},
-      {"010000014", 3.4e38f, false},
+      // A garbled single is a number, but no dossier's.
+      {"010000014", -3.4e38f, true},
+      {"010000016", 1.5e12f, true},
+      {"010000017", -1e12f, false},
       {"010000015", 0.f, false},
       {"010000021", std::numeric_limits<float>::quiet_NaN(), false},  // another dossier
   };
@@ -601,11 +605,11 @@ TEST_F(OperationsHFTest, AmountsThatAreNotNumbersAreNamedByRecord) {
     for (const std::string& l : lignes)
       if (l.find(std::string("VALMOBIL ") + c.code) != std::string::npos) {
         ++trouvees;
-        EXPECT_NE(l.find("n'est pas un nombre (rubrique 56)"), std::string::npos) << l;
+        EXPECT_NE(l.find("n'est pas un nombre valable (rubrique 56)"), std::string::npos) << l;
       }
     EXPECT_EQ(trouvees, c.nomme ? 1 : 0);
   }
-  EXPECT_EQ(lignes.size(), 3u);
+  EXPECT_EQ(lignes.size(), 5u);
   EXPECT_EQ(TexteItemHF("VALMOBIL", 1), "099999999");
 }
 

@@ -333,5 +333,49 @@ TEST_F(EtudeImprimableTest, AStudyInAFileOfItsOwnIsJudgedForEachPersonOfTheHouse
   }
 }
 
+// The dossier's own values held to the rules its windows apply: a situation
+// date that is no day, or from before 1980, refuses every study of the open
+// dossier; levies below 0 or that are no amount in the stored income-tax
+// return refuse a study of the dossier as a whole. The record and the field
+// are named, the run's status marked.
+TEST_F(EtudeImprimableTest, TheDossiersOwnValuesFollowItsWindowsRules) {
+  struct Cas {
+    const char* date;
+    float prelevements;
+    bool dossierEntier;
+    const char* refus;  // a part of the message, null: printed
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Cas cas[] = {
+      {"20250101", 2147, true, nullptr},
+      {"", 0, true, nullptr},  // no date: the work date
+      {"2O25O1O1", 2147, false, "CLIPART AB1234561 porte la date de situation \xAB 2O25O1O1 \xBB"},
+      {"20250230", 2147, true, "n'est pas une date valable"},
+      {"19791231", 2147, true, "n'est pas une date valable"},
+      {"20250101", -1000000, true,
+       "IMPOTS AB123456351001001 porte des pr\xE9l\xE8vements sociaux qui sont n\xE9gatifs (-1000000)"},
+      {"20250101", nan, true, "ne sont pas un montant valable"},
+      {"20250101", -3.4e38f, true, "ne sont pas un montant valable"},
+      // A product's study reads no return.
+      {"20250101", -1000000, false, nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.date) + " " + std::to_string(c.prelevements));
+    StockeSituationEtPrelevements("AB123456", c.date, c.prelevements);
+    ForgetFailedOutputs();
+    testing::ScriptedHostForTest hote("");
+    EXPECT_EQ(DossierImprimable("AB1234561", c.dossierEntier), c.refus == nullptr);
+    EXPECT_EQ(FailedOutputs().empty(), c.refus == nullptr);
+    if (c.refus) {
+      ASSERT_EQ(hote.Commands().size(), 1u);
+      EXPECT_EQ(hote.Commands()[0].rfind("ERREUR,L'\xE9tude n'est pas imprim\xE9" "e : l'enregistrement ", 0), 0u)
+          << hote.Commands()[0];
+      EXPECT_NE(hote.Commands()[0].find(c.refus), std::string::npos) << hote.Commands()[0];
+    } else {
+      EXPECT_TRUE(hote.Commands().empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -34,6 +34,34 @@ TEST(ConvertitEnReel, ReadsTypedAmounts) {
     EXPECT_DOUBLE_EQ(static_cast<double>(ConvertitEnReel(c.texte)), c.attendu) << c.texte;
 }
 
+// A field that must hold a number: a text that is none is told apart from
+// a 0, where ConvertitEnReel reads both as 0.
+TEST(LitReelSaisi, TellsATextThatIsNoNumberFromZero) {
+  struct Cas { const char* texte; bool nombre; double valeur; };
+  const Cas cas[] = {
+      {"3,40", true, 3.4},
+      {"1 234 567,89", true, 1234567.89},
+      {"0", true, 0},
+      {"-0,0", true, 0},
+      {"", true, 0},                 // a field left empty
+      {"   ", true, 0},
+      {"2e3", true, 2000},
+      {"5%", false, 0},
+      {"abc", false, 0},
+      {"9e3x", false, 0},
+      {"NaN", false, 0},
+      {"inf", false, 0},
+      {"1e5000", false, 0},          // beyond any number the program holds
+      {"12,5,3", false, 0},
+      {"000000000000000000000000000000" "5", false, 0},  // what the cut reads is not what was typed
+  };
+  for (const auto& c : cas) {
+    long double v = -1;
+    EXPECT_EQ(LitReelSaisi(c.texte, v), c.nombre) << c.texte;
+    EXPECT_DOUBLE_EQ(static_cast<double>(v), c.valeur) << c.texte;
+  }
+}
+
 TEST(ConvertitEnEntier, ReadsOnlyWholeDecimalIntegers) {
   struct Cas { const char* texte; int attendu; };
   const Cas cas[] = {

@@ -93,6 +93,26 @@ class Transferts : public ArchiveTest {
     return fichier;
   }
 
+  // A06 run for the dossier AB0000101, validated in the list, to the folder
+  // the chooser answers: what the host was sent.
+  std::vector<std::string> ExporteAB0000101Vers(const std::string& dossier,
+                                               const std::string& suite = "") {
+    RoutinesArchives().choisitDossiersExport = [](const std::string&, const std::string&,
+                                                  std::string& reponse) {
+      (*ListeTransfert)[1].Set("AB0000101");
+      reponse = "TF0";
+      return std::string();
+    };
+    RoutinesArchives().choisitRepertoire = [dossier](const std::string&, const std::string&) {
+      return dossier;
+    };
+    ScriptedHostForTest hote("window CHERCHCL\n  key TF0\n" + suite, {kChercheClient});
+    CodeDossierCourant = "AB0000101";
+    ForgetFailedOutputs();
+    LanceExportation(CodeDossierCourant, 0);
+    return hote.Commands();
+  }
+
   std::vector<std::string> messagerie;
   std::vector<std::string> fichiersEnvoi;
   std::string corpsEnvoi;
@@ -679,22 +699,41 @@ TEST_F(Transferts, ABackupFolderIsOneFolderHoweverItIsNamed) {
   testing::CurrentFolderSwitch ailleurs(autre.path());
   for (const std::string& nom : {choisi, std::string("..\\cle_usb"), std::string("../cle_usb/"), choisi}) {
     SCOPED_TRACE(nom);
-    RoutinesArchives().choisitDossiersExport = [&](const std::string&, const std::string&,
-                                                   std::string& reponse) {
-      (*ListeTransfert)[1].Set("AB0000101");
-      reponse = "TF0";
-      return std::string();
-    };
-    RoutinesArchives().choisitRepertoire = [&](const std::string&, const std::string&) {
-      return nom;
-    };
-    ScriptedHostForTest hote("window CHERCHCL\n  key TF0\n", {kChercheClient});
-    CodeDossierCourant = "AB0000101";
-    ForgetFailedOutputs();
-    LanceExportation(CodeDossierCourant, 0);
+    const std::vector<std::string> commandes = ExporteAB0000101Vers(nom);
     EXPECT_TRUE(FailedOutputs().empty());
-    for (const std::string& m : hote.Commands()) EXPECT_NE(m.rfind("ERREUR,", 0), 0u) << m;
+    for (const std::string& m : commandes) EXPECT_NE(m.rfind("ERREUR,", 0), 0u) << m;
     EXPECT_EQ(MatchingEntries(choisi + "/AB", "*.ZXT").size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_empty(autre.path()));
+  }
+}
+
+// A backup folder holding an archive of the dossier that its index does not
+// list (copied there by hand, or its index lost): the archive is kept and
+// the export refused, with the reason said and the run failed, whether the
+// folder is named whole or relative to the installation.
+TEST_F(Transferts, AnArchiveTheBackupFoldersIndexDoesNotListIsKeptHoweverTheFolderIsNamed) {
+  AjouteClient({"AB0000101", "MARTIN", "Paul", "19600412", "M"});
+  const std::string choisi = dossiers / "cle_usb";
+  std::filesystem::create_directories(choisi + "/AB");
+  const std::string archive = choisi + "/AB/AB000010.ZXT";
+  ScratchFolder autre;
+  testing::CurrentFolderSwitch ailleurs(autre.path());
+  for (const std::string& nom : {choisi, std::string("..\\cle_usb"), std::string("../cle_usb/")}) {
+    SCOPED_TRACE(nom);
+    {
+      std::ofstream(archive, std::ios::binary) << "the adviser's own backup";
+    }
+    const std::vector<std::string> commandes =
+        ExporteAB0000101Vers(nom, "window MESSERR\n  key RET\n");
+    EXPECT_FALSE(FailedOutputs().empty());
+    EXPECT_EQ(ScratchFolder::Read(archive), "the adviser's own backup");
+    std::string erreurs;
+    for (const std::string& m : commandes)
+      if (m.rfind("ERREUR,", 0) == 0) erreurs += m + "\n";
+    EXPECT_NE(erreurs.find("que son index ne recense pas : elle est conserv\xE9" "e"),
+              std::string::npos)
+        << erreurs;
+    EXPECT_NE(erreurs.find("AB000010.ZXT"), std::string::npos) << erreurs;
     EXPECT_TRUE(std::filesystem::is_empty(autre.path()));
   }
 }

@@ -185,6 +185,20 @@ TEST_F(EcranNBICTest, ImpossibleTermsAreRefusedAndTheStoredStudyKept) {
                          "entre 1 et 360.", 3},
       {"PRIXREVIENT", "1e300", "ERREUR,Le montant \xAB Prix de revient \xBB doit \xEAtre compris "
                                "entre 0 et 9 999 999 999 \x80.", 3},
+      // A text that is no number is never read as 0: the field is named.
+      {"TAUXEMP1", "5%", "ERREUR,La valeur \xAB 5% \xBB saisie pour \xAB Taux annuel de l'emprunt 1 "
+                         "\xBB n'est pas un nombre.", 3},
+      {"TAUXEMP1", "abc", "ERREUR,La valeur \xAB abc \xBB saisie pour \xAB Taux annuel de l'emprunt "
+                          "1 \xBB n'est pas un nombre.", 3},
+      {"DUREEAMORT1", "abc", "ERREUR,La valeur \xAB abc \xBB saisie pour \xAB Amortissement de "
+                             "l'immobilier \xBB n'est pas un nombre entier.", 3},
+      {"DUREEAMORT2", "12,5", "ERREUR,La valeur \xAB 12,5 \xBB saisie pour \xAB Amortissement du "
+                              "mobilier \xBB n'est pas un nombre entier.", 3},
+      {"REVENUS,1", "9e3x", "ERREUR,La valeur \xAB 9e3x \xBB saisie pour \xAB Loyers (ann\xE9" "e 1) "
+                            "\xBB n'est pas un nombre.", 3},
+      {"DATEEMP1", "2O25O1O1", "ERREUR,La valeur \xAB 2O25O1O1 \xBB saisie pour \xAB Date de "
+                               "l'emprunt 1 \xBB n'est pas une date valable.", 3},
+      {"TAUXEMP1", "3,40", nullptr, 3},
       {"DUREE", "5", nullptr, 5},
   };
   for (const Cas& c : cas) {
@@ -235,6 +249,8 @@ TEST_F(EcranNBICTest, ImpossibleTermsAreRefusedBeforeAnyComputation) {
   };
   const Cas cas[] = {{"DUREE", "0", kDuree},
                      {"DUREE", "-3", kDuree},
+                     {"DUREE", "abc", "ERREUR,La valeur \xAB abc \xBB saisie pour \xAB Dur\xE9" "e de "
+                                      "l'\xE9tude \xBB n'est pas un nombre entier."},
                      {"VALIMMO", "1e300", kImmeuble},
                      {"VALIMMO", "-150000", kImmeuble},
                      {"DUREEAMORT1", "-5", kAmortissement},

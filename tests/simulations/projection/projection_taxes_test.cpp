@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -303,6 +304,7 @@ TEST_F(ProjectionTaxes, DividendsStandingAloneAreTaxedEachYear) {
     const char* compte;  // the account the row names, none: ""
     float pfuDonne;  // the flat-rate tax given for year 2, 0: none
     float impots[4];  // years 1 to 3
+    float autre = 0;  // a second row standing alone, 0: none
   };
   // The salary's 4 086.23 each year. The copy of year p holds the incomes
   // of 2023 + p; 2 400 of dividends: 12.8 % of flat-rate tax (CGI 200 A),
@@ -314,6 +316,10 @@ TEST_F(ProjectionTaxes, DividendsStandingAloneAreTaxedEachYear) {
       {"computed", "", 0, {0, 4806, 4806, 4840}},
       {"given", "", 500, {0, 4806, 4999, 4840}},
       {"no such account", "AB000009104001009", 0, {0, 4806, 4806, 4840}},
+      // A row that is no amount is named before the study and left out of
+      // its taxes, never a NAN tax.
+      {"a row not a number", "", 0, {0, 4806, 4806, 4840}, std::numeric_limits<float>::quiet_NaN()},
+      {"a garbled row", "", 0, {0, 4806, 4806, 4840}, -3.4e38f},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -334,6 +340,13 @@ TEST_F(ProjectionTaxes, DividendsStandingAloneAreTaxedEachYear) {
       EcritTexteItemHF("REVENUS", 13, c.compte);
     }
     HAjoute("REVENUS");
+    if (c.autre != 0) {
+      EcritTexteItemHF("REVENUS", 3, "002");
+      EcritReelItemHF("REVENUS", 4, c.autre);
+      EcritTexteItemHF("REVENUS", 12, "");
+      EcritTexteItemHF("REVENUS", 13, "");
+      HAjoute("REVENUS");
+    }
     projection.Stockee.TablesIR[4][1].Set(c.pfuDonne);
     Construit(3);
     ScriptedHostForTest hote("");

@@ -256,6 +256,58 @@ TEST_F(ValeursEtudesTest, EachFamilysStudyWithAHostileValueIsRefusedByField) {
   }
 }
 
+// A furnished study holds what its window admits, whether typed or read
+// from the store: a value the window refuses is refused on reading too, by
+// field; its bounds themselves pass.
+TEST_F(ValeursEtudesTest, AFurnishedStudyStoredBeyondWhatItsWindowAdmitsIsRefused) {
+  enum class Item { Simple, Court };
+  struct Cas {
+    const char* type;
+    size_t offset;
+    Item item;
+    double valeur;
+    const char* champ;  // null: the value passes
+  };
+  const Cas cas[] = {
+      {"SIMNLM00", offsetof(RSimNLMP, ValeurImmeuble), Item::Simple, -150000,
+       "valeur de l'immeuble"},
+      {"SIMNLM00", offsetof(RSimNLMP, ValeurMobilier), Item::Simple, -10000, "valeur du mobilier"},
+      {"SIMNLM00", offsetof(RSimNLMP, ValeurMobilier), Item::Simple, 0, nullptr},
+      {"SIMNLM00", offsetof(RSimNLMP, PrixRevient), Item::Simple, 1e10 + 1e4, "prix de revient"},
+      {"SIMNLM00", offsetof(RSimNLMP, Duree), Item::Court, 0, "dur\xE9" "e de l'\xE9tude"},
+      {"SIMNLM00", offsetof(RSimNLMP, Duree), Item::Court, 31, "dur\xE9" "e de l'\xE9tude"},
+      {"SIMNLM00", offsetof(RSimNLMP, Duree), Item::Court, 30, nullptr},
+      {"SIMNLM00", offsetof(RSimNLMP, DureeAmortImmeuble), Item::Court, 32767,
+       "dur\xE9" "e d'amortissement de l'immeuble"},
+      {"SIMNLM00", offsetof(RSimNLMP, DureeAmortMobilier), Item::Court, -1,
+       "dur\xE9" "e d'amortissement du mobilier"},
+      {"SIMNLM00", offsetof(RSimNLMP, DureeAmortFrais), Item::Court, 99, nullptr},
+      {"SIMNLM01", offsetof(REmpruntSim, Taux), Item::Simple, 100.5, "taux de l'emprunt"},
+      {"SIMNLM01", offsetof(REmpruntSim, Taux), Item::Simple, 100, nullptr},
+      {"SIMNLM01", offsetof(REmpruntSim, TauxAssurance), Item::Simple, -0.5, "taux de l'assurance"},
+      {"SIMNLM01", offsetof(REmpruntSim, Montant), Item::Simple, -1, "montant de l'emprunt"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.offset) + " = " +
+                 std::to_string(c.valeur));
+    std::vector<uint8_t> r = Etude(c.type);
+    ASSERT_FALSE(ValeurEtudeImpossible(r.data(), r.size()).has_value());
+    if (c.item == Item::Simple) {
+      const float f = static_cast<float>(c.valeur);
+      std::memcpy(&r[c.offset], &f, 4);
+    } else {
+      const int16_t n = static_cast<int16_t>(c.valeur);
+      std::memcpy(&r[c.offset], &n, 2);
+    }
+    const std::optional<EtudeImpossible> refus = ValeurEtudeImpossible(r.data(), r.size());
+    ASSERT_EQ(refus.has_value(), c.champ != nullptr);
+    if (refus) {
+      EXPECT_EQ(refus->valeur.champ, c.champ);
+      EXPECT_EQ(refus->valeur.x, static_cast<float>(c.valeur));
+    }
+  }
+}
+
 // The IFI chapter reads the household's analysis from the dossier, under
 // the couple's code: a hostile amount there is found from any of the
 // household's codes; a dossier without an analysis passes.

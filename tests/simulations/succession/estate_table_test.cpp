@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "calc/record_access.h"
 #include "foundation/database/print_rows.h"
@@ -239,6 +240,24 @@ TEST_F(EstateTableTest, IncomeTaxOwedWithItsSocialLevies) {
     EXPECT_DOUBLE_EQ(TableEntreprisePersonne[1].ImpotsEntreprise, c.entreprise);
   }
   SituationCouple = 1;
+}
+
+// Levies that are no amount (not a number, an infinity, a garbled single)
+// are named before the study and left out of it: the estate still deducts
+// the tax itself, never the whole debt dropped nor a 39-digit one.
+TEST_F(EstateTableTest, LeviesThatAreNoAmountLeaveTheTaxItselfDeducted) {
+  const float hostiles[] = {std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(), -3.4e38f, 3.4e38f};
+  for (const float prelevements : hostiles) {
+    SCOPED_TRACE(prelevements);
+    for (HLitPremier("IMPOTS", "CODCLEF"); !HEnDehors(); HLitPremier("IMPOTS", "CODCLEF")) HSupprime("IMPOTS");
+    AjouteActif("IMPOTS", kMenage + "51001001", 15005, "",
+                Complement([=](const char* f) { EcritReelItemHF(f, 20, prelevements, 10); }));
+    AjouteActif("IMPOTS", kMenage + "51005001", 4763, "");  // the IFI
+    SituationCouple = 1;
+    CalculeActifSuccessoral(kDefunt);
+    EXPECT_FLOAT_EQ(ActifSuccessoral[11].Passif, std::round(15005 / 2.0f + 4763 / 2.0f));
+  }
 }
 
 // The flat funeral expenses (CGI 775): 1 500, or the gross estate when it

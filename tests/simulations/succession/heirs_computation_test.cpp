@@ -104,6 +104,25 @@ TEST_F(HeritiersTest, ReserveAndAvailableQuota) {
   }
 }
 
+// An estate whose debts exceed its assets reserves nothing and leaves no
+// quota: neither is ever below 0 (a negative reserve opened the quota
+// overrun window with -332 875 and -166 438).
+TEST_F(HeritiersTest, AnEstateInDebtHasNeitherReserveNorQuota) {
+  const double actifs[] = {-665750, -0.5};
+  for (const double actif : actifs) {
+    AjouteHeritier({.numero = "001"});
+    AjouteHeritier({.numero = "002"});
+    DateSimulation = "20250101";
+    SituationCouple = 0;
+    AttributionIntegrale = false;
+    FixeClient("1", "");
+    double reserve = -1, quotite = -1;
+    CalculeReserveQuotite(kDefunt, reserve, quotite, actif);
+    EXPECT_EQ(reserve, 0) << actif;
+    EXPECT_EQ(quotite, 0) << actif;
+  }
+}
+
 TEST(EstCategorieLiberalite, GiftsAndBequestsThatChargeTheAvailableQuota) {
   for (const char* c : {"20002", "26002", "21001", "22100", "23001", "24001", "25001", "27001"})
     EXPECT_TRUE(EstCategorieLiberalite(c)) << c;

@@ -338,7 +338,31 @@ TEST_F(CollecteDonneesTest, ProducerNotBuiltYetIsReportedOnceAndNothingIsCollect
             "cette version.");
 }
 
-class CollecteEnBaseTest : public BaseHFTest {};
+class CollecteEnBaseTest : public BaseHFTest {
+ protected:
+  // The print IMPESSAI of one producer, which counts its calls.
+  static BrancheCollecte BrancheQuiCompte(int& appels) {
+    EnregistreProducteur("ProducteurEssai", [&appels](AppelProducteur&) { ++appels; });
+    BrancheCollecte branche{{"IMPESSAI"}, {}};
+    branche.etapes.emplace_back();
+    branche.etapes.back().producteur = "ProducteurEssai";
+    return branche;
+  }
+  // The branch run on the subject from a fresh run status: whether it
+  // printed, and what the host was sent.
+  bool Execute(const BrancheCollecte& branche, const std::string& sujet,
+               std::vector<std::string>* commandes = nullptr) {
+    OublieImpressionIncomplete();
+    ForgetFailedOutputs();
+    testing::ScriptedHostForTest hote("");
+    RecordingView vue;
+    std::string j = kJ;
+    std::vector<std::string> cles;
+    const bool imprime = ExecuteBranche(branche, sujet, "", j, nullptr, cles, vue);
+    if (commandes != nullptr) *commandes = hote.Commands();
+    return imprime;
+  }
+};
 
 TEST_F(CollecteEnBaseTest, TalmoWritesExactlyItsTwoRows) {
   CodeDossierCourant = "AB1234561";
@@ -439,10 +463,7 @@ TEST_F(CollecteEnBaseTest, AStoredStudyWithAnImpossibleAmountRunsNoProducer) {
   stocke("001", 180000);
   stocke("002", NAN);
   int appels = 0;
-  EnregistreProducteur("ProducteurEssai", [&appels](AppelProducteur&) { ++appels; });
-  BrancheCollecte branche{{"IMPESSAI"}, {}};
-  branche.etapes.emplace_back();
-  branche.etapes.back().producteur = "ProducteurEssai";
+  const BrancheCollecte branche = BrancheQuiCompte(appels);
   struct Cas {
     const char* sujet;
     bool imprime;
@@ -455,19 +476,14 @@ TEST_F(CollecteEnBaseTest, AStoredStudyWithAnImpossibleAmountRunsNoProducer) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.sujet);
     appels = 0;
-    OublieImpressionIncomplete();
-    ForgetFailedOutputs();
-    testing::ScriptedHostForTest hote("");
-    RecordingView vue;
-    std::string j = kJ;
-    std::vector<std::string> cles;
-    EXPECT_EQ(ExecuteBranche(branche, c.sujet, "", j, nullptr, cles, vue), c.imprime);
+    std::vector<std::string> commandes;
+    EXPECT_EQ(Execute(branche, c.sujet, &commandes), c.imprime);
     EXPECT_EQ(appels, c.imprime ? 1 : 0);
     if (c.imprime) {
-      EXPECT_TRUE(hote.Commands().empty());
+      EXPECT_TRUE(commandes.empty());
       EXPECT_EQ(ImpressionIncomplete(), "");
     } else {
-      EXPECT_EQ(hote.Commands(),
+      EXPECT_EQ(commandes,
                 std::vector<std::string>{"ERREUR,L'\xE9tude d'essai ESSAI000 AB1234561002 n'est "
                                          "pas imprim\xE9" "e : la valeur enregistr\xE9" "e pour "
                                          "\xAB prix \xBB n'est pas un nombre."});
@@ -478,6 +494,41 @@ TEST_F(CollecteEnBaseTest, AStoredStudyWithAnImpossibleAmountRunsNoProducer) {
   OublieImpressionIncomplete();
   ForgetFailedOutputs();
   ReinitialiseValeursEtudes();
+}
+
+// The dossier's own values that its studies read: a garbled situation date
+// refuses every study of the open dossier, levies below 0 in its return a
+// study of the dossier as a whole; no producer runs and the print is marked
+// incomplete. A product's study of a dossier with such levies still prints.
+TEST_F(CollecteEnBaseTest, TheDossiersGarbledValuesRunNoProducer) {
+  int appels = 0;
+  const BrancheCollecte branche = BrancheQuiCompte(appels);
+  struct Cas {
+    const char* date;
+    float prelevements;
+    const char* sujet;
+    bool imprime;
+  };
+  const Cas cas[] = {
+      {"20250101", 2147, "AB1234561", true},
+      {"2O25O1O1", 2147, "AB1234561", false},
+      {"2O25O1O1", 2147, "ESSAI000        AB1234561001", false},
+      {"20250101", -1000000, "AB1234561", false},
+      {"20250101", -1000000, "ESSAI000        AB1234561001", true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.date) + " " + c.sujet);
+    StockeSituationEtPrelevements("AB123456", c.date, c.prelevements);
+    CodeDossierCourant = "AB1234561";
+    appels = 0;
+    EXPECT_EQ(Execute(branche, c.sujet), c.imprime);
+    EXPECT_EQ(appels, c.imprime ? 1 : 0);
+    EXPECT_EQ(ImpressionIncomplete(), c.imprime ? "" : "IMPESSAI");
+    EXPECT_EQ(FailedOutputs().empty(), c.imprime);
+  }
+  OublieImpressionIncomplete();
+  ForgetFailedOutputs();
+  CodeDossierCourant.clear();
 }
 
 }  // namespace

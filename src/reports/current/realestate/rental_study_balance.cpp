@@ -21,7 +21,8 @@ std::string Euros(double x) { return EurosEtude(x); }
 struct RapportEtudeLocative::LignesBilan {
   std::vector<LigneBilanEtude> recettes, depenses;
   double totalRecettes = 0, totalDepenses = 0;
-  int gain = 0, valeurTerme = 0;
+  // Whole euros, carried as the totals are: a study's sums pass 2^31.
+  double gain = 0, valeurTerme = 0;
   double revalorisation = 0, rendement = 0;
 };
 
@@ -38,8 +39,8 @@ void RapportEtudeLocative::ImprimeBilan() {
   const ChampsOptions a = LitLigne(Codes().BilanResultat, 1);
   const auto cellule = [&a](int n) { return TexteCellule(a[static_cast<size_t>(CompteeDepuisUn(n))]); };
   // Whole amounts, but a decimal one still counts.
-  b.gain = static_cast<int>(std::nearbyint(ConvertitEnReel(cellule(1))));
-  b.valeurTerme = static_cast<int>(std::nearbyint(ConvertitEnReel(cellule(2))));
+  b.gain = std::nearbyint(static_cast<double>(ConvertitEnReel(cellule(1))));
+  b.valeurTerme = std::nearbyint(static_cast<double>(ConvertitEnReel(cellule(2))));
   b.revalorisation = static_cast<double>(ConvertitEnReel(cellule(3)));
   b.rendement = static_cast<double>(ConvertitEnReel(cellule(4)));
 

@@ -112,6 +112,10 @@ TEST_F(RentalStudyBalance, LandIncomeGainAndNothingToShare) {
       {"gain", Plus(Recettes({"Loyers perçus,12000"}), {"IWVELMORBILA|1||3000,150000,1.5,4.25"}),
        {" ", " ", " ", " ", "Gain sur opération ", "3 000"},
        {{"#AJOUTEC=12000+Le locataire (100,00 %) "}}},
+      // Past 2^31 euros the gain is carried whole, as the totals are.
+      {"gain past 2^31", Plus(Recettes({"Loyers perçus,9828477574"}), {"IWVELMORBILA|1||9828477574,150000,1.5,4.25"}),
+       {" ", " ", " ", " ", "Gain sur opération ", "9 828 477 574"},
+       {{"#AJOUTEC=9828477574+Le locataire (100,00 %) "}}},
       // No receipt and no cost: no share to draw, the sentence alone.
       {"nothing", {"IWVELMORBILA|1||0,150000,1.5,4.25"},
        {" ", " ", " ", " ", "Gain sur opération ", ""},
@@ -179,6 +183,10 @@ TEST_F(RentalStudyBalance, RegimeSentencesAndThresholds) {
         "Au terme de l'étude vous possédez un bien évalué à 210 000 €.",
         "Le taux de rendement interne est de : 3,46 %."},
        {"revalorisation"}},
+      {"IWVELMORBILA|1||-9828477574,3000000000,0.0099,3.456",
+       {"Le coût de l'opération sur la période s'élève à 9 828 477 574 €.",
+        "Au terme de l'étude vous possédez un bien évalué à 3 000 000 000 €."},
+       {"2 147 483"}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.bila);
