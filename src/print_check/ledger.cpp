@@ -554,6 +554,17 @@ bool StoredNumber(const std::string& stored, double* value) {
   std::string v = stored;
   for (const char* type : {"single:", "double:", "byte:", "int16:", "int32:"})
     if (v.rfind(type, 0) == 0) v = Stripped(v.substr(std::char_traits<char>::length(type)));
+  // Some studies keep a number in a text field ("text(8): 100"), which the
+  // program reads as a number: only a plain decimal is taken so.
+  if (v.rfind("text(", 0) == 0) {
+    const size_t colon = v.find("):");
+    if (colon == std::string::npos) return false;
+    v = Stripped(v.substr(colon + 2));
+    const size_t digits = v.find_first_not_of("0123456789", v[0] == '-' ? 1 : 0);
+    if (v.empty() || (digits != std::string::npos &&
+                      (v[digits] != '.' || v.find_first_not_of("0123456789", digits + 1) != std::string::npos)))
+      return false;
+  }
   if (v.empty()) return false;
   char* end = nullptr;
   *value = std::strtod(v.c_str(), &end);

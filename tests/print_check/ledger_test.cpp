@@ -240,6 +240,7 @@ const std::map<std::string, std::string>& Fixtures() {
        "  14 = 8.325\n"
        "  @40 = single: 0.128\n"
        "  @44 = text(2): AB\n"
+       "  @56 = text(8): 100\n"
        "record\n"
        "  CLIENT = BERNARD\n"
        "  LINE = 002\n"
@@ -429,6 +430,9 @@ TEST(CheckLedgers, ComparesEachStoredValueWithItsFixture) {
       {"set a = 7 | LOCMEUBL.txt BERNARD 001 VALEURS[3]", "stored value unread: LOCMEUBL.txt BERNARD 001 VALEURS[3]: the record stores 3"},
       {"set a = 1 | LOCMEUBL.txt BERNARD 001 @48", "stored value unread: LOCMEUBL.txt BERNARD 001 @48: the record stores nothing"},
       {"set a = 1 | LOCMEUBL.txt BERNARD 001 @44", "stored value unread: LOCMEUBL.txt BERNARD 001 @44 stores \"text(2): AB\""},
+      // a number kept in a text field, as the program reads it
+      {"set a = 100 | LOCMEUBL.txt BERNARD 001 @56", ""},
+      {"set a = 10 | LOCMEUBL.txt BERNARD 001 @56", "10 written, LOCMEUBL.txt BERNARD 001 @56 stores 100"},
       {"set a = 1 | LOCMEUBL.txt BERNARD 002 LIBELLE", "stored value unread: LOCMEUBL.txt BERNARD 002 LIBELLE stores \"  un # texte\""},
       {"set a = 26000 | AUTRE.txt BERNARD 001 LOYER", "stored value unread: no fixture AUTRE.txt"},
       {"set a = 2 * 13000 | LOCMEUBL.txt BERNARD 001 LOYER", "a stored value is set alone"},
