@@ -53,6 +53,7 @@ function(velmora_library name folder)
   if(_srcs)
     add_library(${name} STATIC ${_srcs})
     velmora_unity(${name})
+    velmora_pch(${name} library)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     if(ARGN)
       target_link_libraries(${name} PUBLIC ${ARGN})
@@ -63,6 +64,57 @@ function(velmora_library name folder)
     if(ARGN)
       target_link_libraries(${name} INTERFACE ${ARGN})
     endif()
+  endif()
+endfunction()
+
+# Precompiled headers. Each unity batch parsed the standard headers again
+# (about 1.5 s of a compiler run in a library batch), and each test batch
+# gtest with them (about 2.5 s): they are parsed once into a header that every
+# library, or every test program, reuses. The headers are built by a target
+# of their own with the users' options, which a reused one must match; only
+# system headers go in, so that a change of the program's own rebuilds no
+# precompiled header. They are force-included: a unit still includes what it
+# uses (-DVELMORA_PCH=OFF builds without them, to check that).
+# ccache caches a compile that reads a precompiled header only when told to
+# be sloppy about the header's macros and __TIME__ (no unit uses it); the
+# launcher of those targets says so.
+option(VELMORA_PCH "Precompile the standard headers and gtest once for all units" ON)
+set(VELMORA_PCH_LIBRARY
+    <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <map> <memory>
+    <optional> <span> <string> <string_view> <utility> <vector>)
+set(VELMORA_PCH_TESTS <gtest/gtest.h> ${VELMORA_PCH_LIBRARY}
+    <filesystem> <fstream> <set> <sstream>)
+
+# velmora_pch(target library|tests|bench); the benchmarks make their own
+# velmora_pch_bench, with their options.
+function(velmora_pch target kind)
+  if(NOT VELMORA_PCH)
+    return()
+  endif()
+  set(_owner velmora_pch_${kind})
+  if(NOT TARGET ${_owner})
+    add_library(${_owner} OBJECT "${PROJECT_SOURCE_DIR}/cmake/pch.cpp")
+    if(kind STREQUAL "tests")
+      target_link_libraries(${_owner} PRIVATE GTest::gtest)
+      velmora_test_optimisation(${_owner})
+      target_precompile_headers(${_owner} PRIVATE ${VELMORA_PCH_TESTS})
+    else()
+      target_precompile_headers(${_owner} PRIVATE ${VELMORA_PCH_LIBRARY})
+    endif()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${_owner})
+  if(CCACHE_PROGRAM)
+    set_target_properties(${_owner} ${target} PROPERTIES CXX_COMPILER_LAUNCHER
+        "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CCACHE_PROGRAM}")
+  endif()
+endfunction()
+
+function(velmora_test_optimisation target)
+  if(VELMORA_SANITIZE)
+    # Test programs are most of the compile and gain nothing from the
+    # optimiser; the sanitizers check them as well at -O0. The libraries
+    # they exercise keep the sanitizer build's optimisation (VELMORA_SANITIZE_OPT).
+    target_compile_options(${target} PRIVATE -O0)
   endif()
 endfunction()
 
@@ -95,16 +147,16 @@ function(velmora_tests name folder)
   endif()
   add_executable(${name} ${_srcs})
   velmora_unity(${name})
-  if(VELMORA_SANITIZE)
-    # Test programs are most of the compile and gain nothing from the
-    # optimiser; the sanitizers check them as well at -O0. The libraries
-    # they exercise keep the sanitizer build's optimisation (VELMORA_SANITIZE_OPT).
-    target_compile_options(${name} PRIVATE -O0)
-  endif()
+  velmora_test_optimisation(${name})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src"
                                              "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${_opt_UNPARSED_ARGUMENTS} GTest::gtest GTest::gtest_main
                                         GTest::gmock)
+  # Qt compiles its users position-independent, which a header precompiled
+  # without it cannot serve.
+  if(NOT "${_opt_UNPARSED_ARGUMENTS}" MATCHES "Qt6::")
+    velmora_pch(${name} tests)
+  endif()
   if(NOT "${folder}" STREQUAL "platform")
     target_link_libraries(${name} PRIVATE velmora_test_support)
   endif()

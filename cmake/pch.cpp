@@ -1,0 +1,1 @@
+// Only a precompiled header is built from here.
