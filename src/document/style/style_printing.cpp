@@ -451,8 +451,10 @@ void Tsimpression::ImprimeTitreChapitre(const std::string& titre) {
   f.size = 11;
   c.SetY(19 - FontAscentMm(f));
   c.PrintLeft(chapitre + " ", 35);
+  // The mark leads to the section: a chapter without one ends on its title.
+  const bool avecSection = section.find_first_not_of(" @") != std::string::npos;
   const double xSuite = c.X();
-  c.PrintLeft(" > ", xSuite);
+  if (avecSection) c.PrintLeft(" > ", xSuite);
   f.face = "Times New Roman";
   f.bold = false;
   f.italic = true;
@@ -479,7 +481,7 @@ void Tsimpression::ImprimeTitreChapitre(const std::string& titre) {
     Document->Rtf->AppendRaw(FormeCarreRtf(gauche, -8, gauche + 179, 171, th));
   Document->Rtf->AppendRaw(ZoneTexteRtf(
       600, -98, 9900, 662,
-      "{\\b\\f1\\fs22 " + EchappeTexteRtf(chapitre) + " >   }{\\i\\f0\\fs24 " +
+      "{\\b\\f1\\fs22 " + EchappeTexteRtf(chapitre) + (avecSection ? " >   " : "") + "}{\\i\\f0\\fs24 " +
           EchappeTexteRtf(RemplaceCaractere(section, "@", " ")) + "}"));
   AppliqueStyle("ANNULE");
   if (!Document->Orientation) {

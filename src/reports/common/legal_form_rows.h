@@ -41,6 +41,9 @@ std::vector<LigneTransformation> LignesTransformation(const std::string& cle,
 std::string TexteOuZero(const std::string& texte);
 inline constexpr auto* ValeurOuZero = &TexteOuZero;
 inline constexpr auto* ChaineOuZero = &TexteOuZero;
+// An amount's cell among cells that carry their currency: the text, or 0 in
+// the currency of the setting when the producer left a nil amount empty.
+std::string MontantOuZero(const std::string& texte);
 
 // The number of study years: birth year + retirement age - year of the move
 // + 1 (never below 0) of the dossier's person `chiffrePersonne` ("1" or "2";
