@@ -561,13 +561,25 @@ std::string ThousandsIn(const std::string& line) {
 }
 
 // A figure glued to the word after it ("10ans"; ordinals aside: 1er, 2ème),
-// a full stop glued to the next sentence ("charges.Les"; addresses aside).
+// or to its "%" ("59%"), a full stop glued to the next sentence
+// ("charges.Les"; addresses aside).
 std::string GluedIn(const std::string& line) {
   const std::string low = Lowered(line);
   const bool address = low.find('@') != std::string::npos || low.find("www") != std::string::npos ||
                        low.find("http") != std::string::npos;
-  for (size_t i = 0; i + 2 < line.size(); ++i) {
+  for (size_t i = 0; i + 1 < line.size(); ++i) {
     const unsigned char c = line[i];
+    // French sets a blank between a figure and its "%". Read in running
+    // text only, the figure one blank after a word: in a table or a chart
+    // the reading of the layout may close a narrow blank up.
+    if (IsDigit(c) && line[i + 1] == '%') {
+      size_t s = i;
+      while (s > 0 && (IsDigit(static_cast<unsigned char>(line[s - 1])) || line[s - 1] == ',')) --s;
+      if (s >= 3 && line[s - 1] == ' ' && IsLower(static_cast<unsigned char>(line[s - 2])))
+        return "\"" + line.substr(s, i + 2 - s) + "\"";
+      continue;
+    }
+    if (i + 2 >= line.size()) continue;
     if (IsDigit(c) && IsLower(static_cast<unsigned char>(line[i + 1])) && IsLower(static_cast<unsigned char>(line[i + 2]))) {
       size_t s = i;
       while (s > 0 && IsDigit(static_cast<unsigned char>(line[s - 1]))) --s;
@@ -637,10 +649,10 @@ bool ReadAmount(const std::string& value, double* figure, bool* euros) {
 
 // A label's 0 in a block of amounts: without its unit where the lines
 // around it name euros ("Capital restant d\xFB :0" under "20 000 \x80"), or
-// in euros between lines that all have their figure ("Valeur de cession :
-// 0 \x80" over "Solde de cession : -47 515 \x80"): a figure the study does
-// not have, printed as if it had it. In running text, an amount of 0
-// ("un revenu de 0 \x80").
+// the base of a balance that it leaves negative ("Valeur de cession : 0 \x80"
+// over "Solde de cession : -47 515 \x80"): a figure the study does not have,
+// printed as if it had it. In running text, an amount of 0 ("un revenu de
+// 0 \x80").
 std::string ZeroAt(const std::vector<std::string>& lines, size_t at) {
   const std::vector<Token> tokens = TokensOf(lines[at]);
   for (size_t k = 1; k + 1 < tokens.size(); ++k) {
@@ -654,7 +666,8 @@ std::string ZeroAt(const std::vector<std::string>& lines, size_t at) {
   bool euros = false;
   if (!ReadAmount(ValueAfterColon(lines[at]), &zero, &euros) || zero != 0) return {};
   // The block: the lines of labels and their amounts next to this one.
-  int amounts = 0, zeros = 0, inEuros = 0;
+  int inEuros = 0;
+  bool negativeBalance = false;  // a balance below it left negative
   for (const int step : {-1, 1}) {
     int blanks = 0;
     for (long i = static_cast<long>(at) + step; i >= 0 && i < static_cast<long>(lines.size()); i += step) {
@@ -665,14 +678,16 @@ std::string ZeroAt(const std::vector<std::string>& lines, size_t at) {
       blanks = 0;
       double v = 0;
       bool e = false;
-      if (!ReadAmount(ValueAfterColon(lines[static_cast<size_t>(i)]), &v, &e)) break;
-      ++amounts;
-      zeros += v == 0;
+      const std::string& l = lines[static_cast<size_t>(i)];
+      if (!ReadAmount(ValueAfterColon(l), &v, &e)) break;
       inEuros += e;
+      const std::string label = Lowered(Trimmed(l));
+      if (step > 0 && v < 0 && (label.rfind("solde", 0) == 0 || label.rfind("reste", 0) == 0))
+        negativeBalance = true;
     }
   }
   if (!euros && inEuros > 0) return "a 0 without its unit among amounts in euros";
-  if (euros && amounts >= 2 && zeros == 0) return "a 0 among amounts that all have their figure";
+  if (euros && negativeBalance) return "a 0 the balance under it is drawn from";
   return {};
 }
 
@@ -683,11 +698,16 @@ std::string RepeatedOverBreak(const std::vector<std::string>& lines, size_t at) 
   const std::vector<Token> a = TokensOf(lines[at]);
   const std::vector<Token> b = TokensOf(lines[at + 1]);
   if (a.size() < 4 || b.empty()) return {};
-  const Token& last = a.back();
-  const Token& before = a[a.size() - 2];
-  if (last.start != before.start + before.text.size() + 1) return {};  // a column, not a sentence
-  // The next line goes on from the paragraph's margin.
+  // Both lines are a paragraph's, not a table's: words one blank apart,
+  // the next line going on from the paragraph's margin.
+  for (size_t k = 1; k < a.size(); ++k)
+    if (a[k].start != a[k - 1].start + a[k - 1].text.size() + 1) return {};
+  if (b.size() > 1 && b[1].start != b[0].start + b[0].text.size() + 1) return {};
   if (b.front().start > a.front().start + 2) return {};
+  const Token& last = a.back();
+  // A sentence runs on in small letters; a name in capitals ending a line
+  // and starting the next is a list's two items.
+  if (!IsLower(static_cast<unsigned char>(last.text[0]))) return {};
   const std::string word = Lowered(last.text);
   if (word.size() < 2 || Lowered(b.front().text) != word || In(word, {"nous", "vous"})) return {};
   for (unsigned char c : word)
@@ -1088,6 +1108,10 @@ bool IsCodeWord(const std::string& w) {
 // English messages: two words or more, one of them in small letters.
 bool IsFrenchProse(const std::string& text) {
   if (text.find('_') != std::string::npos) return false;
+  // A command, a code or a format runs without blanks ("OUVRE,ATTENTE.wdw").
+  if (text.find(' ') == std::string::npos) return false;
+  // An address, or the message of one of the program's tools ("velmora: ...").
+  if (text.find("://") != std::string::npos || Lowered(text).rfind("velmora", 0) == 0) return false;
   // A Word file's control words ("{\\shp{\\*\\shpinst"): the writer's, not a text.
   for (size_t b = text.find('\\'); b != std::string::npos; b = text.find('\\', b + 1))
     if (b + 1 < text.size() && IsLetter(static_cast<unsigned char>(text[b + 1]))) return false;
@@ -1098,7 +1122,8 @@ bool IsFrenchProse(const std::string& text) {
     if (In(Lowered(w.text), {"the", "of", "and", "to", "is", "its", "not", "without", "with", "for",
                              "from", "are", "be", "this", "that", "has", "have", "when", "which",
                              "into", "only", "an", "or", "no", "cannot", "bad", "expected", "unknown",
-                             "than", "too", "named", "wants", "found", "read", "write", "open"}))
+                             "than", "too", "named", "wants", "found", "read", "write", "open", "single",
+                             "byte", "item", "character", "outside"}))
       return false;
     prose = prose || !IsCodeWord(w.text);
   }

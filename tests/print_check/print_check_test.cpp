@@ -127,6 +127,9 @@ TEST(CheckText, FindsWhatTheLayoutAndTheTextsSpoil) {
       {"thousands apart, a postal code, an article, a reference",
        "Capital 125 000 \x80  69100 Villeurbanne  article 150000 du CGI  dossier 010000011  G53121\n", {}},
       {"a figure glued to its unit", "Dur\xE9" "e : 10ans\n", {Kind::Glued}},
+      {"a rate glued to its %", "Majoration de 15% due aux travaux\n", {Kind::Glued}},
+      {"the same rate set apart", "Majoration de 15 % due aux travaux (59,50 %)\n", {}},
+      {"a legend's rate the layout closes up", "Liquidit\xE9s     2%      Participat\xB0 76 %\n", {}},
       {"a sentence glued to the one before", "soit 110 000 \x80.Le taux retenu\n", {Kind::Glued}},
       {"full stop glued after a word", "les charges.Les loyers\n", {Kind::Glued}},
       {"ordinals, an address, a sentence apart",
@@ -260,7 +263,8 @@ TEST(CheckText, FindsTheZerosRepeatsAndEmptyTablesItOnceLetThrough) {
       {"a value of 0 over the balance it makes",
        "Prix d'acquisition : 247 902 \x80\nValeur de cession : 0 \x80\nSolde de cession : -47 515 \x80\n",
        {Kind::Zero}},
-      {"a tax of 0 among others at 0", "Imp\xF4t sur le revenu : 1 200 \x80\nIFI : 0 \x80\nTaxe : 0 \x80\n", {}},
+      {"a rebate of 0 among taxes that have their figure",
+       "D\xE9" "cote : 0 \x80\nI.F.I avant plafonnement : 4 763 \x80\n\xE0 payer : 4 763 \x80\n", {}},
       {"an allowance at 0 on its own", "Abattement :      0 \x80\n", {}},
       {"an amount of 0 in a sentence",
        "Vous avez souhait\xE9 constituer un revenu de 0 \x80 pour compl\xE9ter votre retraite\n",
@@ -271,6 +275,9 @@ TEST(CheckText, FindsTheZerosRepeatsAndEmptyTablesItOnceLetThrough) {
        {Kind::RepeatedWord}},
       {"the same word ending one cell and starting the next line",
        "Montant    Taux  Plus-value    Imp\xF4t\nImp\xF4t total    1 200\n", {}},
+      {"a header's words over two lines", "Valeur nette      Valeur de\nde l'immeuble     d'inscription\n", {}},
+      {"a legend's two items",
+       "SELARL (Vente) : Vente du cabinet \xE0 la SELARL\nSELARL (Apport) : Apport du cabinet\n", {}},
       {"a header of ranks over labels with no figure",
        "Libell\xE9                     1\xE8re cot.     2\xE8me cot.     3\xE8me cot.\n\n"
        "Retraite de base\nRetraite compl\xE9mentaire\nPr\xE9voyance\n",
@@ -331,7 +338,8 @@ TEST(ProseLiterals, ReadsTheFrenchTextsOfASourceOnly) {
       "std::string v = \"%s:%d\";\n"
       "std::string w = R\"(texte de la loi)\";\n"
       "Ajoute(\"{\\\\shp{\\\\*\\\\shpinst\\\\shpleft\");\n"
-      "Echoue(\"velmora: cannot read %s\");\n";
+      "Echoue(\"velmora: cannot read %s\");\n"
+      "Ouvre(\"OUVRE,ATTENTE.wdw\", \"https://aide.velmora.example/documentation\");\n";
   const std::vector<Literal> l = ProseLiterals(source);
   ASSERT_EQ(l.size(), 3u) << (l.empty() ? "" : l.back().text);
   EXPECT_EQ(l[0].line, 5);

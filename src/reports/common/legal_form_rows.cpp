@@ -76,6 +76,10 @@ std::string MontantOuZero(const std::string& texte) {
   return texte.empty() ? "0 " + DonneLibelleDevise(false) : texte;
 }
 
+std::string TitreAvecRenvoi(const std::string& titre) {
+  return SupprimeBlancs(titre, 2) + " (cf. tableau ci-dessus)";
+}
+
 int NombreAnneesEtude(const std::string& cle, const std::string& chiffrePersonne) {
   // Only the digit is taken from the job: the record read is always one of
   // the open dossier's two persons.

@@ -283,7 +283,7 @@ int EcritDebutSyntheseCession(LignesCession& l, const RSimCession& s, const char
       valeursAcquisition ? valeursAcquisition[1] : Double(s, f::ValeurAcquisition(2))};
   const std::string partiel =
       "Valeur d'acquisition (frais compris) (" + Entier(static_cast<double>(cede[0]) + cede[1]) +
-      "%)";
+      " %)";
   if (cede[0] == detenus[0] && cede[1] == detenus[1])
     EcritLigneSynthese(l, 3, "Valeur d'acquisition (frais compris)", va[0], va[1]);
   else if (detenus[0] == 0 && detenus[1] == 0)

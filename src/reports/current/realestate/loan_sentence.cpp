@@ -56,7 +56,7 @@ std::vector<std::string> LignesDeblocage(const std::vector<std::pair<std::string
 std::string LigneDeblocage(size_t numero, const std::string& date, const std::string& part, double montant) {
   const double taux = static_cast<double>(ConvertitEnReel(part));
   return "         - déblocage n° " + std::to_string(numero) + "  le " + FormateDate(date, false) + " pour " +
-         FormateMontant(taux / 100 * montant, true) + "  (" + part + "%)";
+         FormateMontant(taux / 100 * montant, true) + "  (" + part + " %)";
 }
 
 std::string PhraseEmpruntEtudeAncienne(const ChampsOptions& e) {
