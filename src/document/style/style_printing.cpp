@@ -11,6 +11,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
+#include "platform/canvas/tied_blank.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
@@ -163,7 +164,12 @@ void Tsimpression::ImprimeParagrapheGauche(const std::string& texte) {
   const size_t fin = texte.size();
   size_t pos = 0;
   while (pos < fin && !(fin - pos == 1 && texte[pos] == ' ')) {
-    const size_t blanc = texte.find(' ', pos);
+    // An amount's thousands and the unit after a figure go with it: the
+    // line never ends inside "77 051" nor before "%".
+    size_t blanc = texte.find(' ', pos);
+    while (blanc != std::string::npos && TiedBlank(std::string_view(texte).substr(pos, blanc - pos),
+                                                   std::string_view(texte).substr(blanc + 1)))
+      blanc = texte.find(' ', blanc + 1);
     const size_t finMot = blanc == std::string::npos ? fin : blanc + 1;
     std::string candidat = ligne;
     candidat.append(texte, pos, finMot - pos);
