@@ -436,8 +436,10 @@ std::string EmptyTableAt(const std::vector<std::string>& lines, size_t at) {
     return !Trimmed(l).empty() && !HasDigit(l) && CellsOf(l).size() >= 2;
   };
   if (at > 0 && headerLike(lines[at - 1])) return {};  // a header's further line
+  // A header's cell is words, a rank among them ("1\xE8re cot."); never a figure.
+  Figure figure;
   for (const Cell& c : header)
-    if (HasDigit(c.text) || !HasLetter(c.text) || c.text.size() > 40) return {};
+    if (!HasLetter(c.text) || ReadFigure(c.text, &figure) || c.text.size() > 40) return {};
   // Right-aligned figures may start a little left of their header.
   const size_t filled = header[1].start > 2 ? header[1].start - 2 : 0;
   // The header's further lines: cells without figures, right under it.
@@ -559,13 +561,25 @@ std::string ThousandsIn(const std::string& line) {
 }
 
 // A figure glued to the word after it ("10ans"; ordinals aside: 1er, 2ème),
-// a full stop glued to the next sentence ("charges.Les"; addresses aside).
+// or to its "%" ("59%"), a full stop glued to the next sentence
+// ("charges.Les"; addresses aside).
 std::string GluedIn(const std::string& line) {
   const std::string low = Lowered(line);
   const bool address = low.find('@') != std::string::npos || low.find("www") != std::string::npos ||
                        low.find("http") != std::string::npos;
-  for (size_t i = 0; i + 2 < line.size(); ++i) {
+  for (size_t i = 0; i + 1 < line.size(); ++i) {
     const unsigned char c = line[i];
+    // French sets a blank between a figure and its "%". Read in running
+    // text only, the figure one blank after a word: in a table or a chart
+    // the reading of the layout may close a narrow blank up.
+    if (IsDigit(c) && line[i + 1] == '%') {
+      size_t s = i;
+      while (s > 0 && (IsDigit(static_cast<unsigned char>(line[s - 1])) || line[s - 1] == ',')) --s;
+      if (s >= 3 && line[s - 1] == ' ' && IsLower(static_cast<unsigned char>(line[s - 2])))
+        return "\"" + line.substr(s, i + 2 - s) + "\"";
+      continue;
+    }
+    if (i + 2 >= line.size()) continue;
     if (IsDigit(c) && IsLower(static_cast<unsigned char>(line[i + 1])) && IsLower(static_cast<unsigned char>(line[i + 2]))) {
       size_t s = i;
       while (s > 0 && IsDigit(static_cast<unsigned char>(line[s - 1]))) --s;
@@ -604,6 +618,101 @@ std::string DoubleStopIn(const std::string& line) {
     return "\"" + line.substr(s, i + 2 - s) + "\"";
   }
   return {};
+}
+
+// What follows a label's last colon: its value as printed.
+std::string ValueAfterColon(const std::string& line) {
+  const size_t colon = line.rfind(':');
+  if (colon == std::string::npos || colon == 0 || !HasLetter(line.substr(0, colon))) return {};
+  return Trimmed(line.substr(colon + 1));
+}
+
+bool IsEuroUnit(const std::string& unit) { return In(unit, {"\x80", "euros", "euro", "EUR"}); }
+
+// A value that reads as an amount: its figure and whether it names euros.
+bool ReadAmount(const std::string& value, double* figure, bool* euros) {
+  const size_t blank = value.rfind(' ');
+  std::string number = value;
+  *euros = false;
+  if (blank != std::string::npos && IsEuroUnit(value.substr(blank + 1))) {
+    number = Trimmed(value.substr(0, blank));
+    *euros = true;
+  } else if (!value.empty() && static_cast<unsigned char>(value.back()) == 0x80) {
+    number = Trimmed(value.substr(0, value.size() - 1));
+    *euros = true;
+  }
+  Figure f;
+  if (!ReadFigure(number, &f) || f.percent) return false;
+  *figure = f.value;
+  return true;
+}
+
+// A label's 0 in a block of amounts: without its unit where the lines
+// around it name euros ("Capital restant d\xFB :0" under "20 000 \x80"), or
+// the base of a balance that it leaves negative ("Valeur de cession : 0 \x80"
+// over "Solde de cession : -47 515 \x80"): a figure the study does not have,
+// printed as if it had it. In running text, an amount of 0 ("un revenu de
+// 0 \x80").
+std::string ZeroAt(const std::vector<std::string>& lines, size_t at) {
+  const std::vector<Token> tokens = TokensOf(lines[at]);
+  for (size_t k = 1; k + 1 < tokens.size(); ++k) {
+    const std::string before = Lowered(tokens[k - 1].text);
+    if (tokens[k].text == "0" && IsEuroUnit(Bare(tokens[k + 1].text)) &&
+        tokens[k].start == tokens[k - 1].start + tokens[k - 1].text.size() + 1 &&
+        In(before, {"de", "\xE0", "est", "soit", "sera", "serait", "atteindrait"}))
+      return "\"" + tokens[k - 1].text + " 0 " + tokens[k + 1].text + "\" in a sentence";
+  }
+  double zero = 0;
+  bool euros = false;
+  if (!ReadAmount(ValueAfterColon(lines[at]), &zero, &euros) || zero != 0) return {};
+  // The block: the lines of labels and their amounts next to this one.
+  int inEuros = 0;
+  bool negativeBalance = false;  // a balance below it left negative
+  for (const int step : {-1, 1}) {
+    int blanks = 0;
+    for (long i = static_cast<long>(at) + step; i >= 0 && i < static_cast<long>(lines.size()); i += step) {
+      if (Trimmed(lines[static_cast<size_t>(i)]).empty()) {
+        if (++blanks >= 2) break;
+        continue;
+      }
+      blanks = 0;
+      double v = 0;
+      bool e = false;
+      const std::string& l = lines[static_cast<size_t>(i)];
+      if (!ReadAmount(ValueAfterColon(l), &v, &e)) break;
+      inEuros += e;
+      const std::string label = Lowered(Trimmed(l));
+      if (step > 0 && v < 0 && (label.rfind("solde", 0) == 0 || label.rfind("reste", 0) == 0))
+        negativeBalance = true;
+    }
+  }
+  if (!euros && inEuros > 0) return "a 0 without its unit among amounts in euros";
+  if (euros && negativeBalance) return "a 0 the balance under it is drawn from";
+  return {};
+}
+
+// The last word of a line of running text printed again at the start of
+// the next ("du\ndu"): a repeated word the line break hides.
+std::string RepeatedOverBreak(const std::vector<std::string>& lines, size_t at) {
+  if (at + 1 >= lines.size()) return {};
+  const std::vector<Token> a = TokensOf(lines[at]);
+  const std::vector<Token> b = TokensOf(lines[at + 1]);
+  if (a.size() < 4 || b.empty()) return {};
+  // Both lines are a paragraph's, not a table's: words one blank apart,
+  // the next line going on from the paragraph's margin.
+  for (size_t k = 1; k < a.size(); ++k)
+    if (a[k].start != a[k - 1].start + a[k - 1].text.size() + 1) return {};
+  if (b.size() > 1 && b[1].start != b[0].start + b[0].text.size() + 1) return {};
+  if (b.front().start > a.front().start + 2) return {};
+  const Token& last = a.back();
+  // A sentence runs on in small letters; a name in capitals ending a line
+  // and starting the next is a list's two items.
+  if (!IsLower(static_cast<unsigned char>(last.text[0]))) return {};
+  const std::string word = Lowered(last.text);
+  if (word.size() < 2 || Lowered(b.front().text) != word || In(word, {"nous", "vous"})) return {};
+  for (unsigned char c : word)
+    if (!IsLetter(c) && c != '-' && !IsApostrophe(c)) return {};
+  return last.text + " / " + b.front().text;
 }
 
 bool IsVowel(unsigned char c) {
@@ -655,6 +764,7 @@ const char* KindName(Kind kind) {
     case Kind::Thousands: return "thousands";
     case Kind::Glued: return "glued";
     case Kind::DoubleStop: return "double-stop";
+    case Kind::Zero: return "zero";
   }
   return "?";
 }
@@ -663,7 +773,7 @@ bool KindFromName(const std::string& name, Kind* kind) {
   for (Kind k : {Kind::Hole, Kind::RawDate, Kind::NotANumber, Kind::DecimalPoint, Kind::EmptyTable,
                  Kind::RepeatedLine, Kind::RepeatedWord, Kind::NegativeBase, Kind::WrongTotal,
                  Kind::Spelling, Kind::BrokenWord, Kind::Shortened, Kind::SignBlank,
-                 Kind::Thousands, Kind::Glued, Kind::DoubleStop}) {
+                 Kind::Thousands, Kind::Glued, Kind::DoubleStop, Kind::Zero}) {
     if (name == KindName(k)) {
       *kind = k;
       return true;
@@ -827,6 +937,8 @@ std::vector<Finding> CheckText(const std::string& file, const std::string& text,
       if (const std::string s = ThousandsIn(line); !s.empty()) add(i, Kind::Thousands, t, s);
       if (const std::string s = GluedIn(line); !s.empty()) add(i, Kind::Glued, t, s);
       if (const std::string s = DoubleStopIn(line); !s.empty()) add(i, Kind::DoubleStop, t, s);
+      if (const std::string z = ZeroAt(lines, i); !z.empty()) add(i, Kind::Zero, t, z);
+      if (const std::string w = RepeatedOverBreak(lines, i); !w.empty()) add(i, Kind::RepeatedWord, t, w);
       for (const PageWord& pw : wordsAt[i]) {
         const std::string& w = pw.word.text;
         const bool broken = !pw.right.empty();
@@ -996,13 +1108,22 @@ bool IsCodeWord(const std::string& w) {
 // English messages: two words or more, one of them in small letters.
 bool IsFrenchProse(const std::string& text) {
   if (text.find('_') != std::string::npos) return false;
+  // A command, a code or a format runs without blanks ("OUVRE,ATTENTE.wdw").
+  if (text.find(' ') == std::string::npos) return false;
+  // An address, or the message of one of the program's tools ("velmora: ...").
+  if (text.find("://") != std::string::npos || Lowered(text).rfind("velmora", 0) == 0) return false;
+  // A Word file's control words ("{\\shp{\\*\\shpinst"): the writer's, not a text.
+  for (size_t b = text.find('\\'); b != std::string::npos; b = text.find('\\', b + 1))
+    if (b + 1 < text.size() && IsLetter(static_cast<unsigned char>(text[b + 1]))) return false;
   const std::vector<Token> words = WordsOf(text);
   if (words.size() < 2) return false;
   bool prose = false;
   for (const Token& w : words) {
     if (In(Lowered(w.text), {"the", "of", "and", "to", "is", "its", "not", "without", "with", "for",
                              "from", "are", "be", "this", "that", "has", "have", "when", "which",
-                             "into", "only", "an", "or"}))
+                             "into", "only", "an", "or", "no", "cannot", "bad", "expected", "unknown",
+                             "than", "too", "named", "wants", "found", "read", "write", "open", "single",
+                             "byte", "item", "character", "outside"}))
       return false;
     prose = prose || !IsCodeWord(w.text);
   }

@@ -29,6 +29,7 @@ enum class Kind {
   Thousands,     // five digits or more without the thousands blank ("12345")
   Glued,         // a figure glued to the next word, a full stop to the next sentence
   DoubleStop,    // a sentence closed by two full stops
+  Zero,          // 0 where its block prints amounts: a figure missing, or one with no unit
 };
 
 // The name a finding's kind goes by in reports, allow-lists and pending lists.
@@ -80,8 +81,9 @@ std::vector<Finding> SpellLiterals(const std::string& file, const std::string& s
 // The text of a Word file (RTF) as a word processor shows it, in the
 // program's encoding: paragraphs and table rows a line each, a table's cells
 // and tab stops apart by two blanks, a page break a form feed; pictures,
-// fields' instructions, hidden text, headers and footers and the tables of
-// fonts, colours and styles left out. False when it is not RTF.
+// fields' instructions, hidden text, shapes' properties and the tables of
+// fonts, colours and styles left out; headers, footers and text boxes a
+// paragraph each where the file sets them. False when it is not RTF.
 bool RtfText(const std::string& rtf, std::string* text);
 
 // The word in small letters, accents kept.

@@ -22,15 +22,29 @@ char FromUnicode(long u) {
   return '?';
 }
 
-// The groups whose text a reader never sees.
+// The groups whose text a reader never sees. A shape's properties ("sp")
+// are names and values, its text box ("shptxt") is read.
 bool Unseen(const std::string& word) {
   static const char* const kUnseen[] = {
-      "fonttbl", "colortbl", "stylesheet", "info",     "pict",      "header",   "footer",
-      "headerl", "headerr",  "headerf",    "footerl",  "footerr",   "footerf",  "fldinst",
-      "shp",     "shpinst",  "shppict",    "nonshppict", "object",  "listtable", "listoverridetable",
-      "rsidtbl", "xmlnstbl", "themedata",  "datastore", "latentstyles", "generator", "filetbl"};
+      "fonttbl",  "colortbl", "stylesheet", "info",     "pict",     "fldinst",           "sp",
+      "shppict",  "nonshppict", "object",   "listtable", "listoverridetable", "rsidtbl", "xmlnstbl",
+      "themedata", "datastore", "latentstyles", "generator", "filetbl"};
   for (const char* u : kUnseen)
     if (word == u) return true;
+  return false;
+}
+
+// The "\\*" destinations a word processor shows: a shape's frame, which holds
+// its text box.
+bool ShownDestination(const std::string& word) { return word == "shpinst"; }
+
+// A header's, a footer's or a text box's text stands as a paragraph of its
+// own, wherever the file sets it.
+bool OwnParagraph(const std::string& word) {
+  static const char* const kOwn[] = {"header",  "footer",  "headerl", "headerr", "headerf",
+                                     "footerl", "footerr", "footerf", "shptxt"};
+  for (const char* o : kOwn)
+    if (word == o) return true;
   return false;
 }
 
@@ -41,6 +55,7 @@ bool RtfText(const std::string& rtf, std::string* text) {
   struct State {
     bool skip = false;
     bool hidden = false;
+    bool paragraph = false;  // closes with a line end of its own
     int uc = 1;  // the characters standing in for a \u character
   };
   std::vector<State> stack{State{}};
@@ -57,18 +72,26 @@ bool RtfText(const std::string& rtf, std::string* text) {
   size_t i = 0;
   const size_t n = rtf.size();
   bool groupStart = false;  // the next control word opens its group
+  bool starred = false;     // ... and is a "\\*" destination
   while (i < n) {
     const char c = rtf[i];
     if (c == '{') {
       stack.push_back(stack.back());
+      stack.back().paragraph = false;
       groupStart = true;
+      starred = false;
       fallback = 0;
       ++i;
       continue;
     }
     if (c == '}') {
-      if (stack.size() > 1) stack.pop_back();
+      if (stack.size() > 1) {
+        const bool paragraph = stack.back().paragraph && !stack.back().skip;
+        stack.pop_back();
+        if (paragraph && !out.empty() && out.back() != '\n') out += '\n';
+      }
       groupStart = false;
+      starred = false;
       fallback = 0;
       ++i;
       continue;
@@ -80,6 +103,7 @@ bool RtfText(const std::string& rtf, std::string* text) {
     if (c != '\\') {
       put(std::string(1, c));
       groupStart = false;
+      starred = false;
       ++i;
       continue;
     }
@@ -92,7 +116,7 @@ bool RtfText(const std::string& rtf, std::string* text) {
         put(std::string(1, static_cast<char>(std::strtol(rtf.substr(i, 2).c_str(), nullptr, 16))));
         i += 2;
       } else if (s == '*') {
-        if (groupStart) stack.back().skip = true;  // a destination a reader may not know
+        starred = groupStart;  // a destination a reader may not know, unless its word says
       } else if (s == '~') {
         put(" ");
       } else if (s == '_') {
@@ -119,8 +143,13 @@ bool RtfText(const std::string& rtf, std::string* text) {
     if (j < n && rtf[j] == ' ') ++j;
     i = j;
     State& st = stack.back();
-    if (groupStart && Unseen(word)) st.skip = true;
+    if (groupStart && (Unseen(word) || (starred && !ShownDestination(word)))) st.skip = true;
+    if (groupStart && OwnParagraph(word)) {
+      st.paragraph = true;
+      if (!st.skip && !st.hidden && !out.empty() && out.back() != '\n' && out.back() != '\f') out += '\n';
+    }
     groupStart = false;
+    starred = false;
     if (word == "par" || word == "line" || word == "row") {
       fallback = 0;
       put("\n");

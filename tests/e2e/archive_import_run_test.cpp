@@ -247,7 +247,7 @@ TEST_F(ArchiveImportRun, TheSameHouseholdReplacesTheLocalDossierWhenTheUserAgree
   const std::string scenario = std::string(kScenario).insert(
       std::string(kScenario).find("window MENUIM"), "yes                     # replace it\n");
   ASSERT_EQ(Velmora(scenario, archive), 0) << Transcript();
-  EXPECT_NE(Transcript().find("> OUINON,Un dossier [MARTIN PIERRE] est d\xC3\xA9" "ja pr\xC3\xA9"
+  EXPECT_NE(Transcript().find("> OUINON,Un dossier [MARTIN PIERRE] est d\xC3\xA9" "j\xC3\xA0 pr\xC3\xA9"
                               "sent en LOCAL. Voulez-vous le remplacer?\n< yes\n"),
             std::string::npos)
       << Transcript();

@@ -135,6 +135,9 @@ TEST(CheckText, FindsWhatTheLayoutAndTheTextsSpoil) {
       {"thousands apart, a postal code, an article, a reference",
        "Capital 125 000 \x80  69100 Villeurbanne  article 150000 du CGI  dossier 010000011  G53121\n", {}},
       {"a figure glued to its unit", "Dur\xE9" "e : 10ans\n", {Kind::Glued}},
+      {"a rate glued to its %", "Majoration de 15% due aux travaux\n", {Kind::Glued}},
+      {"the same rate set apart", "Majoration de 15 % due aux travaux (59,50 %)\n", {}},
+      {"a legend's rate the layout closes up", "Liquidit\xE9s     2%      Participat\xB0 76 %\n", {}},
       {"a sentence glued to the one before", "soit 110 000 \x80.Le taux retenu\n", {Kind::Glued}},
       {"full stop glued after a word", "les charges.Les loyers\n", {Kind::Glued}},
       {"ordinals, an address, a sentence apart",
@@ -254,6 +257,66 @@ TEST(CheckText, TotalsATableOverPagesLaidOutApart) {
     EXPECT_EQ(KindsOf(findings), c.kinds) << c.what << "\n" << Shown(findings);
   }
 }
+// The faults a reading found in the printed studies that the check let
+// through, each planted as it was printed, beside the right page it spoils.
+TEST(CheckText, FindsTheZerosRepeatsAndEmptyTablesItOnceLetThrough) {
+  const Case cases[] = {
+      {"a lone 0 among amounts in euros",
+       "- Valeur d'origine de la client\xE8le : 20 000 \x80\n"
+       "- Taxe sur les v\xE9hicules de soci\xE9t\xE9 :0\n"
+       "- Capital restant d\xFB sur les emprunts : 0\n",
+       {Kind::Zero, Kind::Zero}},
+      {"the same block with its units", "- Valeur d'origine : 20 000 \x80\n- Taxe sur les v\xE9hicules : 0 \x80\n",
+       {}},
+      {"a value of 0 over the balance it makes",
+       "Prix d'acquisition : 247 902 \x80\nValeur de cession : 0 \x80\nSolde de cession : -47 515 \x80\n",
+       {Kind::Zero}},
+      {"a rebate of 0 among taxes that have their figure",
+       "D\xE9" "cote : 0 \x80\nI.F.I avant plafonnement : 4 763 \x80\n\xE0 payer : 4 763 \x80\n", {}},
+      {"an allowance at 0 on its own", "Abattement :      0 \x80\n", {}},
+      {"an amount of 0 in a sentence",
+       "Vous avez souhait\xE9 constituer un revenu de 0 \x80 pour compl\xE9ter votre retraite\n",
+       {Kind::Zero}},
+      {"a rate of 0 in a sentence", "au taux de 0 % par an\n", {}},
+      {"a word doubled over a line break",
+       "Le montant de la plus-value est calcul\xE9 sur la base du\ndu prix de cession net des frais\n",
+       {Kind::RepeatedWord}},
+      {"the same word ending one cell and starting the next line",
+       "Montant    Taux  Plus-value    Imp\xF4t\nImp\xF4t total    1 200\n", {}},
+      {"a header's words over two lines", "Valeur nette      Valeur de\nde l'immeuble     d'inscription\n", {}},
+      {"a legend's two items",
+       "SELARL (Vente) : Vente du cabinet \xE0 la SELARL\nSELARL (Apport) : Apport du cabinet\n", {}},
+      {"a header of ranks over labels with no figure",
+       "Libell\xE9                     1\xE8re cot.     2\xE8me cot.     3\xE8me cot.\n\n"
+       "Retraite de base\nRetraite compl\xE9mentaire\nPr\xE9voyance\n",
+       {Kind::EmptyTable}},
+      {"the same header over its figures",
+       "Libell\xE9                     1\xE8re cot.     2\xE8me cot.     3\xE8me cot.\n\n"
+       "Retraite de base                 1 200        1 250        1 300\n"
+       "Pr\xE9voyance                       300          310          320\n",
+       {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Finding> findings = CheckText("etude.pdf", c.page, Known);
+    EXPECT_EQ(KindsOf(findings), c.kinds) << c.what << "\n" << Shown(findings);
+  }
+}
+
+// A misspelling in every Word footer once passed: the header, the footer
+// and the text boxes of a Word file are read and spelt as its body is.
+TEST(CheckText, SpellsTheWordFilesHeadersFootersAndTextBoxes) {
+  const char* const rtf =
+      "{\\rtf1{\\header Param\\'e8trage\\par}{\\footer Bilan immobiler\\par}"
+      "{\\shp{\\*\\shpinst\\shpleft0{\\sp{\\sn shapeType}{\\sv 202}}{\\shptxt \\pard CAPITAL DECES\\par}}}"
+      "\\pard Texte\\par}";
+  std::string text;
+  ASSERT_TRUE(RtfText(rtf, &text));
+  std::vector<std::string> misspelt;
+  for (const Finding& f : CheckText("etude.doc", text, Known))
+    if (f.kind == Kind::Spelling) misspelt.push_back(f.text);
+  EXPECT_EQ(misspelt, (std::vector<std::string>{"Param\xE8trage", "immobiler", "DECES"})) << text;
+}
+
 TEST(SpellingsOf, GivesTheAccentsCapitalsGoWithout) {
   const std::vector<std::string> s = SpellingsOf("DECES");
   EXPECT_EQ(s.front(), "DECES");
@@ -281,7 +344,10 @@ TEST(ProseLiterals, ReadsTheFrenchTextsOfASourceOnly) {
       "std::string u = \"Plus values immobilieres\";\n"
       "char c = '\"'; int n = 1'000;\n"
       "std::string v = \"%s:%d\";\n"
-      "std::string w = R\"(texte de la loi)\";\n";
+      "std::string w = R\"(texte de la loi)\";\n"
+      "Ajoute(\"{\\\\shp{\\\\*\\\\shpinst\\\\shpleft\");\n"
+      "Echoue(\"velmora: cannot read %s\");\n"
+      "Ouvre(\"OUVRE,ATTENTE.wdw\", \"https://aide.velmora.example/documentation\");\n";
   const std::vector<Literal> l = ProseLiterals(source);
   ASSERT_EQ(l.size(), 3u) << (l.empty() ? "" : l.back().text);
   EXPECT_EQ(l[0].line, 5);
@@ -310,10 +376,16 @@ TEST(RtfText, ReadsWhatAWordProcessorShows) {
       {"a table's cells apart, a row a line",
        "{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl Revenus\\cell 1 200\\cell\\row}",
        "Revenus  1 200  \n"},
-      {"hidden text, pictures, fields' instructions, footers left out",
-       "{\\rtf1{\\footer Page {\\field{\\*\\fldinst page}}}{\\v cach\\'e9}Vu"
+      {"hidden text, pictures, fields' instructions left out",
+       "{\\rtf1{\\v cach\\'e9}Vu"
        "{\\pict\\pngblip 89504e47}{\\field{\\*\\fldinst DATE}{\\fldrslt 17/12}}\\par}",
        "Vu17/12\n"},
+      {"a header, a footer and a text box a paragraph each, a shape's properties and unknown "
+       "destinations left out",
+       "{\\rtf1{\\header Cabinet {\\b Conseil}}{\\footer Page {\\field{\\*\\fldinst page}{\\fldrslt 2}}}"
+       "Texte{\\shp{\\*\\shpinst\\shpleft10{\\sp{\\sn fillColor}{\\sv 255}}{\\shptxt \\pard Zone\\par}}}"
+       "{\\*\\bkmkstart x}suite\\par}",
+       "Cabinet Conseil\nPage 2\nTexte\nZone\nsuite\n"},
       {"unicode with its stand-in, a page break, symbols",
        "{\\rtf1\\uc1 Ta\\u8230?\\page\\ldblquote x\\rdblquote\\~\\emdash}",
        "Ta\x85\f\x93x\x94 \x97"},

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/canvas/tied_blank.h"
+
 namespace velmora {
 
 // Windows colour value 0x00BBGGRR.
@@ -112,6 +114,8 @@ void AjouteTexteRtf(Sortie& out, std::string_view texte) {
       const auto c = static_cast<unsigned char>(texte[j]);
       if (c < 0x20 || c >= 0x80 || c == '"' || c == '\'' || c == '{' || c == '}' || c == '\\')
         break;
+      // A blank the reader's word processor must not break a line at.
+      if (c == ' ' && TiedBlank(texte.substr(0, j), texte.substr(j + 1), false)) break;
       ++j;
     }
     out.append(texte.data() + i, j - i);
@@ -137,6 +141,9 @@ void AjouteTexteRtf(Sortie& out, std::string_view texte) {
         break;
       case '\t':
         mot = "\\tab ";
+        break;
+      case ' ':
+        mot = "\\~";
         break;
       default:
         // Every byte above 127, so that the text survives any reader; a raw

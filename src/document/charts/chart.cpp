@@ -114,7 +114,7 @@ PicturePtr Tgraphe::GenereGraphe(const std::vector<std::string>& script) {
     // A script that never said which chart to draw has nothing to draw.
     if (m_.kind == 0) throw ErreurScript{};
   } catch (const ErreurScript&) {
-    Avertit("Probleme sur lecture du fichier de données\r             RURERE\r\r" +
+    Avertit("Problème de lecture du fichier de données\r             RURERE\r\r" +
             elementCourant_);
     return nullptr;
   }

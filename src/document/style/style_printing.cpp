@@ -11,6 +11,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
+#include "platform/canvas/tied_blank.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
@@ -163,7 +164,12 @@ void Tsimpression::ImprimeParagrapheGauche(const std::string& texte) {
   const size_t fin = texte.size();
   size_t pos = 0;
   while (pos < fin && !(fin - pos == 1 && texte[pos] == ' ')) {
-    const size_t blanc = texte.find(' ', pos);
+    // An amount's thousands and the unit after a figure go with it: the
+    // line never ends inside "77 051" nor before "%".
+    size_t blanc = texte.find(' ', pos);
+    while (blanc != std::string::npos && TiedBlank(std::string_view(texte).substr(pos, blanc - pos),
+                                                   std::string_view(texte).substr(blanc + 1)))
+      blanc = texte.find(' ', blanc + 1);
     const size_t finMot = blanc == std::string::npos ? fin : blanc + 1;
     std::string candidat = ligne;
     candidat.append(texte, pos, finMot - pos);
@@ -451,8 +457,10 @@ void Tsimpression::ImprimeTitreChapitre(const std::string& titre) {
   f.size = 11;
   c.SetY(19 - FontAscentMm(f));
   c.PrintLeft(chapitre + " ", 35);
+  // The mark leads to the section: a chapter without one ends on its title.
+  const bool avecSection = section.find_first_not_of(" @") != std::string::npos;
   const double xSuite = c.X();
-  c.PrintLeft(" > ", xSuite);
+  if (avecSection) c.PrintLeft(" > ", xSuite);
   f.face = "Times New Roman";
   f.bold = false;
   f.italic = true;
@@ -479,7 +487,7 @@ void Tsimpression::ImprimeTitreChapitre(const std::string& titre) {
     Document->Rtf->AppendRaw(FormeCarreRtf(gauche, -8, gauche + 179, 171, th));
   Document->Rtf->AppendRaw(ZoneTexteRtf(
       600, -98, 9900, 662,
-      "{\\b\\f1\\fs22 " + EchappeTexteRtf(chapitre) + " >   }{\\i\\f0\\fs24 " +
+      "{\\b\\f1\\fs22 " + EchappeTexteRtf(chapitre) + (avecSection ? " >   " : "") + "}{\\i\\f0\\fs24 " +
           EchappeTexteRtf(RemplaceCaractere(section, "@", " ")) + "}"));
   AppliqueStyle("ANNULE");
   if (!Document->Orientation) {

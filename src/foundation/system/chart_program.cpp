@@ -26,7 +26,7 @@ void MontreMessage(std::string_view texte) {
   EnvoieCommandeWD("ERREUR," + std::string(texte));
 }
 
-void ProblemeGrapheur() { MontreMessage("Probleme sur éxécution du grapheur !"); }
+void ProblemeGrapheur() { MontreMessage("Problème d'exécution du grapheur !"); }
 
 // A line break in a step would add lines of its own to the script.
 std::string SurUneLigne(std::string_view texte) {

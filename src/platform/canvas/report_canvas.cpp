@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/canvas/tied_blank.h"
 #include "platform/clock.h"
 
 namespace velmora {
@@ -97,14 +98,14 @@ bool HasLetters(std::string_view text) {
 }
 
 // Whether a line may end at position i of the text: before a blank that
-// French does not tie to what follows (" :", " %"...), or after a slash.
-// Returns the line's length when it ends there, 0 when it may not.
+// French does not tie to what follows, or after a slash. Returns the line's
+// length when it ends there, 0 when it may not.
 size_t LineEndAt(const std::string& text, size_t i) {
   if (text[i] == '/') return i + 1;
   if (text[i] != ' ' || i == 0) return 0;
   const size_t next = text.find_first_not_of(' ', i);
   if (next == std::string::npos) return 0;
-  return std::string_view(":;!?%\x80").find(text[next]) == std::string_view::npos ? i : 0;
+  return TiedBlank(std::string_view(text).substr(0, i), std::string_view(text).substr(next)) ? 0 : i;
 }
 
 std::string TrimmedRight(std::string s) {
@@ -651,6 +652,21 @@ void ReportCanvas::PrintMemo(const RichTextBlock& block, double left, double rig
         used += gap + words[last].width;
         lineHigh = std::max(lineHigh, LineHeightMm(f));
         ++last;
+      }
+      // A figure's groups and its unit go to the next line together.
+      const auto tied = [&](size_t k) {
+        return !words[k].spaceBefore || TiedBlank(words[k - 1].text, words[k].text);
+      };
+      size_t end = last;
+      while (end < words.size() && end > first + 1 && tied(end)) --end;
+      if (end < last && end > first) {
+        last = end;
+        used = 0;
+        lineHigh = 0;
+        for (size_t k = first; k < last; ++k) {
+          used += (k > first && words[k].spaceBefore ? TextWidthMm(words[k].font, " ") : 0) + words[k].width;
+          lineHigh = std::max(lineHigh, LineHeightMm(words[k].font));
+        }
       }
       if (y_ + lineHigh > sectionBottom_ && y_ > sectionTop_) NewPage();
       lineHeight_ = lineHigh;

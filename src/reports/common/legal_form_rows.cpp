@@ -10,6 +10,7 @@
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/print_jobs/rows/legal_form_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/wording.h"
 
 namespace velmora {
 
@@ -70,6 +71,14 @@ std::vector<LigneTransformation> LignesTransformation(const std::string& cle,
 }
 
 std::string TexteOuZero(const std::string& texte) { return texte.empty() ? "0" : texte; }
+
+std::string MontantOuZero(const std::string& texte) {
+  return texte.empty() ? "0 " + DonneLibelleDevise(false) : texte;
+}
+
+std::string TitreAvecRenvoi(const std::string& titre) {
+  return SupprimeBlancs(titre, 2) + " (cf. tableau ci-dessus)";
+}
 
 int NombreAnneesEtude(const std::string& cle, const std::string& chiffrePersonne) {
   // Only the digit is taken from the job: the record read is always one of

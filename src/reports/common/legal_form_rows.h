@@ -41,6 +41,13 @@ std::vector<LigneTransformation> LignesTransformation(const std::string& cle,
 std::string TexteOuZero(const std::string& texte);
 inline constexpr auto* ValeurOuZero = &TexteOuZero;
 inline constexpr auto* ChaineOuZero = &TexteOuZero;
+// An amount's cell among cells that carry their currency: the text, or 0 in
+// the currency of the setting when the producer left a nil amount empty.
+std::string MontantOuZero(const std::string& texte);
+// A detail table's title with its note pointing at the yearly table above,
+// one text in the title's style: a note in another style, on the same line,
+// is read apart from its title.
+std::string TitreAvecRenvoi(const std::string& titre);
 
 // The number of study years: birth year + retirement age - year of the move
 // + 1 (never below 0) of the dossier's person `chiffrePersonne` ("1" or "2";

@@ -120,7 +120,7 @@ const std::vector<ClasseAncienne> kClassesIntegrees = {
     {classe::Timp_SortCapPP, "lifeinsurance", "IMPPPCT", "Sortie en capital à partir d'une PP",
      "SIMULATION ASSURANCE-VIE", "INTERCALAIRE+", "Entête de chapitre...", "PIED1",
      FormePiedAncienne::A, DossierRapport::Ouvert, false, "ENTETE1"},
-    {classe::Timp_SortCapPU, "lifeinsurance", "IMPPUCT", "Sortie en capital a partir d'une PU",
+    {classe::Timp_SortCapPU, "lifeinsurance", "IMPPUCT", "Sortie en capital à partir d'une PU",
      "SIMULATION ASSURANCE-VIE", "INTERCALAIRE+", "Entête de chapitre...", "PIED1",
      FormePiedAncienne::A, DossierRapport::Ouvert, false},
     {classe::Timp_VerRetLib, "lifeinsurance", "IMPVLIB", "Versements et retraits libres",

@@ -6,7 +6,7 @@ const VarianteRetraite kRetraiteActuelle{false, false, true, 0};
 
 const VariantePrevoyance kPrevoyanceActuelle{false, false};
 
-const VarianteBesoins kBesoinsActuels{false, false, "compenser ."};
+const VarianteBesoins kBesoinsActuels{false, false, "compenser."};
 
 const VarianteComplement kComplementActuel{false, false};
 

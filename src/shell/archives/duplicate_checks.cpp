@@ -163,11 +163,11 @@ int AnalyseArchive(std::string_view archive, std::string& doublonCentral,
       return -1;
     case kDoublonServeur:
       EnvoieCommandeWD("OUINON,Un dossier [" + qui +
-                       "] est déja présent sur le SERVEUR. Voulez-vous le remplacer?");
+                       "] est déjà présent sur le SERVEUR. Voulez-vous le remplacer?");
       break;
     case kDoublonLocal:
       EnvoieCommandeWD("OUINON,Un dossier [" + qui +
-                       "] est déja présent en LOCAL. Voulez-vous le remplacer?");
+                       "] est déjà présent en LOCAL. Voulez-vous le remplacer?");
       break;
     default:
       EnvoieCommandeWD("OUINON,Un dossier [" + qui +

@@ -140,7 +140,7 @@ bool LanceMailing(const std::vector<std::string>& archives, const std::string& p
       (plusieurs ? "Veuillez trouver ci-joint les " + nombre + " dossiers " + TitreProduit + "."
                  : "Veuillez trouver ci-joint le dossier " + TitreProduit + " de " + personne +
                        ".") +
-      "\r\n\r\n\r\n" + "Pour récupérer un dossier éffectuez un double-clic sur la pièce jointe." +
+      "\r\n\r\n\r\n" + "Pour récupérer un dossier, effectuez un double-clic sur la pièce jointe." +
       "\r\n";
   // Fixed names in a shared folder: written whole, never through a link.
   std::string raison;

@@ -271,7 +271,7 @@ bool DupliquePatrimoine(std::string_view nouvelleCle, std::string_view source, b
   d.rang = CompteSimulations(reel) + 1;
 
   OuvreFenetreAttente("Veuillez patienter S.V.P.", d.libelle,
-                      projection ? "Preparation de la projection du patrimoine :"
+                      projection ? "Préparation de la projection du patrimoine :"
                                  : "Duplication du patrimoine de :");
 
   const std::string dossier = DossierDonnees();

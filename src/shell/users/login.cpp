@@ -166,7 +166,7 @@ int ChoisitSiteCentral() {
       p.EcritParametre("DISTANT", CheminSiteCentral);
       trouve = true;
     } else {
-      EnvoieCommandeWD("ERREUR,Site distant non trouvé. Vérifiez le chemin d'accés !");
+      EnvoieCommandeWD("ERREUR,Site distant non trouvé. Vérifiez le chemin d'accès !");
       EnvoieCommandeWD("Ecran,Premier,CHEMIN");
     }
   } while (!trouve && reponse != "ESC" && !reponse.empty());

@@ -342,7 +342,7 @@ void EcritSynthese(LignesCession& l, EtudeAssocie& e, int q) {
     return s.Nombre<float>(f::PVCessionOnereuse(p)) + s.Nombre<float>(f::PVCessionDirecte(p)) +
            s.Nombre<float>(f::PVDonation(p));
   };
-  ligne("Plus-value relatives à la cession", plusValue(1), plusValue(2));
+  ligne("Plus-value relative à la cession", plusValue(1), plusValue(2));
   auto taxable = [&](int p) {
     float t = 0;
     for (const LotTitresCedes& lot : TitresCedes[p].lots) t += lot.plusValueImposable;

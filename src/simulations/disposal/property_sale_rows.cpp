@@ -261,7 +261,7 @@ void EcritParametresCEImm3(const std::string& cle, const RSimCessImmo& s) {
     l.Montant("Total des frais", s.TotalFrais.Get());
   }
   if (s.MajorationForfaitaire != 0) {
-    l.Texte(",Majoration de 15% due aux travaux,1,");
+    l.Texte(",Majoration de 15 % due aux travaux,1,");
     l.Montant("Montant de la majoration due aux travaux", s.MajorationTravaux.Get());
   } else {
     l.Montant("Montant des travaux", s.MontantTravaux.Get());

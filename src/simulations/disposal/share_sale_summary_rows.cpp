@@ -286,7 +286,7 @@ int EcritDebutSyntheseCession(LignesCession& l, const RSimCession& s, const char
   const std::string libelle = valeursAcquisition ? "Valeur comptable de la quote-part du fonds"
                                                  : "Valeur d'acquisition (frais compris)";
   const std::string partiel =
-      libelle + " (" + Entier(static_cast<double>(cede[0]) + cede[1]) + "%)";
+      libelle + " (" + Entier(static_cast<double>(cede[0]) + cede[1]) + " %)";
   if (cede[0] == detenus[0] && cede[1] == detenus[1])
     EcritLigneSynthese(l, 3, libelle, va[0], va[1]);
   else if (detenus[0] == 0 && detenus[1] == 0)

@@ -281,9 +281,9 @@ std::string TextePremiereVente(const BienVendu& b, bool rapport) {
 }
 
 std::string TexteEvolution(const BienVendu& b, int decimales) {
-  return "L'évolution annuelle du bien est de  " + FormateReel(1, decimales, b.evolution * 100) +
-         " % ," + " mais compte tenu de l'inflation, l'évolution réelle n'est plus que de  " +
-         FormateReel(1, decimales, b.evolutionReelle * 100) + " % .";
+  return "L'évolution annuelle du bien est de " + FormateReel(1, decimales, b.evolution * 100) +
+         " %," + " mais compte tenu de l'inflation, l'évolution réelle n'est plus que de " +
+         FormateReel(1, decimales, b.evolutionReelle * 100) + " %.";
 }
 
 std::string TexteTravaux(const BienVendu& b) {

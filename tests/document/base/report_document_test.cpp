@@ -201,7 +201,7 @@ TEST_F(DocumentBase, TableCellsOnBothOutputs) {
   }
   EXPECT_TRUE(trouve);
   EXPECT_TRUE(RtfHas("{\\ql Un libell\\'e9 beaucoup trop long pour sa colonne \\cell }"));
-  EXPECT_TRUE(RtfHas("{\\qr 1 250  \\cell }"));
+  EXPECT_TRUE(RtfHas("{\\qr 1\\~250  \\cell }"));
 
   int traits = 0, fonds = 0;
   std::vector<std::string> textes;

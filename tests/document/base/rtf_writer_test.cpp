@@ -165,11 +165,15 @@ TEST(EchappeTexteRtf, ReplacesWhatRtfWouldReadAsControls) {
       {"dit \"oui\"", "dit \\'ab\\~oui\\'ab\\~"},
       {"è ç à ù ê ô î û ë ï § £ ¤ ° ² €",
        "\\'e8 \\'e7 \\'e0 \\'f9 \\'ea \\'f4 \\'ee \\'fb \\'eb \\'ef \\'a7 \\'a3 \\'a4 "
-       "\\'b0 \\'b2 \\'80"},
+       "\\'b0 \\'b2\\~\\'80"},
       // Capitals and the rest of the upper half too, so no byte depends on the
       // reader's guess of the code page.
       {"É â Œ", "\\'c9 \\'e2 \\'8c"},
-      {"1 250,00", "1 250,00"},
+      // The blanks Word must not break a line at: an amount's thousands and
+      // the blank before its unit; a year and a count stay apart.
+      {"1 250,00", "1\\~250,00"},
+      {"soit (77 051 euros) et 15 %, en 2025 2026", "soit (77\\~051 euros) et 15\\~%, en 2025 2026"},
+      {"12 345 678 €", "12\\~345\\~678\\~\\'80"},
   };
   for (const auto& c : cas) EXPECT_EQ(EchappeTexteRtf(c.texte), c.attendu) << c.texte;
   EXPECT_EQ(EchappeTexteRtf(std::string("a\0b", 3)), "a b");

@@ -179,9 +179,9 @@ TEST_F(Graphe, ScriptWithoutChartTypeGivesNoPictureAndTheProgramGoesOn) {
       Script({"#PARAMETRES=DIMENSIONXY=140+60+5", "#VALEURS=#1 12"}));
   EXPECT_EQ(rien, nullptr);
   EXPECT_EQ(graphe.MessageErreur(),
-            "Probleme sur lecture du fichier de données\r             RURERE\r\r"
+            "Problème de lecture du fichier de données\r             RURERE\r\r"
             "> Fct VALEUR : \"1\" : \"12\"");
-  EXPECT_EQ(CommandeWD.rfind("ERREUR,Probleme sur lecture du fichier de données", 0), 0u);
+  EXPECT_EQ(CommandeWD.rfind("ERREUR,Problème de lecture du fichier de données", 0), 0u);
   // Parameters alone draw nothing either.
   EXPECT_EQ(graphe.GenereGraphe(Script({"#PARAMETRES=LEGENDE=1"})), nullptr);
   EXPECT_NE(graphe.MessageErreur().find("> Fct PARAMETRES : \"LEGENDE\" : \"1\""),

@@ -115,7 +115,7 @@ TEST_F(Chart, AScriptThatCannotBeWrittenIsReported) {
   std::vector<std::string> erreurs;
   for (const std::string& c : hote.Commands())
     if (c.rfind("ERREUR", 0) == 0) erreurs.push_back(c);
-  EXPECT_EQ(erreurs, std::vector<std::string>(2, "ERREUR,Probleme sur éxécution du grapheur !"));
+  EXPECT_EQ(erreurs, std::vector<std::string>(2, "ERREUR,Problème d'exécution du grapheur !"));
   RepertoireTemporaire.clear();
   hote.ClearTranscript();
   PiloteGrapheur("#VALEURS", "1");

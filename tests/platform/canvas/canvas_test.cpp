@@ -597,6 +597,11 @@ TEST(ReportCanvasTabs, LongTextsWrapBetweenWordsOntoTheLinesTheyAreGiven) {
       {"Valeur actuelle du fonds de commerce   ", "Valeur actuelle du fonds de", 3,
        {"Valeur actuelle du fonds de", "commerce"}},
       {"12 345 678 901", "12 345 67", 3, {"12 345…"}},  // an amount is shortened, not broken
+      // A figure's thousands and its unit stay on its line.
+      {"plus-value (77 051 euros)", "plus-value (77 0", 2, {"plus-value", "(77 051 euros)"}},
+      {"soit 2 100 euros", "soit 2 1", 3, {"soit", "2 100", "euros"}},
+      {"Majoration de 15 %", "Majoration de 15 ", 2, {"Majoration de", "15 %"}},
+      {"en 2025 2026", "en 2025 20", 2, {"en 2025", "2026"}},  // two years: no amount
       {"Revenu actuel", "Revenu act", 1, {"Revenu…"}},  // one line: shortened as before
   };
   for (const Cas& c : cas) {
@@ -617,6 +622,36 @@ TEST(ReportCanvasTabs, LongTextsWrapBetweenWordsOntoTheLinesTheyAreGiven) {
         EXPECT_EQ(obtenu[k], attendu);
       }
     }
+  }
+}
+
+// Running text wraps between words, never inside an amount nor before its
+// unit: "(77" ending a line over "051 euros)" reads as two figures.
+TEST(ReportCanvasText, ARichTextKeepsAnAmountAndItsUnitOnOneLine) {
+  CanvasFont arial;
+  arial.size = 10;
+  const std::string debut = "La plus-value imposable s'\xE9l\xE8ve \xE0 (77";
+  const double droite = 20 + TextWidthMm(arial, debut) + 1;
+  for (const std::string& texte : {debut + " 051 euros) au terme", debut + " %, soit plus"}) {
+    SCOPED_TRACE(texte);
+    ReportCanvas canevas;
+    canevas.SetSection(20, 20, 190, 277);
+    canevas.Home();
+    RichTextBlock bloc;
+    bloc.SetAttributes(arial, 1, 0, 0);
+    bloc.Insert(texte);
+    canevas.PrintMemo(bloc, 20, droite);
+    std::vector<std::string> lignes;
+    double y = -1;
+    for (const CanvasItem& it : canevas.Pages()[0].items) {
+      if (it.kind != CanvasItem::Kind::Text) continue;
+      if (it.y != y) lignes.emplace_back();
+      y = it.y;
+      lignes.back() += (lignes.back().empty() ? "" : " ") + it.text;
+    }
+    ASSERT_GE(lignes.size(), 2u);
+    EXPECT_EQ(lignes[0], "La plus-value imposable s'\xE9l\xE8ve \xE0");
+    EXPECT_EQ(lignes[1].rfind("(77 ", 0), 0u) << lignes[1];
   }
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/print_jobs/rows/legal_form_rows.h"
+#include "foundation/text/wording.h"
 #include "reports/common/legal_form_rows.h"
 #include "reports/current/legal_form/legal_form_fixture.h"
 #include "reports/support/report_harness.h"
@@ -87,6 +88,19 @@ TEST(TexteOuZero, TheThreeNamesAreOneRoutine) {
     EXPECT_EQ(f(" "), " ");
     EXPECT_EQ(f("1 250"), "1 250");
   }
+}
+
+// A nil amount left empty by the producer prints with the currency its
+// neighbours carry: a bare "0" among "1 200 €" lines reads as a figure lost.
+TEST(MontantOuZero, GivesANilAmountItsCurrency) {
+  FixeDevise("euros");
+  EXPECT_EQ(MontantOuZero(""), "0 \x80");
+  EXPECT_EQ(MontantOuZero("1 200 \x80"), "1 200 \x80");
+}
+
+TEST(TitreAvecRenvoi, PutsTheNoteAfterItsTitleWithOneBlank) {
+  EXPECT_EQ(TitreAvecRenvoi("D\xE9tail du cumul des charges "), "D\xE9tail du cumul des charges (cf. tableau ci-dessus)");
+  EXPECT_EQ(TitreAvecRenvoi("BIC - D\xE9tail"), "BIC - D\xE9tail (cf. tableau ci-dessus)");
 }
 
 // Person 1 born in 1960, person 2 in 1970, both retiring at 62.

@@ -90,8 +90,8 @@ TEST(PrintedDecimals, EachFamilysProducerDecimalsPrintWithAComma) {
       {"tests/reports/current/products/golden/partial_surrender_tax.pages.txt", "0,34"},
       {"tests/reports/older/products/golden/partial_surrender_tax.pages.txt", "0,51"},
       {"tests/reports/older/realestate/golden/capital_gain_annecy.pages.txt",
-       "L'évolution annuelle du bien est de 2,00 % , mais compte tenu de l'inflation, l'évolution réelle "
-       "n'est plus que de 0,00 % ."},
+       "L'évolution annuelle du bien est de 2,00 %, mais compte tenu de l'inflation, l'évolution réelle "
+       "n'est plus que de 0,00 %."},
       {"tests/reports/older/wealth_review/golden/income_tax.pages.txt",
        "Impôt proportionnel à 16 % 22,5 % et 30 % + CRL"},
   };

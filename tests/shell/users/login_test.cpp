@@ -371,7 +371,7 @@ TEST_F(Login, TheCentralSiteIsAskedForAndKept) {
   EXPECT_EQ(ChoisitSiteCentral(), 0);
   EXPECT_EQ(CheminSiteCentral, central_.chemin() + "\\");
   const Commands commandes = hote.Commands();
-  EXPECT_EQ(Compte(commandes, "ERREUR,Site distant non trouv\xE9. V\xE9rifiez le chemin d'acc\xE9s !"),
+  EXPECT_EQ(Compte(commandes, "ERREUR,Site distant non trouv\xE9. V\xE9rifiez le chemin d'acc\xE8s !"),
             1);
   EXPECT_NE(ScratchFolder::Read(installation_ / "FIC01/PARAM.DTA").find("DISTANT="),
             std::string::npos);

@@ -164,7 +164,7 @@ TEST_F(PropertySaleRowsTest, ParameterRowsFollowTheStoredChoices) {
        {",Type de Cession,Cession a titre gratuit,001", ",Droits de mutation,0,001"},
        {"Commissions"}},
       {"flat works", "  @1227 = byte: 1\n  @255 = single: 45000\n", "37001",
-       {",Majoration de 15% due aux travaux,1,001",
+       {",Majoration de 15 % due aux travaux,1,001",
         ",Montant de la majoration due aux travaux,45000,001"},
        {"Montant des travaux"}},
   };

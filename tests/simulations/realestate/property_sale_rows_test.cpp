@@ -301,8 +301,8 @@ TEST_F(PropertyGainRowsTest, RentedFlatRowsGolden) {
   EXPECT_NE(Ligne("IWPVTAB", 2).find(",479113,"), std::string::npos) << Ligne("IWPVTAB", 2);
   EXPECT_EQ(Ligne("IWPVSIMUL", 4), "3.00, ");
   EXPECT_EQ(Ligne("IWPVGENE", 7),
-            "L'évolution annuelle du bien est de  2 % , mais compte tenu de l'inflation, "
-            "l'évolution réelle n'est plus que de  0 % .");
+            "L'évolution annuelle du bien est de 2 %, mais compte tenu de l'inflation, "
+            "l'évolution réelle n'est plus que de 0 %.");
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ void ImprimeEcheancierPaiementDiffere(LayoutReport& r, DispositionPaiementDiffer
   if (!p.date.empty()) AjouteRangee(s, ligne, {"Date de donation", ":", " " + p.date});
   if (!p.taux.empty())
     AjouteRangee(s, ligne,
-                 {"Taux d'intérêt légale de l'année réduit des 2/3 ", ":", " " + VirguleDecimale(p.taux) + " %"});
+                 {"Taux d'intérêt légal de l'année réduit des 2/3 ", ":", " " + VirguleDecimale(p.taux) + " %"});
   AjouteRangee(s, std::string("FB/") + kParametres, {});
   r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
@@ -109,7 +109,7 @@ void ImprimeEcheancierPaiementDiffere(LayoutReport& r, DispositionPaiementDiffer
     if (bandes || std::string(style) != "EFHC/") AjouteRangee(s, style + dd, {" "});
   std::string soit = " ";
   if (!p.part.empty())
-    soit = "Soit " + FormatePourcentageTexte(p.part, true, 4) + " des droits sociaux transmises.";
+    soit = "Soit " + FormatePourcentageTexte(p.part, true, 4) + " des droits sociaux transmis.";
   AjouteRangee(s, "FMG/120/c", {soit});
   AjouteRangee(s, "FBG/" + dd, {});
 

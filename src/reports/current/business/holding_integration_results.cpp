@@ -123,9 +123,9 @@ void CorpsHolding::ImprimeNotes(Tsimpression& s) {
   // The first year's dividends bear the common share; between companies of
   // the group the later ones bear the reduced share.
   ParagrapheSurLaPage(s, "(**) Elle représente " + VirguleDecimale(FormateReel(1, -2, 5.0)) +
-                             "% des dividendes versés au holding la première année, puis " +
+                             " % des dividendes versés au holding la première année, puis " +
                              VirguleDecimale(FormateReel(1, -2, 1.0)) +
-                             "% des dividendes versés entre sociétés du groupe intégré.");
+                             " % des dividendes versés entre sociétés du groupe intégré.");
   Sauts(2);
   s.AppliqueStyle("TEXTE1");
   if (!Soulte()) {
@@ -227,17 +227,17 @@ void CorpsHolding::ImprimeRentabilite() {
   const bool avecEmprunt = Ligne(kLigneReprEmprunt, 1, emprunt);
   if (avecEmprunt) Coupe(emprunt, 10);
   s.AppliqueStyle("TEXTE1");
-  // The rate keeps the blank before its "%", as the loan table prints it.
+  // The rate read without its "%", which the sentence sets after a blank.
   std::string taux = C(2);
   const size_t pourcent = taux.find('%');
-  if (pourcent != std::string::npos && pourcent >= 1) taux.erase(pourcent);
+  if (pourcent != std::string::npos && pourcent >= 1) taux = SupprimeBlancs(taux.substr(0, pourcent), 2);
   // Without the loan's row there is no rate to compare.
   if (avecEmprunt && ConvertitEnReel(taux) < r1) {
     ParagrapheSurLaPage(s,
                "Les repreneurs, en récupérant les bénéfices de la cible par l'intermédiaire du "
                "holding, voient la rémunération de leurs fonds propres supérieure au taux "
                "d'intérêt de l'emprunt souscrit (" +
-                   VirguleDecimale(taux) + "%)");
+                   VirguleDecimale(taux) + " %)");
     Sauts(3);
   }
   ParagrapheSurLaPage(s,

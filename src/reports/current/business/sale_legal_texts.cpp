@@ -73,7 +73,7 @@ std::vector<P> TextesFonds(char regime) {
       break;
     case '1':
       t.push_back({false,
-                   "L'application de l'article 238 quindecies du CGI est réservé aux chefs "
+                   "L'application de l'article 238 quindecies du CGI est réservée aux chefs "
                    "d'entreprises répondant à la définition communautaire des PME, à savoir :",
                    1});
       t.insert(t.end(), std::begin(kPme), std::end(kPme));
@@ -91,7 +91,7 @@ std::vector<P> TextesFonds(char regime) {
       break;
     case '2':
       t.push_back({false,
-                   "L'application de l'article 150 OD ter du CGI est réservé aux chefs d'entreprises "
+                   "L'application de l'article 150 0D ter du CGI est réservée aux chefs d'entreprises "
                    "répondant à la définition communautaire des PME, à savoir :",
                    1});
       t.insert(t.end(), std::begin(kPme), std::end(kPme));
@@ -551,7 +551,7 @@ bool CumulAbattementsRetraite(const std::string& date) { return date.substr(0, 8
 
 const P kCumulRetraiteAvant2018 = {
     false,
-    "Le disposition du 150 0D ter (départ à la retraite) peut se cumuler avec les abattements "
+    "La disposition du 150 0D ter (départ à la retraite) peut se cumuler avec les abattements "
     "du droit commun (150 0D 1 ter du CGI) ainsi qu'avec ceux du 150 0D 1 quater du CGI "
     "(abattement renforcé).",
     2};

@@ -670,8 +670,8 @@ bool CorpsCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std::s
       s.AppliqueStyle("TEXTE2");
       NouvelleLigne();
       NouvelleLigne();
-      Paragraphe(s, "La plus-value dégagée n'est pas imposable sur les des titres qui font l'objet de "
-                   "l'application de l'article 150 0 A 1-3du CGI sans personne morale interposée, "
+      Paragraphe(s, "La plus-value dégagée n'est pas imposable sur la part des titres qui font l'objet de "
+                   "l'application de l'article 150 0 A 1-3 du CGI sans personne morale interposée, "
                    "soit : " +
                        Pourcentage(premiere[5]) +
                        ". Dans ce cas, l'assiette de taxation de la plus-value serait de : " +

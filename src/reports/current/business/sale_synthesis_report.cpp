@@ -45,7 +45,7 @@ const char* const kNotesSynthese[6] = {
     "La première partie est incontestable car elle met en évidence le coût certain de la "
     "cession.",
     "La seconde est théorique puisqu'elle estime les droits restants que les héritiers auraient "
-    "à supporter en cas de décès survenant immédiatement après la cession .",
+    "à supporter en cas de décès survenant immédiatement après la cession.",
     "En effet, si le décès n'intervient que beaucoup plus tard, il est tout à fait possible "
     "qu'entre-temps une partie du nouveau patrimoine ait été consommé et qu'ainsi, les droits "
     "de succession soient diminués.",

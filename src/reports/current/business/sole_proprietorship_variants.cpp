@@ -58,7 +58,7 @@ const std::array<SectionGeneralitesEI, 4>& SectionsGeneralitesEIAnciennes() {
         "condition d'exploitation de l'entreprise par le donataire, pendant au moins 5 ans.",
         "",
         "Le donateur et le donataire se trouvent donc dans l'obligation de choisir entre deux "
-        "solutions lorsque qu'une plus-value partielle subsiste après application des régimes "
+        "solutions lorsqu'une plus-value partielle subsiste après application des régimes "
         "d'exonération.",
         "",
         "Soit le donateur opte pour un régime d'exonération qui lui permet de se libérer "

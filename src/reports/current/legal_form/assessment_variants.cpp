@@ -54,17 +54,17 @@ VarianteBilan BilanEtude(const char* classe, bool bnc, bool vente) {
   } else if (bnc) {
     v.impots[1] = "de la cessation d'activité en BNC ou BIC.(*)";
     v.exoneration[0] =
-        "Lorsque les parts de la société sont cédés au moment du départ en retraite, la plus-";
+        "Lorsque les parts de la société sont cédées au moment du départ en retraite, la plus-";
     v.exoneration[1] =
-        "value en report d'imposition est totalement exonéré, sous réserve des conditions "
-        "prévus ";
+        "value en report d'imposition est totalement exonérée, sous réserve des conditions "
+        "prévues ";
     v.exoneration[2] =
         "à l'article 151 septies A-IV bis du CGI, les prélèvements sociaux restent dus.";
   } else {
     v.impots[0] = "Impôts payés sur les bénéfices non encore imposés et les créances acquises ";
     v.impots[1] = "au moment de la cessation d'activité en BIC.";
     v.exoneration[0] =
-        "Lorsque les droits de la société sont cédés concomitant au départ en retraite, la "
+        "Lorsque les droits de la société sont cédés concomitamment au départ en retraite, la "
         "plus-";
     v.exoneration[1] =
         "value en report d'imposition est totalement exonérée, sous réserve des conditions ";

@@ -96,13 +96,13 @@ void ConditionsDeCession(LayoutReport& r, Tsimpression& s, const ConditionsCessi
   if (lignes.empty()) return;
   const LigneTransformation& l = lignes.front();
   AjouteRangee(s, "TBAN6", {""});
-  LigneCession(s, c.prix, TexteOuZero(l.Cellule(1)));
+  LigneCession(s, c.prix, MontantOuZero(l.Cellule(1)));
   AjouteRangee(s, std::string("LB") + kCession, {"Valeur des éléments corporels amortissables"});
   LigneCession(s, c.vendus, l.Cellule(2));
   LigneCession(s, c.duree, l.Cellule(3));
   LigneCession(s, "Prix de vente total", l.Cellule(4));
   // A practice created, not bought, has no origin value: 0, not a blank.
-  LigneCession(s, c.origine, TexteOuZero(l.Cellule(5)));
+  LigneCession(s, c.origine, MontantOuZero(l.Cellule(5)));
   LigneCession(s, "Plus-value sur la clientèle", l.Cellule(6));
   if (!l.Cellule(7).empty()) LigneCession(s, "Impôt de plus-value", l.Cellule(7));
   const bool benefices = !l.Cellule(8).empty();

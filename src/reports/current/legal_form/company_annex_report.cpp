@@ -227,9 +227,8 @@ void ImprimeAnnexeSociete(LayoutReport& r, const VarianteAnnexeSociete& v) {
   s.AppliqueStyle("TITRE GRAPHE");
   s.LimiteBas = v.limitePaysage;
   LignesAnnexe(r, a.lignesAvantCumul);
-  r.EcritTexte(v.titreCumul);
+  r.EcritTexte(v.cumulCf ? TitreAvecRenvoi(v.titreCumul) : v.titreCumul);
   s.AppliqueStyle("TEXTE1");
-  if (v.cumulCf) r.EcritTexte(" (cf. tableau ci-dessus)");
   // Read again from its first row, as the first table was.
   const std::vector<LigneTransformation> cumul = LignesTransformation(cle, kLigneSel9A, 0, INT_MAX);
   if (!cumul.empty()) {
@@ -259,9 +258,8 @@ void ImprimeAnnexeSociete(LayoutReport& r, const VarianteAnnexeSociete& v) {
   PageAnnexeSociete(s, false);
   s.AppliqueStyle("TITRE GRAPHE");
   s.LimiteBas = 260;
-  r.EcritTexte(v.titreSociales);
+  r.EcritTexte(TitreAvecRenvoi(v.titreSociales));
   s.AppliqueStyle("TEXTE1");
-  r.EcritTexte(" (cf. tableau ci-dessus)");
   VarianteChargesSociales sociales;
   sociales.codeAnnees = kLigneSel9B;
   sociales.codeTotaux = kLigneSel9C;

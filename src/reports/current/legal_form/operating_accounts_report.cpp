@@ -18,7 +18,7 @@ constexpr const char* kLargeursSocieteApport = "/15,19,19,19,19,19,19,19/c,c,c,c
 constexpr const char* kLargeursDividendes = "/94,4,14/g,c,d";
 constexpr const char* kLargeursFrais = "/52,40/g,g";
 constexpr const char* kPremiereAnnee =
-    "* Les charges d'exploitations de la première année ont été majorées des "
+    "* Les charges d'exploitation de la première année ont été majorées des "
     "droits "
     "d'enregistrement et du coût de mise en place.";
 constexpr const char* kSansDividendes = "0.00 %";
@@ -84,7 +84,7 @@ void TaxesEtFrais(LayoutReport& r, Tsimpression& s, const VarianteCompteSociete&
   ParagraphesRenvoyes(r, s, "TEXTE2", {kPremiereAnnee, v.repertoriees});
   const std::string lb = std::string("LB") + kLargeursFrais;
   const auto frais = [&](const char* libelle, int cellule) {
-    AjouteRangee(s, lb, {libelle, " : " + TexteOuZero(l.Cellule(cellule + decalage))});
+    AjouteRangee(s, lb, {libelle, " : " + MontantOuZero(l.Cellule(cellule + decalage))});
   };
   s.NouveauTableau();
   s.FixePlacement(1);
@@ -92,8 +92,8 @@ void TaxesEtFrais(LayoutReport& r, Tsimpression& s, const VarianteCompteSociete&
   frais(v.vehicules, 1);
   frais("- Taxe d'apprentissage", 3);
   frais("- Contribution de solidarité", 4);
-  frais("- Frais juridiques complémentaire", 5);
-  frais("- Autre frais ...", 6);
+  frais("- Frais juridiques complémentaires", 5);
+  frais("- Autres frais", 6);
   frais("- Economie de taxe professionnelle", 2);
   AjouteRangee(s, std::string("FB") + kLargeursFrais, {});
 }

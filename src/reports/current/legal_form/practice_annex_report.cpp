@@ -265,9 +265,8 @@ void ImprimeAnnexeIndividuelle(LayoutReport& r, const VarianteAnnexeIndividuelle
 
   s.AppliqueStyle("TITRE GRAPHE");
   SautOuLignesAnnexe(r, s, kSeuilCumulAnnexe, 5);
-  r.EcritTexte(v.titreCumul);
+  r.EcritTexte(TitreAvecRenvoi(v.titreCumul));
   s.AppliqueStyle("TEXTE1");
-  r.EcritTexte("(cf. tableau ci-dessus)");
   // Read again from its first row, as the first table was.
   const std::vector<LigneTransformation> cumul = LignesTransformation(cle, kLigneSel8A, 0, INT_MAX);
   if (!cumul.empty()) {
@@ -279,9 +278,8 @@ void ImprimeAnnexeIndividuelle(LayoutReport& r, const VarianteAnnexeIndividuelle
 
   s.AppliqueStyle("TITRE GRAPHE");
   SautOuLignesAnnexe(r, s, v.seuilSociales, v.lignesSociales);
-  r.EcritTexte(v.titreSociales);
+  r.EcritTexte(TitreAvecRenvoi(v.titreSociales));
   s.AppliqueStyle("TEXTE1");
-  r.EcritTexte(" (cf. tableau ci-dessus)");
   VarianteChargesSociales sociales;
   sociales.codeAnnees = kLigneSel8B;
   sociales.codeTotaux = kLigneSel8C;

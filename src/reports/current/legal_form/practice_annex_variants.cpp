@@ -194,7 +194,7 @@ VarianteAnnexeIndividuelle ApportBnc(const char* classe) {
   v.numero = 12;
   v.titreCalculs = "(BNC ou BIC) - Détail des calculs";
   v.titreCumul = "BNC - Détail du cumul des charges ";
-  v.titreSociales = "(BNC o u BIC) - Détail du calcul des charges sociales";
+  v.titreSociales = "(BNC ou BIC) - Détail du calcul des charges sociales";
   v.charges = "Charges";
   v.notesCompletes = false;
   v.seuilSociales = 150;

@@ -34,8 +34,8 @@ void TableauVendeur(LayoutReport& r, Tsimpression& s, const VarianteSituationVen
   const std::string lb = "LB" + w;
   const auto montant = [&](int n) { return l.Cellule(n); };
   // These never print empty: a nil tax, loan, debt, cost, remainder or
-  // balance shows "0".
-  const auto zero = [&](int n) { return TexteOuZero(l.Cellule(n)); };
+  // balance shows "0 €".
+  const auto zero = [&](int n) { return MontantOuZero(l.Cellule(n)); };
   AjouteRangee(s, "TBAN6", {""});
   AjouteRangee(s, lb, {v.recoit, " : ", montant(1)});
   AjouteRangee(s, lb, {" ", " "});

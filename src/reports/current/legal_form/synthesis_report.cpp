@@ -61,7 +61,8 @@ void TableauSynthese(Tsimpression& s, const VarianteSyntheseTransformation& v,
   AjouteRangee(s, v.paire, {"Plus-value en report d'imposition", ":", "", "", "", "", cel(15)});
   AjouteRangee(s, "LB/138/c", {""});
   AjouteRangee(s, "LBG/138/g",
-               {"Réinvestissement du solde disponible suite à la cession du fonds libéral"});
+               {std::string("Réinvestissement du solde disponible suite à la cession du ") +
+                (std::string(v.individuel) == "BIC" ? "fonds de commerce" : "fonds libéral")});
   AjouteRangee(s, "LB/138/g", {""});
   static const char* const kReinvestissements[] = {
       "- Assurance vie au terme de l'étude", "- Contrat de capitalisation",

@@ -1,5 +1,6 @@
 #include "reports/current/products/income_topup_report.h"
 
+#include <cmath>
 #include <vector>
 
 #include "document/style/editions.h"
@@ -55,6 +56,15 @@ Timp_pupp_V2::Timp_pupp_V2(const std::string& codeDocument, const std::string& c
     : RapportProduit(*DescriptionRapportProduitDeClasse(classe::Timp_pupp_V2), codeDocument, cleDossier,
                      codeClient, signets, rich, rtf, canevas) {}
 
+void Timp_pupp_V2::ImprimeChapitres(const std::string& flags) {
+  if (Chapitres.RevenuSouhaite()) RapportProduit::ImprimeChapitres(flags);
+}
+
+bool ChapitresComplement::RevenuSouhaite() const {
+  const LigneProduit souhait = LitLigneProduit(r_.CleInterfa, kLigneParametresComplementRevenu, 4);
+  return std::lround(ValeurComplement(souhait, 1)) > 0;
+}
+
 void ChapitresComplement::ImprimeComplementRevenu() {
   auto ligne = [this](int n) {
     return LitLigneProduit(r_.CleInterfa, kLigneParametresComplementRevenu, n);
@@ -103,7 +113,7 @@ void ChapitresComplement::ImprimeComplementRevenu() {
   auto rendement = [&](const char* libelle, int n) {
     const LigneProduit l = ligne(n);
     std::string net;
-    if (ValeurComplement(l, 2) != 0) net = ", soit " + TauxComplement(l, 2) + " % nets prélèvements sociaux";
+    if (ValeurComplement(l, 2) != 0) net = ", soit " + TauxComplement(l, 2) + " % net de prélèvements sociaux";
     parametre(libelle, TauxComplement(l, 1), "%", net);
   };
   const LigneProduit souhait = ligne(4);

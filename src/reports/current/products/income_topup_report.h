@@ -18,6 +18,9 @@ class ChapitresComplement {
       : r_(rapport), v_(variante) {}
 
   void ImprimeComplementRevenu();
+  // Whether the household wishes an income to top its pension up: without
+  // a wish the chapter has nothing to propose and is left out.
+  bool RevenuSouhaite() const;
 
  private:
   LayoutReport& r_;
@@ -31,6 +34,7 @@ class Timp_pupp_V2 : public RapportProduit {
                RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas);
 
   void ImprimeComplementRevenu() { Chapitres.ImprimeComplementRevenu(); }
+  void ImprimeChapitres(const std::string& flags) override;
 
   ChapitresComplement Chapitres{*this, kComplementActuel};
 };

@@ -197,7 +197,7 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
          {{-1, "Versements successifs programmés sortie en capital;"},
           {3, "Evolution du compte;"}},
          {{3, Corps<&Timp_SortCapPP_V2::ImprimeEvolutionCompte>}});
-  ajoute(classe::Timp_SortCapPU_V2, "IMPPUCT", "IMPPUCT", "IMP_Sortie en capital a partir d'une PU",
+  ajoute(classe::Timp_SortCapPU_V2, "IMPPUCT", "IMPPUCT", "IMP_Sortie en capital à partir d'une PU",
          kSignetPoints, kPlus, kBandeauAssuranceVie,
          {{-1, "Versement unique sortie en capital;"}, {3, "Evolution du compte;"}},
          {{3, Corps<&Timp_SortCapPU_V2::ImprimeEvolutionCompte>}});
@@ -309,7 +309,7 @@ const DescriptionRapportProduit* DescriptionRapportProduitDeClasse(const std::st
 const std::vector<std::string>& TexteArticle757B() {
   static const std::vector<std::string> t = {
       "Extrait de l'article 757 B du CGI : ",
-      "I.   Les sommes, rentes ou valeur quelconques dues directement ou  indirectement par un "
+      "I.   Les sommes, rentes ou valeurs quelconques dues directement ou  indirectement par un "
       "assureur, à raison du décès de l'assuré, donnent ouverture aux droits de mutation par ",
       "décès suivant le degré de parenté existant entre le bénéficiaire à titre gratuit et "
       "l'assuré à concurrence de la fraction des primes versées après l'âge de soixante-dix ans "

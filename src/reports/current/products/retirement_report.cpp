@@ -84,7 +84,7 @@ bool TableauPensions::CalculeTotaux() {
   return nonVide;
 }
 
-std::string TexteRatioPensions(double ratio) { return FormateReel(-3, 0, ratio) + "%     "; }
+std::string TexteRatioPensions(double ratio) { return FormateReel(-3, 0, ratio) + " %     "; }
 
 std::vector<std::string> ScriptPensions(const GraphePensions& graphe, const Tsimpression& s) {
   ScriptGraphe g = DebutHistogramme("140+110+5");
@@ -225,7 +225,7 @@ void ChapitresRetraite::ImprimeRetraiteEstimee(const std::string& codePersonne) 
            " % de votre revenu professionnel actuel.");
   if (tauxSouhaite - tauxEstime > 0)
     phrase("Vous avez souhaité porter cette proportion à " + FormateReel(1, 0, tauxSouhaite) +
-           "%, ce " + "qui correspond à une retraite annuelle de " +
+           " %, ce " + "qui correspond à une retraite annuelle de " +
            MontantPhraseRetraite(souhaitee) + ".");
   if (complement > 0) {
     r_.NouvelleLigne();

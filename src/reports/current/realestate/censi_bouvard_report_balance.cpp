@@ -55,7 +55,7 @@ void Timp_SimnLmp_V2::ImprimeBilan() {
   }
   if (revalorisation != 0)
     s.EcritTexte("en tenant compte d'une revalorisation annuelle de " + VirguleDecimale(FormateReel(0, 2, revalorisation)) +
-                     " % , le bien possédé est évalué au terme de l'étude à " + bien,
+                     " %, le bien possédé est évalué au terme de l'étude à " + bien,
                  0, "", 0);
   else
     s.EcritTexte("au terme de l'étude vous possédez un bien évalué à " + bien, 0, "", 0);

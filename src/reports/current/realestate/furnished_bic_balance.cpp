@@ -157,7 +157,10 @@ void CorpsEtudeBIC::ImprimeBilan() {
     s.FixePlacement(1);
     AjouteRangee(s, "TB/" + v, {" "});
     AjouteRangee(s, "LB/" + v, {"Valeur de cession", ":", cession(1)});
-    AjouteRangee(s, "LB/" + v, {"Impôt (+PS) sur plus value de cession", ":", cession(2)});
+    // The study works the tax out only where the property is sold as a
+    // business asset: an empty figure is a tax it does not hold, never 0.
+    if (!montantCession(2).empty())
+      AjouteRangee(s, "LB/" + v, {"Impôt (+PS) sur plus value de cession", ":", cession(2)});
     AjouteRangee(s, "LB/" + v, {"Capitaux restants dus sur emprunts", ":", cession(3)});
     AjouteRangee(s, "LB/" + v, {"Remboursement de TVA", ":", cession(4)});
     AjouteRangee(s, "LB/" + v, {"", "", "______________"});

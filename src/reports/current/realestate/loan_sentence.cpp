@@ -32,7 +32,7 @@ std::string PhraseEmpruntEtude(const ChampsOptions& e, const char* verbe) {
       p += ", avec une franchise de remboursement de " + texte(e[c::Franchise]) + " mois.";
   }
   if (std::nearbyint(reel(c::VersementInitial)) > 100 || std::nearbyint(reel(c::VersementPeriodique)) > 10) {
-    p += " De plus, un adossement est prévu sous le forme d'un contrat à " + texte(e[c::ContratAdosse]);
+    p += " De plus, un adossement est prévu sous la forme d'un contrat à " + texte(e[c::ContratAdosse]);
     p += MetEnMajuscules(texte(e[c::UniteCompte])) == "O"
              ? std::string(", en unité de compte")
              : ", libellé en " + DonneLibelleDevise(false);
@@ -56,7 +56,7 @@ std::vector<std::string> LignesDeblocage(const std::vector<std::pair<std::string
 std::string LigneDeblocage(size_t numero, const std::string& date, const std::string& part, double montant) {
   const double taux = static_cast<double>(ConvertitEnReel(part));
   return "         - déblocage n° " + std::to_string(numero) + "  le " + FormateDate(date, false) + " pour " +
-         FormateMontant(taux / 100 * montant, true) + "  (" + part + "%)";
+         FormateMontant(taux / 100 * montant, true) + "  (" + part + " %)";
 }
 
 std::string PhraseEmpruntEtudeAncienne(const ChampsOptions& e) {

@@ -58,7 +58,7 @@ std::string ValeurParametreCession(const std::string& libelle,
   if (ParmiLibelles(libelle, {"Désignation", "Type de Cession"})) return SansFinCession(valeur);
   if (ParmiLibelles(libelle, {kAbattement20, kAbattement20Courant,
                       "Application du forfait à la valeur d'acquisition",
-                      "Majoration de 15% due aux travaux"}))
+                      "Majoration de 15 % due aux travaux"}))
     return "Oui";
   if (libelle == "Date d'acquisition") return DateBarresCession(valeur);
   return MontantCession(valeur);

@@ -72,7 +72,7 @@ void FermeTableauComparatif(Tsimpression& s, const std::string& w, const std::ve
 
 ComparatifEtude ComparatifCourant() {
   const std::string titres = "15,10,25,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c";
-  return {"pour un contrat libellée en ",
+  return {"pour un contrat libellé en ",
           4,
           true,
           true,

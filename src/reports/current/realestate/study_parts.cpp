@@ -271,7 +271,7 @@ void EcritConclusionBilanMeuble(Timp_rtf_document& r, Tsimpression& s, double ga
   r.NouvelleLigne();
   if (revalorisation != 0)
     suite += "en tenant compte d'une revalorisation annuelle de " + VirguleDecimale(FormateReel(0, 2, revalorisation)) +
-             " % , le bien possédé " + "est évalué au terme de l'étude à " + FormateMontant(valeur, true) +
+             " %, le bien possédé " + "est évalué au terme de l'étude à " + FormateMontant(valeur, true) +
              ".";
   else
     suite += "au terme de l'étude vous possédez un bien évalué à " + FormateMontant(valeur, true) + ".";

@@ -135,7 +135,7 @@ void EtudeAcquisitionSCI::EcritLignesParametres(Tsimpression& s) {
                      " " + (*amort)[1] + " ans, soit " + MontantSCI((*amort)[2]) + " " + DonneLibelleDevise(true));
   } else if (typeAmort != 2) {
     if (dureeAmort)
-      LigneParametre(s, "Durée d'amortissement de l'immeuble : ", "Amortissement par composants", " : ");
+      LigneParametre(s, "Durée d'amortissement de l'immeuble", "Amortissement par composants", " : ");
     AjouteRangee(s, "FB/" + d, {" "});
     s.NouveauTableau();
     s.AppliqueStyle("TEXTE2");
@@ -281,7 +281,7 @@ void EtudeAcquisitionSCI::EcritFluxPrevisionnels(Tsimpression& s, int anneeDebut
   s.AppliqueStyle("TITRE GRAPHE");
   r.NouvelleLigne();
   r.NouvelleLigne();
-  s.EcritTexte("Flux prévisionnels relatif à l'acquisition", 0, "", 0);
+  s.EcritTexte("Flux prévisionnels relatifs à l'acquisition", 0, "", 0);
   r.NouvelleLigne();
   const std::string evolution = ValeurParametreSCI(r.CleInterfa, 13);
   if (NonNul(evolution)) {

@@ -138,7 +138,7 @@ void EtudeAcquisitionSCI::ImprimeCessionImmeuble() {
     ligne("Valeur d'acquisition", 1, false);
     if (mode == "1") {
       ligne("Frais d'acquisition (+ droits d'enregistrement)", 2, false);
-      ligne(travauxReels ? "Travaux" : "Travaux forfaitaires (15%)", 3, false);
+      ligne(travauxReels ? "Travaux" : "Travaux forfaitaires (15 %)", 3, false);
     } else {
       ligne("Majoration liée à l'inflation", 2, false);
     }

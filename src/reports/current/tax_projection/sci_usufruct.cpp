@@ -68,7 +68,7 @@ void EtudeAcquisitionSCI::ImprimeEvaluationUsufruit() {
   }
   r.NouvelleLigne();
   s.EcritTexte("Taux d'actualisation : " +
-                   VirguleDecimale(FormateReel(-1, 2, static_cast<double>(ConvertitEnReel(taux)) * 100)) + "%",
+                   VirguleDecimale(FormateReel(-1, 2, static_cast<double>(ConvertitEnReel(taux)) * 100)) + " %",
                0, "", 0);
   r.NouvelleLigne();
   r.Rtf->NouveauParagraphe();
@@ -98,7 +98,7 @@ void EtudeAcquisitionSCI::ImprimeEvaluationUsufruit() {
     const CellulesBloc c = CellulesSCI(l.texte);
     std::vector<std::string> cellules = {c[0]};
     for (int i = 1; i <= montants; ++i) cellules.push_back(MontantSCI(c[static_cast<size_t>(i)]));
-    cellules.push_back(VirguleDecimale(c[static_cast<size_t>(montants + 1)]) + "%");
+    cellules.push_back(VirguleDecimale(c[static_cast<size_t>(montants + 1)]) + " %");
     cellules.push_back(MontantSCI(c[static_cast<size_t>(montants + 2)]));
     rangees.Ajoute(s, d, cellules);
   }

@@ -22,22 +22,22 @@ const ListeDocuments& ListeDe(DispositionDocuments d) {
   static const ListeDocuments kActuelle{
       4,
       {
-          {6, "Carte National d'Identité en cours de validité.", false},
+          {6, "Carte nationale d'identité en cours de validité.", false},
           {6, "Avis d'imposition", false},
           {9, "2042 -> IRPP", false},
           {9, "2044 -> revenus Fonciers + IFI(2042K)", false},
           {9, "2072 -> SCI", false},
-          {9, "etc ...", true},
-          {6, "Offre de prêt + tableaux amortissement des emprunts.", false},
+          {9, "Autres déclarations s'il y a lieu.", true},
+          {6, "Offre de prêt + tableaux d'amortissement des emprunts.", false},
           {6, "Relevés de compte pour chaque compte épargne en cours.", false},
           {6, "Avis de situation d'assurance vie + assurance décès.", false},
           {10, "+ Conditions générales et particulières des CAV", false},
           {10, "-> IDEM pour les contrats de capitalisation.", true},
           {6, "Le dernier bilan pour chaque société.", true},
-          {6, "Un relevés de carrière de moins d'un ans ou le plus récent.", true},
+          {6, "Un relevé de carrière de moins d'un an ou le plus récent.", true},
           {6, "Actes de donation.", false},
           {6, "Testament", false},
-          {6, "Détail de la convention matrimonial s'il y a lieu.", false},
+          {6, "Détail de la convention matrimoniale s'il y a lieu.", false},
       }};
   // The older list keeps its "Déclaration ISF", a text of its own time.
   static const ListeDocuments kAncienne{

@@ -8,7 +8,7 @@ namespace velmora {
 // then its one chapter on that page.
 void Timp_pupp::ImprimeChapitres(const std::string& flags) {
   const Drapeaux drapeaux = LitDrapeaux(flags);
-  if (drapeaux[kOptionPremierDrapeau] != "O") return;
+  if (drapeaux[kOptionPremierDrapeau] != "O" || !Chapitres.RevenuSouhaite()) return;
   const std::string code = CodeClientDeLigne(CleInterfa, kLigneNumeroClient, true, 9, CodeDossier);
   if (!code.empty()) CodeDossier = code;
   AjouteSignet("IMP_" + std::string(Classe().titreRapport));

@@ -65,7 +65,7 @@ TEST_F(DeferredPayment, TheJobsOwnRowPrintsDividerParametersAndSchedule) {
                 {"Montant de la donation", ":", " 100 000 €"},
                 {"Droits de donation", ":", " 12 000 €"},
                 {"Date de donation", ":", " 15/03/2024"},
-                {"Taux d'intérêt légale de l'année réduit des 2/3 ", ":", " 1,1 %"}}));
+                {"Taux d'intérêt légal de l'année réduit des 2/3 ", ":", " 1,1 %"}}));
   // Date, capital due, yearly interest, half-yearly interest, to repay, total.
   const auto l1 = trace.RangeesDeStyle("L1");
   const auto l2 = trace.RangeesDeStyle("L2");
@@ -78,7 +78,7 @@ TEST_F(DeferredPayment, TheJobsOwnRowPrintsDividerParametersAndSchedule) {
   const auto fmg = trace.RangeesDeStyle("FMG");
   ASSERT_EQ(fmg.size(), 1u);
   EXPECT_EQ(fmg[0].cellules,
-            (std::vector<std::string>{"Soit 12,5000 % des droits sociaux transmises."}));
+            (std::vector<std::string>{"Soit 12,5000 % des droits sociaux transmis."}));
   EXPECT_NE(Pages().find(Cp1252ToUtf8("(Montants exprimés en euros)")), std::string::npos);
 }
 
@@ -187,10 +187,10 @@ TEST_F(DeferredPayment, ADonationOfNothingHidesOnlyItsLine) {
   std::vector<std::string> libelles;
   for (const auto& l : Parametres()) libelles.push_back(l[0]);
   EXPECT_EQ(libelles, (std::vector<std::string>{"Droits de donation", "Date de donation",
-                                                "Taux d'intérêt légale de l'année réduit des 2/3 "}));
+                                                "Taux d'intérêt légal de l'année réduit des 2/3 "}));
   EXPECT_EQ(trace.RangeesDeStyle("L1").size() + trace.RangeesDeStyle("L2").size(), 25u);
   EXPECT_EQ(trace.RangeesDeStyle("FMG")[0].cellules[0],
-            "Soit 12,5000 % des droits sociaux transmises.");
+            "Soit 12,5000 % des droits sociaux transmis.");
 }
 
 // The wizard collects the deferred payment from the window the suite shows

@@ -455,7 +455,7 @@ TEST(SaleLegalTexts, RegimeAndFlatTaxChooseTheParagraphs) {
   EXPECT_TRUE(a(T::Droits, '2', false, "Article 150-0 D ter"));
   EXPECT_TRUE(TextesLegauxCession(T::Droits, '3', false).empty());
   EXPECT_TRUE(a(T::Fonds, '1', false, "L'application de l'article 238 quindecies"));
-  EXPECT_TRUE(a(T::Fonds, '2', false, "L'application de l'article 150 OD ter"));
+  EXPECT_TRUE(a(T::Fonds, '2', false, "L'application de l'article 150 0D ter"));
   EXPECT_TRUE(TextesLegauxCession(T::Aucun, '0', false).empty());
 }
 

@@ -241,13 +241,13 @@ TEST_F(Assessment, ContributionStudiesListTheConsequencesOfTheContribution) {
                                        "au moment de la cessation d'activité en BIC."};
     const std::vector<std::string> exoneration =
         bnc ? std::vector<std::string>{
-                  "Lorsque les parts de la société sont cédés au moment du départ en retraite, la "
+                  "Lorsque les parts de la société sont cédées au moment du départ en retraite, la "
                   "plus-",
-                  "value en report d'imposition est totalement exonéré, sous réserve des "
-                  "conditions prévus",
+                  "value en report d'imposition est totalement exonérée, sous réserve des "
+                  "conditions prévues",
                   "à l'article 151 septies A-IV bis du CGI, les prélèvements sociaux restent dus."}
             : std::vector<std::string>{
-                  "Lorsque les droits de la société sont cédés concomitant au départ en retraite, "
+                  "Lorsque les droits de la société sont cédés concomitamment au départ en retraite, "
                   "la plus-",
                   "value en report d'imposition est totalement exonérée, sous réserve des "
                   "conditions",

@@ -180,7 +180,7 @@ TEST_F(Characteristics, SaleConditionsAndTheNoteOnProfitsNotYetTaxed) {
     bool note;
   } cas[] = {
       {"Timp_Sel_V2", "IMPSELARL", ",20 000 EUR,5 ans,20 000 EUR,10 000 EUR,0 EUR,,,,",
-       {"Prix de vente de la clientèle / patientèle|:|0|",
+       {"Prix de vente de la clientèle / patientèle|:|0 €|",
         "Valeur des éléments corporels amortissables|",
         "vendus à la SEL/SARL pour la valeur nette|:|20 000 EUR|",
         "Durée d'amortissement par la SELARL/SARL|:|5 ans|", "Prix de vente total|:|20 000 EUR|",
@@ -189,11 +189,11 @@ TEST_F(Characteristics, SaleConditionsAndTheNoteOnProfitsNotYetTaxed) {
        false},
       // A practice created by its holder: no origin value, printed 0.
       {"Timp_Sel_V2", "IMPSELARL", ",20 000 EUR,5 ans,20 000 EUR,,20 000 EUR,,,,",
-       {"Prix de vente de la clientèle / patientèle|:|0|",
+       {"Prix de vente de la clientèle / patientèle|:|0 €|",
         "Valeur des éléments corporels amortissables|",
         "vendus à la SEL/SARL pour la valeur nette|:|20 000 EUR|",
         "Durée d'amortissement par la SELARL/SARL|:|5 ans|", "Prix de vente total|:|20 000 EUR|",
-        "Valeur d'origine de la clientèle / patientèle|:|0|",
+        "Valeur d'origine de la clientèle / patientèle|:|0 €|",
         "Plus-value sur la clientèle|:|20 000 EUR|"},
        false},
       {"Timp_BicV", "IMPBICV",

@@ -200,7 +200,7 @@ TEST_F(OperatingAccounts, DividendTableHiddenByNoRateOnly) {
       else
         EXPECT_TRUE(d.empty());
       // The notes and the costs print either way.
-      EXPECT_TRUE(Paragraphe("* Les charges d'exploitations de la première année"));
+      EXPECT_TRUE(Paragraphe("* Les charges d'exploitation de la première année"));
       EXPECT_EQ(Frais().size(), 6u);
     }
   }
@@ -212,9 +212,9 @@ TEST_F(OperatingAccounts, CostsNeverPrintEmpty) {
   const char* venteSociete[] = {"- Taxe sur les véhicules de société : 1 000 EUR",
                                 "- Taxe d'apprentissage : 300 EUR",
                                 "- Contribution de solidarité : 200 EUR",
-                                "- Frais juridiques complémentaire : 0",
-                                "- Autre frais ... : 50 EUR",
-                                "- Economie de taxe professionnelle : 0"};
+                                "- Frais juridiques complémentaires : 0 €",
+                                "- Autres frais : 50 EUR",
+                                "- Economie de taxe professionnelle : 0 €"};
   for (const ClasseCompte& c : kClassesCompte) {
     SCOPED_TRACE(c.classe);
     const std::string couts = "1 000 EUR,,300 EUR,200 EUR,,50 EUR";
@@ -231,11 +231,11 @@ TEST_F(OperatingAccounts, CostsNeverPrintEmpty) {
   }
   // A nil car tax.
   Etude("Timp_Sel2_V2", "IMPSELARL2", 7, LigneJob(1, "1.50 %,,,,,,", "IW_SIMSEL4B"));
-  EXPECT_EQ(Frais().at(0), "- Taxe sur les véhicules de société : 0");
+  EXPECT_EQ(Frais().at(0), "- Taxe sur les véhicules de société : 0 €");
   // Without the row: no notes on the costs, no table.
   Etude("Timp_Sel_V2", "IMPSELARL", 9, DemenagementCompte(kClassesCompte[0]));
   EXPECT_TRUE(Frais().empty());
-  EXPECT_FALSE(Paragraphe("* Les charges d'exploitations"));
+  EXPECT_FALSE(Paragraphe("* Les charges d'exploitation"));
 }
 
 TEST_F(OperatingAccounts, OlderBandsAndTitleRowInTheTalmoEdition) {

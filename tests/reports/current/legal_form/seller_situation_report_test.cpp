@@ -80,7 +80,7 @@ class SellerSituation : public testing::LegalFormHarness {
   }
 };
 
-TEST_F(SellerSituation, NilCellsPrintZeroOrNothingInEachClass) {
+TEST_F(SellerSituation, NilCellsPrintZeroInTheCurrencyInEachClass) {
   for (const ClasseVente& c : kClassesVente) {
     SCOPED_TRACE(c.classe);
     Etude(c.classe, c.code, kChampVendeur, kLigneVendeurNul);
@@ -88,15 +88,15 @@ TEST_F(SellerSituation, NilCellsPrintZeroOrNothingInEachClass) {
     const std::vector<std::string> t = Table();
     ASSERT_EQ(t.size(), 11u);
     EXPECT_EQ(t[0], std::string(c.recoit) + "=20 000 EUR");
-    EXPECT_EQ(t[2], "- Impôt de plus-value=0");
-    EXPECT_EQ(t[3], "- Impôt sur les bénéfices, créances acquises=0");
-    EXPECT_EQ(t[4], "- Capital restant dû sur les emprunts=0");
-    EXPECT_EQ(t[5], "- Dettes devenues exigibles=0");
-    EXPECT_EQ(t[6].substr(t[6].size() - 2), "=0");  // the set-up cost
+    EXPECT_EQ(t[2], "- Impôt de plus-value=0 €");
+    EXPECT_EQ(t[3], "- Impôt sur les bénéfices, créances acquises=0 €");
+    EXPECT_EQ(t[4], "- Capital restant dû sur les emprunts=0 €");
+    EXPECT_EQ(t[5], "- Dettes devenues exigibles=0 €");
+    EXPECT_EQ(t[6].substr(t[6].size() - 4), "=0 €");  // the set-up cost
     EXPECT_EQ(t[7], "Total=20 000 EUR");
-    EXPECT_EQ(t[8], "Reste disponible immédiatement=0");
+    EXPECT_EQ(t[8], "Reste disponible immédiatement=0 €");
     EXPECT_EQ(t[9], "Crédit-vendeur *=40 000 EUR");
-    EXPECT_EQ(t[10].substr(t[10].size() - 2), "=0");
+    EXPECT_EQ(t[10].substr(t[10].size() - 4), "=0 €");
     EXPECT_TRUE(Reinvestissements().empty());
     EXPECT_FALSE(Contient("Réinvestissement et patrimoine restructuré"));
   }

@@ -94,7 +94,7 @@ TEST_F(IncomeTopUp, BasesShowTheUpfrontFeesOnlyWhenThereAreAny) {
   EXPECT_EQ(Parametre("Montant du complément de revenu souhaité")[2], "12 000");
   EXPECT_EQ(Parametre("Hypothèse rdt annuel moyen"),
             (std::vector<std::string>{"Hypothèse rdt annuel moyen", ":", "3,50", "%",
-                                      ", soit 2,90 % nets prélèvements sociaux"}));
+                                      ", soit 2,90 % net de prélèvements sociaux"}));
   // No yield net of levies: the fifth cell stays empty.
   EXPECT_EQ(Parametre("Hypothèse rdt annuel au terme")[4], "");
   // The first line opens the block.
@@ -106,6 +106,24 @@ TEST_F(IncomeTopUp, BasesShowTheUpfrontFeesOnlyWhenThereAreAny) {
   EXPECT_EQ(Parametre("Frais précomptés (PP)"),
             (std::vector<std::string>{"Frais précomptés (PP)", ":", "1,50", "%", ""}));
   EXPECT_EQ(trace.RangeesDeStyle("LB").size(), 12u);
+}
+
+// A household that wishes no income on top of its pensions has nothing to
+// be proposed: neither layout prints the chapter, its outline entry nor its
+// page, rather than "un revenu de 0 €" over a table without figures.
+TEST_F(IncomeTopUp, WithoutAWishTheChapterIsLeftOut) {
+  std::string lignes = LignesComplementRevenu("0", "N,N", "4", "");
+  const std::string souhait = "IWPARAMPUPP 4 0 | DU0000011,12000";
+  lignes.replace(lignes.find(souhait), souhait.size(), "IWPARAMPUPP 4 0 | DU0000011,0");
+  Lance<Timp_pupp_V2>(lignes);
+  EXPECT_TRUE(signets.empty());
+  EXPECT_FALSE(MontreComplement("Complément de revenu")) << TexteSuiviComplement();
+  Lance<Timp_pupp>(lignes);
+  EXPECT_TRUE(signets.empty());
+  EXPECT_FALSE(MontreComplement("Vous avez souhaité constituer un revenu")) << TexteSuiviComplement();
+  // The same study with its wish prints in both.
+  Lance<Timp_pupp_V2>(LignesComplementRevenu("0", "N,N", "4", ""));
+  EXPECT_TRUE(MontreComplement("Vous avez souhaité constituer un revenu de 12 000"));
 }
 
 TEST_F(IncomeTopUp, TechnicalRateCodes) {
@@ -197,7 +215,7 @@ TEST_F(IncomeTopUp, OlderLayoutRatesBandsAndItsOwnPage) {
     EXPECT_EQ(Parametre("Taux technique de la rente")[2], c.taux);
   }
   EXPECT_TRUE(Parametre("Frais précomptés (PP)").empty());
-  EXPECT_EQ(Parametre("Hypothèse rdt annuel moyen")[4], ", soit 2,90 % nets prélèvements sociaux");
+  EXPECT_EQ(Parametre("Hypothèse rdt annuel moyen")[4], ", soit 2,90 % net de prélèvements sociaux");
   EXPECT_EQ(trace.RangeesDeStyle("L1").size(), 5u);
   EXPECT_TRUE(trace.RangeesDeStyle("TBGC").empty());
   EXPECT_EQ(signets.front(), "IMP_Complément de revenu");

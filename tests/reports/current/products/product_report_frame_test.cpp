@@ -96,7 +96,8 @@ TEST_F(ProductFrame, EveryPrintCodeCreatesItsClassWithItsDocumentCode) {
   for (const DescriptionRapportProduit& d : DescriptionsRapportsProduits()) {
     SCOPED_TRACE(d.classe);
     Recommence();
-    Charge(testing::kFoyerDupont);
+    // The income top-up prints only where the household wishes an income.
+    Charge(std::string(testing::kFoyerDupont) + "\nrows\n  IWPARAMPUPP 4 0 | DU0000011,12000\n");
     const std::string flags = std::string(d.codeImpression) + ",1,O,O";
     EXPECT_EQ(ImprimeParCode(d.codeImpression, flags), d.classe);
     ASSERT_FALSE(signets.empty());
@@ -198,8 +199,8 @@ TEST_F(ProductFrame, FooterModesFollowTheNumberingOption) {
     std::string absent;    // one that must not
   } cas[] = {
       {0, "| Jean DUPONT\n", "Page "},
-      {3, "| Assurance-vie primes periodiques sortie retraits partiels\n", " - "},
-      {7, "| Assurance-vie primes periodiques sortie retraits partiels - 1\n", "Page "},
+      {3, "| Assurance-vie primes p\xC3\xA9riodiques sortie retraits partiels\n", " - "},
+      {7, "| Assurance-vie primes p\xC3\xA9riodiques sortie retraits partiels - 1\n", "Page "},
       {4, "| Page 1/", "Jean DUPONT"},
   };
   for (const Cas& c : cas) {

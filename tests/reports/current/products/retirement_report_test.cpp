@@ -98,8 +98,8 @@ TEST_F(RetirementReport, SeveralRecordsOfOneSchemeAddUp) {
   const auto base = trace.RangeesDeStyle("STYLE2");
   ASSERT_EQ(base.size(), 2u);
   EXPECT_EQ(base[0].cellules,
-            (std::vector<std::string>{"Régime(s) de base", "12 000", " 60%     ", "7 000",
-                                      " 58%     ", "6 000", " 50%     "}));
+            (std::vector<std::string>{"Régime(s) de base", "12 000", " 60 %     ", "7 000",
+                                      " 58 %     ", "6 000", " 50 %     "}));
   // No pension: its reversion shows without any ratio.
   const auto complementaire = trace.RangeesDeStyle("STYLE1");
   ASSERT_EQ(complementaire.size(), 2u);
@@ -109,8 +109,8 @@ TEST_F(RetirementReport, SeveralRecordsOfOneSchemeAddUp) {
   const auto total = trace.RangeesDeStyle("FMG");
   ASSERT_EQ(total.size(), 1u);
   EXPECT_EQ(total[0].cellules,
-            (std::vector<std::string>{"Total retraites", "20 000", "100%     ", "12 000",
-                                      " 60%     ", "9 000", " 45%     "}));
+            (std::vector<std::string>{"Total retraites", "20 000", "100 %     ", "12 000",
+                                      " 60 %     ", "9 000", " 45 %     "}));
   ASSERT_EQ(trace.scripts.size(), 1u);
   EXPECT_EQ(CategorieRetraite(trace.scripts[0], 1),
             (std::vector<std::string>{"0", "12000", "0", "8000", "0", "0"}));
@@ -141,7 +141,7 @@ TEST_F(RetirementReport, SentencesFollowTheirOwnValues) {
     EXPECT_EQ(MontreRetraite("Votre retraite estimée correspond à 25 % de votre revenu "
                              "professionnel actuel."),
               c.revenu);
-    EXPECT_EQ(MontreRetraite("Vous avez souhaité porter cette proportion à 70%, ce qui correspond "
+    EXPECT_EQ(MontreRetraite("Vous avez souhaité porter cette proportion à 70 %, ce qui correspond "
                              "à une retraite annuelle de 28 000 €."),
               c.souhait);
     EXPECT_EQ(MontreRetraite("Il est donc nécessaire de prévoir un revenu annuel complémentaire"),

@@ -213,8 +213,8 @@ TEST_F(CensiBouvardReport, ReleasesAreShareOfTheirLoanAndAllListed) {
     extra.push_back("IWSIMNLMPDBL|00001|0000" + std::to_string(j) + "|010000011,2020090" +
                     std::to_string(j) + "," + (j == 1 ? "30" : "14"));
   LanceChapitre(3, extra, {"IWSIMNLMPEMP", "IWSIMNLMPDBL"});
-  EXPECT_TRUE(Contient("         - déblocage n° 1  le 01/09/2020 pour 60 000 €  (30%)"));
-  EXPECT_TRUE(Contient("- déblocage n° 6  le 06/09/2020 pour 28 000 €  (14%)"));
+  EXPECT_TRUE(Contient("         - déblocage n° 1  le 01/09/2020 pour 60 000 €  (30 %)"));
+  EXPECT_TRUE(Contient("- déblocage n° 6  le 06/09/2020 pour 28 000 €  (14 %)"));
   // One release: released at once.
   LanceChapitre(3, {EnteteEmprunt(1, "200000", "0", "0"), "IWSIMNLMPDBL|00001|00001|010000011,20200901,100"},
                 {"IWSIMNLMPEMP", "IWSIMNLMPDBL"});
@@ -331,7 +331,7 @@ TEST_F(CensiBouvardReport, TheBalanceSentencesFollowTheResultRow) {
   const Cas cas[] = {
       {"IWSIMNLMPBIL|00001||-143592,247902,1.5,8.30",
        {"Le coût de l'opération sur la période s'élève à 143 592 €.", "Cependant, ",
-        "en tenant compte d'une revalorisation annuelle de 1,50 % , le bien possédé est évalué au terme "
+        "en tenant compte d'une revalorisation annuelle de 1,50 %, le bien possédé est évalué au terme "
         "de l'étude à 247 902 €.",
         "Le taux de rendement interne est de : 8,30 %."},
        {"Le gain"}},

@@ -228,7 +228,7 @@ TEST_F(FurnishedBicReport, EachLoanAfterTheFirstOpensAContinuedPage) {
   EXPECT_NE(pages[4].find("(suite)"), std::string::npos);
   EXPECT_NE(pages[4].find("Financement"), std::string::npos);
   // Two releases: 40 % and 60 % of 100 000.
-  EXPECT_NE(pages[4].find(Cp1252ToUtf8("déblocage n° 2  le 01/01/2026 pour 60 000 €  (60%)")), std::string::npos);
+  EXPECT_NE(pages[4].find(Cp1252ToUtf8("déblocage n° 2  le 01/01/2026 pour 60 000 €  (60 %)")), std::string::npos);
   // Loan 3's table holds its own two years; the band count runs on.
   const auto annees = Bandes(kLargeursEmprunt);
   ASSERT_EQ(annees.size(), 3u);
@@ -248,7 +248,7 @@ TEST_F(FurnishedBicReport, TheBackingContractsSentenceFollowsItsAmounts) {
                      {"contrat mixte,0,2.5,0,11", true}};
   for (const Cas& c : cas) {
     Lance(kParametres, Emprunt(1, c.adossement, {"0"}), {"IWSIMNBICEMP", "IWSIMNBICDBL"});
-    EXPECT_EQ(Contient("un adossement est prévu sous le forme d'un contrat à contrat mixte, en unité de "
+    EXPECT_EQ(Contient("un adossement est prévu sous la forme d'un contrat à contrat mixte, en unité de "
                        "compte, nécessitant des versements mixtes"),
               c.phrase)
         << c.adossement << "\n"

@@ -295,12 +295,12 @@ TEST_F(ProfessionalFurnishedReport, ResultSentencesOfTheDemoStudy) {
   // 84 000 of charges + 250 000 + 52 874 of interest + 82 000 of own funds,
   // a cost of 23 794.
   EXPECT_TRUE(Contient("Le coût de l'opération sur la période s'élève à 23 794 €."));
-  EXPECT_TRUE(Contient("Cependant, en tenant compte d'une revalorisation annuelle de 1,50 % , le bien"));
+  EXPECT_TRUE(Contient("Cependant, en tenant compte d'une revalorisation annuelle de 1,50 %, le bien"));
   EXPECT_TRUE(Contient("404 057 €."));
   EXPECT_TRUE(Contient("Le taux de rendement interne est de : 8,32 %."));
   LanceLMP("IMPSIMLMP,1,N,N,N,N,N,O,N,N", {"IWSIMLMPBILA|00001||419,404057,1.5,8.59"});
   EXPECT_TRUE(Contient("Le gain de l'opération sur la période s'élève à 419 €."));
-  EXPECT_TRUE(Contient("De plus, en tenant compte d'une revalorisation annuelle de 1,50 % , le bien"));
+  EXPECT_TRUE(Contient("De plus, en tenant compte d'une revalorisation annuelle de 1,50 %, le bien"));
   EXPECT_TRUE(Contient("Le taux de rendement interne est de : 8,59 %."));
   LanceLMP("IMPSIMLMP,1,N,N,N,N,N,O,N,N", {"IWSIMLMPBILA|00001||-5000,300000,0,120"});
   EXPECT_TRUE(Contient("Le coût de l'opération sur la période s'élève à 5 000 €."));
@@ -318,7 +318,7 @@ TEST_F(ProfessionalFurnishedReport, TheComparisonPrintsOnlyWithTheContractsYears
             "IWEVOL2VLIB|00002||2,0,0,3,2.5,2000,1900,8397,51"});
   ASSERT_FALSE(Titres().empty());
   EXPECT_EQ(Titres().back(), "SIMULATION LOUEUR EN MEUBLE ; Comparatif avec l'assurance-vie ;DIVUVA");
-  EXPECT_TRUE(Contient("Simulation établie pour un contrat libellée en €."));
+  EXPECT_TRUE(Contient("Simulation établie pour un contrat libellé en €."));
   EXPECT_TRUE(Contient("Avec option abattement 4 600/9 200 euros sur plus-value."));
   EXPECT_TRUE(Contient("Le taux de rentabilité interne est de 2,345 %."));
   const Rangees b = Bandes("15,10,25,20,20,20,20,20,20/c,c,d,d,d,d,d,d,d");

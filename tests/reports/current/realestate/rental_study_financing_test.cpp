@@ -55,10 +55,10 @@ TEST_F(RentalStudyFinancing, TheLoansSentenceSaysItsTermsAndItsContract) {
                "de 6 mois."},
       {" ,0,0,100,10,0,0,,,", debut + "."},
       {"versement unique,0,2.5,101,0,0,0,,,",
-       debut + ". De plus, un adossement est prévu sous le forme d'un contrat à versement unique, "
+       debut + ". De plus, un adossement est prévu sous la forme d'un contrat à versement unique, "
                "libellé en €. L'hypothèse de rendement annuel retenue est de 2,5 %."},
       {"versements programmés,0,3,0,11,0,0,,o,3",
-       debut + ". De plus, un adossement est prévu sous le forme d'un contrat à versements "
+       debut + ". De plus, un adossement est prévu sous la forme d'un contrat à versements "
                "programmés, en unité de compte, nécessitant des versements mixtes (libres et "
                "programmés). L'hypothèse de rendement annuel retenue est de 3 %."},
   };
@@ -80,14 +80,14 @@ TEST_F(RentalStudyFinancing, ReleasesShowTheirShareOfTheLoan) {
       {{"IWVELMORDEBL|1|1|010000013,20240401,30", "IWVELMORDEBL|1|2|010000013,20241001,30",
         "IWVELMORDEBL|1|3|010000013,20250401,40"},
        {"L'emprunt est débloqué de la manière suivante :",
-        "         - déblocage n° 1  le 01/04/2024 pour 54 000 €  (30%)",
-        "         - déblocage n° 2  le 01/10/2024 pour 54 000 €  (30%)",
-        "         - déblocage n° 3  le 01/04/2025 pour 72 000 €  (40%)"}},
+        "         - déblocage n° 1  le 01/04/2024 pour 54 000 €  (30 %)",
+        "         - déblocage n° 2  le 01/10/2024 pour 54 000 €  (30 %)",
+        "         - déblocage n° 3  le 01/04/2025 pour 72 000 €  (40 %)"}},
       // Every release prints, beyond the five the entry screen offers.
       {{"IWVELMORDEBL|1|1|010000013,20240101,10", "IWVELMORDEBL|1|2|010000013,20240201,10",
         "IWVELMORDEBL|1|3|010000013,20240301,10", "IWVELMORDEBL|1|4|010000013,20240401,10",
         "IWVELMORDEBL|1|5|010000013,20240501,10", "IWVELMORDEBL|1|6|010000013,20240601,50"},
-       {"         - déblocage n° 6  le 01/06/2024 pour 90 000 €  (50%)"}},
+       {"         - déblocage n° 6  le 01/06/2024 pour 90 000 €  (50 %)"}},
       // Another loan's release is not this one's.
       {{"IWVELMORDEBL|2|1|010000013,20240401,100"},
        {"L'emprunt est débloqué de la manière suivante :"},

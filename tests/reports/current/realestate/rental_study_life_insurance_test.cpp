@@ -51,7 +51,7 @@ TEST_F(RentalStudyLifeInsurance, ContractAndResultSentences) {
   };
   const Cas cas[] = {
       {"N,N,O", "152340.4,3.215,2.9,1",
-       {"Simulation établie pour un contrat libellée en €.",
+       {"Simulation établie pour un contrat libellé en €.",
         "Avec option abattement 4 600/9 200 euros sur plus-value.",
         "Le taux de rentabilité interne est de 3,215 %.", retrait,
         "Le taux de rentabilité interne serait alors de 2,900 %."},

@@ -237,9 +237,9 @@ TEST_F(SCIReport, UsufructSentencesAndRate) {
     const char* phrase;  // the indexation sentence's start; empty: none
     const char* ligneTaux;
   } cas[] = {
-      {2, "1", "0.035", "On a pris en compte de l'indexation", "Taux d'actualisation : 3,50%"},
-      {2, "0", "0.05", "On a exclu l'indexation", "Taux d'actualisation : 5,00%"},
-      {3, "1", "0.0425", "", "Taux d'actualisation : 4,25%"},
+      {2, "1", "0.035", "On a pris en compte de l'indexation", "Taux d'actualisation : 3,50 %"},
+      {2, "0", "0.05", "On a exclu l'indexation", "Taux d'actualisation : 5,00 %"},
+      {3, "1", "0.0425", "", "Taux d'actualisation : 4,25 %"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.type);
@@ -264,11 +264,11 @@ TEST_F(SCIReport, UsufructTableByKind) {
     std::vector<std::string> ligne, total;
   } cas[] = {
       {2, "2025,30000,500,29500,5.00,28095",
-       {"2025", "30 000", "500", "29 500", "5,00%", "28 095"},
+       {"2025", "30 000", "500", "29 500", "5,00 %", "28 095"},
        {" ", "", "", "", "Montant total :", "188 385"}},
       // The loan and the corporate tax between the charges and the cash.
       {3, "2025,30000,500,12000,1500,16000,5.00,15238",
-       {"2025", "30 000", "500", "12 000", "1 500", "16 000", "5,00%", "15 238"},
+       {"2025", "30 000", "500", "12 000", "1 500", "16 000", "5,00 %", "15 238"},
        {" ", "", "", "", "", "", "Montant total :", "188 385"}},
   };
   for (const Cas& c : cas) {
@@ -360,7 +360,7 @@ TEST_F(SCIReport, TheLoanSentenceTellsDeferralHolidayAndUnitLinkedBacking) {
   EXPECT_EQ(trace.paragraphes[0],
             "Un prêt in fine d'un montant de 100 000 € est souscrit le 01/07/2025, pour une durée de 240 mois, "
             "au taux annuel de 3,50 %, avec un différé d'amortissement de 6 mois., avec une franchise de "
-            "remboursement de 3 mois. De plus, un adossement est prévu sous le forme d'un contrat à "
+            "remboursement de 3 mois. De plus, un adossement est prévu sous la forme d'un contrat à "
             "multisupport, en unité de compte, nécessitant des versements mixtes (libres et programmés). "
             "L'hypothèse de rendement annuel retenue est de 4 %.");
 }
@@ -371,8 +371,8 @@ TEST_F(SCIReport, ReleasesAreListedOnlyWhenThereAreSeveral) {
     std::vector<std::string> lignes;
   } cas[] = {
       {{"IWSIMSCIDEBL|00001|00001|0,20250701,40", "IWSIMSCIDEBL|00001|00002|0,20260101,60"},
-       {"         - déblocage n° 1  le 01/07/2025 pour 40 000 €  (40%)",
-        "         - déblocage n° 2  le 01/01/2026 pour 60 000 €  (60%)"}},
+       {"         - déblocage n° 1  le 01/07/2025 pour 40 000 €  (40 %)",
+        "         - déblocage n° 2  le 01/01/2026 pour 60 000 €  (60 %)"}},
       {{"IWSIMSCIDEBL|00001|00001|0,20250701,100"}, {}},
   };
   for (const Cas& c : cas) {
@@ -485,7 +485,7 @@ TEST_F(SCIReport, TheSaleListFollowsTheKindAndTheWorksOption) {
   } cas[] = {
       {1, "1", "2", {"Valeur de cession", "Valeur d'acquisition", "Frais d'acquisition (+ droits d'enregistrement)", "Travaux"}, 0},
       {1, "1", "1", {"Valeur de cession", "Valeur d'acquisition", "Frais d'acquisition (+ droits d'enregistrement)",
-                     "Travaux forfaitaires (15%)"}, 0},
+                     "Travaux forfaitaires (15 %)"}, 0},
       {3, "2", "1", {"Valeur de cession", "Valeur d'acquisition", "Majoration liée à l'inflation", "Plus-value"}, 0},
       {4, "1", "2", {"Valeur de cession", "Valeur Nette Comptable", "Plus-value", "Impôt société"}, 2},
       {5, "1", "2", {"Valeur de cession", "Valeur Nette Comptable", "Plus-value", "Impôt société"}, 2},
@@ -556,7 +556,7 @@ TEST_F(SCIReport, ParameterLinesByKindAndDepreciation) {
       {4, {"IWSIMSCISAPC|||AmortPerso", "IWSSCITAMS|||1", "IWSSCIACMP|00001||Composant n°1 : gros œuvre sur 50 ans.",
            "IWSSCIACMP|00002||court", "IWSSCIPVIUSU|||1500.4"},
        {"Durée de l'étude-> 10 ans", "Date de début d'étude-> 01/07/2025", "Frais d'acquisition-> 35 000 euros",
-        "Droits d'enregistrement-> 8 000 euros", "Durée d'amortissement de l'immeuble : ->Amortissement par composants",
+        "Droits d'enregistrement-> 8 000 euros", "Durée d'amortissement de l'immeuble->Amortissement par composants",
         "Assiette taxable sur cession d'usufruit-> 12 000 euros", "Impôt de sur cession d'usufruit-> 1 500 euros"},
        {"Composant n°1 : gros œuvre sur 50 ans."}},
   };

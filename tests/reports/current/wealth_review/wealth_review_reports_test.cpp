@@ -192,22 +192,22 @@ TEST_F(WealthReviewReports, DocumentsToPrepare) {
   ASSERT_EQ(canevas.PageCount(), 1);
   // The sixteen lines in order, each twelve blanks, a dash and its own blanks.
   const std::vector<std::pair<int, std::string>> liste = {
-      {6, "Carte National d'Identité en cours de validité."},
+      {6, "Carte nationale d'identité en cours de validité."},
       {6, "Avis d'imposition"},
       {9, "2042 -> IRPP"},
       {9, "2044 -> revenus Fonciers + IFI(2042K)"},
       {9, "2072 -> SCI"},
-      {9, "etc ..."},
-      {6, "Offre de prêt + tableaux amortissement des emprunts."},
+      {9, "Autres d\xE9" "clarations s'il y a lieu."},
+      {6, "Offre de prêt + tableaux d'amortissement des emprunts."},
       {6, "Relevés de compte pour chaque compte épargne en cours."},
       {6, "Avis de situation d'assurance vie + assurance décès."},
       {10, "+ Conditions générales et particulières des CAV"},
       {10, "-> IDEM pour les contrats de capitalisation."},
       {6, "Le dernier bilan pour chaque société."},
-      {6, "Un relevés de carrière de moins d'un ans ou le plus récent."},
+      {6, "Un relevé de carrière de moins d'un an ou le plus récent."},
       {6, "Actes de donation."},
       {6, "Testament"},
-      {6, "Détail de la convention matrimonial s'il y a lieu."},
+      {6, "Détail de la convention matrimoniale s'il y a lieu."},
   };
   std::vector<std::string> lignes;
   for (const std::string& t : Textes(0))

@@ -215,7 +215,7 @@ TEST_F(OlderTakeoverHoldingIntegration, TheRateSentenceOnlyWhenTheSeniorRateIsBe
   } cas[] = {{"IW_EMPRUNT|00001||200 000,7,4.50 %,0,0,0.00 %,0,0,0.00 %", "4,50 ", true},
              {"IW_EMPRUNT|00001||200 000,7,6.00 %,0,0,0.00 %,0,0,0.00 %", "6,00 ", false},
              {"IW_EMPRUNT|00001||200 000,7,7.25 %,0,0,0.00 %,0,0,0.00 %", "7,25 ", false},
-             {"IW_EMPRUNT|00001||200 000,7,5.99%,0,0,0.00 %,0,0,0.00 %", "5,99", true},
+             {"IW_EMPRUNT|00001||200 000,7,5.99%,0,0,0.00 %,0,0,0.00 %", "5,99 ", true},
              {nullptr, "", false}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.emprunt ? c.emprunt : "no loan row");

@@ -212,8 +212,8 @@ TEST_F(OlderFurnishedLetting, TheLoanTablesColumnsClausesAndReleases) {
   EXPECT_TRUE(ContientTexteJoint(
       "au taux annuel de 3,00 %, avec un différé d'amortissement de 12 mois., avec une franchise de "
       "remboursement de 6 mois."));
-  EXPECT_TRUE(ContientTexteJoint("déblocage n° 1  le 01/04/2025 pour 40 000 €  (40%)"));
-  EXPECT_TRUE(ContientTexteJoint("déblocage n° 2  le 02/04/2025 pour 60 000 €  (60%)"));
+  EXPECT_TRUE(ContientTexteJoint("déblocage n° 1  le 01/04/2025 pour 40 000 €  (40 %)"));
+  EXPECT_TRUE(ContientTexteJoint("déblocage n° 2  le 02/04/2025 pour 60 000 €  (60 %)"));
 }
 
 // Loans 2, 3 and 4 without a loan 1 each print, the later ones on a new
@@ -228,7 +228,7 @@ TEST_F(OlderFurnishedLetting, EveryLoanReleaseAndYearPrints) {
   }
   Lance(AncBicSeul(4), extra, {"IWSIMNBICEMP", "IWSIMNBICDBL"});
   EXPECT_EQ(Bandes("30,30,30,30/c,c,c,c").size(), 34u);
-  EXPECT_TRUE(ContientTexteJoint("déblocage n° 6  le 06/04/2025 pour 50 000 €  (50%)"));
+  EXPECT_TRUE(ContientTexteJoint("déblocage n° 6  le 06/04/2025 pour 50 000 €  (50 %)"));
   // The first loan on the financing page, loans 3 and 4 each on a page of
   // its own under the title again.
   std::istringstream pages(Pages());
@@ -358,8 +358,9 @@ TEST_F(OlderFurnishedLetting, TenReceiptsTenSlicesAndWholeParagraphs) {
     }
   }
   EXPECT_TRUE(ContientTexteJoint("Le bien, conservé, vaudra 100 000 euros."));
-  // The sale table's widths as stored.
-  EXPECT_EQ(Cellules("LB/80,5,24,g,c,d").size(), 6u);
+  // The sale table's widths as stored; the tax on the gain, which this
+  // study does not work out, is left out rather than printed 0.
+  EXPECT_EQ(Cellules("LB/80,5,24,g,c,d").size(), 5u);
 }
 
 // The comparison's rows: one year (its payment, its gross withdrawal), the
@@ -405,7 +406,7 @@ TEST_F(OlderFurnishedLetting, TheComparisonSaysItsContractAndItsRates) {
        {"de type DSK"}},
       // Mode "2": the total withdrawal's sentence alone.
       {"N,N,N", "12000,2.5,2.1,2",
-       {"Simulation établie pour un contrat libellée en €.", "serait de : 12 000 euros."},
+       {"Simulation établie pour un contrat libellé en €.", "serait de : 12 000 euros."},
        {"Avec option abattement", "Le taux de rentabilité interne"}},
   };
   for (const Cas& c : cas) {

@@ -291,9 +291,9 @@ TEST_F(OlderSCIAcquisition, TheUsufructTableHasTheKindsColumns) {
     std::vector<std::string> total;
   } cas[] = {
       {2, "IWSCIUSDET|00001||2025,30000,500,29500,5.00,28095", "18,25,25,25,25,25/c,c,c,c,c,c",
-       {"2025", "30 000", "500", "29 500", "5,00%", "28 095"}, {" ", "", "", "", "Montant total :", "28 095"}},
+       {"2025", "30 000", "500", "29 500", "5,00 %", "28 095"}, {" ", "", "", "", "Montant total :", "28 095"}},
       {3, "IWSCIUSDET|00001||2025,30000,500,10000,2000,17500,5.00,16667", "18,20,20,20,20,20,20,20/c,c,c,c,c,c,c,c",
-       {"2025", "30 000", "500", "10 000", "2 000", "17 500", "5,00%", "16 667"},
+       {"2025", "30 000", "500", "10 000", "2 000", "17 500", "5,00 %", "16 667"},
        {" ", "", "", "", "", "", "Montant total :", "28 095"}},
   };
   for (const Cas& c : cas) {
@@ -606,7 +606,7 @@ TEST_F(OlderSCIAcquisition, TheSaleAtTermInTheOlderWording) {
     std::vector<std::string> libelles;
     for (const auto& r : trace.RangeesDeStyle("LB/70,10,25/g,c,d")) libelles.push_back(r.cellules[0]);
     EXPECT_EQ(libelles, c.libelles);
-    EXPECT_EQ(ContientTexteJoint("Cette exonération consiste en un abattement de 10 % par année de détention au "
+    EXPECT_EQ(ContientTexteJoint("Cette exonération consiste en un abattement de 10 % par année de détention au-"
                                  "delà de la 5ème année, sur la plus-value constatée."),
               c.paragraphes);
     EXPECT_EQ(ContientTexteJoint("Cette hypothèse n'a qu'un but pédagogique"), c.paragraphes);

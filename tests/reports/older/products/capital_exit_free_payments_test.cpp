@@ -87,7 +87,7 @@ TEST_F(OlderCapitalExitFreePayments, DividersAndChaptersByTheirFlags) {
       {ProduitAncien::PU, "1,O,O",
        "DIVUVA;SIMULATION ASSURANCE-VIE;Jean DUPONT;Versement unique sortie en capital;"
        "Evolution du compte;",
-       {"IMP_Sortie en capital a partir d'une PU", "Entête de chapitre...;IMPPUCT;1",
+       {"IMP_Sortie en capital à partir d'une PU", "Entête de chapitre...;IMPPUCT;1",
         "Evolution du compte;IMPPUCT;2"}},
       {ProduitAncien::PP, "1,N,O", "<absent>",
        {"IMP_Sortie en capital à partir d'une PP", "Evolution du compte;IMPPPCT;2"}},

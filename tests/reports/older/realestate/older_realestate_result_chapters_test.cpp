@@ -428,9 +428,9 @@ TEST_F(OlderResultChapters, StudyResultSentences) {
   };
   const Cas cas[] = {
       {"IWSIMLMP", "5000,200000,2,6.25",
-       {"De plus, en tenant compte d'une revalorisation annuelle de 2,00 % , le bien possédé est évalué"},
+       {"De plus, en tenant compte d'une revalorisation annuelle de 2,00 %, le bien possédé est évalué"},
        {}},
-      {"IWSIMLMP", "5000,200000,1.5,6.25", {"revalorisation annuelle de 1,50 % , le bien"}, {}},
+      {"IWSIMLMP", "5000,200000,1.5,6.25", {"revalorisation annuelle de 1,50 %, le bien"}, {}},
       {"IWSIMLMP", "-5000,200000,0,0",
        {"Cependant, au terme de l'étude vous possédez un bien évalué à "},
        {"Le taux de rendement interne"}},
@@ -595,7 +595,7 @@ TEST_F(OlderComparison, SentencesOfTheRentalAndOldestStudies) {
       "En cas de retrait total au terme de l'étude, le montant net d'impôt serait de : 152 340 €.";
   const Cas cas[] = {
       {0, "N,N,O", "152340.4,3.215,2.9,1",
-       {"Simulation établie pour un contrat libellée en €.",
+       {"Simulation établie pour un contrat libellé en €.",
         "Avec option abattement 4 600/9 200 euros sur plus-value.", "Désignation de l'étude : Etude Dupont.",
         "Valeurs exprimées en €.", retrait},
        {}},
@@ -607,7 +607,7 @@ TEST_F(OlderComparison, SentencesOfTheRentalAndOldestStudies) {
        {"Simulation établie pour un contrat en unités de compte."},
        {"taux de rentabilité", "retrait total", "abattement"}},
       // No contract row: the contract in currency, no allowance.
-      {0, "", "152340.4,3.215,2.9,1", {"Simulation établie pour un contrat libellée en €."}, {"abattement"}},
+      {0, "", "152340.4,3.215,2.9,1", {"Simulation établie pour un contrat libellé en €."}, {"abattement"}},
       {2, "N,N,O", "152340.4,3.215,2.9,1",
        {"Simulation établie pour un contrat libellé en €.",
         "Avec option abattement 4 600/9 200 € sur plus value.", "Désignation de l'étude : Etude Dupont",

@@ -287,9 +287,9 @@ TEST_F(OlderRealEstateStudies, LoanTableWidthsAndNotes) {
 TEST_F(OlderRealEstateStudies, LoanReleases) {
   Etude<Timp_SimAcquisImmoNv>("IMPVELMOR", EmpruntLocatif(1, 0, {50, 30, 20}), "IMPVELMOR,1,N,O");
   EXPECT_TRUE(ContientTexteJoint("L'emprunt est débloqué de la manière suivante :"));
-  for (const char* l : {"- déblocage n° 1  le 01/04/2024 pour 100 000 €  (50%)",
-                        "- déblocage n° 2  le 02/04/2024 pour 60 000 €  (30%)",
-                        "- déblocage n° 3  le 03/04/2024 pour 40 000 €  (20%)"})
+  for (const char* l : {"- déblocage n° 1  le 01/04/2024 pour 100 000 €  (50 %)",
+                        "- déblocage n° 2  le 02/04/2024 pour 60 000 €  (30 %)",
+                        "- déblocage n° 3  le 03/04/2024 pour 40 000 €  (20 %)"})
     EXPECT_TRUE(ContientTexteJoint(l)) << l;
   Etude<Timp_SimAcquisImmoNv>("IMPVELMOR", EmpruntLocatif(1, 0, {100}), "IMPVELMOR,1,N,O");
   EXPECT_TRUE(ContientTexteJoint("L'emprunt est débloqué en totalité le 01/04/2024"));
@@ -317,7 +317,7 @@ TEST_F(OlderRealEstateStudies, BackingClauseAboveItsThresholds) {
   for (const Cas& c : {Cas{"100,10", false}, Cas{"101,10", true}, Cas{"100,11", true}}) {
     Etude<Timp_SimAcquisImmoNv>("IMPVELMOR", EmpruntLocatif(1, 0, {100}, c.adossement),
                                 "IMPVELMOR,1,N,O");
-    EXPECT_EQ(ContientTexteJoint("un adossement est prévu sous le forme d'un contrat à Vie Plus"),
+    EXPECT_EQ(ContientTexteJoint("un adossement est prévu sous la forme d'un contrat à Vie Plus"),
               c.clause)
         << c.adossement;
   }
