@@ -568,11 +568,32 @@ TEST(CheckLedgers, DerivesFromANamedFigureAndChecksIt) {
   }
 }
 
+// Each case's fig line is line 2, after "family": `prefix` + the case +
+// `suffix` + " | arithmetic". A failure is compared from its start, after
+// the ledger's line and `place` when it begins with it.
+struct FigCase {
+  std::string fig;
+  std::string failure;  // "" when found
+};
+
+void ExpectFigs(const std::string& prefix, const std::vector<FigCase>& cases, const std::string& suffix = "",
+                const std::string& place = "") {
+  for (const FigCase& c : cases) {
+    const std::vector<std::string> failures =
+        Failures("family loans\nfig " + prefix + c.fig + suffix + " | arithmetic\n");
+    if (c.failure.empty()) {
+      EXPECT_EQ(failures, std::vector<std::string>{}) << c.fig;
+      continue;
+    }
+    ASSERT_EQ(failures.size(), 1u) << c.fig << "\n" << Shown(failures);
+    std::string failure = failures[0].substr(std::string("t.ledger:2: ").size());
+    if (!place.empty() && failure.rfind(place, 0) == 0) failure = failure.substr(place.size());
+    EXPECT_EQ(failure.substr(0, c.failure.size()), c.failure) << c.fig << "\n" << Shown(failures);
+  }
+}
+
 TEST(CheckLedgers, FindsAFigureInTheColumnItsLineNames) {
-  const struct {
-    std::string fig;      // LABEL | FIGURE | EXPR
-    std::string failure;  // "" when found
-  } cases[] = {
+  const std::vector<FigCase> cases = {
       {"2030 [column 1] | 1 200 | 12 * 100", ""},
       {"2030 [column 2] | 1 200 | 12 * 100", ""},
       {"2030 [column 3] | 1 200 | 12 * 100", "column 3: \"1 200\" is not by its label"},
@@ -593,27 +614,13 @@ TEST(CheckLedgers, FindsAFigureInTheColumnItsLineNames) {
       {"2031 [column] | 1 200 | 12 * 100", "bad syntax: a label is LABEL, LABEL [column N]"},
       {"2031 [column 2] x | 1 200 | 12 * 100", "bad syntax: a label is LABEL, LABEL [column N]"},
   };
-  for (const auto& c : cases) {
-    const std::vector<std::string> failures =
-        Failures("family loans\nfig tableau.pdf p1 | " + c.fig + " | arithmetic\n");
-    if (c.failure.empty()) {
-      EXPECT_EQ(failures, std::vector<std::string>{}) << c.fig;
-      continue;
-    }
-    ASSERT_EQ(failures.size(), 1u) << c.fig << "\n" << Shown(failures);
-    std::string failure = failures[0].substr(std::string("t.ledger:2: ").size());
-    if (failure.rfind("tableau.pdf p1: ", 0) == 0) failure = failure.substr(16);
-    EXPECT_EQ(failure.substr(0, c.failure.size()), c.failure) << c.fig << "\n" << Shown(failures);
-  }
+  ExpectFigs("tableau.pdf p1 | ", cases, "", "tableau.pdf p1: ");
 }
 
 // A fact the two layouts print in different columns is one line: each place
 // may name its own column, else the label's applies.
 TEST(CheckLedgers, FindsAFigureInTheColumnEachPlaceNames) {
-  const struct {
-    std::string fig;      // PLACES | LABEL | FIGURE
-    std::string failure;  // "" when found
-  } cases[] = {
+  const std::vector<FigCase> cases = {
       {"tableau.pdf p1 [column 3], tableau-bis.pdf p1 [column 1] | 2031 | 1 200", ""},
       {"tableau.pdf p1 [column Net], tableau-bis.pdf p1 [column Net] | 2031 | 1 200", ""},
       {"tableau.pdf p1, tableau-bis.pdf p1 [column 1] | 2031 [column 3] | 1 200", ""},
@@ -635,25 +642,13 @@ TEST(CheckLedgers, FindsAFigureInTheColumnEachPlaceNames) {
       {"tableau.pdf [column 3] p1 | 2031 | 1 200", "bad syntax: place \"tableau.pdf [column 3] p1\""},
       {"tableau.pdf p1 [colonne 3] | 2031 | 1 200", "bad syntax: place \"tableau.pdf p1 [colonne 3]\""},
   };
-  for (const auto& c : cases) {
-    const std::vector<std::string> failures = Failures("family loans\nfig " + c.fig + " | 12 * 100 | arithmetic\n");
-    if (c.failure.empty()) {
-      EXPECT_EQ(failures, std::vector<std::string>{}) << c.fig;
-      continue;
-    }
-    ASSERT_EQ(failures.size(), 1u) << c.fig << "\n" << Shown(failures);
-    const std::string failure = failures[0].substr(std::string("t.ledger:2: ").size());
-    EXPECT_EQ(failure.substr(0, c.failure.size()), c.failure) << c.fig << "\n" << Shown(failures);
-  }
+  ExpectFigs("", cases, " | 12 * 100");
 }
 
 // A label's row that holds figures of its own holds the figure: the line
 // after it belongs to another row, whose cell must not pass for this one.
 TEST(CheckLedgers, TakesTheNextLineOnlyWhenTheLabelsRowHoldsNoFigure) {
-  const struct {
-    std::string fig;      // LABEL | FIGURE | EXPR
-    std::string failure;  // "" when found
-  } cases[] = {
+  const std::vector<FigCase> cases = {
       {"Revenus | 12 000 | 120 * 100", ""},
       {"Charges | 3 000 | 30 * 100", ""},
       {"Loyers per\xC3\xA7us en 2024 | 8 000 | 80 * 100", ""},
@@ -671,16 +666,7 @@ TEST(CheckLedgers, TakesTheNextLineOnlyWhenTheLabelsRowHoldsNoFigure) {
       {"Revenus [column 1] [next row] | 15 000 | 150 * 100", "bad syntax: a label is LABEL"},
       {"[next row] | 15 000 | 150 * 100", "bad syntax: a label is LABEL"},
   };
-  for (const auto& c : cases) {
-    const std::vector<std::string> failures = Failures("family loans\nfig suite.pdf p1 | " + c.fig + " | arithmetic\n");
-    if (c.failure.empty()) {
-      EXPECT_EQ(failures, std::vector<std::string>{}) << c.fig;
-      continue;
-    }
-    ASSERT_EQ(failures.size(), 1u) << c.fig << "\n" << Shown(failures);
-    const std::string failure = failures[0].substr(std::string("t.ledger:2: ").size());
-    EXPECT_EQ(failure.substr(0, c.failure.size()), c.failure) << c.fig << "\n" << Shown(failures);
-  }
+  ExpectFigs("suite.pdf p1 | ", cases);
   // Refused, so that a ledger still being reworked sets it apart.
   const std::vector<LedgerFile> ledgers = {
       {"a.ledger", "family loans\nfig suite.pdf p1 | Revenus | 15 000 | 150 * 100 | arithmetic\n"}};
