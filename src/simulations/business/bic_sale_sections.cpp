@@ -149,10 +149,11 @@ void EcritTresoreriesComparees(const std::string& cle, const EntreesBic& a,
   const int n = AnneesSimulees(r);
   double sommeI = 0, sommeS = 0;
   for (int e = 0; e < n; ++e) {
-    const double i = r.Individuel[e].Disponible, s = FluxTresorerieSociete(r.Societe[e]);
-    // The totals add the figures printed above them, as the budgets' do.
-    sommeI += ConvertitEnReel(R(i, 1, 0));
-    sommeS += ConvertitEnReel(R(s, 1, 0));
+    // The gap and the totals are those of the printed euros, as the budgets' are.
+    const double i = ConvertitEnReel(R(r.Individuel[e].Disponible, 1, 0));
+    const double s = ConvertitEnReel(R(FluxTresorerieSociete(r.Societe[e]), 1, 0));
+    sommeI += i;
+    sommeS += s;
     EcritLigneBic(cle, kLigneSel6B, e, {Y(a, e), R(i, 1, 0), R(s, 1, 0), R(s - i, 1, 0)});
   }
   EcritLigneBic(cle, kLigneSel6C, n, {m(sommeI), m(sommeS), m(sommeS - sommeI)});

@@ -177,8 +177,11 @@ RetraitesSel EstimeRetraitesSel(const EnteteEtudeSel& entete, const ResultatsEtu
                  ? PointsBasePeriodeLiberale(client, p.debut, p.fin, p.enCours, supplementaire, force)
                  : PointsBaseProfLiberales(cle30, supplementaire, force);
     };
+    // A year's income with that year's premium, on both ways: the mean
+    // premium, never the premiums of every year added to one year's income.
+    const double extraI = n > 0 ? madelin / n : 0;
     pi.Base = static_cast<float>(
-        Arrondi2(pointsBase(static_cast<float>(madelin), RevenuForce(moyenneI))));
+        Arrondi2(pointsBase(static_cast<float>(extraI), RevenuForce(moyenneI))));
     ps.Base = static_cast<float>(
         Arrondi2(pointsBase(static_cast<float>(extraS), RevenuForce(moyenneS))));
   }

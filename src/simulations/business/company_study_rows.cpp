@@ -212,10 +212,11 @@ void EcritTresoreriesComparees(const std::string& cle, const AnneesSel& a) {
   double ti = 0, ts = 0;
   for (int i = 0; i < a.n(); ++i) {
     // Flows with flows: the company's balance carries the years before.
-    const double e = a.r.Individuel[i].Disponible, s = FluxTresorerieSociete(a.r.Societe[i]);
-    // The totals add the figures printed above them, as the budgets' do.
-    ti += ConvertitEnReel(Entier(e));
-    ts += ConvertitEnReel(Entier(s));
+    // The gap and the totals are those of the printed euros, as the budgets' are.
+    const double e = ConvertitEnReel(Entier(a.r.Individuel[i].Disponible));
+    const double s = ConvertitEnReel(Entier(FluxTresorerieSociete(a.r.Societe[i])));
+    ti += e;
+    ts += s;
     EcritLigneInterfa(cle, kLigneSel6B, i, 0,
                       Joint({a.annees[i], Entier(e), Entier(s), Entier(s - e)}));
   }

@@ -37,6 +37,7 @@ TotauxEcheancierImprime ParcourtPeriodesEcheancier(
       }
     } else {
       ++annee;
+      capitalAnnee = interetsAnnee = 0;
     }
   }
   return t;

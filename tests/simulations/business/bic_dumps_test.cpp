@@ -109,6 +109,37 @@ TEST_F(BicDumps, CumulatedIncomesOneFigureOnEveryPage) {
   EXPECT_EQ(d[0], bilan[1]);
 }
 
+// The treasuries compared: each year's gap is the difference of the two
+// euros printed beside it, and the totals row adds the printed figures
+// (the contribution printed 62 655 and 46 444 with a gap of -16 212, the
+// difference of the unrounded flows).
+TEST_F(BicDumps, TheTreasuriesGapIsThatOfThePrintedEuros) {
+  ScriptedHostForTest hote("");
+  for (const bool vente : {true, false}) {
+    const char* etude = vente ? "sale" : "contribution";
+    SupprimeLignesInterfa(kJob);
+    if (vente)
+      PrepareImpBicV(kVente, kJob);
+    else
+      PrepareImpBic(kApport, kJob);
+    const auto lignes = Lignes("IW_SIMSEL6B");
+    ASSERT_FALSE(lignes.empty()) << etude;
+    long individuel = 0, societe = 0, ecart = 0;
+    for (const std::string& l : lignes) {
+      const auto x = CellulesSansBlancs(l);
+      ASSERT_GE(x.size(), 4u) << l;
+      EXPECT_EQ(std::stol(x[3]), std::stol(x[2]) - std::stol(x[1])) << etude << ": " << l;
+      individuel += std::stol(x[1]);
+      societe += std::stol(x[2]);
+      ecart += std::stol(x[3]);
+    }
+    const auto total = CellulesSansBlancs(Lignes("IW_SIMSEL6C").at(0));
+    EXPECT_EQ(std::stol(total[0]), individuel) << etude;
+    EXPECT_EQ(std::stol(total[1]), societe) << etude;
+    EXPECT_EQ(std::stol(total[2]), ecart) << etude;
+  }
+}
+
 TEST_F(BicDumps, GarnierShopContributedToTheSarl) {
   ScriptedHostForTest hote("");
   const auto revenus = ContenuFichier("REVENUS", "CODCLEF");

@@ -88,10 +88,16 @@ TEST_F(EstimationRetraiteSel, ALowerRemunerationLosesPensionAnEqualOneNone) {
   for (const auto& e : {bas.Individuel[3], bas.Societe[3]}) EXPECT_EQ(e.Total(), 0);
 }
 
-TEST_F(EstimationRetraiteSel, ExtraIncomeIsATotalInThePracticeAndAnAverageInTheCompany) {
+// The basic points stand on a year's income with that year's premium: the
+// practice and the company paying the same income and the same premium earn
+// the same points (the practice once added the four years' premiums to one
+// year's income).
+TEST_F(EstimationRetraiteSel, ExtraIncomeIsAYearlyAverageOnBothWays) {
   Profession(kMedecinRs);
   const RetraitesSel r = EstimeRetraitesSel(Entete(kMedecinRs), Annees(4, 50000, 50000, 2000));
-  EXPECT_GT(r.PointsIndividuel.Base, r.PointsSociete.Base);
+  EXPECT_FLOAT_EQ(r.PointsIndividuel.Base, r.PointsSociete.Base);
+  const RetraitesSel sans = EstimeRetraitesSel(Entete(kMedecinRs), Annees(4, 50000, 50000));
+  EXPECT_GT(r.PointsIndividuel.Base, sans.PointsIndividuel.Base);
   // no simulated year: no extra income at all on the company way
   const RetraitesSel vide = EstimeRetraitesSel(Entete(kMedecinRs), Annees(0, 0, 0));
   EXPECT_EQ(vide.Message, "");

@@ -92,6 +92,56 @@ std::vector<std::vector<std::string>> Cellules(const std::string& code) {
   return r;
 }
 
+// The treasuries compared, both ways of moving the practice: each year's
+// gap is the difference of the two euros printed beside it, and the totals
+// row adds the printed figures.
+TEST_F(SelarlDumps, TheTreasuriesGapIsThatOfThePrintedEuros) {
+  for (const bool vente : {true, false}) {
+    SupprimeLignesInterfa(kJobSelarl);
+    if (vente)
+      PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
+    else
+      PrepareImpSelarl2("SIM_SEL3        010000051001", kJobSelarl);
+    const auto lignes = Cellules("IW_SIMSEL6B");
+    ASSERT_FALSE(lignes.empty()) << vente;
+    long individuel = 0, societe = 0, ecart = 0;
+    for (const auto& x : lignes) {
+      ASSERT_GE(x.size(), 4u);
+      EXPECT_EQ(std::stol(x[3]), std::stol(x[2]) - std::stol(x[1])) << vente << " " << x[0];
+      individuel += std::stol(x[1]);
+      societe += std::stol(x[2]);
+      ecart += std::stol(x[3]);
+    }
+    const auto total = Cellules("IW_SIMSEL6C").at(0);
+    EXPECT_EQ(std::stol(total[0]), individuel) << vente;
+    EXPECT_EQ(std::stol(total[1]), societe) << vente;
+    EXPECT_EQ(std::stol(total[2]), ecart) << vente;
+  }
+}
+
+// The company's loan schedule: the year-to-date capital and interest add
+// the euros printed above them in the year, as every schedule of the
+// suite does (02-2025 printed 2 108 under 1 052 and 1 055).
+TEST_F(SelarlDumps, TheLoanScheduleYearToDateSumsAddThePrintedEuros) {
+  PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
+  long capital = 0, interets = 0;
+  std::string annee;
+  int periodes = 0;
+  for (const auto& x : Cellules("IW_SIMSEL2")) {
+    if (x.size() < 8 || x[0].size() != 7 || x[0][2] != '-') continue;
+    if (x[0].substr(3) != annee) {
+      annee = x[0].substr(3);
+      capital = interets = 0;
+    }
+    interets += std::stol(x[1]);
+    capital += std::stol(x[2]);
+    EXPECT_EQ(std::stol(x[3]), capital) << x[0];
+    EXPECT_EQ(std::stol(x[6]), interets) << x[0];
+    ++periodes;
+  }
+  EXPECT_EQ(periodes, 84);
+}
+
 // The synthesis sets the two studies' own totals side by side, from the same
 // runs as its yearly chart, not the totals the entry screens stored with
 // each study (407 384 kept in the practice, 413 288 after the sale, 12 253
