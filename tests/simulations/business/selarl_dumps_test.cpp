@@ -161,7 +161,7 @@ TEST_F(SelarlDumps, TheLoanScheduleYearToDateSumsAddThePrintedEuros) {
 // after the contribution, the same pay, with 34 012 of reserves. No period
 // of activity is stored: her career runs from the practice's installation
 // (1 September 2000), its points those the study's incomes give, so the
-// pensions are 21 316 a year in the practice and 21 192 as manager, net of
+// pensions are 21 286 a year in the practice and 21 192 as manager, net of
 // the reductions for leaving at 64. Each is the figure the study's own
 // assessment prints ("IW_SimSel10A").
 TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
@@ -179,7 +179,7 @@ TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
   };
   const Cellule attendues[] = {
       {0, "357661", vente[5]},   // the practice kept
-      {1, "21316", ""},          // its pension
+      {1, "21286", ""},          // its pension
       {2, "360058", vente[1]},   // the manager after the sale, its withdrawals counted
       {3, "0", ""},              // the sale's reserves
       {11, "21192", ""},         // the pension after the sale

@@ -140,17 +140,18 @@ TEST_F(GarnierLegalForm, SaleStudyRetirement) {
 
 // The physiotherapist's pensions, no career period stored: her career runs
 // from the practice's installation (1 September 2000) to her retirement at
-// 64, its points those of the study's incomes: basic 10 161.56 - 508.08 in
-// the practice against 10 123.47 - 506.17 as manager, complementary
-// 9 530.31 - 476.52 against 9 438.26 - 471.91, supplementary 2 745.60 -
-// 137.28 on both sides (each fund's reduction for leaving before 65): 21 316
-// against 21 192, 124 short, which the contract's saving makes up (4 139 of
-// capital). Never a table of zeros for a person who contributes.
+// 64, its points those of the study's incomes, each year's with that year's
+// Madelin premium: basic 10 129.95 - 506.50 in the practice against
+// 10 123.47 - 506.17 as manager, complementary 9 530.31 - 476.52 against
+// 9 438.26 - 471.91, supplementary 2 745.60 - 137.28 on both sides (each
+// fund's reduction for leaving before 65): 21 286 against 21 192, 94 short,
+// which the contract's saving makes up (3 134 of capital). Never a table of
+// zeros for a person who contributes.
 TEST_F(GarnierLegalForm, SelarlSaleStudyRetirement) {
   Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt");
-  EXPECT_EQ(CumulRetraites(), (std::vector<std::string>{"Cumul", "", "21316", "21192", "-124"}));
-  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capital de 4 139 € qui lui "
-                         "permettra de percevoir le revenu manquant de 124 €."));
+  EXPECT_EQ(CumulRetraites(), (std::vector<std::string>{"Cumul", "", "21286", "21192", "-94"}));
+  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capital de 3 134 € qui lui "
+                         "permettra de percevoir le revenu manquant de 94 €."));
   EXPECT_TRUE(Contient("Détail des cotisations retraite"));
 }
 
