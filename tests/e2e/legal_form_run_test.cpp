@@ -89,9 +89,10 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
     // contributions, the basic pension 17.87 % up to the ceiling, the family
     // allowances' rate unrounded - 2 000 of Madelin - 5 716 of CSG and CRDS
     // on the base of those contributions, (60 000 + 19 628.79) x 0.74 x
-    // 9.7 %) leaves a gap of -16 212 (of the unrounded amounts); the annex
-    // shows the 15 000 of working capital beside the 900 000 of turnover.
-    testing::TrouveDansLOrdre(texte, {"(105 000 - 9 610)", "62 655", "46 444", "-16 212",
+    // 9.7 %) leaves a gap of -16 211, the difference of the printed euros;
+    // the annex shows the 15 000 of working capital beside the 900 000 of
+    // turnover.
+    testing::TrouveDansLOrdre(texte, {"(105 000 - 9 610)", "62 655", "46 444", "-16 211",
                                       "(210 000 - 26 310)", "900 000", "15 000"});
     EXPECT_EQ(texte.find("(105000"), std::string::npos);
   }

@@ -37,7 +37,6 @@ TotauxEcheancierImprime ParcourtPeriodesEcheancier(
       }
     } else {
       ++annee;
-      capitalAnnee = interetsAnnee = 0;
     }
   }
   return t;

@@ -21,7 +21,6 @@
 #include "foundation/text/wording.h"
 #include "simulations/business/company_study_rows.h"
 #include "simulations/business/company_study_simulation.h"
-#include "simulations/business/loan_schedule_rows.h"
 #include "simulations/business/selarl_rows.h"
 #include "simulations/business/selarl_sale_store.h"
 #include "simulations/business/takeover_common.h"
@@ -218,20 +217,47 @@ void EcritConstitutionSelarl(const std::string& cleSimulation, const std::string
 
   const LoanTerms emprunt = EmpruntSocieteSelarl(s);
   const std::string debut = s.DateEmprunt.Get();
-  TotauxEcheancierImprime totaux;
+  int mois = ConvertitEnEntier(CopyFrom(debut, 5, 2));
+  int annee = ConvertitEnEntier(CopyFrom(debut, 1, 4));
+  const int parAn = periodicite == 2 ? 4 : periodicite == 3 ? 1 : 12;
+  double interets = 0, capital = 0, echeances = 0, assurance = 0;
   if (nombre > 0) {
     BlocEcheancierReprise bloc;
     CalculeEcheancier(emprunt, "");
-    totaux = ParcourtPeriodesEcheancier(
-        nombre, periodicite, ConvertitEnEntier(CopyFrom(debut, 5, 2)),
-        ConvertitEnEntier(CopyFrom(debut, 1, 4)),
-        [&cle](int k, const std::vector<std::string>& cellules) {
-          EcritLigneInterfa(cle, kLigneSel2, 6 + k, 0, Joint(cellules, false));
-        });
+    const auto positif = [](float x) { return x > 0 ? double(x) : 0.0; };
+    double capitalAnnee = 0, interetsAnnee = 0;
+    for (int k = 1; k <= nombre && k <= DerniereLigneAmortissement; ++k) {
+      const LigneAmortissement& l = (*TableauAmortissement)[static_cast<size_t>(k)];
+      if (k == 1) assurance = nombre * positif(l.Assurance);
+      // The year's sums add the euros printed above them, as every schedule's.
+      capitalAnnee += std::nearbyint(positif(l.Capital));
+      interetsAnnee += std::nearbyint(positif(l.Interets));
+      EcritLigneInterfa(cle, kLigneSel2, 6 + k, 0,
+                        Joint({"  " + FormateEntier(mois, 2) + "-" + FormateEntier(annee, 4),
+                               Montant(positif(l.Interets)), Montant(positif(l.Capital)),
+                               Montant(capitalAnnee), Montant(positif(l.Assurance)),
+                               Montant(positif(l.Echeance)), Montant(interetsAnnee),
+                               Montant(positif(l.CapitalRestant))},
+                              false));
+      interets += std::nearbyint(positif(l.Interets));
+      capital += std::nearbyint(positif(l.Capital));
+      echeances += positif(l.Echeance);
+      if (parAn == 1) {
+        ++annee;
+        capitalAnnee = interetsAnnee = 0;
+      } else {
+        mois += 12 / parAn;
+        if (mois > 12) {
+          mois -= 12;
+          ++annee;
+          capitalAnnee = interetsAnnee = 0;
+        }
+      }
+    }
   }
   EcritLigneInterfa(cle, kLigneSel2, 6, 0,
-                    Joint({"", Montant(totaux.interets), Montant(totaux.capital),
-                           Montant(totaux.echeances), Montant(totaux.assurance)}));
+                    Joint({"", Montant(interets), Montant(capital), Montant(echeances),
+                           Montant(assurance)}));
 
   const FinancementVenteSel f = CalculeFinancementVente(e);
   EcritLigneInterfa(cle, kLigneSel2, 4, 0,

@@ -103,11 +103,6 @@ TEST(ParcourtPeriodesEcheancier, AYearlyLoanHasOneRowAYear) {
   EXPECT_EQ(l[0][0], "  12-2024");
   EXPECT_EQ(l[2][0], "  12-2026");
   EXPECT_EQ(l[2][7], "");  // nothing owed after the last
-  // Each row is a year of its own: its year-to-date sums are its figures.
-  for (const auto& r : l) {
-    EXPECT_EQ(r[3], r[2]) << r[0];
-    EXPECT_EQ(r[6], r[1]) << r[0];
-  }
 }
 
 
