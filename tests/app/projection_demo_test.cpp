@@ -164,13 +164,14 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
   // liabilities on that date: Sophie's car debt 9 600 less the 4 800 repaid
   // in 2025, the in-fine loan 70 000 and the amortising one 220 000 - 131 x
   // 916.67 = 99 916.67: 174 717. The
-  // IFI base is the dossier's own on 1 January: the real estate, the main
-  // home less 30 %, 1 780 000, less the amortising loan's 110 000 and the
-  // in-fine loan as if repaid by fifteenths, 70 000 x 10/15 = 46 666.67;
+  // IFI base takes the debts of the same day: the real estate, the main
+  // home less 30 %, 1 780 000, less the amortising loan's 99 916.67 and the
+  // in-fine loan less a fifteenth per full year elapsed since 01/01/2020,
+  // six by the end of 31/12/2025, 70 000 x 9/15 = 42 000: 1 638 083.33;
   // the car debt finances no real estate, and the securities, accounts and
   // life insurance are out of the base as the opening's selections leave
-  // them. Its IFI, 0.7 % less 6 600, is 4 763: the incomes stored with the
-  // IFI keep the 75 % cap away.
+  // them. Its IFI, 0.7 % less 6 600, is 4 866.58, 4 867: the incomes stored
+  // with the IFI keep the 75 % cap away.
   const std::vector<std::string> pat = CellulesDemo(LigneDemo(lignes, "IW_SIMPRJPAT|00001|00001|"));
   ASSERT_EQ(pat.size(), 7u) << LigneDemo(lignes, "IW_SIMPRJPAT|00001|00001|");
   EXPECT_EQ(pat[0], "31/12/2025");
@@ -178,8 +179,8 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
   EXPECT_EQ(pat[2], "2 362 000");
   EXPECT_EQ(pat[3], "174 717");
   EXPECT_EQ(pat[4], "2 187 283");
-  EXPECT_EQ(pat[5], "1 623 333");
-  EXPECT_EQ(pat[6], "4 763");
+  EXPECT_EQ(pat[5], "1 638 083");
+  EXPECT_EQ(pat[6], "4 867");
   EXPECT_NEAR(ConvertitEnReel(pat[6]), 0.007 * ConvertitEnReel(pat[5]) - 6600, 1);
   // A year on, the amortising loan owes 12 x 916.67 less and the car debt
   // is repaid: 88 916.67 + 70 000 = 158 917; each asset has grown by its
@@ -196,8 +197,8 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
   EXPECT_EQ(bud[2], "126 800");
   EXPECT_EQ(bud[3], "27 600");
   // The first year's taxes: the stored return on the household's three
-  // parts, 15 005 and its levies 2 147, with the IFI above: 21 915.
-  EXPECT_EQ(bud[5], "21 915");
+  // parts, 15 005 and its levies 2 147, with the IFI above: 22 019.
+  EXPECT_EQ(bud[5], "22 019");
   // Both death scenarios, with their heirs.
   EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJSUC|00001|00001|"), "3,Lucas,Emma,Sophie");
   EXPECT_NE(LigneDemo(lignes, "IW_SIMPRJSUC|00002|00001|"), "<none>");
@@ -207,16 +208,16 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
   // couple's assets (the main home at 80 %) 1 006 000, less half the loans
   // owed on 31 December, (99 916.67 + 70 000) / 2 = 84 958, half the year's
   // income tax and levies and IFI (community debts), (15 005 + 2 147
-  // + 4 763) / 2 = 10 958, and the funeral expenses 1 500, each row in whole
-  // euros: 908 584; with Lucas's 60 000 gift, 968 584; Sophie's quarter
-  // 242 146, each child 363 219, Lucas less his gift and Emma less her full
-  // allowance both taxed on 263 219: 1 380.75 + 247 287 x 20 % = 50 838.15,
-  // owed 50 838. Sophie: the same less what is left of her car debt on
-  // 31 December, 9 600 - 4 800 = 4 800: 903 784; Pierre's quarter 225 946,
-  // each child 338 919, taxed on 238 919: 1 380.75 + 222 987 x 20 %
-  // = 45 978.15, owed 45 978.
-  EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJSUC|00001|00003|"), "20251231,101 676,50 838,50 838,0,");
-  EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJSUC|00002|00003|"), "20251231,91 956,45 978,45 978,0,");
+  // + 4 867) / 2 = 11 010, and the funeral expenses 1 500, each row in whole
+  // euros: 908 532; with Lucas's 60 000 gift, 968 532; Sophie's quarter
+  // 242 133, each child 363 199.50, Lucas less his gift and Emma less her
+  // full allowance both taxed on 263 199.50: 1 380.75 + 247 267.50 x 20 %
+  // = 50 834.25, owed 50 834. Sophie: the same less what is left of her car
+  // debt on 31 December, 9 600 - 4 800 = 4 800: 903 732; Pierre's quarter
+  // 225 933, each child 338 899.50, taxed on 238 899.50: 1 380.75
+  // + 222 967.50 x 20 % = 45 974.25, owed 45 974.
+  EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJSUC|00001|00003|"), "20251231,101 668,50 834,50 834,0,");
+  EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJSUC|00002|00003|"), "20251231,91 948,45 974,45 974,0,");
   // The dossier is left as it was: its work date, the open dossier, no copy.
   EXPECT_EQ(DateSimulation, "20250101");
   EXPECT_EQ(CodeDossierCourant, "010000011");
@@ -280,7 +281,7 @@ TEST_F(ProjectionDemo, APassCutShortSaysWhyAndLeavesNoCopyNorFalseMessage) {
 
 // The rows the wealth projection report's golden prints from. Their figures
 // are those checked above: year 1's 2 362 000 of assets, 174 717 of
-// liabilities, the IFI base 1 623 333 and its 4 763, each death's duties.
+// liabilities, the IFI base 1 638 083 and its 4 867, each death's duties.
 TEST_F(ProjectionDemo, TheRowsTheReportPrintsFrom) {
   testing::ScriptedHostForTest hote("");
   const std::string cle = PrepareImpProject("010000011", nullptr, "20250101120000");
@@ -315,7 +316,7 @@ TEST_F(ProjectionDemo, TheStudyPrintsFromTheCollectedRows) {
   // Year 1's assets, liabilities and net wealth, its IFI base and IFI, and
   // the duties of each first death, as the rows give them.
   for (const char* attendu :
-       {"2 362 000", "174 717", "2 187 283", "1 623 333", "4 763", "101 676", "91 956",
+       {"2 362 000", "174 717", "2 187 283", "1 638 083", "4 867", "101 668", "91 948",
         "du client", "du conjoint"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu;
   // The group, cover, divider, parameters, seven evolutions and the

@@ -35,10 +35,11 @@ struct Projection {
 // + 35 000 + 150 000 = 2 362 000; owed on that day the in-fine loan 70 000,
 // the amortising one 220 000 - 131 x 916.67 = 99 916.67 and the car debt
 // 9 600 less the 4 800 repaid in 2025: 174 717, net 2 187 283. The IFI
-// base: the main home at 70 %, the other real estate whole, less the
-// amortising loan's 110 000 owed on 1 January and the in-fine loan by
-// fifteenths, 70 000 x 10 / 15: 1 623 333; IFI 1 623 333 x 0.7 % - 6 600
-// = 4 763 (CGI 977). Each asset grows by its class's rate: 31/12/2026, the
+// base, on the same day: the main home at 70 %, the other real estate
+// whole, less the amortising loan's 99 916.67 and the in-fine loan less a
+// fifteenth per full year elapsed since 01/01/2020, 70 000 x 9 / 15
+// (CGI 974): 1 638 083; IFI 1 638 083.33 x 0.7 % - 6 600 = 4 867 (CGI 977).
+// Each asset grows by its class's rate: 31/12/2026, the
 // homes 1 520 000 x 1.025 = 1 558 000, the flat 520 000 x 1.03 = 535 600,
 // the land 40 000 x 1.01 = 40 400, the securities 85 000 x 1.04 = 88 400,
 // the accounts 47 000 x 1.015 = 47 705, the life insurance (no yield)
@@ -57,7 +58,7 @@ struct Projection {
 // debt's 4 800 in 2025 and 2026 only: from 2027 the loans' 11 000 + 1 400
 // = 12 400. At Sophie's death in year 1 the debt repaid in 2025
 // leaves her estate 4 800 more, each child 4 800 x 3/4 / 2 = 1 800 more,
-// taxed at 20 %: 45 618 + 360 = 45 978.
+// taxed at 20 %: 45 614 + 360 = 45 974.
 //
 // The older wealth and budget projection, in euros of 2025: each class grows
 // by its rate and is divided by the inflation, as in the other projections.
@@ -112,7 +113,7 @@ struct Projection {
 // 1.01^19, 2 910 501, no loan left: 2 500 + 1 270 000 x 0.7 % + 340 501 x
 // 1 % = 14 795 (CGI 977).
 const std::vector<std::string> kProject = {"31/12/2025", "50 - 48", "2 362 000", "174 717",
-                                           "2 187 283", "1 623 333", "4 763"};
+                                           "2 187 283", "1 638 083", "4 867"};
 const std::vector<std::string> kProject2026 = {"31/12/2026", "51 - 49", "2 420 105", "158 917",
                                                "2 261 188"};
 const std::vector<std::string> kProjectRisque = {"31/12/2025", "237 000", "2 040 000", "85 000", "0"};
@@ -123,11 +124,12 @@ const std::vector<std::string> kProjectClasses = {"31/12/2025", "47 000", "2 040
 // The taxes of 2027 take the rents of 2026 grown at 2.5 %: the flat's return
 // 14 760 - 2 920 - 1 400, income tax 16 020 and levies 1 796; the dividends
 // received in 2026, 2 472, 12.8 % of flat-rate tax (316) and 18.6 % of
-// levies (460, the CSG on investment income at 10.6 % from 2026); IFI 5 642:
-// 24 234. Left of the year: 132 119 - 28 715 - 12 400 - 24 234 = 66 770.
+// levies (460, the CSG on investment income at 10.6 % from 2026); IFI 5 746
+// (the loans owed on 31/12/2027): 24 338. Left of the year: 132 119
+// - 28 715 - 12 400 - 24 338 = 66 666.
 const std::vector<std::string> kProjectBudget2027 = {"31/12/2027", "52 - 50", "132 119", "28 715",
-                                                     "12 400", "24 234", "66 770"};
-const std::vector<std::string> kProjectDecesConjoint = {"2025", "91 956", "45 978", "45 978"};
+                                                     "12 400", "24 338", "66 666"};
+const std::vector<std::string> kProjectDecesConjoint = {"2025", "91 948", "45 974", "45 974"};
 // What the household must pay, its expenses 27 600 and repayments 17 200,
 // an indispensable use of its income.
 const std::vector<std::string> kProjectUsages = {"31/12/2025", "0", "44 800", "0"};
@@ -168,8 +170,8 @@ const std::vector<std::string> kBudget2027 = {"2027", "126 989", "11 918"};
 const std::vector<std::string> kBudget2035 = {"2035", "127 768", "58 272"};
 const std::vector<std::string> kProjectIfi2044 = {"31/12/2044", "69 - 67", "3 781 545", "0",
                                                   "3 781 545", "2 910 501", "14 795"};
-const std::vector<std::string> kProjectDeces2033 = {"2033", "142 442", "71 221", "71 221"};
-const std::vector<std::string> kProjectDeces2034 = {"2034", "136 098", "62 049", "74 049"};
+const std::vector<std::string> kProjectDeces2033 = {"2033", "142 434", "71 217", "71 217"};
+const std::vector<std::string> kProjectDeces2034 = {"2034", "136 090", "62 045", "74 045"};
 
 TEST_F(ProjectionsRun, EachProjectionPrintsFromItsCodeInEitherLayout) {
   ASSERT_EQ(Lance("projections.txt"), 0) << Transcript();

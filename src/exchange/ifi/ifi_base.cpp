@@ -46,12 +46,10 @@ constexpr int kDettesExclue = 125;
 constexpr int kRevenusMontant = 122;
 constexpr int kClipartMontantIFI = 1130;
 
-constexpr int kEmpruntTaux = 92;
 constexpr int kEmpruntTableLiee = 104;  // text of 8
 constexpr int kEmpruntCleLiee = 113;    // text of 17
 constexpr int kEmpruntExclu = 139;
 constexpr int kEmpruntSansCapital = 208;
-constexpr int kEmpruntTauxAssurance = 2408;
 
 // BIENRECU: the donor code (12) and the received value triples; BIENSDON:
 // the given value triples; DONATEUR: the flag and the relationship code.
@@ -270,22 +268,42 @@ bool ResidencePrincipale(const std::string& table, const Enreg& r) {
   return table == "IMMOBUSA" && Texte(r, kRubrique, 5) == "01001";
 }
 
-// Capital still owed on 1 January of the work year; in-fine loans count as
-// amortising ones without interest.
-double CapitalRestantEmprunt(const Enreg& r) {
-  Enreg copie = r;
-  const bool inFine = Texte(copie, kRubrique, 5) == "54002";
-  if (inFine) {
-    FixeTexte(copie, kRubrique, 5, "54001");
-    const float zero = 0;
-    std::memcpy(copie.data() + kEmpruntTaux, &zero, 4);
-    std::memcpy(copie.data() + kEmpruntTauxAssurance, &zero, 4);
-  }
-  // The schedule reads the loan from the file's buffer: lend it the copy.
+// The day whose end the loans are owed at: the one given, else 1 January of
+// the work year, the IFI's taxable event.
+std::string DateDettes(const std::string& date) {
+  return date.empty() ? CopyFrom(DonneDateDuJour(0), 1, 4) + "0101" : date;
+}
+
+// Full years from a loan's start to the end of the day (AAAAMMJJ); 0 when the
+// start is not a date or comes later.
+int AnneesEcoulees(const std::string& debut, const std::string& date) {
+  std::string lendemain;
+  AjouteJours(date, 1, lendemain);
+  const int d = ConvertitEnEntier(debut);
+  const int l = ConvertitEnEntier(lendemain);
+  if (debut.size() != 8 || d <= 0 || l <= 0) return 0;
+  const int n = l / 10000 - d / 10000 - (l % 10000 < d % 10000 ? 1 : 0);
+  return n > 0 ? n : 0;
+}
+
+// Capital still owed at the end of the day. An in-fine loan counts for its
+// amount less one part of it per full year elapsed since it was paid out, the
+// year begun not counted (CGI art. 974 II), not for the capital it still owes.
+double CapitalRestantEmprunt(const Enreg& r, const std::string& date) {
+  // The schedule reads the loan from the file's buffer: lend it the record.
   uint8_t* tampon = TamponHF("EMPRUNTS");
-  const Enreg garde(tampon, tampon + copie.size());
-  std::memcpy(tampon, copie.data(), copie.size());
-  const double capital = CapitalRestantEmpruntTampon(CopyFrom(DonneDateDuJour(0), 1, 4) + "0101");
+  const Enreg garde(tampon, tampon + r.size());
+  std::memcpy(tampon, r.data(), r.size());
+  double capital = 0;
+  if (Texte(r, kRubrique, 5) == "54002") {
+    const LoanTerms e = LitEmpruntTampon();
+    const int parAn = EcheancesParAn(e.Periodicite);
+    const double annees = static_cast<double>(NombreEcheances(e, parAn)) / parAn;
+    const int ecoulees = AnneesEcoulees(SupprimeEspaces(e.DateDebut), date);
+    capital = annees > ecoulees ? e.Montant * (1 - ecoulees / annees) : 0;
+  } else {
+    capital = CapitalRestantEmpruntTampon(date);
+  }
   std::memcpy(tampon, garde.data(), garde.size());
   return capital;
 }
@@ -314,7 +332,7 @@ namespace {
 
 // The walks of a file, on its records as read (lus) or as they read them.
 void CumuleValeurs(const std::string& table, const std::string& client, int ligne, int colonne,
-                   std::vector<Enreg>* lus) {
+                   std::vector<Enreg>* lus, const std::string& dateDettes = "") {
   if (table == "EMPRUNTS") DettesResidencePrincipaleIFI = 0;
   if (table == "IMMOBUSA") ValeurResidencePrincipaleIFI = 0;
   Transmissions transmissions(client);
@@ -342,7 +360,7 @@ void CumuleValeurs(const std::string& table, const std::string& client, int lign
     if (table == "EMPRUNTS") {
       valeur = 0;
       if (EmpruntCompte(r) && MetEnMajuscules(Texte(r, kEmpruntSansCapital, 1)) != "O")
-        valeur = CapitalRestantEmprunt(r);
+        valeur = CapitalRestantEmprunt(r, DateDettes(dateDettes));
       const std::string liee = Texte(r, kEmpruntCleLiee, 17);
       if (Texte(r, kEmpruntTableLiee, 8) == "IMMOBUSA" && CopyFrom(liee, 10, 5) == "01001") {
         DettesResidencePrincipaleIFI = static_cast<float>(DettesResidencePrincipaleIFI + valeur);
@@ -430,7 +448,8 @@ void CumuleTableIFI(const std::string& table, const std::string& client, int lig
   Ajoute(ligne, colonne, a + b);
 }
 
-void CalculeAssietteIFI(const std::string& client, double /*extra*/) {
+void CalculeAssietteIFI(const std::string& client, double /*extra*/,
+                        const std::string& dateDettes) {
   if (!AssietteIFI || !LibellesIFI) return;
   std::memset(AssietteIFI, 0, kTailleAssietteIFI);
   std::memset(LibellesIFI, 0, kTailleLibellesIFI);
@@ -460,7 +479,7 @@ void CalculeAssietteIFI(const std::string& client, double /*extra*/) {
     CumuleExonerations(c.table, client, c.ligne, kColonneIFIExonere, partage);
   }
   CumuleValeursTableIFI("IMPOTS", client, kLigneIFIImpots, kColonneIFIPassif);
-  CumuleValeursTableIFI("EMPRUNTS", client, kLigneIFIEmprunts, kColonneIFIPassif);
+  CumuleValeurs("EMPRUNTS", client, kLigneIFIEmprunts, kColonneIFIPassif, nullptr, dateDettes);
   CumuleValeursTableIFI("DETTES", client, kLigneIFIEmprunts, kColonneIFIPassif);
   CumuleValeursTableIFI("REVENUS", client, kLigneIFIValeursMobilieres, kColonneIFIBrut);
 

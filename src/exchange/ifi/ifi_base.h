@@ -57,8 +57,11 @@ double TauxForfaitMobilierFortune(int annee);
 // Rebuilds the table and its labels for the household of the client code
 // (its first 8 characters select the records; CLIPART is read with the whole
 // code). `extra` is not entered: callers that tax it add it to the net total.
-// Does nothing when the table is not allocated.
-void CalculeAssietteIFI(const std::string& client, double extra);
+// The loans are those owed at the end of `dateDettes` (AAAAMMJJ): by default 1
+// January of the work year, the tax's taxable event; a projection gives the
+// date its assets are valued at. Does nothing when the table is not allocated.
+void CalculeAssietteIFI(const std::string& client, double extra,
+                        const std::string& dateDettes = "");
 
 // Walks the household's records of one file and adds each one's taxable value
 // (CumuleValeursTableIFI) or exempt part (CumuleExonerationsTableIFI) to a cell.

@@ -333,7 +333,8 @@ bool CalculeIFIProjection(XProjection& projection, RresultatPatrimonial& resulta
     RemplitDeclaration2042(foyer, anneeRevenus, nullptr, false, 0);
     AlloueZonesAssietteIFI();
     selections.Annee(projection, s);
-    CalculeAssietteIFI(foyer, 0);
+    // The loans of the row's own date, as its assets: one date a row.
+    CalculeAssietteIFI(foyer, 0, DonneDateDuJour(0));
     if (!RelitLigneImpot(cleIFI)) {
       // Later years keep what they held; the window and the work state must
       // not stay as the failed year left them.

@@ -351,19 +351,37 @@ TEST_F(IfiBase, OtherLiabilitiesAndTheirExclusions) {
   EXPECT_FLOAT_EQ(C(13, 4), 2500 - 16500);
 }
 
-TEST_F(IfiBase, AnInFineLoanCountsAsAnAmortisingOneWithoutInterest) {
-  uint8_t* b = Ajoute({.fichier = "EMPRUNTS", .rubrique = "54002", .numero = "001",
-                       .date = "20200101"});
-  FixeSimple(b, 84, 120000);  // amount
-  FixeSimple(b, 92, 3.5f);    // rate, percent
-  const int16_t ans = 10;
-  std::memcpy(b + 96, &ans, 2);
-  WriteRecordText(b + 98, 5, "32001");  // monthly
-  FixeSimple(b, 2408, 0.4f);       // insurance rate
-  Enregistre("EMPRUNTS");
-  CalculeAssietteIFI(kPersonneIfi1, 0);
-  // 48 of 120 equal instalments repaid by 1 January 2024.
-  EXPECT_FLOAT_EQ(C(11, 2), 72000);
+// An in-fine loan of 120 000 over ten years is deducted for its amount less a
+// tenth per full year since it was paid out (CGI 974 II), the year begun not
+// counted, whatever capital it still owes; at the end of 1 January of the
+// work year (2024) or of the day given.
+TEST_F(IfiBase, AnInFineLoanLosesATenthOfItsAmountPerFullYearElapsed) {
+  const struct {
+    const char* debut;
+    const char* dateDettes;
+    float du;
+  } cas[] = {
+      {"20200101", "", 72000},          // four full years
+      {"20200101", "20241231", 60000},  // five at the end of 31 December
+      {"20200101", "20240630", 72000},  // the fifth begun
+      {"20200701", "", 84000},          // three full years and a half: three
+      {"20200701", "20241231", 72000},
+      {"20130101", "", 0},              // past its term
+  };
+  for (const auto& c : cas) {
+    SupprimeParPrefixe("EMPRUNTS", "CODCLEF", kClient);
+    uint8_t* b = Ajoute({.fichier = "EMPRUNTS", .rubrique = "54002", .numero = "001",
+                         .date = c.debut});
+    FixeSimple(b, 84, 120000);  // amount
+    FixeSimple(b, 92, 3.5f);    // rate, percent
+    const int16_t ans = 10;
+    std::memcpy(b + 96, &ans, 2);
+    WriteRecordText(b + 98, 5, "32001");  // monthly
+    FixeSimple(b, 2408, 0.4f);            // insurance rate
+    Enregistre("EMPRUNTS");
+    CalculeAssietteIFI(kPersonneIfi1, 0, c.dateDettes);
+    EXPECT_FLOAT_EQ(C(11, 2), c.du) << c.debut << " " << c.dateDettes;
+  }
   HLitRecherche("EMPRUNTS", "CODCLEF", kPersonneIfi1 + "54002001");
   ASSERT_FALSE(HEnDehors());
   float taux;

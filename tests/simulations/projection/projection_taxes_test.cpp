@@ -416,6 +416,40 @@ TEST_F(ProjectionTaxes, IFIBelowTheThresholdAndItsLines) {
   EXPECT_EQ(DateSimulation, "20251231");
 }
 
+// A row values its assets on 31 December: the loans its base deducts are
+// those still owed that day. A zero-rate loan of 120 000 over ten years from
+// 1 January 2020, 1 000 a month from February 2020: 71 instalments paid by
+// 31/12/2025, 83 by 31/12/2026 (60 and 72 by the first of January).
+TEST_F(ProjectionTaxes, EachRowsIFIDeductsTheLoansOwedOnItsOwnDate) {
+  Salaire(40001);
+  HRaz("IMMORAPP");
+  EcritTexteItemHF("IMMORAPP", 1, "AB0000091");
+  EcritTexteItemHF("IMMORAPP", 2, "02001");
+  EcritTexteItemHF("IMMORAPP", 3, "001");
+  EcritReelItemHF("IMMORAPP", 4, 2000000);
+  HAjoute("IMMORAPP");
+  HRaz("EMPRUNTS");
+  EcritTexteItemHF("EMPRUNTS", 1, "AB0000091");
+  EcritTexteItemHF("EMPRUNTS", 2, "54001");
+  EcritTexteItemHF("EMPRUNTS", 3, "001");
+  EcritTexteItemHF("EMPRUNTS", 9, "20200101");
+  EcritReelItemHF("EMPRUNTS", 13, 120000);
+  EcritReelItemHF("EMPRUNTS", 15, 0);
+  SetItemInt16("EMPRUNTS", 16, 10);
+  EcritTexteItemHF("EMPRUNTS", 17, "32001");
+  HAjoute("EMPRUNTS");
+  Construit(2);
+  auto r = std::make_unique<RresultatPatrimonial>();
+  ScriptedHostForTest hote("");
+  ASSERT_TRUE(CalculeIFIProjection(projection, *r));
+  const float dus[] = {49000, 37000};
+  for (int s = 1; s <= 2; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_FLOAT_EQ(r->LigneISF(s, 11).Passif, dus[s - 1]);
+    EXPECT_FLOAT_EQ(r->LigneISF(s, 13).Taxable, 2000000 - dus[s - 1]);
+  }
+}
+
 // The household's IFI row gone in the middle of the pass: the pass stops,
 // closes its window, puts the copy back at year 1 and tells the user.
 TEST_F(ProjectionTaxes, AnUnreadableIFIRowStopsThePass) {

@@ -96,7 +96,7 @@ struct ChapitreEvolution {
   int cellules;
   SerieEvolution series[7];
   int hauteurLegende;
-  // Under the table: what a column's date is where a row holds two.
+  // Under the table: the date a row's columns are taken at.
   const char* note = nullptr;
 };
 
@@ -108,8 +108,7 @@ const ChapitreEvolution kChapitresEvolution[7] = {
      7,
      {{2, 3, "Actif"}, {3, 4, "Passif"}, {4, 5, "Actif Net"}, {5, 6, "Assiette IFI"}},
      30,
-     "Actif et passif au 31 décembre de l'année ; l'assiette IFI déduit les dettes dues au "
-     "1er janvier de l'année."},
+     "Actif, passif et assiette IFI au 31 décembre de l'année."},
     {6, "Evolution de l'exposition au risque", 5, "Evolution de l'exposition au risque",
      "IW_SIMPRJPAT", 3, kP5Entete, kP5,
      {"Dates", "Sécuritaire", "Equilibre", "Dynamique", "Offensif"},
