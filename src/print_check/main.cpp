@@ -207,13 +207,14 @@ int Check(const std::map<std::string, std::string>& options, const std::vector<s
     }
     const std::string text = Utf8ToCp1252(utf8);
     // A Word file holds its PDF's text without its columns, indents and
-    // page breaks: what rests on them (totals, empty tables and columns,
-    // pages, a title over its running title) is read on the PDF.
+    // the page breaks its sections do not make: what rests on them (totals,
+    // empty tables and columns, a title over its running title) is read on
+    // the PDF. A section holding only its titles is read on both.
     const std::string name = StudyName(path);
     const bool word = name.size() > 4 && name.compare(name.size() - 4, 4, ".doc") == 0;
     for (const Finding& f : source ? SpellLiterals(path, text, known) : CheckText(name, text, known, accented)) {
       if (word && (f.kind == Kind::WrongTotal || f.kind == Kind::EmptyTable || f.kind == Kind::EmptyColumn ||
-                   f.kind == Kind::EmptyPage || f.kind == Kind::RepeatedLine))
+                   f.kind == Kind::RepeatedLine))
         continue;
       bool covered = false;
       for (size_t i = 0; i < allowed.size(); ++i)

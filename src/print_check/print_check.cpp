@@ -1085,16 +1085,17 @@ std::string BlankBeforeStopIn(const std::string& line) {
   return {};
 }
 
-// A page that prints its running header and footer and nothing else: its
-// lines but the footer's (a cover or a divider has none) are one or two
-// titles, no figure and no sentence. The line of the first title; npos
-// for a page with something to say.
+// A page, or a Word file's section, that prints its running header and
+// footer and nothing else: its lines but the footer's (a cover or a divider
+// has none) are one or two titles, no figure, no sentence and no picture.
+// The line of the first title; npos for a page with something to say.
 size_t EmptyPageTitle(const std::vector<std::string>& lines) {
   bool footer = false;
   std::vector<size_t> content;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string t = Trimmed(lines[i]);
     if (t.empty()) continue;
+    if (t == kPictureLine) return std::string::npos;
     if (IsFooter(lines[i])) {
       footer = true;
       continue;

@@ -95,10 +95,14 @@ std::vector<Finding> SpellLiterals(const std::string& file, const std::string& s
 
 // The text of a Word file (RTF) as a word processor shows it, in the
 // program's encoding: paragraphs and table rows a line each, a table's cells
-// and tab stops apart by two blanks, a page break a form feed; pictures,
-// fields' instructions, hidden text, shapes' properties and the tables of
-// fonts, colours and styles left out; headers, footers and text boxes a
-// paragraph each where the file sets them. False when it is not RTF.
+// and tab stops apart by two blanks, a page break or a section on a new page
+// a form feed; a picture a line of its own, kPictureLine; a page-number or
+// page-count field the file gives no result for, its number (pages counted
+// from the text's start); fields' instructions, hidden text, shapes'
+// properties and the tables of fonts, colours and styles left out; headers,
+// footers and text boxes a paragraph each where the file sets them. False
+// when it is not RTF.
+inline constexpr const char* kPictureLine = "[image]";
 bool RtfText(const std::string& rtf, std::string* text);
 
 // The word in small letters, accents kept.

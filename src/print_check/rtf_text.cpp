@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -56,9 +57,19 @@ bool RtfText(const std::string& rtf, std::string* text) {
     bool skip = false;
     bool hidden = false;
     bool paragraph = false;  // closes with a line end of its own
+    bool field = false;      // a field's group
+    bool instruction = false;  // a field's instruction, read apart
     int uc = 1;  // the characters standing in for a \u character
   };
+  // A field the file gives no result for shows what a word processor works
+  // out: the page's number, the count of pages (known at the end).
+  struct Field {
+    std::string instruction;
+    bool result = false;
+  };
+  constexpr char kPageCount = '\x02';
   std::vector<State> stack{State{}};
+  std::vector<Field> fields;
   std::string out;
   int fallback = 0;  // stand-in characters still to drop
   const auto put = [&](const std::string& s) {
@@ -67,7 +78,11 @@ bool RtfText(const std::string& rtf, std::string* text) {
       --fallback;
       return;
     }
+    if (st.instruction && !fields.empty()) fields.back().instruction += s;
     if (!st.skip && !st.hidden) out += s;
+  };
+  const auto pageBreaks = [&] {
+    return std::count(out.begin(), out.end(), '\f') + std::count(out.begin(), out.end(), '\x01');
   };
   size_t i = 0;
   const size_t n = rtf.size();
@@ -78,6 +93,7 @@ bool RtfText(const std::string& rtf, std::string* text) {
     if (c == '{') {
       stack.push_back(stack.back());
       stack.back().paragraph = false;
+      stack.back().field = false;
       groupStart = true;
       starred = false;
       fallback = 0;
@@ -87,8 +103,18 @@ bool RtfText(const std::string& rtf, std::string* text) {
     if (c == '}') {
       if (stack.size() > 1) {
         const bool paragraph = stack.back().paragraph && !stack.back().skip;
+        const bool field = stack.back().field;
         stack.pop_back();
         if (paragraph && !out.empty() && out.back() != '\n') out += '\n';
+        if (field && !fields.empty()) {
+          const Field f = fields.back();
+          fields.pop_back();
+          std::string name;
+          for (const char k : f.instruction)
+            if (k != ' ') name += static_cast<char>(std::toupper(static_cast<unsigned char>(k)));
+          if (!f.result && name == "PAGE") put(std::to_string(pageBreaks() + 1));
+          if (!f.result && name == "NUMPAGES") put(std::string(1, kPageCount));
+        }
       }
       groupStart = false;
       starred = false;
@@ -143,6 +169,18 @@ bool RtfText(const std::string& rtf, std::string* text) {
     if (j < n && rtf[j] == ' ') ++j;
     i = j;
     State& st = stack.back();
+    // A picture shows, though not as text: a line of its own says where.
+    if (groupStart && word == "pict" && !st.skip && !st.hidden) {
+      if (!out.empty() && out.back() != '\n' && out.back() != '\f') out += '\n';
+      out += kPictureLine;
+      out += '\n';
+    }
+    if (groupStart && word == "field") {
+      st.field = true;
+      fields.emplace_back();
+    }
+    if (groupStart && word == "fldinst") st.instruction = true;
+    if (groupStart && word == "fldrslt" && !fields.empty()) fields.back().result = true;
     if (groupStart && (Unseen(word) || (starred && !ShownDestination(word)))) st.skip = true;
     if (groupStart && OwnParagraph(word)) {
       st.paragraph = true;
@@ -191,6 +229,9 @@ bool RtfText(const std::string& rtf, std::string* text) {
   }
   for (char& c : out)
     if (c == '\x01') c = '\f';
+  const std::string pages = std::to_string(pageBreaks() + 1);
+  for (size_t at = out.find(kPageCount); at != std::string::npos; at = out.find(kPageCount, at))
+    out.replace(at, 1, pages);
   *text = std::move(out);
   return true;
 }

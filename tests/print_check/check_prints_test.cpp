@@ -164,6 +164,24 @@ TEST(CheckPrints, FailsOnAnOpenFindingAndOnAStaleEntry) {
   }
 }
 
+// A Word file's section holding only its titles is a finding of its own,
+// as the page it starts would be in the PDF.
+TEST(CheckPrints, FailsOnAWordSectionHoldingOnlyItsTitles) {
+  Folder work;
+  const std::string pied = "Le pr\xC3\xA9sent document.  Page 2/3\n";
+  work.Write("texts/vide.doc.txt", "Couverture\n\f" + pied + "LE PATRIMOINE\nComposition du passif\n\f" + pied +
+                                       "Le passif est nul.\n");
+  work.Write("texts/plein.doc.txt", "Couverture\n\f" + pied + "LE PATRIMOINE\nComposition du passif\n[image]\n");
+  const auto check = [&](const std::string& text) {
+    return Shell("'" VELMORA_CHECK_PRINTS "' check '" + work.path() + "/texts/" + text + "'", work);
+  };
+  const Outcome vide = check("vide.doc.txt");
+  EXPECT_EQ(vide.status, 1) << vide.output;
+  EXPECT_NE(vide.output.find("vide.doc:2:2: empty-page: LE PATRIMOINE"), std::string::npos) << vide.output;
+  const Outcome plein = check("plein.doc.txt");
+  EXPECT_EQ(plein.status, 0) << plein.output;
+}
+
 // A title that lost an accent the other studies print it with: the
 // speller knows both spellings, the prints tell which one is the slip.
 TEST(CheckPrints, FindsAWordPrintedWithoutTheAccentItHasElsewhere) {

@@ -402,6 +402,47 @@ TEST(CheckText, FindsThePagesTablesAndColumnsWithNothingInThem) {
   }
 }
 
+// A Word section holding only its running header, footer and titles is
+// read as the page it starts: its text shows no picture, so a section whose
+// chart is all it says has its picture's line.
+TEST(CheckText, FindsAWordSectionHoldingOnlyItsTitles) {
+  const std::string pied =
+      "{\\header{\\tab\\par }}{\\footer{Le pr\\'e9sent document reprend l\\rquote ensemble des "
+      "informations.\\tab Page {\\field{\\*\\fldinst {\\cs17  page}}}/{\\field{\\*\\fldinst {\\cs17  "
+      "NUMPAGES }}}\\par }}";
+  // The title in two columns, as the current layout sets it; the older one
+  // sets it in a text box.
+  const std::string titre =
+      "\\sect \\sectd\\sbknone \\cols2 {\\par \\column \\par LE PATRIMOINE\\par Composition du passif\\par "
+      "\\sect }\\sectd\\sbknone \\par\\par ";
+  const std::string titreBoite =
+      "{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 202}}{\\shptxt \\pard LE PATRIMOINE >   Composition du "
+      "passif\\par}}}\\par\\par ";
+  const struct {
+    const char* what;
+    std::string corps;
+    std::vector<Kind> kinds;
+  } cases[] = {
+      {"a title over nothing", titre, {Kind::EmptyPage}},
+      {"a title in a text box over nothing", titreBoite, {Kind::EmptyPage}},
+      {"a title over a table row",
+       titre + "\\trowd\\cellx3000\\cellx5000\\pard\\intbl Emprunt\\cell 12 000\\cell\\row ", {}},
+      {"a title over a chart", titre + "\\pard \\qc {\\pict\\pngblip 89504e47}\\par ", {}},
+      {"a title in a text box over a chart", titreBoite + "\\pard \\qc {\\pict\\pngblip 89504e47}\\par ", {}},
+      {"a title over its line saying why",
+       titre + "Aucune dette n\\rquote est enregistr\\'e9e dans le dossier.\\par ", {}},
+  };
+  for (const auto& c : cases) {
+    const std::string rtf = "{\\rtf1\\ansi \\sectd Couverture\\par \\sect \\sectd " + pied + c.corps +
+                            "\\sect \\sectd " + pied + titre + "Le passif est nul.\\par }";
+    std::string text;
+    ASSERT_TRUE(RtfText(rtf, &text)) << c.what;
+    const std::vector<Finding> findings = CheckText("etude.doc", text, Known);
+    EXPECT_EQ(KindsOf(findings), c.kinds) << c.what << "\n" << Shown(findings) << text;
+    for (const Finding& f : findings) EXPECT_EQ(f.page, 2) << c.what;
+  }
+}
+
 // A word printed both with and without an accent is read as the slip
 // where it goes without: "periodiques" in a title, "Grace" at a sentence's
 // start; a capital may go without its own (Etude).
@@ -506,10 +547,14 @@ TEST(RtfText, ReadsWhatAWordProcessorShows) {
       {"a table's cells apart, a row a line",
        "{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl Revenus\\cell 1 200\\cell\\row}",
        "Revenus  1 200  \n"},
-      {"hidden text, pictures, fields' instructions left out",
+      {"hidden text and fields' instructions left out, a picture a line of its own",
        "{\\rtf1{\\v cach\\'e9}Vu"
        "{\\pict\\pngblip 89504e47}{\\field{\\*\\fldinst DATE}{\\fldrslt 17/12}}\\par}",
-       "Vu17/12\n"},
+       "Vu\n[image]\n17/12\n"},
+      {"a page number and count the file gives no result for, worked out",
+       "{\\rtf1 Un\\sect\\sectd {\\footer Page {\\field{\\*\\fldinst {\\cs17  page}}}/"
+       "{\\field{\\*\\fldinst {\\cs17  NUMPAGES }}}\\par}Deux\\sect\\sectd\\sbknone Trois\\page Quatre}",
+       "Un\f\nPage 2/3\nDeux\nTrois\fQuatre"},
       {"a header, a footer and a text box a paragraph each, a shape's properties and unknown "
        "destinations left out",
        "{\\rtf1{\\header Cabinet {\\b Conseil}}{\\footer Page {\\field{\\*\\fldinst page}{\\fldrslt 2}}}"

@@ -52,6 +52,20 @@ class Timp_rtf_document {
   float PositionY() const { return static_cast<float>(Canevas->Y()); }
 
   // Pages and margins.
+  // What is drawn and written from now on is part of (see ItemRole): a page,
+  // or a Word section, not the first, that holds only running headers,
+  // footers and titles says nothing and is left out of both.
+  void FixeRole(ItemRole role) {
+    Canevas->SetRole(role);
+    Rtf->FixeRole(role);
+  }
+  ItemRole Role() const { return Canevas->Role(); }
+  // The current page and Word section stand on their own however little
+  // they hold (a cover, a divider).
+  void GardePage() {
+    Canevas->KeepPage();
+    Rtf->GardeSection();
+  }
   void PremierePage(bool paysage, float haut, float bas, float gauche, float droite);
   void NouvellePage(bool paysage, float haut, float bas, float gauche, float droite);
   void ChangeOrientation(bool paysage, float haut, float bas, float gauche, float droite);

@@ -181,22 +181,26 @@ void Timp_rtf_document::FixeMargesEntetePied(float haut, float bas, float gauche
 void Timp_rtf_document::DebutEntete() {
   Canevas->SetMargins(MargeEnteteGauche, MargeEnteteDroite, MargeEnteteHaut, MargeEnteteBas);
   Canevas->BeginHeaderArea();
+  Rtf->DebutZone();
   Rtf->AppendRaw("{\\header{");
 }
 
 void Timp_rtf_document::FinEntete() {
   Rtf->AppendRaw("\\par }}");
+  Rtf->FinZone();
   Canevas->EndArea();
 }
 
 void Timp_rtf_document::DebutPied(bool renumerote) {
   Canevas->SetMargins(MargeEnteteGauche, MargeEnteteDroite, MargeEnteteHaut, MargeEnteteBas);
+  Rtf->DebutZone();
   Rtf->AppendRaw(std::string(renumerote ? " \\pgnrestart \\pgnstarts0 " : "") + "{\\footer{");
   Canevas->BeginFooterArea();
 }
 
 void Timp_rtf_document::FinPied() {
   Rtf->AppendRaw("\\par }}");
+  Rtf->FinZone();
   Canevas->NewLine();
   Canevas->EndArea();
 }

@@ -38,6 +38,21 @@ const char* MotAlignement(int alignement) {
   }
 }
 
+// Follows the groups a line opens and closes (a brace after a backslash is
+// text); false once more are closed than were open.
+bool AjouteAccolades(std::string_view ligne, int& profondeur) {
+  for (std::size_t i = 0; i < ligne.size(); ++i) {
+    if (ligne[i] == '\\') {
+      ++i;
+    } else if (ligne[i] == '{') {
+      ++profondeur;
+    } else if (ligne[i] == '}' && --profondeur < 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 // Bodies past this many bytes go on in a temporary file.
@@ -296,7 +311,11 @@ struct Trtf_parseur::Journal {
                        &Trtf_parseur::InsereImage,
                        &Trtf_parseur::AppendRaw,
                        &Trtf_parseur::ReinitEntete,
-                       &Trtf_parseur::CompleteTableCouleurs>;
+                       &Trtf_parseur::CompleteTableCouleurs,
+                       &Trtf_parseur::FixeRole,
+                       &Trtf_parseur::DebutZone,
+                       &Trtf_parseur::FinZone,
+                       &Trtf_parseur::GardeSection>;
 
   // As the body, kept in memory up to a limit and then in an anonymous
   // temporary file: a study of a thousand pages records megabytes. The
@@ -491,8 +510,11 @@ void Trtf_parseur::RemplitTableCouleurs() {
 }
 
 std::pair<std::string, std::string> Trtf_parseur::Preambule() {
-  std::string papier = "\\paperw" + std::to_string(largeurPapier_) + "\\paperh" +
-                       std::to_string(hauteurPapier_) + "\\margl" +
+  // A section still held is not written: the paper is the last written one's.
+  const int largeur = attente_ ? attente_->largeurPapier : largeurPapier_;
+  const int hauteur = attente_ ? attente_->hauteurPapier : hauteurPapier_;
+  std::string papier = "\\paperw" + std::to_string(largeur) + "\\paperh" +
+                       std::to_string(hauteur) + "\\margl" +
                        std::to_string(margeGauche_) + "\\margr" +
                        std::to_string(margeDroite_) + "\\margt" +
                        std::to_string(margeHaut_) + "\\margb" + std::to_string(margeBas_);
@@ -542,9 +564,7 @@ void Trtf_parseur::FermeLigne(std::size_t debut) {
     longues_.push_back(ligne.size());
   }
   ++nbLignes_;
-  derniereEstAccolade_ = ligne == "{";
-  if (ligne == "\\par" || ligne == "\\par " || ligne.ends_with("\\row\\pard"))
-    derniereFinitParagraphe_ = true;
+  NoteDerniereLigne(ligne);
   tampon_.append("\r\n", 2);
   if (tampon_.size() < kRtfLimiteTampon || debordementEchoue_) return;
   if (!debordement_) debordement_.reset(std::tmpfile());
@@ -561,10 +581,31 @@ void Trtf_parseur::FermeLigne(std::size_t debut) {
   if (debordement_) std::fseek(debordement_.get(), static_cast<long>(octetsDebordes_), SEEK_SET);
 }
 
+void Trtf_parseur::NoteDerniereLigne(std::string_view ligne) {
+  derniereEstAccolade_ = ligne == "{";
+  if (ligne == "\\par" || ligne == "\\par " || ligne.ends_with("\\row\\pard"))
+    derniereFinitParagraphe_ = true;
+}
+
 template <class F>
 void Trtf_parseur::AjouteFait(F&& ecrit) {
   if (!avecTexte_) {
     ++nbLignes_;
+    return;
+  }
+  if (attente_) {
+    Octets& o = attente_->octets;
+    const std::size_t debut = o.size();
+    ecrit(o);
+    const std::size_t n = o.size() - debut;
+    const std::string_view ligne(o.data() + debut, n);
+    NoteDerniereLigne(ligne);
+    // A group opened before the section and closed in it cannot be left
+    // out with it.
+    const bool isolee = AjouteAccolades(ligne, attente_->profondeur);
+    attente_->longueurs.push_back(n);
+    o.append("\r\n", 2);
+    if (!isolee) EcritSectionEnAttente();
     return;
   }
   const std::size_t debut = OuvreLigne();
@@ -838,6 +879,8 @@ void Trtf_parseur::FixeParagraphe(int alignement) {
 
 void Trtf_parseur::EcritTexte(const std::string& texte) {
   if (journal_) journal_->Note<&Trtf_parseur::EcritTexte>(texte);
+  if (attente_ && Parle() && texte.find_first_not_of(' ') != std::string::npos)
+    EcritSectionEnAttente();
   AjouteFait([&](Octets& l) { AjouteTexteRtf(l, texte); });
   derniereFinitParagraphe_ = false;
 }
@@ -948,6 +991,7 @@ void Trtf_parseur::DebutCellule() {
 
 void Trtf_parseur::EcritCellule(int alignement, const std::string& texte) {
   if (journal_) journal_->Note<&Trtf_parseur::EcritCellule>(alignement, texte);
+  if (attente_ && Parle()) EcritSectionEnAttente();
   const std::string_view mot = alignement == 2   ? "{\\qr "sv
                               : alignement == 3 ? "{\\qc "sv
                               : alignement == 4 ? "{\\qj "sv
@@ -975,6 +1019,14 @@ void Trtf_parseur::NouvelleSection(int haut, int bas, int gauche, int droite, bo
     nbLignes_ += 2;
     return;
   }
+  if (sectionOuverte_ && avecTexte_) {
+    LaisseSectionEnAttente();
+    attente_.emplace();
+    attente_->largeurPapier = largeurPapier_;
+    attente_->hauteurPapier = hauteurPapier_;
+    attente_->derniereEstAccolade = derniereEstAccolade_;
+    attente_->derniereFinitParagraphe = derniereFinitParagraphe_;
+  }
   largeurPapier_ = paysage ? 16840 : 11907;
   hauteurPapier_ = paysage ? 11907 : 16840;
   const int h = Twips(haut), b = Twips(bas), g = Twips(gauche), d = Twips(droite);
@@ -989,6 +1041,54 @@ void Trtf_parseur::NouvelleSection(int haut, int bas, int gauche, int droite, bo
   Ajoute("\\sectd ");
   Ajoute(formatSection_);
   sectionOuverte_ = true;
+}
+
+void Trtf_parseur::FixeRole(ItemRole role) {
+  if (journal_) journal_->Note<&Trtf_parseur::FixeRole>(role);
+  role_ = role;
+}
+
+void Trtf_parseur::DebutZone() {
+  if (journal_) journal_->Note<&Trtf_parseur::DebutZone>();
+  zone_ = true;
+}
+
+void Trtf_parseur::FinZone() {
+  if (journal_) journal_->Note<&Trtf_parseur::FinZone>();
+  zone_ = false;
+}
+
+void Trtf_parseur::GardeSection() {
+  if (journal_) journal_->Note<&Trtf_parseur::GardeSection>();
+  EcritSectionEnAttente();
+}
+
+void Trtf_parseur::EcritSectionEnAttente() {
+  if (!attente_) return;
+  SectionEnAttente a = std::move(*attente_);
+  attente_.reset();
+  auto image = a.images.begin();
+  std::size_t pos = 0;
+  for (std::size_t i = 0; i < a.longueurs.size(); ++i) {
+    if (image != a.images.end() && image->ligne == i) {
+      image->ligne = nbLignes_;
+      image->octet = octetsDebordes_ + tampon_.size();
+      images_.push_back(std::move(*image++));
+    }
+    Ajoute(std::string_view(a.octets.data() + pos, a.longueurs[i]));
+    pos += a.longueurs[i] + 2;
+  }
+}
+
+void Trtf_parseur::LaisseSectionEnAttente() {
+  if (!attente_) return;
+  // A group it opened and did not close holds what follows.
+  if (attente_->profondeur != 0) return EcritSectionEnAttente();
+  largeurPapier_ = attente_->largeurPapier;
+  hauteurPapier_ = attente_->hauteurPapier;
+  derniereEstAccolade_ = attente_->derniereEstAccolade;
+  derniereFinitParagraphe_ = attente_->derniereFinitParagraphe;
+  attente_.reset();
 }
 
 void Trtf_parseur::FixeMargesDocument(int haut, int bas, int droite, int gauche) {
@@ -1059,6 +1159,7 @@ void Trtf_parseur::InsereImage(int xTwips, int largeurCentiemes, bool placementD
     nbLignes_ += 3;
     return;
   }
+  if (attente_ && Parle()) EcritSectionEnAttente();
   if (placementDecale) {
     Ajoute("\\pard \\ql \\tx" + std::to_string(xTwips) + " " + "\\tab" + " ");
   } else {
@@ -1079,8 +1180,12 @@ void Trtf_parseur::InsereImage(int xTwips, int largeurCentiemes, bool placementD
                        std::to_string(h) + "\\picwgoal" +
                        std::to_string(Twips(largeurCentiemes / 100.0)) + "\\pichgoal" +
                        std::to_string(Twips(hauteurCentiemes / 100.0)) + "\r\n";
-  images_.push_back(
-      {nbLignes_, octetsDebordes_ + tampon_.size(), image, w, h, std::move(entete)});
+  if (attente_)
+    attente_->images.push_back(
+        {attente_->longueurs.size(), attente_->octets.size(), image, w, h, std::move(entete)});
+  else
+    images_.push_back(
+        {nbLignes_, octetsDebordes_ + tampon_.size(), image, w, h, std::move(entete)});
   Ajoute(kRtfImageEnAttente);
   // Ended here, or word processors carry the picture into whatever follows:
   // past a section break, onto the next page.

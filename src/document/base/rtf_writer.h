@@ -9,12 +9,14 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "document/base/print_constants.h"
+#include "platform/canvas/canvas_page.h"
 
 namespace velmora {
 
@@ -105,7 +107,21 @@ class Trtf_parseur {
   void FinLigne();
   void FinTableau() {}
 
+  // A section on a page of its own. One that says nothing (see FixeRole) is
+  // left out: from its break on, its lines are held and written only with
+  // the first text, table cell or picture of its body; the next section
+  // break, or the end of the text, finds them still held and drops them.
+  // The job's first section is always written.
   void NouvelleSection(int haut, int bas, int gauche, int droite, bool paysage);
+  // What the text written from now on is part of, as on the canvas: only a
+  // role that says something (RoleSaysSomething) speaks for its section.
+  void FixeRole(ItemRole role);
+  // A header's or footer's group, whose text never speaks for its section.
+  void DebutZone();
+  void FinZone();
+  // The current section stands on its own however little it holds (a cover,
+  // a divider): what it held is written now.
+  void GardeSection();
   void FixeMargesDocument(int haut, int bas, int droite, int gauche);
   void DebutSectionColonnes();
   void DefinitColonnes(double largeurGauche, double largeurDroite, double espace);
@@ -180,6 +196,8 @@ class Trtf_parseur {
 
   // One body line, appended to the body as it is saved (followed by CR LF).
   void Ajoute(std::string_view ligne);
+  // What the last line written tells the column breaks.
+  void NoteDerniereLigne(std::string_view ligne);
   // The same, the line written straight into the body by ecrit(body).
   template <class F>
   void AjouteFait(F&& ecrit);
@@ -209,6 +227,24 @@ class Trtf_parseur {
   };
   // The picture's whole group, or empty when it cannot be encoded.
   static std::string GroupeImage(const ImageEnAttente& image);
+
+  // A section whose body has said nothing yet: its lines as they will be
+  // written (each followed by CR LF), their pictures numbered within it, and
+  // what its break changed, given back when it is dropped.
+  struct SectionEnAttente {
+    Octets octets;
+    std::vector<std::size_t> longueurs;
+    std::vector<ImageEnAttente> images;
+    int largeurPapier = 0, hauteurPapier = 0;
+    int profondeur = 0;  // groups opened and not yet closed
+    bool derniereEstAccolade = false, derniereFinitParagraphe = true;
+  };
+  // The held section goes into the body, in its place.
+  void EcritSectionEnAttente();
+  // The held section is left out.
+  void LaisseSectionEnAttente();
+  // Whether the text written now speaks for its section.
+  bool Parle() const { return RoleSaysSomething(role_) && !zone_; }
 
   std::string entete_;
   std::string tablePolices_;
@@ -244,6 +280,9 @@ class Trtf_parseur {
   int largeurPapier_ = 11907, hauteurPapier_ = 16840;
   int style_ = 0;
   bool sectionOuverte_ = false;
+  std::optional<SectionEnAttente> attente_;
+  ItemRole role_ = ItemRole::Body;
+  bool zone_ = false;
   // The font last looked up in the font table, which only grows: the same
   // font again is in it.
   std::string derniereTablePolice_;

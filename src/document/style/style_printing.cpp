@@ -356,19 +356,18 @@ void Tsimpression::ImprimeElement(const std::string& motCle, const std::string& 
   // Titles and dividers are marked, so that a page never ends on a title
   // whose chapter starts overleaf, and so that a report's outline entry leads
   // to its first one. A cover has a page of its own and titles no report.
-  ReportCanvas& canevas = *Document->Canevas;
-  const ItemRole roleAvant = canevas.Role();
-  if (m == "TITRE" || m.rfind("INTERCALAIRE", 0) == 0)
-    canevas.SetRole(ItemRole::Title);
+  Timp_rtf_document& document = *Document;
+  const ItemRole roleAvant = document.Role();
+  if (m == "TITRE" || m.rfind("INTERCALAIRE", 0) == 0) document.FixeRole(ItemRole::Title);
   // A divider or a cover says what follows: its pages stand with their
   // titles alone, the one its list of sections runs onto too.
   const bool garde = m.rfind("INTERCALAIRE", 0) == 0 || m.rfind("GARDE", 0) == 0;
-  if (garde) canevas.KeepPage();
+  if (garde) document.GardePage();
   struct RetablitRole {
-    ReportCanvas& c;
+    Timp_rtf_document& d;
     ItemRole r;
-    ~RetablitRole() { c.SetRole(r); }
-  } retablit{canevas, roleAvant};
+    ~RetablitRole() { d.FixeRole(r); }
+  } retablit{document, roleAvant};
   if (m == "TITRE") {
     const std::vector<std::string> t = DecoupeTexte(parametres, 3, ";");
     if (!Contient(t[1], "(suite)")) {
@@ -412,7 +411,7 @@ void Tsimpression::ImprimeElement(const std::string& motCle, const std::string& 
     }
     AppliqueStyle("S::");
   }
-  if (garde) canevas.KeepPage();
+  if (garde) document.GardePage();
   AppliqueStyle("ANNULE");
 }
 

@@ -18,6 +18,12 @@ enum class Justify { Left, Right, Center, Block };
 // title, or the body.
 enum class ItemRole : uint8_t { Body, Header, Footer, TableHeading, Title };
 
+// Whether what a role marks says something of its own: a page (a Word
+// section) holding only running headers, footers and titles says nothing.
+inline bool RoleSaysSomething(ItemRole role) {
+  return role != ItemRole::Header && role != ItemRole::Footer && role != ItemRole::Title;
+}
+
 struct CanvasItem {
   enum class Kind { Text, Line, Rectangle, Picture };
   Kind kind = Kind::Text;

@@ -297,9 +297,8 @@ void ReportCanvas::StartFirstPage() {
 }
 
 bool ReportCanvas::SaysNothing(const CanvasPage& page) {
-  return std::all_of(page.items.begin(), page.items.end(), [](const CanvasItem& it) {
-    return it.role == ItemRole::Header || it.role == ItemRole::Footer || it.role == ItemRole::Title;
-  });
+  return std::none_of(page.items.begin(), page.items.end(),
+                      [](const CanvasItem& it) { return RoleSaysSomething(it.role); });
 }
 
 void ReportCanvas::NewPage() {

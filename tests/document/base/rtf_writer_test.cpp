@@ -609,6 +609,73 @@ TEST_F(RtfWriter, ARecordReplayedGivesTheBytesOfTheTextWrittenAtOnce) {
   EXPECT_FALSE(fs::exists(fichier + ".non"));
 }
 
+// A section that says nothing is left out with what it held, its pictures
+// too; the others keep theirs in place, and a group that runs past a
+// section break keeps the sections it spans.
+TEST_F(RtfWriter, ASectionThatSaysNothingIsLeftOutWithItsPictures) {
+  PictureDrawing d(40, 20);
+  d.FillRectangle(0, 0, 40, 20);
+  const PicturePtr graphe = d.Finish();
+  // A section with its running header and its title, under a logo when given.
+  const auto section = [](Trtf_parseur& r, const char* titre, const PicturePtr& logo = nullptr) {
+    r.NouvelleSection(10, 15, 20, 20, false);
+    r.DebutZone();
+    r.AppendRaw("{\\header{");
+    r.EcritTexte("Cabinet");
+    r.AppendRaw("\\par }}");
+    r.FinZone();
+    r.FixeRole(ItemRole::Title);
+    r.InsereImage(0, 2000, false, 1, logo, 1000);
+    r.EcritTexte(titre);
+    r.FixeRole(ItemRole::Body);
+    r.NouveauParagraphe();
+  };
+  const auto ecrit = [&](Trtf_parseur& r) {
+    r.NouvelleSection(10, 15, 20, 20, false);
+    r.EcritTexte("Couverture");
+    section(r, "Titre seul", graphe);
+    section(r, "Titre sur un graphe", graphe);
+    r.EcritTexte(" ");
+    r.InsereImage(0, 3000, false, 3, graphe, 1500);
+    section(r, "Intercalaire");
+    r.GardeSection();
+    // Columns that run onto the next page: what they opened stays open.
+    section(r, "Colonnes");
+    r.OuvreGroupe();
+    section(r, "Suite des colonnes");
+    r.AppendRaw("}");
+    section(r, "Titre final");
+  };
+  ecrit(rtf);
+  Trtf_parseur journal(TexteWord::Journal);
+  ecrit(journal);
+  const std::string texte = rtf.Document();
+  for (const auto& [mot, garde] : {std::pair{"Titre seul", false}, {"Titre sur un graphe", true},
+                                   {"Intercalaire", true}, {"Colonnes", true},
+                                   {"Suite des colonnes", true}, {"Titre final", false}})
+    EXPECT_EQ(texte.find(mot) != std::string::npos, garde) << mot;
+  // The title's picture held with its section, then the chart.
+  ASSERT_EQ(rtf.Images().size(), 2u);
+  const size_t premiere = texte.find("\\pngblip");
+  const size_t seconde = texte.find("\\pngblip", premiere + 1);
+  EXPECT_LT(texte.find("Couverture"), premiere);
+  EXPECT_LT(premiere, texte.find("Titre sur un graphe"));
+  EXPECT_LT(texte.find("Titre sur un graphe"), seconde);
+  EXPECT_LT(seconde, texte.find("Intercalaire"));
+  int groupes = 0;
+  for (size_t i = 0; i < texte.size(); ++i) {
+    if (texte[i] == '\\') ++i;
+    else if (texte[i] == '{') ++groupes;
+    else if (texte[i] == '}') EXPECT_GE(--groupes, 0) << i;
+  }
+  EXPECT_EQ(groupes, 0);
+  // The paper is the last written section's.
+  EXPECT_NE(texte.find("\\paperw11907\\paperh16840"), std::string::npos);
+  Trtf_parseur rejoue;
+  ASSERT_TRUE(journal.Rejoue(rejoue));
+  EXPECT_EQ(rejoue.Document(), texte);
+}
+
 // A long study's record goes on in a temporary file; read back in pieces, a
 // call whose arguments straddle two pieces is replayed whole.
 TEST_F(RtfWriter, ALongRecordReplaysWholeFromItsTemporaryFile) {

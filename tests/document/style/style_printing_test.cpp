@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "document/style/editions.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/wording.h"
+#include "platform/canvas/picture_data.h"
 #include "platform/clock.h"
 
 namespace velmora {
@@ -39,6 +41,7 @@ class Style : public ::testing::Test {
   // A fresh document and style layer, for the family and edition now set.
   void Prepare() {
     imp.reset();
+    rtf = Trtf_parseur();
     doc = std::make_unique<DocumentStyles>("IMPPAT", "K", "D", nullptr, nullptr, &rtf, &canevas);
     imp = std::make_unique<Tsimpression>(doc.get());
     imp->ChargePolices();
@@ -444,6 +447,73 @@ TEST_F(Style, PageBreakRepeatsTheChapterTitleWithSuite) {
   bool suite = false;
   for (const auto& it : canevas.Pages().back().items) suite |= it.text == "Actifs (suite)";
   EXPECT_TRUE(suite);
+}
+
+// One rule for the PDF and the Word text: a chapter whose title has nothing
+// under it is left out of both, the next one taking its place; what says
+// something keeps it, and a divider keeps its page however little it holds.
+TEST_F(Style, AChapterTitleOverNothingIsLeftOutOfThePagesAndTheWordText) {
+  PictureDrawing dessin(40, 20);
+  dessin.FillRectangle(0, 0, 40, 20);
+  const PicturePtr graphe = dessin.Finish();
+  const auto titre = [this] { imp->ImprimeElement("TITRE", "Patrimoine;Actifs;1"); };
+  const struct {
+    const char* what;
+    std::function<void()> chapitre;  // after its page break and running header
+    bool garde;
+  } cases[] = {
+      {"a title followed directly by the next chapter", titre, false},
+      {"a title over blank lines", [&] { titre(); imp->ImprimeElement("SAUT", "9,3"); }, false},
+      {"a title over a table",
+       [&] {
+         titre();
+         imp->NouveauTableau();
+         imp->AjouteLigne("TMG9/100,40/g,d", "Libell\xE9\\Montant");
+         imp->AjouteLigne("L1/100,40/g,d", "Maison\\500 000");
+         imp->AjouteLigne("FBG/100,40/g,d", " ");
+       },
+       true},
+      {"a title over a chart", [&] { titre(); doc->InsereImage(graphe, 0, 40, 20, 3); }, true},
+      {"a title over its one line saying why",
+       [&] { titre(); doc->EcritTexte("Aucun actif n'est enregistr\xE9 dans le dossier."); }, true},
+      {"a divider", [&] { imp->ImprimeElement("INTERCALAIRE", "0;Bilan;0;Actifs"); }, true},
+  };
+  const auto chapitre = [this](const std::function<void()>& corps) {
+    imp->SautPage(false, false, 10, 15);
+    imp->EcritEntetePied("1,1");
+    corps();
+  };
+  for (const bool actuelles : {true, false}) {
+    for (const auto& c : cases) {
+      ImpressionsActuelles = actuelles;
+      Prepare();
+      doc->EcritTexte("Couverture");
+      chapitre(c.chapitre);
+      chapitre([this] {
+        imp->ImprimeElement("TITRE", "Patrimoine;Passifs;1");
+        doc->EcritTexte("Aucune dette n'est enregistr\xE9" "e.");
+      });
+      // The document ends on a title over nothing: left out too.
+      chapitre([this] { imp->ImprimeElement("TITRE", "Retraite;Retraite estim\xE9" "e;1"); });
+      const std::string texte = rtf.Document();
+      int sections = 0;  // on a page of their own
+      for (const std::string& l : rtf.Lignes()) sections += l == "\\sectd ";
+      const std::string quoi = std::string(c.what) + (actuelles ? "" : " (older layout)");
+      EXPECT_EQ(canevas.PageCount(), c.garde ? 3 : 2) << quoi;
+      EXPECT_EQ(sections, canevas.PageCount()) << quoi;
+      EXPECT_EQ(texte.find("Actifs") != std::string::npos, c.garde) << quoi;
+      EXPECT_NE(texte.find("Passifs"), std::string::npos) << quoi;
+      EXPECT_EQ(texte.find("Retraite"), std::string::npos) << quoi;
+      int groupes = 0;
+      for (size_t i = 0; i < texte.size(); ++i) {
+        if (texte[i] == '\\') ++i;
+        else if (texte[i] == '{') ++groupes;
+        else if (texte[i] == '}') --groupes;
+      }
+      EXPECT_EQ(groupes, 0) << quoi;
+    }
+  }
+  ImpressionsActuelles = true;
 }
 
 TEST_F(Style, TableBreaksPagesThroughTheStyleLayer) {

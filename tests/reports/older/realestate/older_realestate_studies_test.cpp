@@ -36,15 +36,17 @@ std::string RangeeJob(const char* code, int n1, int n2, const std::string& cellu
          " | DU0000011," + cellules + "\n";
 }
 
-// A result chapter's stand-in: its title on its own page.
-void ChapitreFactice(LayoutReport& r, const char* titre) {
+// A result chapter's stand-in: its title on its own page, over one line
+// when it says something.
+void ChapitreFactice(LayoutReport& r, const char* titre, bool ditQuelqueChose) {
   Tsimpression s(&r);
   r.OuvreChapitre(s, std::string("TEST ; ") + titre + " ;DIVUVA");
+  if (ditQuelqueChose) r.EcritTexte("Ligne du chapitre");
   r.FermeChapitre();
 }
 
 // A study with stand-ins for the result chapters of the given fields.
-template <class Base>
+template <class Base, bool DitQuelqueChose = false>
 class AvecResultats : public Base {
  public:
   using Base::Base;
@@ -52,7 +54,7 @@ class AvecResultats : public Base {
   std::function<void()> CorpsChapitre(int champ) override {
     const char* titre = champ == 4 ? "Flux" : champ == 5 ? "Imposition" : "Comparatif";
     if (champ != 4 && champ != 5 && champ != 8) return {};
-    return [this, titre] { ChapitreFactice(*this, titre); };
+    return [this, titre] { ChapitreFactice(*this, titre, DitQuelqueChose); };
   }
 };
 
@@ -124,17 +126,24 @@ TEST_F(OlderRealEstateStudies, RentalDriverPrintsTheChosenChaptersAndNumbersTheC
 }
 
 TEST_F(OlderRealEstateStudies, PropertyIncomeVariantOpensTaxFlowsLandscapeAndTaxationPortrait) {
-  Etude<AvecResultats<Timp_SimAcquisImmoRF>>("IMPVELMORRF", RangeeJob("IWVELMORPARA", 1, 0, "RF"),
-                                             "IMPVELMORRF,1,O,O,O,O");
+  Etude<AvecResultats<Timp_SimAcquisImmoRF, true>>(
+      "IMPVELMORRF", RangeeJob("IWVELMORPARA", 1, 0, "RF"), "IMPVELMORRF,1,O,O,O,O");
   const auto& pages = canevas.Pages();
-  // Divider, parameters; the tax flows and the taxation, with no row, say
-  // nothing on the page and are left out there. The Word text keeps the tax
-  // flows' landscape section; the taxation turns the pages back to portrait.
-  ASSERT_EQ(pages.size(), 2u);
+  // Divider, parameters, tax flows, taxation.
+  ASSERT_EQ(pages.size(), 4u);
   EXPECT_FALSE(pages[1].landscape);
+  EXPECT_TRUE(pages[2].landscape);
+  EXPECT_FALSE(pages[3].landscape);
   EXPECT_NE(rtf.Document().find("\\lndscpsxn"), std::string::npos);
   EXPECT_FALSE(canevas.Landscape());
   EXPECT_EQ(Elements("Titre").back(), "TEST ; Imposition ;DIVUVA");
+  // Over nothing, both chapters are left out of the pages and the Word text
+  // alike; the pages end portrait.
+  Etude<AvecResultats<Timp_SimAcquisImmoRF>>("IMPVELMORRF", RangeeJob("IWVELMORPARA", 1, 0, "RF"),
+                                             "IMPVELMORRF,1,O,O,O,O");
+  EXPECT_EQ(canevas.Pages().size(), 2u);
+  EXPECT_EQ(rtf.Document().find("\\lndscpsxn"), std::string::npos);
+  EXPECT_FALSE(canevas.Landscape());
 }
 
 TEST_F(OlderRealEstateStudies, FurnishedComparisonNeedsItsRows) {
