@@ -346,15 +346,15 @@ void EcritProjectionImpProjPat(const std::string& client, const std::string& cle
     }
     for (int y = 0; y <= duree; ++y) {
       std::string t = FormateEntier(y0 + y, 4);
-      // The total adds the euros printed beside it (as every total of the
-      // study), the score weighs the exact shares.
-      double S = 0, affiche = 0;
+      // Every table splits the same wealth its own way: its total is the
+      // exact one rounded, so that the four tables and the global evolution
+      // give the year one figure. The score weighs the exact shares.
+      double S = 0;
       for (int k = 1; k <= tb.n; ++k) {
         t += "," + ProjPatMontant(T[k][y]);
         S += T[k][y];
-        affiche += std::round(T[k][y]);
       }
-      t += "," + ProjPatMontant(affiche);
+      t += "," + ProjPatMontant(S);
       if (tb.libelles[0]) {
         const double s = S > 0 ? W[y] / S : 0;
         int k = 1;

@@ -220,6 +220,30 @@ TEST_F(ProjPatRempli, EachPrintRunsTheYearlySimulationAgainAndLeavesDonationsAlo
   EXPECT_TRUE(testing::LignesStockees("SIMULPAT", "CODSIM").empty());
 }
 
+// Two holdings of 1 000.40: one cell of the risk table (2 000.80), two of the
+// classes' (1 000 and 1 000 printed). Each table's total is the year's
+// wealth, one figure on every page.
+TEST_F(OlderProjectionProducers, EveryCategoryTableTotalsTheYearOneWay) {
+  AjoutePersonnes(false);
+  ParametresProjection->DureeProjection = 1;
+  EntreeActifProjection& a = ActifZone(1, "04001", 1000.4f, {0, 0}, "Actions");
+  EntreeActifProjection& b = ActifZone(2, "05001", 1000.4f, {0, 0}, "Livret");
+  for (EntreeActifProjection* e : {&a, &b}) {
+    e->DateFin = "2050";
+    e->PartsRisque[1] = e->PartsLiquidite[1] = e->PartsTerme[1] = 100;
+  }
+  a.PartsClasse[1] = 100;
+  b.PartsClasse[2] = 100;
+  PrepareImpProjPat(kClientProjection, kCleJob);
+  const auto l = testing::LignesInterfa(kCleJob);
+  const std::string total = M(2000.8);
+  ASSERT_EQ(total, M(2001));
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJRIS|00001|"), "2024," + total + ",,,," + total + ",Sécuritaire");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLIQ|00001|"), "2024," + total + ",,,," + total + ",Non liquide");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJPLA|00001|"), "2024," + total + ",,," + total + ",Court terme");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJACT|00001|"), "2024," + M(1000.4) + "," + M(1000.4) + ",,,,,," + total);
+}
+
 // A couple's budget: a salary, and a rent half saved half needed.
 TEST_F(OlderProjectionProducers, BudgetRowsOfAFilledArea) {
   AjoutePersonnes(true);
