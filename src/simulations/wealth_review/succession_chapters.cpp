@@ -518,11 +518,12 @@ void EcritDetailDroits(const TravailSuccession& t) {
       ++numero;
       const std::string naissance = TexteSucc(su::DateNaissance);
       const std::string deces = CelluleSucc(TexteSucc(su::DateDeces));
+      // A deceased heir's age is the one he died at, not the one he would have today.
       std::string identite = cleHeritier + "," + NomsSucc();
       if (decede) identite += " (DCD)";
       if (renonce) identite += " (renonçant)";
       identite += "," + CelluleSucc(TexteSucc(su::Lien)) + "," + CelluleSucc(naissance) + "," +
-                  FormateEntier(CalculeAge(naissance, "00000000", 0), 1) + "," +
+                  FormateEntier(CalculeAge(naissance, deces.empty() ? "00000000" : deces, 0), 1) + "," +
                   CelluleSucc(TexteSucc(su::DateHandicap)) + "," + (deces.empty() ? deces : DateSucc(deces)) + "," +
                   CelluleSucc(TexteSucc(su::Sexe)) + ",";
       EcritLigneInterfa(t.cle, kLigneSuccDetailDroits, numero, 1, identite);

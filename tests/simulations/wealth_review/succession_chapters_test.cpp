@@ -245,6 +245,11 @@ TEST_F(SuccessionChapters, RepresentationGiftsAndLegacy) {
                 "IWSUCCESS|00003||10010,Léa MARTIN,représentant de Lucas MARTIN,,",
                 "IWSUCCESS|00004||10010,Hugo MARTIN,représentant de Lucas MARTIN,,",
                 "IWSUCCESS|00005||13001,Claire MARTIN,,"}));
+  // A predeceased heir's age is the one he died at (born 01/03/2000, died 15/01/2020).
+  const std::vector<std::string> identites = LignesCode(lignes, "IWDETDROIT");
+  ASSERT_FALSE(identites.empty());
+  EXPECT_EQ(identites[0].substr(0, identites[0].find(",1,") + 2),
+            "IWDETDROIT|00001|00001|AB00000111001,Lucas MARTIN (DCD),10001,20000301,19,,15-01-2020,1");
   // A represented heir is taxed through his representatives.
   EXPECT_EQ(LignesCode(lignes, "IWSUCDROIT")[0], "IWSUCDROIT|00001|00001|AB00000111001,Lucas MARTIN (DCD),0,0,");
   EXPECT_EQ(LignesCode(lignes, "IWDONATION"),

@@ -483,8 +483,9 @@ void ChapitresSuccession::ImprimeIdentiteHeritier(Tsimpression& s, const std::st
     AjouteRangee(s, "TB/50,10,50/g,c,g", {"", "", ""});
     AjouteRangee(s, kLigne, {"Lien de parenté", ":", LibelleCodeAnnexe(c[2])});
     AjouteRangee(s, kLigne, {"Date de naissance", ":", DateNaissanceSucc(c[3])});
-    AjouteRangee(s, kLigne, {"Age", ":", c[4] + " ans"});
-    if (!SupprimeBlancs(c[6], 3).empty()) {
+    const bool decede = !SupprimeBlancs(c[6], 3).empty();
+    AjouteRangee(s, kLigne, {decede ? "Age au décès" : "Age", ":", c[4] + " ans"});
+    if (decede) {
       heritierDecede_ = true;
       AjouteRangee(s, kLigne, {c[7] == "1" ? "Décédé le " : "Décédée le ", ":", c[6] + "."});
     }
