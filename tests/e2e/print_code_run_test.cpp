@@ -44,7 +44,7 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 //
 // The practice moved into a SELARL (Isabelle, born 1969, retiring at 64):
 // nine years, 2025 to 2033; no period of activity is stored for her: her
-// career runs from the practice's installation (1 September 2000), the
+// career runs from the practice's installation (1 January 1995), the
 // pensions those its points give; the clientele's gain of the
 // contribution, 90 000, a non-depreciable item's, is deferred until the
 // shares are sold (CGI art. 151 octies I a). The synthesis prints the

@@ -142,6 +142,17 @@ float CotisationParTranches(const std::string& classe, float revenu) {
   return static_cast<float>(cotisation);
 }
 
+namespace {
+
+// The points follow the contributions: the months of a part year, the year
+// the career ends above all, earn their share of that year's points.
+double AnneesCotisees(const std::string& debut, const std::string& fin) {
+  if (fin <= debut) return 0;
+  return CalculeNbMois(debut, fin, 0) / 12.0;
+}
+
+}  // namespace
+
 double LiberalBasicPoints(const std::string& debut, const std::string& fin, double r, double p) {
   double points = 0;
   const std::string d2004 = "20040101";
@@ -156,15 +167,13 @@ double LiberalBasicPoints(const std::string& debut, const std::string& fin, doub
     double annuels;
     if (0.85 * p > Arrondi(r)) annuels = r * 525 / (0.85 * p);
     else annuels = (std::min(r, 5 * p) - 0.85 * p) / (4.15 * p / 25) + 525;
-    const int annees = CalculeAge(std::max(debut, d2004), std::min(fin, d2015), 0);
-    points += annees * annuels;
+    points += AnneesCotisees(std::max(debut, d2004), std::min(fin, d2015)) * annuels;
   }
   if (fin >= d2015) {
     double annuels;
     if (Arrondi(r) >= p) annuels = std::min(r, 5 * p) / (5 * p / 25) + 525;
     else annuels = r * 525 / p;
-    const int annees = CalculeAge(std::max(debut, d2015), CopyFrom(fin, 1, 4) + "0101", 0);
-    points += annees * annuels;
+    points += AnneesCotisees(std::max(debut, d2015), fin) * annuels;
   }
   return points;
 }

@@ -90,7 +90,8 @@ std::span<const ClassePoints> VeterinariansClasses();
 float PointsOfClass(std::span<const ClassePoints> classes, double r);
 
 // Basic points of a period from debut to fin (AAAAMMJJ), by the rules of
-// each era: quarters before 2004, then yearly points on the ceiling.
+// each era: quarters before 2004, then yearly points on the ceiling, a part
+// year (the last) earning its months' share.
 double LiberalBasicPoints(const std::string& debut, const std::string& fin, double r, double p);
 
 }  // namespace velmora

@@ -104,7 +104,9 @@ ResultatRetraite CalculeRetraiteBaseLiberale(const std::string& cleRetraite,
   e.trimestresValides = trimestres;
   e.trimestresRequis =
       TrimestresRequis(d.naissance, DatePension(d.naissance, d.s.anneeRetraite));
-  e.ageTauxPlein = 65;
+  // The scheme's full rate comes at the general scheme's age for the
+  // generation (CSS L643-3), as for the dossier's own pensions.
+  e.ageTauxPlein = AgeTauxPlein(CopyFrom(d.naissance, 1, 4));
   e.dateNaissance = d.naissance;
   BasicPension b;
   if (codeProfession == kProfessionPensionProratisee) {

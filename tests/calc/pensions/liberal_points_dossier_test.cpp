@@ -66,10 +66,11 @@ TEST_F(LiberalPointsDossier, BasicPointsOfACareerPeriod) {
   const std::string cle = kClientLiberal + std::string(8, ' ') + "10001" + "20000101";
   EXPECT_EQ(PointsBaseProfLiberales(cle, 0, 30000), 1200);
   EXPECT_EQ(PointsBaseProfLiberales(kClientLiberal + std::string(8, ' ') + "1000119990101", 0, 30000), 0);
-  // a running period ends at the work date (15 June 2024): 9 whole years from 2015
+  // a running period ends at the work date (15 June 2024): 9 years from 2015
+  // and the five whole months of 2024
   AjoutePeriode(kClientLiberal, "10002", "20150101", "", "O");
   const std::string cle2 = kClientLiberal + std::string(8, ' ') + "10002" + "20150101";
-  EXPECT_NEAR(PointsBaseProfLiberales(cle2, 0, 20000), 9 * 20000 * 525 / 46368.0, 0.01);
+  EXPECT_NEAR(PointsBaseProfLiberales(cle2, 0, 20000), (9 + 5 / 12.0) * 20000 * 525 / 46368.0, 0.01);
 }
 
 }  // namespace

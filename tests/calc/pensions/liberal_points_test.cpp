@@ -101,19 +101,38 @@ TEST(LiberalBasicPoints, CountsEachEraByItsRule) {
   const Cas cas[] = {
       // quarters before 2004: 36 months
       {"20000101", "20030101", 30000, 1200},
-      // stopped by 2004: 48 months then no whole year after it
-      {"20000101", "20040601", 30000, 1600},
+      // stopped in 2004: 48 months, then five months of 2004's points
+      {"20000101", "20040601", 30000, 1600 + 5 / 12.0 * 30000 * 525 / (0.85 * p)},
       // 2004 to 2014 under 85 % of the ceiling: 5 years
       {"20050101", "20100101", 17000, 5 * 17000 * 525 / (0.85 * p)},
       // above it
       {"20050101", "20100101", 100000, 5 * ((100000 - 0.85 * p) / (4.15 * p / 25) + 525)},
-      // from 2015, up to the 1st of January of the end's year
-      {"20150101", "20200701", 20000, 5 * 20000 * 525 / p},
-      {"20150101", "20200701", 300000, 5 * (5 * p / (5 * p / 25) + 525)},
+      // from 2015: five years and the six months of 2020
+      {"20150101", "20200701", 20000, 5.5 * 20000 * 525 / p},
+      {"20150101", "20200701", 300000, 5.5 * (5 * p / (5 * p / 25) + 525)},
   };
   for (const auto& c : cas)
     EXPECT_NEAR(LiberalBasicPoints(c.debut, c.fin, c.r, p), c.attendu, 1e-6)
         << c.debut << "-" << c.fin;
+}
+
+TEST(LiberalBasicPoints, TheYearOfLeavingEarnsItsMonthsShare) {
+  const double p = 48060;
+  const double an = 30000 * 525 / p;
+  struct Cas { const char* fin; double annees; };
+  const Cas cas[] = {
+      {"20330101", 18},           // leaving on 1 January: nothing of that year
+      {"20330902", 18 + 8 / 12.0}, // at 64 on 2 September: eight months
+      {"20331231", 18 + 11 / 12.0},
+      {"20340101", 19},
+  };
+  for (const auto& c : cas)
+    EXPECT_NEAR(LiberalBasicPoints("20000901", c.fin, 30000, p),
+                1300 + 11 * 30000 * 525 / (0.85 * p) + c.annees * an, 1e-6)
+        << c.fin;
+  // A career begun and ended within one year earns its months only.
+  EXPECT_NEAR(LiberalBasicPoints("20200301", "20200901", 30000, p), 0.5 * an, 1e-6);
+  EXPECT_EQ(LiberalBasicPoints("20200901", "20200301", 30000, p), 0);
 }
 
 TEST(LiberalBasicPoints, EarnsNothingAfter2004WithoutACeiling) {

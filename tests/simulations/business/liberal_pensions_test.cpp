@@ -100,13 +100,18 @@ TEST_F(RetraiteLiberaleTest, BasicPensionByQuartersOrByPoints) {
       // Born 1957, 172 quarters: the full pension, capped, and 172 - 166 = 6
       // quarters more at 1.25 %
       {"prorated, long career", "09009", 65, "19790301", 0, 18299, 0, 18299 * 0.075},
-      // Born 1960, 150 quarters at 62: min(167 - 150, 4 x 3) = 12 quarters
-      // short at 1.25 %
-      {"points, short career", "10001", 62, "19840901", 10000, 6076, 6076 * 0.15, 0},
+      // Born 1960, 150 quarters at 62: min(167 - 150, 4 x (67 - 62)) = 17
+      // quarters short at 1.25 %, the full rate at 67 for the generation
+      {"points, short career", "10001", 62, "19840901", 10000, 6076, 6076 * 0.2125, 0},
+      // Born 1958, 110 quarters at 64: 57 short, three years to 67: 12
+      {"points, three years early", "10001", 64, "19940901", 10000, 6076, 6076 * 0.15, 0},
+      // Born 1960, 60 quarters at 62: 107 short, capped at 20 quarters
+      {"points, capped", "10001", 62, "20070301", 10000, 6076, 6076 * 0.25, 0},
       // Born 1957, 172 quarters: 6 more at 0.75 %
       {"points, long career", "10001", 65, "19790301", 10000, 6076, 0, 6076 * 0.045},
-      // 10 years: the short-career amount, whatever the quarters give
-      {"prorated, ten years", "09009", 65, "20120301", 0, courte, 0, 0},
+      // 10 years: the short-career amount, whatever the quarters give,
+      // reduced for the 4 x (67 - 65) = 8 quarters before the full rate
+      {"prorated, ten years", "09009", 65, "20120301", 0, courte, courte * 0.1, 0},
       // retired before 60: nothing of the prorated scheme
       {"prorated, at 58", "09009", 58, "19790301", 0, 0, 0, 0},
   };

@@ -160,8 +160,8 @@ TEST_F(SelarlDumps, TheLoanScheduleYearToDateSumsAddThePrintedEuros) {
 // study adds them (no reserve: the company's cash stays negative); 357 866
 // after the contribution, the same pay, with 34 012 of reserves. No period
 // of activity is stored: her career runs from the practice's installation
-// (1 September 2000), its points those the study's incomes give, so the
-// pensions are 21 286 a year in the practice and 21 192 as manager, net of
+// (1 January 1995), its points those the study's incomes give, so the
+// pensions are 21 937 a year in the practice and 21 844 as manager, net of
 // the reductions for leaving at 64. Each is the figure the study's own
 // assessment prints ("IW_SimSel10A").
 TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
@@ -179,13 +179,13 @@ TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
   };
   const Cellule attendues[] = {
       {0, "357661", vente[5]},   // the practice kept
-      {1, "21286", ""},          // its pension
+      {1, "21937", ""},          // its pension
       {2, "360058", vente[1]},   // the manager after the sale, its withdrawals counted
       {3, "0", ""},              // the sale's reserves
-      {11, "21192", ""},         // the pension after the sale
+      {11, "21844", ""},         // the pension after the sale
       {12, "357866", apport[0]}, // the manager after the contribution
       {13, "34012", apport[3]},  // the contribution's reserves
-      {15, "21192", ""},         // the pension after the contribution
+      {15, "21844", ""},         // the pension after the contribution
   };
   for (const Cellule& c : attendues) {
     SCOPED_TRACE(c.rang);
