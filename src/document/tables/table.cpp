@@ -1254,6 +1254,79 @@ void TTableau::EnleveColonnesVides() {
     }
     if (!garde && dessous) vides.emplace_back(a, b);
   }
+  // A heading over several columns keeps, of those that go, the widest
+  // until its longest word holds on what is left of it.
+  for (int r = 0; r <= derniere; ++r) {
+    if (!estEntete(r)) continue;
+    for (size_t i = 0; i < cases[static_cast<size_t>(r)].size(); ++i) {
+      const Case& g = cases[static_cast<size_t>(r)][i];
+      if (Blanc(g.texte) || g.b <= g.a) continue;
+      const auto sous = [&](const std::pair<int, int>& t) {
+        return t.first >= g.a - kJeu && t.second <= g.b + kJeu && (t.first > g.a + kJeu || t.second < g.b - kJeu);
+      };
+      const auto vide = [&](const std::pair<int, int>& t) {
+        for (const auto& v : vides)
+          if (v.first <= t.first + kJeu && v.second >= t.second - kJeu) return true;
+        return false;
+      };
+      if (vide({g.a, g.b})) continue;
+      CanvasFont police;
+      if (!PoliceCellule(r, static_cast<int>(i)).empty()) police.face = PoliceCellule(r, static_cast<int>(i));
+      police.size = TailleCellule(r, static_cast<int>(i)) > 0 ? TailleCellule(r, static_cast<int>(i)) : 9;
+      police.bold = true;
+      double mot = 0;
+      for (size_t d = 0, f; d < g.texte.size(); d = f + 1) {
+        f = g.texte.find(' ', d);
+        if (f == std::string::npos) f = g.texte.size();
+        mot = std::max(mot, TextWidthMm(police, std::string_view(g.texte).substr(d, f - d)));
+      }
+      for (;;) {
+        // What the heading keeps: its width but for the columns under it
+        // that go.
+        std::vector<std::pair<int, int>> dessous;
+        for (const auto& v : vides)
+          if (v.first >= g.a - kJeu && v.second <= g.b + kJeu) dessous.push_back(v);
+        std::sort(dessous.begin(), dessous.end());
+        int reste = g.b - g.a, fin = g.a - kJeu - 1;
+        for (const auto& [a, b] : dessous) {
+          reste -= std::max(0, b - std::max(a, fin));
+          fin = std::max(fin, b);
+        }
+        // and the share it takes of the room they leave.
+        std::vector<std::pair<int, int>> toutes = vides;
+        std::sort(toutes.begin(), toutes.end());
+        const int largeur = cases[static_cast<size_t>(r)].back().b;
+        int enleve = 0;
+        fin = 0;
+        for (const auto& [a, b] : toutes) {
+          enleve += std::max(0, std::min(b, largeur) - std::max(a, fin));
+          fin = std::max(fin, b);
+        }
+        const double tient =
+            enleve < largeur ? static_cast<double>(reste) * largeur / (largeur - enleve) : 0;
+        if (dessous.empty() || Timp_rtf_document::PlaceDansCellule(tient) >= mot) break;
+        const std::pair<int, int>* large = nullptr;
+        for (const auto& t : titres)
+          if (sous(t) && vide(t) && (!large || t.second - t.first > large->second - large->first)) large = &t;
+        if (!large) break;
+        const std::pair<int, int> garde = *large;
+        vides.erase(std::remove_if(vides.begin(), vides.end(),
+                                   [&](const std::pair<int, int>& v) {
+                                     return v.first >= garde.first - kJeu && v.second <= garde.second + kJeu;
+                                   }),
+                    vides.end());
+      }
+    }
+  }
+  std::sort(vides.begin(), vides.end());
+  std::vector<std::pair<int, int>> fusionnes;
+  for (const auto& v : vides) {
+    if (!fusionnes.empty() && v.first < fusionnes.back().second)
+      fusionnes.back().second = std::max(fusionnes.back().second, v.second);
+    else
+      fusionnes.push_back(v);
+  }
+  vides = std::move(fusionnes);
   if (vides.empty()) return;
 
   // What each row loses: its cells under the columns left out, or the
