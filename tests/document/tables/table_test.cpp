@@ -1099,5 +1099,25 @@ TEST_F(Tableau, AColumnIsReadUnderItsHeadingByWhereTheRowsDrawTheirCells) {
   }
 }
 
+// A heading over several columns is not left over one too narrow for its
+// words: of its empty columns, the widest stays until they hold.
+TEST_F(Tableau, AHeadingOverSeveralColumnsKeepsRoomForItsWords) {
+  tab.AjouteLigneTableau("TGAG9\\20,60,100\\g,c,c", "\\Evolution sans l'investissement\\Evolution avec l'investissement");
+  tab.AjouteLigneTableau("TGAG9\\20,10,25,25,50,50\\g,d,d,d,d,d", "Ann\xE9" "e\\TMI\\Revenu\\Imp\xF4t\\Revenu\\Imp\xF4t");
+  tab.AjouteLigneTableau("LBAN9", "2025\\30\\\\\\1 000\\200");
+  tab.AjouteLigneTableau("LBAN9", "2026\\30\\\\\\1 100\\220");
+  tab.AjouteLigneTableau("FBAN9", "");
+  const std::vector<std::string> textes = TextesDessines();
+  EXPECT_EQ(std::count(textes.begin(), textes.end(), "Revenu"), 2);
+  EXPECT_EQ(std::count(textes.begin(), textes.end(), "Imp\xF4t"), 1);
+  // Both headings print their words whole.
+  int entiers = 0;
+  for (const std::string& t : textes) {
+    EXPECT_NE(t.back(), '-') << t;
+    entiers += t.find("l'investissement") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(entiers, 2);
+}
+
 }  // namespace
 }  // namespace velmora
