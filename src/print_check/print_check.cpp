@@ -501,43 +501,120 @@ std::string EmptyTableAt(const std::vector<std::string>& lines, size_t at) {
 
 // A column of a table that no row fills: under a header of three cells or
 // more, two rows or more. The widest of the header's lines gives the
-// columns. Its total's row is no row: a blank column totals "0".
-std::string EmptyColumnAt(const std::vector<std::string>& lines, size_t at) {
-  const auto headerLike = [](const std::string& l) {
-    if (Trimmed(l).empty() || HasDigit(l) || IsFooter(l)) return false;
-    const std::vector<Cell> cells = CellsOf(l);
-    if (cells.size() < 2) return false;
-    for (const Cell& c : cells)
-      if (!HasLetter(c.text) || c.text.size() > 40) return false;
-    return true;
-  };
-  if (!headerLike(lines[at]) || CellsOf(lines[at]).size() < 3 || (at > 0 && headerLike(lines[at - 1]))) return {};
+// columns. Its total's row is no row: a blank column totals "0". A table
+// that runs to the page's end and goes on under the same header on the
+// next page is read whole, on every page it takes.
+namespace {
+
+bool ColumnHeaderLike(const std::string& l) {
+  if (Trimmed(l).empty() || HasDigit(l) || IsFooter(l)) return false;
+  const std::vector<Cell> cells = CellsOf(l);
+  if (cells.size() < 2) return false;
+  for (const Cell& c : cells)
+    if (!HasLetter(c.text) || c.text.size() > 40) return false;
+  return true;
+}
+
+bool StartsColumnHeader(const std::vector<std::string>& lines, size_t at) {
+  return ColumnHeaderLike(lines[at]) && CellsOf(lines[at]).size() >= 3 &&
+         (at == 0 || !ColumnHeaderLike(lines[at - 1]));
+}
+
+struct ColumnFill {
+  std::string header;  // its lines, each cut into its words
   std::vector<Cell> columns;
-  size_t i = at;
-  for (; i < lines.size() && headerLike(lines[i]); ++i) {
-    const std::vector<Cell> cells = CellsOf(lines[i]);
-    if (cells.size() > columns.size()) columns = cells;
+  std::vector<int> filled, near;
+  int rows = 0;
+  bool toPageEnd = false;
+};
+
+// The header's lines from `at`, each cut into its words; `end` past them.
+std::string HeaderKey(const std::vector<std::string>& lines, size_t at, size_t& end,
+                      std::vector<Cell>* widest = nullptr) {
+  std::string key;
+  for (end = at; end < lines.size() && ColumnHeaderLike(lines[end]); ++end) {
+    const std::vector<Cell> cells = CellsOf(lines[end]);
+    for (const Cell& c : cells) key += c.text + "|";
+    key += "\n";
+    if (widest && cells.size() > widest->size()) *widest = cells;
   }
-  if (columns.size() < 3) return {};
+  return key;
+}
+
+ColumnFill FillUnder(const std::vector<std::string>& lines, size_t at) {
+  ColumnFill f;
+  size_t i = at;
+  f.header = HeaderKey(lines, at, i, &f.columns);
+  const std::vector<Cell>& columns = f.columns;
+  if (columns.size() < 3) return f;
   // Each cell's column read two ways, its end under or past the header's
   // start, or the header nearest it: a column is empty when both leave it so.
-  std::vector<int> filled(columns.size()), near(columns.size());
-  int rows = 0, blanks = 0;
+  f.filled.assign(columns.size(), 0);
+  f.near.assign(columns.size(), 0);
+  int blanks = 0;
+  bool afterRow = false;
+  size_t labels = std::string::npos;  // where the rows' labels start
+  size_t rest = lines.size();         // the first line past the table
+  int partRows = 0;                   // under the header last read
   for (; i < lines.size(); ++i) {
     if (Trimmed(lines[i]).empty()) {
-      if (++blanks >= 2 && rows > 0) break;
+      afterRow = false;
+      if (++blanks >= 2 && partRows > 0) {
+        // A wide gap ends the rows, but for the total under them.
+        size_t j = i + 1;
+        while (j < lines.size() && j <= i + 2 && Trimmed(lines[j]).empty()) ++j;
+        if (j < lines.size() && IsTotalLine(CellsOf(lines[j]))) {
+          i = j - 1;
+          continue;
+        }
+        break;
+      }
       continue;
     }
     blanks = 0;
     const std::vector<Cell> cells = CellsOf(lines[i]);
     if (!HasLetter(lines[i]) && !HasDigit(lines[i])) continue;  // a band's pattern: "//////"
-    if (IsFooter(lines[i]) || IsTotalLine(cells)) break;
-    if (FiguresOf(cells).empty()) {
-      // A row with its label only goes on with the table; text across it ends it.
-      if (cells.back().end <= columns[1].start) continue;
+    if (IsFooter(lines[i])) break;
+    if (IsTotalLine(cells)) {
+      // A total may close one part of the table ("Total actif"): its rows
+      // go on under it, or under the same header again.
+      size_t j = i + 1;
+      while (j < lines.size() && j <= i + 3 && Trimmed(lines[j]).empty()) ++j;
+      size_t end = j;
+      if (j < lines.size() && HeaderKey(lines, j, end) == f.header) {
+        i = end - 1;
+        afterRow = false;
+        partRows = 0;
+        continue;
+      }
+      if (j < lines.size() && j <= i + 3) {
+        const std::vector<Cell> next = CellsOf(lines[j]);
+        if (!next.empty() && !FiguresOf(next).empty() && !IsTotalLine(next) && labels != std::string::npos &&
+            next.front().start + 2 >= labels && next.front().start <= labels + 2) {
+          i = j - 1;
+          afterRow = false;
+          continue;
+        }
+      }
+      rest = i + 1;
       break;
     }
-    ++rows;
+    // A year under a column ("Date fin") fills it as a figure does.
+    bool figures = !FiguresOf(cells).empty();
+    for (size_t k = 1; k < cells.size() && !figures; ++k)
+      figures = cells[k].text.size() == 4 && std::all_of(cells[k].text.begin(), cells[k].text.end(),
+                                                         [](char ch) { return ch >= '0' && ch <= '9'; });
+    if (!figures) {
+      // A row with its label only goes on with the table, and so does the
+      // rest of a row's text wrapped under its column; text across it ends it.
+      if (cells.back().end <= columns[1].start) continue;
+      if (!afterRow || cells.front().start + 2 < columns[1].start) break;
+    } else {
+      ++f.rows;
+      ++partRows;
+      afterRow = true;
+      if (labels == std::string::npos) labels = cells.front().start;
+    }
     for (const Cell& c : cells) {
       size_t column = 0, nearest = 0;
       size_t best = std::string::npos;
@@ -548,14 +625,76 @@ std::string EmptyColumnAt(const std::vector<std::string>& lines, size_t at) {
                                                        : 0;
         if (gap < best) best = gap, nearest = k;
       }
-      ++filled[column];
-      ++near[nearest];
+      ++f.filled[column];
+      ++f.near[nearest];
     }
   }
-  if (rows < 2) return {};
-  for (size_t k = 1; k < columns.size(); ++k)
-    if (!filled[k] && !near[k])
-      return "\"" + columns[k].text + "\" empty on its " + std::to_string(rows) + " rows";
+  // Nothing but blanks and the page's footer under the last row.
+  f.toPageEnd = true;
+  if (rest < lines.size()) i = rest;
+  for (; i < lines.size() && f.toPageEnd; ++i) f.toPageEnd = Trimmed(lines[i]).empty() || IsFooter(lines[i]);
+  return f;
+}
+
+// The table a page's first table goes on from: the previous page's last,
+// under the same header, run to that page's end. Its rows are added to f.
+void AddTableContinued(const std::vector<std::vector<std::string>>& pages, size_t page, size_t at,
+                       ColumnFill& f, int depth = 0) {
+  if (page == 0 || depth > 50) return;
+  for (size_t k = 0; k < at; ++k)
+    if (StartsColumnHeader(pages[page], k)) return;
+  const std::vector<std::string>& before = pages[page - 1];
+  size_t last = before.size();
+  for (size_t k = 0; k < before.size(); ++k)
+    if (StartsColumnHeader(before, k)) last = k;
+  if (last == before.size()) return;
+  ColumnFill g = FillUnder(before, last);
+  if (!g.toPageEnd || g.header != f.header || g.columns.size() != f.columns.size()) return;
+  AddTableContinued(pages, page - 1, last, g, depth + 1);
+  for (size_t k = 0; k < f.columns.size(); ++k) {
+    f.filled[k] += g.filled[k];
+    f.near[k] += g.near[k];
+  }
+  f.rows += g.rows;
+}
+
+}  // namespace
+
+std::string EmptyColumnAt(const std::vector<std::vector<std::string>>& pages, size_t page, size_t at) {
+  const std::vector<std::string>& lines = pages[page];
+  if (!StartsColumnHeader(lines, at)) return {};
+  ColumnFill f = FillUnder(lines, at);
+  if (f.columns.size() < 3) return {};
+  // A part after a total under the same header was read with the first.
+  size_t before = at;
+  while (before > 0 && before + 3 >= at && Trimmed(lines[before - 1]).empty()) --before;
+  if (before > 0 && IsTotalLine(CellsOf(lines[before - 1]))) {
+    for (size_t k = 0; k + 1 < before; ++k) {
+      size_t end = k;
+      if (StartsColumnHeader(lines, k) && HeaderKey(lines, k, end) == f.header) return {};
+    }
+  }
+  AddTableContinued(pages, page, at, f);
+  // And the pages it goes on to.
+  for (size_t next = page + 1, depth = 0; f.toPageEnd && next < pages.size() && depth < 50; ++next, ++depth) {
+    const std::vector<std::string>& after = pages[next];
+    size_t first = after.size();
+    for (size_t k = 0; k < after.size() && first == after.size(); ++k)
+      if (StartsColumnHeader(after, k)) first = k;
+    if (first == after.size()) break;
+    const ColumnFill g = FillUnder(after, first);
+    if (g.header != f.header || g.columns.size() != f.columns.size()) break;
+    for (size_t k = 0; k < f.columns.size(); ++k) {
+      f.filled[k] += g.filled[k];
+      f.near[k] += g.near[k];
+    }
+    f.rows += g.rows;
+    f.toPageEnd = g.toPageEnd;
+  }
+  if (f.rows < 2) return {};
+  for (size_t k = 1; k < f.columns.size(); ++k)
+    if (!f.filled[k] && !f.near[k])
+      return "\"" + f.columns[k].text + "\" empty on its " + std::to_string(f.rows) + " rows";
   return {};
 }
 
@@ -1182,7 +1321,7 @@ std::vector<Finding> CheckText(const std::string& file, const std::string& text,
       if (HasNotANumber(line)) add(i, Kind::NotANumber, t, "");
       if (HasDecimalPoint(line)) add(i, Kind::DecimalPoint, t, "");
       if (const std::string e = EmptyTableAt(lines, i); !e.empty()) add(i, Kind::EmptyTable, t, e);
-      if (const std::string e = EmptyColumnAt(lines, i); !e.empty()) add(i, Kind::EmptyColumn, t, e);
+      if (const std::string e = EmptyColumnAt(pageLines, p, i); !e.empty()) add(i, Kind::EmptyColumn, t, e);
       // The same text where the line before stood: not a running header's
       // title over the page's own.
       const size_t indent = line.find_first_not_of(' ');

@@ -394,6 +394,48 @@ TEST(CheckText, FindsThePagesTablesAndColumnsWithNothingInThem) {
        "                 Libell\xE9        Valeur     Taux\n\n"
        "Maison                    500 000        2,50\nTerrain                    40 000        1,00\n",
        {}},
+      {"a row's text wrapped under its column, the column filled further down",
+       "                                  Date       Date       Tx        D\xE9pense\n\n"
+       "Salaire                           2025                  2,00      Non d\xE9" "fini\n"
+       "Frais                             2025                  2,00      Usage\n"
+       "                                                                  indispensable\n"
+       "Pr\xEAt                              2015       2035                Usage\n",
+       {}},
+      {"a table run to the page's end, gone on under its header on the next page",
+       schedule + "02-2020           117         500       69 500\n03-2020           117         500       69 000\n" +
+           footer + "\f" + schedule + "04-2020           117                   69 000\n05-2020           117                   69 000\n" +
+           footer,
+       {}},
+      {"a total closing one part, the next part under the same header again",
+       "                    Monsieur       Madame         Commun         Total\n\n"
+       "Immobilier           150 000                       300 000        450 000\n"
+       "Livrets                                             50 000         50 000\n"
+       "\n\n"
+       "Total actif          150 000                       350 000        500 000\n\n\n"
+       "                    Monsieur       Madame         Commun         Total\n\n"
+       "Emprunts                              9 600                         9 600\n"
+       "Dettes                                               1 000          1 000\n"
+       "\n\n"
+       "Total passif                          9 600          1 000         10 600\n",
+       {}},
+      {"the same with the column empty in both parts",
+       "                    Monsieur       Madame         Commun         Total\n\n"
+       "Immobilier           150 000                       300 000        450 000\n"
+       "Livrets                                             50 000         50 000\n"
+       "\n\n"
+       "Total actif          150 000                       350 000        500 000\n\n\n"
+       "                    Monsieur       Madame         Commun         Total\n\n"
+       "Emprunts                                             9 600          9 600\n"
+       "Dettes                                               1 000          1 000\n"
+       "\n\n"
+       "Total passif                                        10 600         10 600\n",
+       {Kind::EmptyColumn}},
+      {"the same table closed on its page, a text under it",
+       schedule + "02-2020           117         500       69 500\n03-2020           117         500       69 000\n"
+                  "Total             234       1 000\n\nLe pr\xEAt est rembours\xE9 en 2040.\n" +
+           footer + "\f" + schedule + "04-2020           117                   69 000\n05-2020           117                   69 000\n" +
+           footer,
+       {Kind::EmptyColumn}},
   };
   for (const auto& c : cases) {
     const std::string text = "Couverture\n\f" + c.page;

@@ -1146,72 +1146,239 @@ void TTableau::EnleveColonnesVides() {
   const int derniere = NombreLignes - 2;
   const int premierCorps = PremierCorps(*this);
   if (premierCorps == 0) return;
-  const auto estEntete = [&](int r) {
-    const std::string& type = Lignes[static_cast<size_t>(r)].Type;
-    return (r < premierCorps || type == "S1") && !Commence(type, 'F');
+  const auto type = [&](int r) -> const std::string& { return Lignes[static_cast<size_t>(r)].Type; };
+  struct Case {
+    int a, b;
+    std::string texte;
   };
-  // Each row's cell edges, mm from its left.
-  const auto bords = [&](int r) {
-    std::vector<int> b{0};
-    for (int i = 0; i < NombreCellules(r); ++i) b.push_back(b.back() + LargeurCellule(r, i));
-    return b;
-  };
-  // The body rows' columns: one grid for all of them, or nothing is done.
-  std::vector<int> grille;
-  std::vector<int> corps;
+  std::vector<std::vector<Case>> cases(static_cast<size_t>(derniere + 1));
   for (int r = 0; r <= derniere; ++r) {
-    if (estEntete(r) || Commence(Lignes[static_cast<size_t>(r)].Type, 'F')) continue;
-    std::vector<int> b = bords(r);
-    if (corps.empty())
-      grille = std::move(b);
-    else if (b != grille)
-      return;
-    corps.push_back(r);
-  }
-  const int n = static_cast<int>(grille.size()) - 1;
-  if (corps.empty() || n < 3) return;
-  std::vector<std::pair<int, int>> vides;
-  for (int k = 1; k < n; ++k) {
-    const int a = grille[static_cast<size_t>(k)], b = grille[static_cast<size_t>(k) + 1];
-    bool garde = b <= a;
-    for (int r : corps) garde = garde || !Blanc(TexteCellule(r, k));
-    bool titre = false;
-    for (int r = 0; r <= derniere && !garde; ++r) {
-      const std::vector<int> e = bords(r);
-      // A cell that stops inside the column.
-      for (int x : e) garde = garde || (x > a && x < b);
-      const auto debut = std::find(e.begin(), e.end(), a);
-      if (garde || debut == e.end() || debut + 1 == e.end() || *(debut + 1) != b) continue;
-      const std::string t = TexteCellule(r, static_cast<int>(debut - e.begin()));
-      if (estEntete(r))
-        titre = titre || !Blanc(t);
-      else if (Commence(Lignes[static_cast<size_t>(r)].Type, 'F'))
-        garde = !ZeroOuBlanc(t);
+    int x = 0;
+    for (int i = 0; i < NombreCellules(r); ++i) {
+      const int w = LargeurCellule(r, i);
+      cases[static_cast<size_t>(r)].push_back({x, x + w, TexteCellule(r, i)});
+      x += w;
     }
-    // A column without a heading of its own is a gap the layout keeps.
-    if (!garde && titre) vides.emplace_back(a, b);
   }
-  if (vides.empty()) return;
-  const int largeur = grille.back();
-  int enleve = 0;
-  for (const auto& v : vides) enleve += v.second - v.first;
-  if (enleve >= largeur) return;
-  // An edge's place once the columns are gone and the rest spread over the
-  // table's width.
-  const auto place = [&](int x) {
-    int avant = 0;
-    for (const auto& [a, b] : vides) avant += x >= b ? b - a : x > a ? x - a : 0;
-    return static_cast<int>(std::lround(static_cast<double>(x - avant) * largeur / (largeur - enleve)));
+  // The headings: those over the first row (the rows given as headings up
+  // to the first with a figure other than a year heading its columns),
+  // sub-headings, and a heading repeated between the rows, which prints as
+  // a row.
+  const auto annee = [](std::string_view t) {
+    const size_t d = t.find_first_not_of(' ');
+    if (d == std::string_view::npos) return false;
+    t = t.substr(d, t.find_last_not_of(' ') + 1 - d);
+    return t.size() == 4 && std::all_of(t.begin(), t.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
   };
+  int tete = 0;
+  for (; tete <= std::min(IndexTitre, derniere) && !Commence(type(tete), 'F'); ++tete) {
+    bool chiffre = false;
+    for (size_t i = 1; i < cases[static_cast<size_t>(tete)].size(); ++i) {
+      const std::string& t = cases[static_cast<size_t>(tete)][i].texte;
+      chiffre = chiffre || (std::any_of(t.begin(), t.end(), [](char ch) { return ch >= '0' && ch <= '9'; }) && !annee(t));
+    }
+    if (chiffre) break;
+  }
+  std::vector<bool> entetes(cases.size());
+  for (int r = 0; r <= derniere; ++r)
+    entetes[static_cast<size_t>(r)] =
+        !Commence(type(r), 'F') && (r < std::max(premierCorps, tete) || type(r) == "S1");
+  const auto repete = [&](int r) {
+    bool texte = false;
+    for (const Case& c : cases[static_cast<size_t>(r)]) {
+      if (Blanc(c.texte)) continue;
+      texte = true;
+      bool vu = false;
+      for (int h = 0; h < r && !vu; ++h)
+        if (entetes[static_cast<size_t>(h)])
+          for (const Case& t : cases[static_cast<size_t>(h)])
+            vu = vu || (t.a == c.a && t.b == c.b && t.texte == c.texte);
+      if (!vu) return false;
+    }
+    return texte;
+  };
+  for (int r = 0; r <= derniere; ++r)
+    if (!entetes[static_cast<size_t>(r)] && !Commence(type(r), 'F') && repete(r))
+      entetes[static_cast<size_t>(r)] = true;
+  const auto estEntete = [&](int r) { return static_cast<bool>(entetes[static_cast<size_t>(r)]); };
+  // Rows drawn with their own widths may miss the headings' edges by a
+  // millimetre or two: a cell within that of a column is under it.
+  constexpr int kJeu = 2;
+  const auto dans = [](const Case& c, int a, int b) { return c.a >= a - kJeu && c.b <= b + kJeu && c.b > c.a; };
+  const auto couvre = [](const Case& c, int a, int b) { return c.a <= a + kJeu && c.b >= b - kJeu; };
+  const auto chevauche = [](const Case& c, int a, int b) { return std::min(c.b, b) - std::max(c.a, a) > kJeu; };
+
+  // A total drawn as a row ("Total actif") adds up nothing in a column of
+  // blanks: its "0" or "0,0 %" there is no figure.
+  const auto total = [&](int r) {
+    if (cases[static_cast<size_t>(r)].empty()) return false;
+    std::string t = cases[static_cast<size_t>(r)][0].texte;
+    t.erase(0, std::min(t.size(), t.find_first_not_of(' ')));
+    return MetEnMajuscules(t.substr(0, 5)) == "TOTAL" || MetEnMajuscules(t.substr(0, 10)) == "SOUS-TOTAL";
+  };
+  // Each column a heading names, from the table's second on.
+  std::vector<std::pair<int, int>> titres;
   for (int r = 0; r <= derniere; ++r) {
-    const std::vector<int> e = bords(r);
+    if (!estEntete(r)) continue;
+    for (const Case& c : cases[static_cast<size_t>(r)])
+      if (c.a >= kJeu && c.b > c.a && !Blanc(c.texte)) titres.emplace_back(c.a, c.b);
+  }
+  std::sort(titres.begin(), titres.end());
+  titres.erase(std::unique(titres.begin(), titres.end()), titres.end());
+
+  std::vector<std::pair<int, int>> vides;
+  for (const auto& [a, b] : titres) {
+    bool garde = false;
+    bool dessous = false;
+    for (int r = 0; r <= derniere && !garde; ++r) {
+      const bool entete = estEntete(r), pied = Commence(type(r), 'F') || total(r);
+      // A heading row found among the rows by its figure is none.
+      const bool teteSure = r < premierCorps;
+      for (const Case& c : cases[static_cast<size_t>(r)]) {
+        if (!chevauche(c, a, b)) continue;
+        if (entete) {
+          // A heading over this column and others shrinks; one across its
+          // edge leaves no column to take out.
+          if (!Blanc(c.texte) && !dans(c, a, b) && !couvre(c, a, b)) garde = true;
+          const bool chiffre = std::any_of(c.texte.begin(), c.texte.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+          if (!teteSure && chiffre && dans(c, a, b)) garde = true;
+        } else if (dans(c, a, b)) {
+          dessous = dessous || !pied;
+          garde = garde || (pied ? !ZeroOuBlanc(c.texte) : !Blanc(c.texte));
+        } else if (!Blanc(c.texte)) {
+          // A text across the column's edge, or over it and others but a
+          // band from the table's left, may be read under it.
+          garde = garde || !couvre(c, a, b) || c.a >= kJeu;
+        }
+      }
+    }
+    if (!garde && dessous) vides.emplace_back(a, b);
+  }
+  // A heading over several columns keeps, of those that go, the widest
+  // until its longest word holds on what is left of it.
+  for (int r = 0; r <= derniere; ++r) {
+    if (!estEntete(r)) continue;
+    for (size_t i = 0; i < cases[static_cast<size_t>(r)].size(); ++i) {
+      const Case& g = cases[static_cast<size_t>(r)][i];
+      if (Blanc(g.texte) || g.b <= g.a) continue;
+      const auto sous = [&](const std::pair<int, int>& t) {
+        return t.first >= g.a - kJeu && t.second <= g.b + kJeu && (t.first > g.a + kJeu || t.second < g.b - kJeu);
+      };
+      const auto vide = [&](const std::pair<int, int>& t) {
+        for (const auto& v : vides)
+          if (v.first <= t.first + kJeu && v.second >= t.second - kJeu) return true;
+        return false;
+      };
+      if (vide({g.a, g.b})) continue;
+      CanvasFont police;
+      if (!PoliceCellule(r, static_cast<int>(i)).empty()) police.face = PoliceCellule(r, static_cast<int>(i));
+      police.size = TailleCellule(r, static_cast<int>(i)) > 0 ? TailleCellule(r, static_cast<int>(i)) : 9;
+      police.bold = true;
+      double mot = 0;
+      for (size_t d = 0, f; d < g.texte.size(); d = f + 1) {
+        f = g.texte.find(' ', d);
+        if (f == std::string::npos) f = g.texte.size();
+        mot = std::max(mot, TextWidthMm(police, std::string_view(g.texte).substr(d, f - d)));
+      }
+      for (;;) {
+        // What the heading keeps: its width but for the columns under it
+        // that go.
+        std::vector<std::pair<int, int>> dessous;
+        for (const auto& v : vides)
+          if (v.first >= g.a - kJeu && v.second <= g.b + kJeu) dessous.push_back(v);
+        std::sort(dessous.begin(), dessous.end());
+        int reste = g.b - g.a, fin = g.a - kJeu - 1;
+        for (const auto& [a, b] : dessous) {
+          reste -= std::max(0, b - std::max(a, fin));
+          fin = std::max(fin, b);
+        }
+        // and the share it takes of the room they leave.
+        std::vector<std::pair<int, int>> toutes = vides;
+        std::sort(toutes.begin(), toutes.end());
+        const int largeur = cases[static_cast<size_t>(r)].back().b;
+        int enleve = 0;
+        fin = 0;
+        for (const auto& [a, b] : toutes) {
+          enleve += std::max(0, std::min(b, largeur) - std::max(a, fin));
+          fin = std::max(fin, b);
+        }
+        const double tient =
+            enleve < largeur ? static_cast<double>(reste) * largeur / (largeur - enleve) : 0;
+        if (dessous.empty() || Timp_rtf_document::PlaceDansCellule(tient) >= mot) break;
+        const std::pair<int, int>* large = nullptr;
+        for (const auto& t : titres)
+          if (sous(t) && vide(t) && (!large || t.second - t.first > large->second - large->first)) large = &t;
+        if (!large) break;
+        const std::pair<int, int> garde = *large;
+        vides.erase(std::remove_if(vides.begin(), vides.end(),
+                                   [&](const std::pair<int, int>& v) {
+                                     return v.first >= garde.first - kJeu && v.second <= garde.second + kJeu;
+                                   }),
+                    vides.end());
+      }
+    }
+  }
+  std::sort(vides.begin(), vides.end());
+  std::vector<std::pair<int, int>> fusionnes;
+  for (const auto& v : vides) {
+    if (!fusionnes.empty() && v.first < fusionnes.back().second)
+      fusionnes.back().second = std::max(fusionnes.back().second, v.second);
+    else
+      fusionnes.push_back(v);
+  }
+  vides = std::move(fusionnes);
+  if (vides.empty()) return;
+
+  // What each row loses: its cells under the columns left out, or the
+  // columns' own place where a cell runs over them.
+  std::vector<std::vector<std::pair<int, int>>> enleves(cases.size());
+  for (size_t r = 0; r < cases.size(); ++r) {
+    const std::vector<Case>& e = cases[r];
+    if (e.empty()) continue;
+    std::vector<std::pair<int, int>> v;
+    for (const auto& [a, b] : vides) {
+      int de = b, jusqua = a;
+      for (const Case& c : e)
+        if (dans(c, a, b)) de = std::min(de, c.a), jusqua = std::max(jusqua, c.b);
+      if (de < jusqua)
+        v.emplace_back(de, jusqua);
+      else
+        v.emplace_back(a, b);
+    }
+    std::sort(v.begin(), v.end());
+    for (const auto& x : v) {
+      if (!enleves[r].empty() && x.first <= enleves[r].back().second)
+        enleves[r].back().second = std::max(enleves[r].back().second, x.second);
+      else
+        enleves[r].push_back(x);
+    }
+    int enleve = 0;
+    const int w = e.back().b;
+    for (const auto& [a, b] : enleves[r]) enleve += std::max(0, std::min(b, w) - std::min(a, w));
+    if (enleve > 0 && enleve >= w) return;
+  }
+  for (int r = 0; r <= derniere; ++r) {
+    const std::vector<Case>& e = cases[static_cast<size_t>(r)];
+    const std::vector<std::pair<int, int>>& v = enleves[static_cast<size_t>(r)];
+    if (e.empty()) continue;
+    const int w = e.back().b;
+    int enleve = 0;
+    for (const auto& [a, b] : v) enleve += std::max(0, std::min(b, w) - std::min(a, w));
+    if (enleve == 0) continue;
+    // An edge's place once the columns are gone and the rest spread over
+    // the row's width.
+    const auto place = [&](int x) {
+      int avant = 0;
+      for (const auto& [a, b] : v) avant += x >= b ? b - a : x > a ? x - a : 0;
+      return static_cast<int>(std::lround(static_cast<double>(x - avant) * w / (w - enleve)));
+    };
     TLigne& l = Modifiable(r);
     std::vector<TColonne> gardees;
-    for (size_t i = 0; i + 1 < e.size(); ++i) {
-      const int w = place(e[i + 1]) - place(e[i]);
-      if (w <= 0) continue;
+    for (size_t i = 0; i < e.size(); ++i) {
+      const int largeurCase = place(e[i].b) - place(e[i].a);
+      if (largeurCase <= 0 && e[i].b > e[i].a) continue;
       TColonne c = l.Cellules[i];
-      c.Largeur = w;
+      c.Largeur = largeurCase;
       gardees.push_back(std::move(c));
     }
     if (gardees.empty()) continue;

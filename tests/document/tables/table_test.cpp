@@ -1011,5 +1011,113 @@ TEST_F(Tableau, AHeadingOverSeveralColumnsShrinksWithThem) {
   EXPECT_EQ(tab.LargeurCellule(1, 0) + tab.LargeurCellule(1, 1) + tab.LargeurCellule(1, 2), 180);
 }
 
+// Rows may draw their own cells, a millimetre off the heading's edges or
+// two under one heading, and a heading may come again between the rows: a
+// column is still read by where its cells fall under its heading, and left
+// out on the page and in the Word text alike. A figure under it, or a text
+// across its edge, keeps it.
+TEST_F(Tableau, AColumnIsReadUnderItsHeadingByWhereTheRowsDrawTheirCells) {
+  struct Rangee {
+    const char* descripteur;
+    const char* textes;
+  };
+  struct Cas {
+    const char* nom;
+    std::vector<Rangee> rangees;
+    const char* colonne;      // its heading
+    int titres;               // how many times it prints
+    int cellulesDernierRang;  // the last body row's cells
+  };
+  const Rangee bicTete = {"TGAG9\\60,40,40,40\\g,d,d,d", "Ann\xE9" "e\\R\xE9sultat\\BIC\\D\xE9" "ficits"};
+  const Rangee detenteurs = {"TGAG9\\60,60,60\\g,c,c", "\\Monsieur\\Commun"};
+  const Cas cas[] = {
+      {"rows a millimetre off the heading's edges",
+       {bicTete,
+        {"LBAN9\\60,39,42,39\\g,d,d,d", "2025\\-13 162\\\\5 597"},
+        {"LBAN9", "2026\\-4 524\\\\4 524"},
+        {"ABAN9", "Total\\-17 686\\0\\10 121"},
+        {"FBAN9", ""}},
+       "BIC", 0, 3},
+      {"the same with a figure under it",
+       {bicTete,
+        {"LBAN9\\60,39,42,39\\g,d,d,d", "2025\\-13 162\\\\5 597"},
+        {"LBAN9", "2026\\4 524\\4 524\\"},
+        {"ABAN9", "Total\\-8 638\\4 524\\5 597"},
+        {"FBAN9", ""}},
+       "BIC", 1, 4},
+      {"a text across its edge",
+       {bicTete,
+        {"LBAN9\\60,39,42,39\\g,d,d,d", "2025\\-13 162\\\\5 597"},
+        {"LBAN9\\60,70,50\\g,d,d", "2026\\report du r\xE9sultat\\4 524"},
+        {"FBAN9", ""}},
+       "BIC", 1, 3},
+      {"two columns under each heading, the heading again between the rows",
+       {detenteurs,
+        {"LBAN9\\60,35,25,35,25\\g,d,d,d,d", "Liquidit\xE9s\\\\\\30 000\\100,0 %"},
+        {"LBAN9", "Biens divers\\\\\\ \\"},
+        {"ABAN9", "Total actif\\\\0,0 %\\30 000\\100,0 %"},
+        detenteurs,
+        {"LBAN9\\60,35,25,35,25\\g,d,d,d,d", "Emprunts divers\\\\\\ \\"},
+        {"ABAN9", "Total passif\\\\\\0\\"},
+        {"FBAN9", ""}},
+       "Monsieur", 0, 3},
+      {"the same with an amount of Monsieur's",
+       {detenteurs,
+        {"LBAN9\\60,35,25,35,25\\g,d,d,d,d", "Liquidit\xE9s\\5 000\\14,3 %\\30 000\\85,7 %"},
+        {"ABAN9", "Total actif\\5 000\\14,3 %\\30 000\\85,7 %"},
+        detenteurs,
+        {"LBAN9\\60,35,25,35,25\\g,d,d,d,d", "Emprunts divers\\\\\\ \\"},
+        {"ABAN9", "Total passif\\\\\\0\\"},
+        {"FBAN9", ""}},
+       "Monsieur", 2, 5},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    canevas.Restart();
+    const size_t lignesRtf = rtf.Lignes().size();
+    tab.Vide();
+    for (const Rangee& r : c.rangees) tab.AjouteLigneTableau(r.descripteur, r.textes);
+    const std::vector<std::string> textes = TextesDessines();
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), std::string(c.colonne)), c.titres);
+    int dansRtf = 0;
+    for (size_t i = lignesRtf; i < rtf.Lignes().size(); ++i)
+      for (size_t p = rtf.Lignes()[i].find(c.colonne); p != std::string::npos;
+           p = rtf.Lignes()[i].find(c.colonne, p + 1))
+        ++dansRtf;
+    EXPECT_EQ(dansRtf, c.titres);
+    // Every row keeps the table's width.
+    int dernier = tab.NombreLignes - 2;
+    while (dernier > 0 && tab.Lignes[static_cast<size_t>(dernier)].Type != "L1") --dernier;
+    EXPECT_EQ(tab.NombreCellules(dernier), c.cellulesDernierRang);
+    for (int r = 0; r < tab.NombreLignes - 1; ++r) {
+      int largeur = 0;
+      for (int i = 0; i < tab.NombreCellules(r); ++i) largeur += tab.LargeurCellule(r, i);
+      if (tab.NombreCellules(r) > 1) {
+        EXPECT_EQ(largeur, 180) << "row " << r;
+      }
+    }
+  }
+}
+
+// A heading over several columns is not left over one too narrow for its
+// words: of its empty columns, the widest stays until they hold.
+TEST_F(Tableau, AHeadingOverSeveralColumnsKeepsRoomForItsWords) {
+  tab.AjouteLigneTableau("TGAG9\\20,60,100\\g,c,c", "\\Evolution sans l'investissement\\Evolution avec l'investissement");
+  tab.AjouteLigneTableau("TGAG9\\20,10,25,25,50,50\\g,d,d,d,d,d", "Ann\xE9" "e\\TMI\\Revenu\\Imp\xF4t\\Revenu\\Imp\xF4t");
+  tab.AjouteLigneTableau("LBAN9", "2025\\30\\\\\\1 000\\200");
+  tab.AjouteLigneTableau("LBAN9", "2026\\30\\\\\\1 100\\220");
+  tab.AjouteLigneTableau("FBAN9", "");
+  const std::vector<std::string> textes = TextesDessines();
+  EXPECT_EQ(std::count(textes.begin(), textes.end(), "Revenu"), 2);
+  EXPECT_EQ(std::count(textes.begin(), textes.end(), "Imp\xF4t"), 1);
+  // Both headings print their words whole.
+  int entiers = 0;
+  for (const std::string& t : textes) {
+    EXPECT_NE(t.back(), '-') << t;
+    entiers += t.find("l'investissement") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(entiers, 2);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "reports/current/business/sole_proprietorship_report.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -305,9 +306,20 @@ void CorpsCessionEI::ImprimePlusValuesPro() {
 
   s.NouveauTableau();
   if (v_.tableauCentre) s.FixePlacement(3);
-  entete(false);
-  lignes(kLigneElementsEI + std::string("1"), 7);
-  for (int i = 0; i < 3; ++i) AjouteRangee(s, "TBAN6", {" "});
+  // Goods held under two years have their part only where one of them has a
+  // figure: the table leaves out no part of itself.
+  const std::string courtTerme = kLigneElementsEI + std::string("1");
+  const std::vector<CellulesAffaires> elementsCourts = GroupeEI(courtTerme);
+  const bool avecCourtTerme = std::any_of(elementsCourts.begin(), elementsCourts.end(), [](const CellulesAffaires& c) {
+    for (size_t i = 2; i <= 7; ++i)
+      if (ConvertitEnReel(c[i]) != 0) return true;
+    return false;
+  });
+  if (avecCourtTerme) {
+    entete(false);
+    lignes(courtTerme, 7);
+    for (int i = 0; i < 3; ++i) AjouteRangee(s, "TBAN6", {" "});
+  }
   bande = 0;
   // The two tables are drawn as one: emptying the first would lose it, its
   // rows waiting for the closing row of the second.
