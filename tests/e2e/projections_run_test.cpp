@@ -164,7 +164,10 @@ const std::vector<std::string> kIfi2026 = {"2026", "5 097"};
 // 2025: the levies the return stores beside the tax, (14 400 x 70 % +
 // 2 400) x 17.2 % = 2 147, among the charges: the review's budget, 60 085.
 const std::vector<std::string> kBudget2025 = {"2025", "60 085", "126 800", "49 515", "17 200"};
-const std::vector<std::string> kBudget2026 = {"2026", "60 519", "126 894", "49 513", "16 863"};
+// 2026: the income tax of the year by the law, 15 643 (the salaries less
+// 10 %, 70 % of the rents, three parts, the dividends' flat-rate tax), and the
+// levies on that year's rents and dividends, 2 184, among the charges.
+const std::vector<std::string> kBudget2026 = {"2026", "59 507", "126 894", "50 524", "16 863"};
 const std::vector<std::string> kBudgetParametres = {"2025", "2026", "2027"};
 const std::vector<std::string> kBudget2027 = {"2027", "126 989", "11 918"};
 const std::vector<std::string> kBudget2035 = {"2035", "127 768", "58 272"};

@@ -38,6 +38,7 @@
 #include "simulations/projection/older_projection_support.h"
 #include "simulations/projection/projection_work_area.h"
 #include "simulations/projection/retirement_dates.h"
+#include "simulations/projection/yearly_income_tax.h"
 
 namespace velmora {
 
@@ -150,18 +151,6 @@ double UnitesFoyerBudget(const std::string& foyer, bool couple, const std::strin
   return u;
 }
 
-// The household's parts for the incomes of a year, its children counted as
-// the wealth projection counts them: the household of the year before, each
-// child by its age at its end, that is on 1 January of the incomes' year.
-float PartsFoyerBudget(const std::string& dossier, int anneeRevenus) {
-  const std::string a = FormateEntier(anneeRevenus - 1, 4);
-  RazZoneCalcul();
-  PrepareFoyerFiscal(dossier, a, 0, nullptr);
-  RemplitFoyer2042(dossier, a, 0, nullptr);
-  CalculeNombreParts(dossier, a);
-  return CalculImpot.NombreParts;
-}
-
 void FixeCelluleIFIBudget(int ligne, int colonne, float v) {
   if (AssietteIFI)
     std::memcpy(AssietteIFI + ((ligne - 1) * 4 + (colonne - 1)) * sizeof(float), &v, sizeof v);
@@ -188,34 +177,6 @@ std::array<double, 12> MultiplicateursIFIBudget(const std::string& cle, int y, d
   }
   m[10] = impot;
   return m;
-}
-
-// The taxable income of a year by the law, its amounts in the euros of the
-// scale that taxes it (ChargeParametresIR done): salaries less 10 % each,
-// between the floor and the cap (CGI 83 3°); profits whole; pensions less
-// 10 % each, at least the floor, the household's deduction capped (CGI 158
-// 5 a); rents and land incomes at 70 %, the micro regime's allowance (CGI
-// 32); other incomes whole.
-template <typename Personnes>
-double RevenuImposableBudget(const Personnes& personnes, double unite, double fonciers,
-                             double autres) {
-  const double plancher = MontantIR(montants_ir::PlancherAbattementSalaires);
-  const double plafond = std::max(plancher, MontantIR(montants_ir::PlafondAbattementSalaires));
-  double total = 0.7 * fonciers + autres, pensions = 0, deductionPensions = 0;
-  for (const auto& p : personnes) {
-    const double salaires = p.salaires * unite;
-    if (salaires > 0)
-      total += salaires - std::min(salaires, std::clamp(salaires * 0.10, plancher, plafond));
-    total += p.benefices * unite;
-    const double pension = p.pensions * unite;
-    if (pension > 0) {
-      pensions += pension;
-      deductionPensions += std::min(
-          pension, std::max(pension * 0.10, MontantIR(montants_ir::PlancherAbattementPensions)));
-    }
-  }
-  return total + pensions -
-         std::min(deductionPensions, MontantIR(montants_ir::PlafondAbattementPensions));
 }
 
 }  // namespace
@@ -311,10 +272,7 @@ void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
   PersonneBudget p[2] = {LitPersonneBudget(foyer + "1"), {}};
   // Each person's incomes of each year in series 1, by the way the law taxes
   // them: salaries, business profits, pensions.
-  struct RevenusPersonneAnnee {
-    double salaires = 0, benefices = 0, pensions = 0;
-  };
-  std::vector<std::array<RevenusPersonneAnnee, 2>> revenusAnnee(static_cast<size_t>(n) + 1);
+  std::vector<RevenusImpotAnnee> revenusAnnee(static_cast<size_t>(n) + 1);
   if (couple) p[1] = LitPersonneBudget(foyer + "2");
   {
     const double courant = p[0].professionnel + p[1].professionnel;
@@ -330,7 +288,8 @@ void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
           // The year of retirement: the salary to the birthday's month, the
           // pension after it, as every projection prorates it.
           const double travail = p[k].retraite.PartTravaillee(annee + y);
-          RevenusPersonneAnnee& ra = revenusAnnee[static_cast<size_t>(y)][static_cast<size_t>(k)];
+          RevenusPersonneImpotAnnee& ra =
+              revenusAnnee[static_cast<size_t>(y)].personnes[static_cast<size_t>(k)];
           const double partSalaires =
               p[k].professionnel != 0 ? p[k].salaires / p[k].professionnel : 0;
           ra.salaires = travail * pro[k] * partSalaires;
@@ -350,56 +309,32 @@ void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
   {
     RCalculImpot r;
     LitDonneesImpotClient(dossier, r);
-    // A return whose dividends bore no flat-rate tax opted for the scale
-    // (CGI 200 A 2): the projection keeps the household's choice.
-    const bool dividendesAuBareme = !(r.ImpotProportionnel > 0);
     // The social levies paid with the tax: the return's, then on each year's
     // rents and dividends at that year's rates, in the part of them that
     // today's levies bear.
     const double prelevements0 = LitPrelevementsSociauxClient(dossier);
-    const auto assiettePrelevements = [&](int y) {
-      double total = 0;
-      for (const auto& [serie, nature] : kSeriesPrelevementsBudget)
-        total += a[serie] * (y == 0 ? 1 : c[serie][y]) *
-                 DonneTauxPrelevementsSociauxCapital(annee + y, nature);
-      return total;
+    const auto revenusCapital = [&](int y) {
+      std::array<RevenuCapitalAnnee, std::size(kSeriesPrelevementsBudget)> x{};
+      for (size_t k = 0; k < x.size(); ++k) {
+        const auto& [serie, nature] = kSeriesPrelevementsBudget[k];
+        x[k] = {a[serie] * (y == 0 ? 1 : c[serie][y]), nature};
+      }
+      return x;
     };
-    const double assiette0 = assiettePrelevements(0);
     const auto prelevements = [&](int y) {
-      return assiette0 > 0 ? prelevements0 * assiettePrelevements(y) / assiette0 : prelevements0;
+      return PrelevementsSociauxAnneeProjection(prelevements0, annee, revenusCapital(0), annee + y,
+                                                revenusCapital(y));
     };
     const double t0 = CalculeImpotRevenuClient(dossier, FormateEntier(annee, 4), r) + prelevements0;
     a[kBudgetImpotRevenu] = t0;
     for (int y = 1; y <= n; ++y) {
-      // The incomes of annee + y, taxed on the next campaign's scale, the last
-      // one installed revalued by the projection's inflation past it: each
-      // amount is worked in that scale's euros, then brought back to today's.
-      int campagne = 0;
-      const double revalorisation =
-          RevalorisationBaremeIR(annee + y + 1, inflationPourcent, campagne);
-      const double unite = deflateur(y) / revalorisation;
-      const std::string anneeBareme = FormateEntier(campagne, 4);
-      ChargeParametresIR(anneeBareme);
-      LitDonneesImpotClient(dossier, r);
-      r.Imputations *= c[4][1];
-      const double dividendes = a[4] * c[4][y] * unite;
-      const double tauxPFU = ValeurBareme(DonneTauxPFU(FormateEntier(annee + y, 4)));
-      const bool bareme = dividendesAuBareme || !(tauxPFU > 0);
-      // Dividends taxed on the scale keep 60 % of them (CGI 158 3 2°).
-      r.RevenuImposable = RevenuImposableBudget(
-          revenusAnnee[static_cast<size_t>(y)], unite, (a[2] * c[2][y] + a[3] * c[3][y]) * unite,
-          a[6] * c[6][y] * unite + (bareme ? 0.6 * dividendes : 0));
-      // The law's rounding is to the euro of the year the incomes are earned.
-      r.RevenuImposable = std::floor(r.RevenuImposable * revalorisation) / revalorisation;
-      // Otherwise the dividends bear the single flat levy (CGI 200 A); the
-      // return's other amounts are today's money.
-      r.ImpotProportionnel = bareme ? 0 : dividendes * tauxPFU;
-      for (double* m : {&r.Reductions, &r.ReprisesImpot, &r.ImpotComplementaire, &r.Imputations})
-        *m *= unite;
-      // The household's parts of the year, not the return's.
-      r.NombreParts = PartsFoyerBudget(dossier, annee + y);
-      const double impot =
-          CalculeImpotRevenuClient(dossier, anneeBareme, r) / unite + prelevements(y);
+      RevenusImpotAnnee& ra = revenusAnnee[static_cast<size_t>(y)];
+      ra.fonciers = a[2] * c[2][y] + a[3] * c[3][y];
+      ra.dividendes = a[4] * c[4][y];
+      ra.autres = a[6] * c[6][y];
+      const double impot = ImpotRevenuAnneeProjection(dossier, annee + y, y, inflationPourcent, ra,
+                                                      c[4][1]) +
+                           prelevements(y);
       if (t0 != 0) c[kBudgetImpotRevenu][y] = impot / t0;
     }
   }

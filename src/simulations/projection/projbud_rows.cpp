@@ -19,6 +19,7 @@
 #include "simulations/projection/projection_results.h"
 #include "simulations/projection/projpat_producer.h"
 #include "simulations/projection/retirement_dates.h"
+#include "simulations/projection/yearly_income_tax.h"
 
 namespace velmora {
 
@@ -70,6 +71,18 @@ float BudgetPension(const std::string& dateRetraite, float pension, int annee) {
   return static_cast<float>((1 - r.PartTravaillee(annee)) * pension);
 }
 
+std::array<float, kAnneesZoneProjection> BudgetValeurs(const EntreeActifProjection& a);
+float BudgetImpotRevenu(int y);
+float BudgetPrelevements(const EntreeActifProjection& a, int y);
+
+// The return's record gives two lines of one key: the tax, then the social
+// levies paid with it.
+bool BudgetEstPrelevements(const EntreeActifProjection& a) {
+  for (int e = 1; e <= kEntreesActifsProjection && &ActifsProjection->Entrees[e] != &a; ++e)
+    if (ActifsProjection->Entrees[e].CleBien == a.CleBien) return true;
+  return false;
+}
+
 // The rules that replace an item's amount of year index y: loans, IFI,
 // income tax, pensions. `emprunt` tells whether the loan's record exists.
 float BudgetRegles(const EntreeActifProjection& a, int y, float v, bool& empruntLu) {
@@ -98,6 +111,8 @@ float BudgetRegles(const EntreeActifProjection& a, int y, float v, bool& emprunt
     v = std::min(r, std::max(0.0f, du - y * r)) / deflateur;
   } else if (rubrique == "51001" && P.NomsHeritiersConjoint[1] == "2") {
     v = P.IRAnnees[y];
+  } else if (rubrique == "51001" && y >= 1) {
+    v = BudgetEstPrelevements(a) ? BudgetPrelevements(a, y) : BudgetImpotRevenu(y);
   } else if (personneRubrique == "140002" && P.RetraiteProjClientConnue) {
     v = BudgetPension(P.DateRetraiteProjClient, P.PensionProjClient, y0 + y) / deflateur;
   } else if (personneRubrique == "240002" && P.RetraiteProjConjointConnue) {
@@ -128,6 +143,63 @@ std::array<float, kAnneesZoneProjection> BudgetValeurs(const EntreeActifProjecti
     V[y] = w;
   }
   return V;
+}
+
+// The study's incomes of year index y, by the way the law taxes them: each
+// income item's amount of that year, salaries and pensions by person.
+RevenusImpotAnnee BudgetRevenusImposables(int y) {
+  RevenusImpotAnnee r;
+  const int nombre = std::min(ActifsProjection->NombreEntrees(), kEntreesActifsProjection);
+  for (int e = 1; e <= nombre; ++e) {
+    const EntreeActifProjection& a = ActifsProjection->Entrees[e];
+    if (!a.EstActif() || CopyFrom(a.CleBien, 10, 2) != "40" || y > BudgetNombreTaux(a)) continue;
+    const double v = BudgetValeurs(a)[static_cast<size_t>(y)];
+    const std::string rubrique = a.Rubrique();
+    RevenusPersonneImpotAnnee& p = r.personnes[CharAt(a.CleBien, 9) == '2' ? 1 : 0];
+    if (rubrique == "40001" || rubrique == "40017") {
+      p.salaires += v;
+    } else if (rubrique >= "40014" && rubrique <= "40016") {
+      p.benefices += v;
+    } else if (rubrique == "40002") {
+      p.pensions += v;
+    } else if (rubrique == "40003" || rubrique == "40004") {
+      r.fonciers += v;
+    } else if (rubrique == "40005") {
+      r.dividendes += v;
+    } else if (rubrique != "40006") {  // life-insurance withdrawals bear no scale tax
+      r.autres += v;
+    }
+  }
+  return r;
+}
+
+// The income tax of year index y by the law, on that year's incomes of the
+// study, in today's money.
+float BudgetImpotRevenu(int y) {
+  const ParametresProjectionZone& P = *ParametresProjection;
+  const std::string dossier = AjusteLongueur(P.CodeClient, 9);
+  const RevenusImpotAnnee revenus = BudgetRevenusImposables(y);
+  // The return's credits follow the dividends, as the older projection has them.
+  const RevenusImpotAnnee premiere = BudgetRevenusImposables(0);
+  const RevenusImpotAnnee suivante = BudgetRevenusImposables(1);
+  const double croissance =
+      premiere.dividendes > 0 ? suivante.dividendes / premiere.dividendes : 1;
+  return static_cast<float>(ImpotRevenuAnneeProjection(dossier, BudgetAnneeCourante() + y, y,
+                                                       P.Inflation, revenus, croissance));
+}
+
+// The social levies paid with the tax of year index y: the return's, on
+// that year's rents and dividends at that year's rates.
+float BudgetPrelevements(const EntreeActifProjection& a, int y) {
+  const auto capital = [](const RevenusImpotAnnee& r) {
+    return std::array<RevenuCapitalAnnee, 2>{
+        {{r.fonciers, NatureRevenuCapital::RevenusFonciers},
+         {r.dividendes, NatureRevenuCapital::Dividendes}}};
+  };
+  const int y0 = BudgetAnneeCourante();
+  return static_cast<float>(PrelevementsSociauxAnneeProjection(
+      a.ValeurActuelle, y0, capital(BudgetRevenusImposables(0)), y0 + y,
+      capital(BudgetRevenusImposables(y))));
 }
 
 std::string BudgetCodeUsage(const EntreeActifProjection& a) {

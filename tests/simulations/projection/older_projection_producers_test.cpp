@@ -10,8 +10,10 @@
 
 #include "calc/finance/aligned_amounts.h"
 #include "common/scripted_host_support.h"
+#include "exchange/tax/tax_year_fixture.h"
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/database/print_rows.h"
+#include "foundation/database/work_areas.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "simulations/print_rows_support.h"
@@ -329,6 +331,62 @@ TEST_F(OlderProjectionProducers, BudgetIfiIsTheSimulatedOneWhenThereIsOne) {
     EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|00003"), "2025,65,," + M(-c.an1) + "," + M(c.an1));
     EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|00004"), "2026,66,," + M(-c.an2) + "," + M(c.an2));
   }
+}
+
+// The income tax of each later year is the law's on that year's incomes, not
+// the return's amount carried on: a single person (one part) retiring on 15
+// March 2025, his salary to March then his pension; the social levies, the
+// return's line after the tax, follow the rents at their rates. No inflation,
+// the 2024 campaign's scale (taxing 2023 incomes) stands for every later one.
+TEST_F(OlderProjectionProducers, BudgetIncomeTaxOfEachYearByTheLaw) {
+  AlloueZonesGlobales();  // the tax parameters' area
+  testing::ChargeFixtureOuEchoue("BARIMPOT", testing::kBarimpot2024);
+  testing::ChargeFixtureOuEchoue(
+      "PARAMIR",
+      testing::ParamirFixture("2024", {{1, 14171}, {62, 4149}, {63, 1759}, {66, 873}, {67, 61},
+                                       {75, 1444}, {76, 0.4525}, {77, 495}, {78, 442},
+                                       {79, 4321}}));
+  AjoutePersonnes(false);
+  const struct {
+    const char* cas;
+    float loyer;
+    double impot1, impot2, prelevements1, prelevements2;
+  } cas[] = {
+      // 2025: a quarter of the salary, 10 000 less 10 %, and three quarters of
+      // the pension, 15 000 less 10 %: 22 500, 11 % of 11 206 = 1 232.66, less
+      // the décote 873 - 45.25 % of it = 315.22: 917.44. 2026: the pension,
+      // 18 000: 737.66 less 539.21 = 198.45. No capital income: the levies
+      // stay the return's.
+      {"no rent", 0, 917.44, 198.45, 500, 500},
+      // With rents of 10 000 growing 10 % a year, 70 % taxed: 30 200, 1 925.33
+      // + 30 % of 1 403 = 2 346.23; 26 470, 1 669.36 less the décote 117.61 =
+      // 1 551.75. The levies grow as the rents: 550, 605.
+      {"rents", 10000, 2346.23, 1551.75, 550, 605},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    AlloueZoneProjection();
+    ParametresProjection->CodeClient = kClientProjection;
+    ParametresProjection->DureeProjection = 2;
+    ParametresProjection->RetraiteProjClientConnue = 1;
+    ParametresProjection->DateRetraiteProjClient = "20250315";
+    ParametresProjection->PensionProjClient = 20000;
+    ActifsProjection->Entrees[1].Intitule = "Revenus";
+    ActifZone(2, "40001", 40000, {0, 0}, "Salaire");
+    ActifZone(3, "40002", 0, {0, 0}, "Pension");
+    ActifZone(4, "40003", c.loyer, {10, 10}, "Loyers");
+    ActifsProjection->Entrees[5].Intitule = "Charges";
+    ActifZone(6, "51001", 4086, {0, 0}, "Impot");
+    ActifZone(7, "51001", 500, {0, 0}, "Prelevements");
+    PrepareImpProjBud(kClientProjection, kCleJob);
+    const auto l = testing::LignesInterfa(kCleJob);
+    EXPECT_EQ(Ligne(l, "IW_SIMPRJPAR|00001|00004"), "Impot," + M(4086, -8) + ", ");
+    EXPECT_EQ(Ligne(l, "IW_SIMPRJPAR|00002|00004"), "Impot," + M(c.impot1, -8) + ", ");
+    EXPECT_EQ(Ligne(l, "IW_SIMPRJPAR|00003|00004"), "Impot," + M(c.impot2, -8) + ", ");
+    EXPECT_EQ(Ligne(l, "IW_SIMPRJPAR|00002|00005"), "Prelevements," + M(c.prelevements1, -8) + ", ");
+    EXPECT_EQ(Ligne(l, "IW_SIMPRJPAR|00003|00005"), "Prelevements," + M(c.prelevements2, -8) + ", ");
+  }
+  LibereZonesGlobales();
 }
 
 // A loan item: nothing now, the stored amount from year 1, and in its last

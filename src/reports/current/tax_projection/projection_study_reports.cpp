@@ -17,6 +17,7 @@
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
 #include "reports/current/tax_projection/projection_variants.h"
+#include "simulations/projection/yearly_income_tax.h"
 
 namespace velmora {
 
@@ -266,6 +267,10 @@ void CorpsProjection::EcritRetraites(Tsimpression& s) {
   r0.NouvelleLigne();
   s.EcritTexte("la pension estimée est versée ensuite, à son montant estimé aujourd'hui, non revalorisé.",
                0, "", 0);
+  for (const char* ligne : kHypothesesImpotRevenuAnnee) {
+    r0.NouvelleLigne();
+    s.EcritTexte(ligne, 0, "", 0);
+  }
   for (int i = 0; i < 2; ++i) r0.NouvelleLigne();
 }
 

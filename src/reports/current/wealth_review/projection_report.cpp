@@ -22,6 +22,7 @@
 #include "reports/common/chart_script.h"
 #include "reports/common/older_frame.h"
 #include "reports/current/wealth_review/review_tables.h"
+#include "simulations/projection/yearly_income_tax.h"
 
 namespace velmora {
 
@@ -408,14 +409,12 @@ void ImprimeTableAnnuelle(LayoutReport& r, Tsimpression& s, const TableProjectio
   if (t.code == std::string(kLigneProjectionBudget)) {
     // What the budget assumes, which no column shows.
     s.AppliqueStyle("TEXTE2");
-    for (const char* ligne :
-         {"Salaires jusqu'au mois de l'anniversaire de l'âge de la retraite, puis 90 % de la pension "
-          "estimée aujourd'hui.",
-          "Impôt sur le revenu de chaque année selon la loi : salaires et pensions après la déduction "
-          "de 10 %,",
-          "loyers au régime micro-foncier (abattement de 30 %), dividendes au prélèvement forfaitaire ;",
-          "barème des derniers revenus connus, revalorisé chaque année de l'inflation de la "
-          "projection."}) {
+    s.EcritTexte(
+        "Salaires jusqu'au mois de l'anniversaire de l'âge de la retraite, puis 90 % de la pension "
+        "estimée aujourd'hui.",
+        0, "", 0);
+    r.NouvelleLigne();
+    for (const char* ligne : kHypothesesImpotRevenuAnnee) {
       s.EcritTexte(ligne, 0, "", 0);
       r.NouvelleLigne();
     }

@@ -1,0 +1,61 @@
+// A household's income tax on the incomes of a projected year, by the law:
+// the one rule of every budget projection.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "foundation/settings/rates.h"
+
+namespace velmora {
+
+// The incomes of one year in today's money, by the way the law taxes them.
+struct RevenusPersonneImpotAnnee {
+  double salaires = 0, benefices = 0, pensions = 0;
+};
+struct RevenusImpotAnnee {
+  std::array<RevenusPersonneImpotAnnee, 2> personnes{};
+  double fonciers = 0;    // rents and land incomes
+  double dividendes = 0;
+  double autres = 0;      // taxed whole
+};
+
+// What a table taxed by ImpotRevenuAnneeProjection says under it, one
+// printed line each.
+inline constexpr const char* kHypothesesImpotRevenuAnnee[] = {
+    "Impôt sur le revenu de chaque année selon la loi : salaires et pensions après la déduction "
+    "de 10 %,",
+    "loyers au régime micro-foncier (abattement de 30 %), dividendes au prélèvement forfaitaire ;",
+    "barème des derniers revenus connus, revalorisé chaque année de l'inflation de la projection."};
+
+// The tax, in today's money, on the incomes of anneeRevenus, `annees` years
+// after today's: taxed on the next campaign's scale (the last one installed,
+// revalued by the projection's inflation past it), salaries and pensions less
+// their 10 %, rents and land incomes at 70 %, dividends at the flat-rate tax
+// unless the dossier's return chose the scale, the household's parts of that
+// year; the return's reductions and credits kept in today's money, its
+// credits grown by `croissanceImputations`. Loads that campaign's tax
+// parameters.
+double ImpotRevenuAnneeProjection(const std::string& dossier, int anneeRevenus, int annees,
+                                  double inflationPourcent, const RevenusImpotAnnee& revenus,
+                                  double croissanceImputations);
+
+// One capital income of a year in today's money, and the kind the social
+// levies tax it as.
+struct RevenuCapitalAnnee {
+  double montant = 0;
+  NatureRevenuCapital nature = NatureRevenuCapital::RevenusFonciers;
+};
+
+// The social levies paid with the tax on the incomes of anneeRevenus, in
+// today's money: the return's (`prelevementsRetour`, on `aujourdhui`, the
+// incomes of anneeAujourdhui) in the ratio of that year's capital incomes
+// at that year's rates (CSS L136-6, L136-7, L136-8) to today's at today's;
+// the return's when today's incomes bear none.
+double PrelevementsSociauxAnneeProjection(double prelevementsRetour, int anneeAujourdhui,
+                                          std::span<const RevenuCapitalAnnee> aujourdhui,
+                                          int anneeRevenus,
+                                          std::span<const RevenuCapitalAnnee> revenus);
+
+}  // namespace velmora
