@@ -57,14 +57,30 @@ double RevenuImposableAnnee(const RevenusImpotAnnee& revenus, double unite, doub
 
 }  // namespace
 
+bool DividendesAuBaremeRetour(const std::string& dossier) {
+  RCalculImpot r;
+  LitDonneesImpotClient(dossier, r);
+  return !(r.ImpotProportionnel > 0);
+}
+
+std::array<const char*, 3> HypothesesImpotRevenuAnnee(const std::string& dossier) {
+  return {"Impôt sur le revenu de chaque année selon la loi : salaires et pensions après la "
+          "déduction de 10 %,",
+          DividendesAuBaremeRetour(dossier)
+              ? "loyers au régime micro-foncier (abattement de 30 %), dividendes au barème après "
+                "l'abattement de 40 % ;"
+              : "loyers au régime micro-foncier (abattement de 30 %), dividendes au prélèvement "
+                "forfaitaire ;",
+          "barème des derniers revenus connus, revalorisé chaque année de l'inflation de la "
+          "projection."};
+}
+
 double ImpotRevenuAnneeProjection(const std::string& dossier, int anneeRevenus, int annees,
                                   double inflationPourcent, const RevenusImpotAnnee& revenus,
                                   double croissanceImputations) {
+  // The projection keeps the household's choice for its dividends.
+  const bool dividendesAuBareme = DividendesAuBaremeRetour(dossier);
   RCalculImpot r;
-  LitDonneesImpotClient(dossier, r);
-  // A return whose dividends bore no flat-rate tax opted for the scale
-  // (CGI 200 A 2): the projection keeps the household's choice.
-  const bool dividendesAuBareme = !(r.ImpotProportionnel > 0);
   // Each amount is worked in the euros of the scale that taxes it, then
   // brought back to today's.
   int campagne = 0;

@@ -21,13 +21,13 @@ struct RevenusImpotAnnee {
   double autres = 0;      // taxed whole
 };
 
+// Whether the household's return chose the scale for its dividends (CGI 200
+// A 2): one whose dividends bore no flat-rate tax did.
+bool DividendesAuBaremeRetour(const std::string& dossier);
+
 // What a table taxed by ImpotRevenuAnneeProjection says under it, one
-// printed line each.
-inline constexpr const char* kHypothesesImpotRevenuAnnee[] = {
-    "Impôt sur le revenu de chaque année selon la loi : salaires et pensions après la déduction "
-    "de 10 %,",
-    "loyers au régime micro-foncier (abattement de 30 %), dividendes au prélèvement forfaitaire ;",
-    "barème des derniers revenus connus, revalorisé chaque année de l'inflation de la projection."};
+// printed line each: the dividends as the rule taxes the dossier's.
+std::array<const char*, 3> HypothesesImpotRevenuAnnee(const std::string& dossier);
 
 // The tax, in today's money, on the incomes of anneeRevenus, `annees` years
 // after today's: taxed on the next campaign's scale (the last one installed,

@@ -225,6 +225,26 @@ void AnnuelSelectionsIFI(const std::array<RSelectionIFI, kNbCategoriesIFI>& orig
   }
 }
 
+// A death of a year owes that year's IFI (CGI 768), not the one the dossier
+// stores: the copy's row carries it in the year's euros, to the euro, half a
+// euro counted as one (CGI 1724). The household's last row is the one the IFI
+// is worked on; any other owes nothing more.
+void AnnuelEcritIFICopie(const std::string& dossier, double ifi) {
+  std::vector<std::string> cles;
+  HLitRecherche("IMPOTS", "CODCLEF", dossier);
+  while (!HEnDehors() && CopyFrom(TexteCleHF("IMPOTS", "CODCLEF"), 1, 8) == dossier) {
+    if (CopyFrom(TexteCleHF("IMPOTS", "CODCLEF"), 10, 5) == "51005")
+      cles.push_back(CopyFrom(TexteCleHF("IMPOTS", "CODCLEF"), 1, 17));
+    HLitSuivant("IMPOTS", "CODCLEF");
+  }
+  for (size_t k = 0; k < cles.size(); ++k) {
+    if (!LitEnregistrementExact("IMPOTS", "CODCLEF", cles[k])) continue;
+    EcritReelEnregistrement(TamponHF("IMPOTS"), kAnnuelImpotMontant,
+                            k + 1 == cles.size() ? static_cast<float>(std::round(ifi)) : 0.0f);
+    HModifie("IMPOTS");
+  }
+}
+
 class GardeDateAnnuelle {
  public:
   GardeDateAnnuelle() : date_(DateSimulation) {}
@@ -241,14 +261,14 @@ ValeursAnnuellesActif ProjetteActifAnnuel(int entree, int anneeCourante, float i
   ValeursAnnuellesActif r;
   const EntreeActifProjection& a = ActifsProjection->Entrees[entree];
   const int debut = a.AnneeDebut();
-  float v = anneeCourante + 1 < debut ? 0.0f : a.ValeurActuelle;
+  double v = anneeCourante + 1 < debut ? 0.0 : a.ValeurActuelle;
   const int n = std::min<int>(static_cast<int>(a.TauxAnnuels.size()), kAnneesZoneProjection);
   for (int p = 0; p < n; ++p) {
     if (debut == anneeCourante + p + 1) v = a.ValeurActuelle;
-    const float f = a.ApportsAnnuels[p + 1] - a.RetraitsAnnuels[p + 1];
-    const float t = a.TauxAnnuels[p] / 100.0f;
-    v = v >= 0 ? (v + f) * (1 + t) / (1 + inflation / 100.0f)
-               : (v + f) * (1 - t) / (1 + inflation / 100.0f);
+    const double f = static_cast<double>(a.ApportsAnnuels[p + 1]) - a.RetraitsAnnuels[p + 1];
+    const double t = a.TauxAnnuels[p] / 100.0;
+    v = v >= 0 ? (v + f) * (1 + t) / (1 + inflation / 100.0)
+               : (v + f) * (1 - t) / (1 + inflation / 100.0);
     r.v[p + 1] = v;
   }
   return r;
@@ -361,7 +381,9 @@ bool SimuleSuccessionsProjection(const std::string& clientDonne, int nombreEntre
       const double deflateur = DeflateurProjection(P.Inflation, p);
       AnnuelEcritValeursCopie(D, nombreEntrees, valeurs, p, deflateur);
       AnnuelSelectionsIFI(selections, nombreEntrees, valeurs, p, deflateur);
-      P.IFIAnnees[p + 1] = static_cast<float>(CalculeIFIAnneeProjection(D + "1") / deflateur);
+      const double ifi = CalculeIFIAnneeProjection(D + "1");
+      P.IFIAnnees[p + 1] = static_cast<float>(ifi / deflateur);
+      AnnuelEcritIFICopie(D, ifi);
       SelectionsIFI = selections;
       AnnuelLanceSuccession(D + "1", true);
       AnnuelDroitsAnnee(D + "1", S[0], p, deflateur);

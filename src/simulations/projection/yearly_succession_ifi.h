@@ -30,9 +30,11 @@ float CalculeIFIAnneeProjection(const std::string& personne);
 // not be made (the years before it keep their results).
 bool SimuleSuccessionsProjection(const std::string& client, int nombreEntrees);
 
-// The projected value of the entry's asset in years 1 to 50 (index 0 unused).
+// The projected value of the entry's asset in years 1 to 50 (index 0 unused),
+// in double precision: a year's nominal value, its deflation undone, is then
+// the one its growth gives, to the cent.
 struct ValeursAnnuellesActif {
-  float v[51] = {};
+  double v[51] = {};
 };
 ValeursAnnuellesActif ProjetteActifAnnuel(int entree, int anneeCourante, float inflation);
 

@@ -13,6 +13,7 @@
 #include "exchange/tax/tax_year_fixture.h"
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/database/print_rows.h"
+#include "foundation/database/items/impots.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -21,6 +22,7 @@
 #include "simulations/projection/older_projection_support.h"
 #include "simulations/projection/projbud_rows.h"
 #include "simulations/projection/projpat_producer.h"
+#include "simulations/projection/yearly_income_tax.h"
 
 namespace velmora {
 namespace {
@@ -387,6 +389,39 @@ TEST_F(OlderProjectionProducers, BudgetIncomeTaxOfEachYearByTheLaw) {
     EXPECT_EQ(Ligne(l, "IW_SIMPRJPAR|00003|00005"), "Prelevements," + M(c.prelevements2, -8) + ", ");
   }
   LibereZonesGlobales();
+}
+
+// The note under a taxed table says how the dividends are taxed for the
+// dossier at hand: a return whose dividends bore the flat-rate tax keeps it;
+// one that chose the scale has them there after the 40 % allowance.
+TEST_F(OlderProjectionProducers, TheIncomeTaxNoteTellsTheReturnsChoiceForDividends) {
+  AjoutePersonnes(false);
+  const struct {
+    const char* cas;
+    float forfaitaire;
+    const char* ligne;
+  } cas[] = {
+      {"flat-rate tax", 1280,
+       "loyers au régime micro-foncier (abattement de 30 %), dividendes au prélèvement "
+       "forfaitaire ;"},
+      {"scale", 0,
+       "loyers au régime micro-foncier (abattement de 30 %), dividendes au barème après "
+       "l'abattement de 40 % ;"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    HRaz("IMPOTS");
+    EcritTexteItemHF("IMPOTS", 1, kClientProjection);
+    EcritTexteItemHF("IMPOTS", 2, "51001");
+    EcritTexteItemHF("IMPOTS", 3, "001");
+    EcritReelItemHF("IMPOTS", items::impots::Montants, c.forfaitaire, 5);
+    HAjoute("IMPOTS");
+    const auto note = HypothesesImpotRevenuAnnee(kClientProjection);
+    EXPECT_STREQ(note[1], c.ligne);
+    EXPECT_EQ(DividendesAuBaremeRetour(kClientProjection), c.forfaitaire == 0);
+    ASSERT_TRUE(LitEnregistrementExact("IMPOTS", "CODCLEF", kClientProjection + "51001001"));
+    HSupprime("IMPOTS");
+  }
 }
 
 // A loan item: nothing now, the stored amount from year 1, and in its last

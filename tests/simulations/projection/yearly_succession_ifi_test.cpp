@@ -15,6 +15,7 @@
 #include "foundation/database/work_areas.h"
 #include "foundation/text/dates.h"
 #include "simulations/projection/older_projection_fixture.h"
+#include "simulations/projection/projection_results.h"
 
 namespace velmora {
 namespace {
@@ -223,6 +224,29 @@ TEST_F(YearlySuccessionIfi, EachYearsEstateOwesWhatItsDebtsStillOweThatDay) {
   // The dossier's own debts are left as they were.
   ASSERT_TRUE(LitEnregistrementExact("DETTES", "CODCLEF", kClientProjection + "50002001"));
   EXPECT_FLOAT_EQ(ReelItemHF("DETTES", 4), 9600);
+}
+
+// A death of a later year owes that year's IFI (CGI 768), in the euros of
+// the year, not the 7 400 the dossier's return stores; the dossier keeps its.
+TEST_F(YearlySuccessionIfi, EachYearsEstateOwesThatYearsIFI) {
+  std::vector<float> dus;  // the copy's IFI row, by year
+  ServicesProjectionCourants().CalculeSuccession =
+      [&](const std::string& code, const std::string&, int16_t&, bool) {
+        if (CopyFrom(code, 1, 8) == kFoyerProjection) return;
+        dus.push_back(LitEnregistrementExact("IMPOTS", "CODCLEF", CopyFrom(code, 1, 9) + "51005001")
+                          ? ReelEnregistrement(TamponHF("IMPOTS"), kImpotsMontantTest)
+                          : -1);
+      };
+  ParametresProjection->Inflation = 10;
+  ASSERT_TRUE(SimuleSuccessionsProjection(kClientProjection, 2));
+  ASSERT_EQ(dus.size(), 2u);
+  // 2 200 000 and 2 420 000 of their years, as the year's IFI column has them
+  // once deflated.
+  EXPECT_FLOAT_EQ(dus[0], 2500 + 900000 * 0.007f);
+  EXPECT_FLOAT_EQ(dus[1], 2500 + 1120000 * 0.007f);
+  EXPECT_NEAR(ParametresProjection->IFIAnnees[3], std::nearbyint(dus[1] / 1.21), 0.5);
+  ASSERT_TRUE(LitEnregistrementExact("IMPOTS", "CODCLEF", kClientProjection + "51005001"));
+  EXPECT_FLOAT_EQ(ReelEnregistrement(TamponHF("IMPOTS"), kImpotsMontantTest), 7400);
 }
 
 class YearlySuccessionIfiCouple : public YearlySuccessionIfi {

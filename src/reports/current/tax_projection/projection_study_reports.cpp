@@ -179,6 +179,10 @@ void CorpsProjection::ImprimeSuccessionIFI() {
   s.EcritTexte("Décès et IFI simulés au 1er janvier de chaque année, sur les biens et les dettes "
                "de ce jour.", 0, "", 0);
   r0.NouvelleLigne();
+  // What each later estate owes the tax authorities, which no column shows.
+  s.EcritTexte("Dettes fiscales de chaque décès : l'IFI de l'année ; l'impôt sur le revenu et les "
+               "prélèvements sociaux du dernier avis, non projetés.", 0, "", 0);
+  r0.NouvelleLigne();
 }
 
 void CorpsProjection::ImprimeParametrageBiens() {
@@ -267,7 +271,7 @@ void CorpsProjection::EcritRetraites(Tsimpression& s) {
   r0.NouvelleLigne();
   s.EcritTexte("la pension estimée est versée ensuite, à son montant estimé aujourd'hui, non revalorisé.",
                0, "", 0);
-  for (const char* ligne : kHypothesesImpotRevenuAnnee) {
+  for (const char* ligne : HypothesesImpotRevenuAnnee(CodeDossierCourant)) {
     r0.NouvelleLigne();
     s.EcritTexte(ligne, 0, "", 0);
   }

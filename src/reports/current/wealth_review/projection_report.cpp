@@ -414,7 +414,7 @@ void ImprimeTableAnnuelle(LayoutReport& r, Tsimpression& s, const TableProjectio
         "estimée aujourd'hui.",
         0, "", 0);
     r.NouvelleLigne();
-    for (const char* ligne : kHypothesesImpotRevenuAnnee) {
+    for (const char* ligne : HypothesesImpotRevenuAnnee(CodeDossierCourant)) {
       s.EcritTexte(ligne, 0, "", 0);
       r.NouvelleLigne();
     }
