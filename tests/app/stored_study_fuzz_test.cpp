@@ -232,7 +232,9 @@ TEST_F(EtudesAbimees, EachDamagedFieldIsRefusedByNameOrPrintsNoAbsurdFigure) {
         const Resultat r = Collecte(e);
         EcritOctets(e.cle, v->offset, image.data() + v->offset, octets.size());
         // A garbled date prints as no figure shows: it is always refused.
-        if (v->date) EXPECT_TRUE(r.refuse);
+        if (v->date) {
+          EXPECT_TRUE(r.refuse);
+        }
         if (r.refuse) {
           ++refuses;
           ASSERT_FALSE(r.erreurs.empty()) << "refused without a word";
