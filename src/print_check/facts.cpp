@@ -348,9 +348,9 @@ int StatedDate(const std::string& small, int situation) {
 
 class Reader {
  public:
-  Reader(const std::string& file, const HouseholdFacts& facts, int date, FactCount* count,
-         std::vector<Finding>* findings)
-      : file_(file), facts_(facts), date_(date), count_(count), findings_(findings) {}
+  Reader(const std::string& file, const std::string& study, const HouseholdFacts& facts, int date,
+         FactCount* count, std::vector<Finding>* findings)
+      : file_(file), study_(study), facts_(facts), date_(date), count_(count), findings_(findings) {}
 
   void Page(const std::vector<std::string>& page, int number) {
     page_ = &page;
@@ -481,7 +481,8 @@ class Reader {
   }
 
   // "Hypothèse d'évolution annuelle des loyers : 0,00 %": the rates a
-  // let property's record keeps, for the property the study names.
+  // let property's record keeps, for the property the study names on any
+  // of its pages.
   void Growth(size_t i) {
     const std::string& l = small_[i];
     if (l.find("hypothèse") == std::string::npos) return;
@@ -490,8 +491,7 @@ class Reader {
       if (!p.rates) continue;
       const std::string name = Small(p.label);
       const std::string town = name.substr(name.find_last_of(' ') + 1);
-      for (const std::string& any : small_)
-        if (!town.empty() && any.find(town) != std::string::npos) property = &p;
+      if (!town.empty() && study_.find(town) != std::string::npos) property = &p;
     }
     if (!property) return;
     const struct {
@@ -641,6 +641,7 @@ class Reader {
   }
 
   const std::string& file_;
+  const std::string& study_;  // the whole study, in small letters: the property it names
   const HouseholdFacts& facts_;
   int date_;
   FactCount* count_;
@@ -656,7 +657,8 @@ class Reader {
 std::vector<Finding> CheckFacts(const std::string& file, const std::string& text, const HouseholdFacts& facts,
                                 FactCount* count) {
   std::vector<Finding> findings;
-  Reader reader(file, facts, StatedDate(Small(text), facts.situation), count, &findings);
+  const std::string study = Small(text);
+  Reader reader(file, study, facts, StatedDate(study, facts.situation), count, &findings);
   if (file.size() > 4 && file.compare(file.size() - 4, 4, ".doc") == 0) reader.SkipTables();
   const std::vector<std::vector<std::string>> pages = Pages(text);
   for (size_t p = 0; p < pages.size(); ++p) reader.Page(pages[p], static_cast<int>(p) + 1);

@@ -236,9 +236,10 @@ TEST(CheckFacts, CatchesTheFaultsPlantedInThePrintsAndTheRecords) {
             std::string::npos);
   EXPECT_NE(ages[1].detail.find("Emma's age on 20250101: 24 printed, the dossier gives 14"), std::string::npos);
 
-  // A growth rate changed in a study's stored copy, printed as the study's.
+  // A growth rate changed in a study's stored copy, printed as the study's,
+  // the property named on another page.
   const std::string sale =
-      "Vente de l'appartement lou\xE9 Villeurbanne\nHypoth\xE8se d'inflation annuelle : 2,00 %\n"
+      "Vente de l'appartement lou\xE9 Villeurbanne\n\fHypoth\xE8se d'inflation annuelle : 2,00 %\n"
       "Hypoth\xE8se de rendement annuel net : 4,00 %, soit 3,31 % net de pr\xE9l\xE8vements sociaux\n";
   const std::vector<Finding> growth = Check("000001", sale, SampleFixtures(), &count);
   ASSERT_EQ(growth.size(), 1u) << Details(growth);
