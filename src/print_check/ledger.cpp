@@ -437,17 +437,6 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 // one record;
 // FIELD is an item's name, "NAME[i]", "item N" or "@OFFSET".
 
-struct StoredItem {
-  std::string item;  // "13", "6[2]", "@3858", or a name the file does not declare
-  std::string value;
-};
-using StoredRecord = std::vector<StoredItem>;
-
-struct StoredFile {
-  std::map<std::string, std::string> numbers;  // declared name -> item number
-  std::vector<StoredRecord> records;
-};
-
 // A fixture line without its comment; quotes keep blanks and "#".
 std::string WithoutComment(const std::string& line) {
   bool quoted = false;
@@ -475,6 +464,8 @@ std::string ItemKey(const std::string& written, const StoredFile& file) {
   const auto named = file.numbers.find(base);
   return (named == file.numbers.end() ? base : named->second) + index;
 }
+
+}  // namespace
 
 StoredFile ReadStoredFile(const std::string& text) {
   StoredFile file;
@@ -513,6 +504,8 @@ StoredFile ReadStoredFile(const std::string& text) {
   close();
   return file;
 }
+
+namespace {
 
 std::string WithoutBlanks(const std::string& s) {
   std::string r;
@@ -911,7 +904,8 @@ size_t NextNonBlank(const Page& page, size_t i) {
   return page.size();
 }
 
-// The figures of a line from `from` on: where each starts and ends.
+}  // namespace
+
 std::vector<std::pair<size_t, size_t>> FiguresOf(const std::string& line, size_t from) {
   std::vector<std::pair<size_t, size_t>> figures;
   const auto digit = [&](size_t i) { return i < line.size() && IsAsciiDigit(line[i]); };
@@ -935,6 +929,8 @@ std::vector<std::pair<size_t, size_t>> FiguresOf(const std::string& line, size_t
   }
   return figures;
 }
+
+namespace {
 
 // Characters, not bytes, before `at`: where a text stands on the line.
 size_t ColumnAt(const std::string& line, size_t at) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora::print_check {
@@ -36,6 +37,26 @@ struct PrintedFigure {
   int decimals = 0;
 };
 bool ReadPrintedFigure(const std::string& text, PrintedFigure* figure);
+
+// A fixture text's records as the loader reads them
+// (src/foundation/database/fixtures.h): each record's items in the order
+// written, keyed by item number ("15", "28[1]", "@765"), or by a name the
+// file does not declare.
+struct StoredItem {
+  std::string item;  // "13", "6[2]", "@3858", or a name the file does not declare
+  std::string value;
+};
+using StoredRecord = std::vector<StoredItem>;
+
+struct StoredFile {
+  std::map<std::string, std::string> numbers;  // declared name -> item number
+  std::vector<StoredRecord> records;
+};
+StoredFile ReadStoredFile(const std::string& text);
+
+// The figures of a page's line, its blanks normalised, from `from` on: where
+// each starts and ends ("1 794,50", "-307").
+std::vector<std::pair<size_t, size_t>> FiguresOf(const std::string& line, size_t from);
 
 // One ledger file as stored, under its name in reports.
 struct LedgerFile {

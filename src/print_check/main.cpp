@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "platform/text_encoding.h"
+#include "print_check/facts.h"
 #include "print_check/ledger.h"
 #include "print_check/print_check.h"
 
@@ -87,7 +88,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: velmora-check-prints words TEXT...\n"
                "       velmora-check-prints check [--unknown FILE] [--words FILE] "
-               "[--allowed FILE] [--pending FILE] [--studies LIST] TEXT...\n"
+               "[--allowed FILE] [--pending FILE] [--studies LIST]\n"
+               "                            [--fixtures DIR --scenarios DIR] TEXT...\n"
                "       velmora-check-prints ledgers --dir DIR [--fixtures DIR] [--not-yet-derived FILE] TEXT...\n"
                "       velmora-check-prints rtf-text FILE\n");
   return 2;
@@ -129,6 +131,65 @@ bool ReadList(const std::string& path, std::vector<Entry>* entries) {
   *entries = ReadEntries(Utf8ToCp1252(content), &errors);
   for (const std::string& e : errors) std::fprintf(stderr, "%s: %s\n", path.c_str(), Cp1252ToUtf8(e).c_str());
   return errors.empty();
+}
+
+// The dossier's facts rule: the households the fixtures hold, and the
+// dossier each printed file belongs to by the scenarios that print it.
+struct FactsOfPrints {
+  std::map<std::string, HouseholdFacts> households;
+  std::map<std::string, std::string> dossiers;  // printed file -> dossier number
+  FactCount count;
+  std::set<std::string> unplaced;  // files no scenario names, or of a dossier the fixtures lack
+
+  void Check(const std::string& file, const std::string& text, std::vector<Finding>* findings) {
+    if (households.empty()) return;
+    const auto dossier = dossiers.find(file);
+    const auto household = dossier == dossiers.end() ? households.end() : households.find(dossier->second);
+    if (household == households.end()) {
+      unplaced.insert(file);
+      return;
+    }
+    for (Finding& f : CheckFacts(file, text, household->second, &count)) findings->push_back(std::move(f));
+  }
+  void Report() const {
+    if (households.empty()) return;
+    std::printf("The dossiers' facts: %d printed facts read, %d differing from the dossier\n", count.read,
+                count.differing);
+    for (const std::string& f : unplaced) std::printf("  no household of the fixtures for %s\n", f.c_str());
+  }
+};
+
+bool ReadFactsOfPrints(const std::string& fixtureDir, const std::string& scenarioDir, FactsOfPrints* facts) {
+  namespace fs = std::filesystem;
+  if (fixtureDir.empty() != scenarioDir.empty()) {
+    std::fprintf(stderr, "velmora-check-prints: --fixtures and --scenarios go together\n");
+    return false;
+  }
+  if (fixtureDir.empty()) return true;
+  std::map<std::string, std::string> fixtures;
+  std::vector<std::string> scenarios;
+  for (const auto& [dir, isFixture] : {std::pair{fixtureDir, true}, std::pair{scenarioDir, false}}) {
+    std::error_code error;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir, error)) {
+      if (e.path().extension() != ".txt") continue;
+      std::string content;
+      if (!ReadFile(e.path().string(), &content)) {
+        std::fprintf(stderr, "velmora-check-prints: cannot read %s\n", e.path().c_str());
+        return false;
+      }
+      if (isFixture)
+        fixtures[e.path().filename().string()] = Utf8ToCp1252(content);
+      else
+        scenarios.push_back(content);
+    }
+    if (error) {
+      std::fprintf(stderr, "velmora-check-prints: cannot read the folder %s\n", dir.c_str());
+      return false;
+    }
+  }
+  facts->households = DeriveHouseholds(fixtures);
+  facts->dossiers = DossiersOfPrints(scenarios);
+  return true;
 }
 
 int Check(const std::map<std::string, std::string>& options, const std::vector<std::string>& texts) {
@@ -189,6 +250,9 @@ int Check(const std::map<std::string, std::string>& options, const std::vector<s
   const WordKnown accented =
       spell ? WordKnown([&](const std::string& v) { return !unknown.count(v) && printed.count(v); }) : WordKnown();
 
+  FactsOfPrints facts;
+  if (!ReadFactsOfPrints(option("--fixtures"), option("--scenarios"), &facts)) return 2;
+
   std::vector<Finding> open, expected;
   std::set<std::string> studies, sources;
   std::vector<int> allowedUsed(allowed.size()), pendingUsed(pending.size());
@@ -212,7 +276,9 @@ int Check(const std::map<std::string, std::string>& options, const std::vector<s
     // the PDF. A section holding only its titles is read on both.
     const std::string name = StudyName(path);
     const bool word = name.size() > 4 && name.compare(name.size() - 4, 4, ".doc") == 0;
-    for (const Finding& f : source ? SpellLiterals(path, text, known) : CheckText(name, text, known, accented)) {
+    std::vector<Finding> findings = source ? SpellLiterals(path, text, known) : CheckText(name, text, known, accented);
+    if (!source) facts.Check(name, text, &findings);
+    for (const Finding& f : findings) {
       if (word && (f.kind == Kind::WrongTotal || f.kind == Kind::EmptyTable || f.kind == Kind::EmptyColumn ||
                    f.kind == Kind::RepeatedLine))
         continue;
@@ -290,6 +356,7 @@ int Check(const std::map<std::string, std::string>& options, const std::vector<s
   std::printf("\n%zu files read (%d Word files); %zu findings open, %zu pending, %d stale entries%s\n",
               studies.size(), wordFiles, open.size(), expected.size(), stale,
               unread ? ("; " + std::to_string(unread) + " files not read as listed").c_str() : "");
+  facts.Report();
   for (const auto& [kind, n] : byKind) std::printf("  open %-14s %d\n", kind.c_str(), n);
   for (const auto& [kind, n] : pendingByKind) std::printf("  pending %-11s %d\n", kind.c_str(), n);
   return open.empty() && stale == 0 && unread == 0 ? 0 : 1;
@@ -424,7 +491,7 @@ int main(int argc, char** argv) {
   if (command == "check") {
     for (const auto& [name, value] : options)
       if (name != "--unknown" && name != "--words" && name != "--allowed" && name != "--pending" &&
-          name != "--studies")
+          name != "--studies" && name != "--fixtures" && name != "--scenarios")
         return Usage();
     return Check(options, texts);
   }

@@ -1013,6 +1013,7 @@ const char* KindName(Kind kind) {
     case Kind::Accent: return "accent";
     case Kind::EmptyPage: return "empty-page";
     case Kind::EmptyColumn: return "empty-column";
+    case Kind::Fact: return "fact";
   }
   return "?";
 }
@@ -1022,7 +1023,8 @@ bool KindFromName(const std::string& name, Kind* kind) {
                  Kind::RepeatedLine, Kind::RepeatedWord, Kind::NegativeBase, Kind::WrongTotal,
                  Kind::Spelling, Kind::BrokenWord, Kind::Shortened, Kind::SignBlank,
                  Kind::Thousands, Kind::Glued, Kind::DoubleStop, Kind::Zero, Kind::Agreement,
-                 Kind::Placeholder, Kind::BlankStop, Kind::Accent, Kind::EmptyPage, Kind::EmptyColumn}) {
+                 Kind::Placeholder, Kind::BlankStop, Kind::Accent, Kind::EmptyPage, Kind::EmptyColumn,
+                 Kind::Fact}) {
     if (name == KindName(k)) {
       *kind = k;
       return true;

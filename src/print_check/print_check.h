@@ -36,6 +36,7 @@ enum class Kind {
   Accent,        // a word the speller takes without the accent it is printed with elsewhere
   EmptyPage,     // a page that prints its header and nothing under it
   EmptyColumn,   // a column with no figure on any of its table's rows
+  Fact,          // a dossier's fact printed otherwise than its records and the law give it
 };
 
 // The name a finding's kind goes by in reports, allow-lists and pending lists.

@@ -159,7 +159,8 @@ const std::vector<std::string> kSuccession = {"2025", "4 763", "100 920", "50 46
 // 2026: 1 000 000 x 0.7 x 1.025 + 520 000 x 1.025 + 520 000 x 1.03
 // + 40 000 x 1.01 - 99 000 - 70 000 x 9 / 15 = 1 685 500, taxed 2 500
 // + 385 500 x 0.7 % = 5 198.50, 5 097 of 2025.
-const std::vector<std::string> kActifs2027 = {"2027", "52", "50", "151 865"};
+// Ages on 1 January 2027, the study's day of that year: Pierre 51, Sophie 49.
+const std::vector<std::string> kActifs2027 = {"2027", "51", "49", "151 865"};
 const std::vector<std::string> kIfi2026 = {"2026", "5 097"};
 // 2025: the levies the return stores beside the tax, (14 400 x 70 % +
 // 2 400) x 17.2 % = 2 147, among the charges: the review's budget, 60 085.

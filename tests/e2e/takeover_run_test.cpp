@@ -101,7 +101,7 @@ TEST_F(TakeoverRun, RatesPrintWithADecimalCommaInBothLayouts) {
   const std::vector<std::string> pret = {"au taux annuel de 4,00 %"};
   const testing::LignesAVirgule famille = {
       {"Taux de rémunération du crédit-vendeur : 3,00 %"},
-      {"2026", "68", "41 160", "2,00", "4,00", "4,0000", "41 950"}};
+      {"2026", "67", "41 160", "2,00", "4,00", "4,0000", "41 950"}};
   testing::VerifieDecimalesAVirgule(
       {{"takeover.txt", "reprise.pdf",
         {{"Taux de l'emprunt", "4,00 %"}, {"Taux de l'assurance", "0,00 %"}, pret}},

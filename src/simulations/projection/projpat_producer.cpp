@@ -266,6 +266,13 @@ std::string TauxAfficheProjection(const EntreeActifProjection& a) {
   return FormateReel(3, 2, a.TauxFixe);
 }
 
+// A year's age, as every study prints it: on that year's day of the date the
+// study is worked on (1 January), not the age reached during the year.
+static int AgeAuJourDeLEtude(const RetraiteProjection& r, int annee) {
+  if (!r.Connue || ConvertitEnEntier(CopyFrom(r.Naissance, 1, 4)) <= 0) return 0;
+  return CalculeAge(r.Naissance, std::to_string(annee) + CopyFrom(DonneDateDuJour(0), 5, 4), 0);
+}
+
 void AgesProjection(const std::string& dossier, int& ageClient, int& ageConjoint) {
   const std::string foyer = CopyFrom(dossier, 1, 8);
   const int annee = ProjPatAnneeCourante();
@@ -275,9 +282,9 @@ void AgesProjection(const std::string& dossier, int& ageClient, int& ageConjoint
   if (LitEnregistrementExact("CLIENT", "CODCLI", foyer + "1")) {
     const std::string s = MetEnMajuscules(TexteItemHF("CLIENT", items::client::SituationFamille.numero));
     couple = s == "M" || s == "P";
-    ageClient = LitRetraiteProjection(foyer + "1").AgeAtteint(annee);
+    ageClient = AgeAuJourDeLEtude(LitRetraiteProjection(foyer + "1"), annee);
   }
-  if (couple) ageConjoint = LitRetraiteProjection(foyer + "2").AgeAtteint(annee);
+  if (couple) ageConjoint = AgeAuJourDeLEtude(LitRetraiteProjection(foyer + "2"), annee);
 }
 
 void EcritEnteteImpProjPat(const std::string&, const std::string& cle) {

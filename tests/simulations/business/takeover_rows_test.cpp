@@ -415,8 +415,9 @@ TEST_F(TakeoverSample, TheReadmesFigures) {
   // received from 2026), the same date rule as Lucie's: year 3 repays the
   // 22 535 owed and its 676 of interest.
   EXPECT_EQ(Texte("IW_SIMREPRF|00003|00003|"), "Année 3,60000,60000,23211,,0,676,0");
-  EXPECT_NE(Texte("IW_SIMREPRF|00004|00033|"), "<absent>");
-  EXPECT_EQ(Texte("IW_SIMREPRF|00004|00034|"), "<absent>");
+  // Her contract runs until she is 99: 66 on the studies' date, 34 years.
+  EXPECT_NE(Texte("IW_SIMREPRF|00004|00034|"), "<absent>");
+  EXPECT_EQ(Texte("IW_SIMREPRF|00004|00035|"), "<absent>");
   PrepareImpSimEI("REPREN2         010000051001", kJobReprise);
   EXPECT_NE(Texte("IW_SIMREPR|00001||").find("300 000"), std::string::npos);
   EXPECT_NE(Texte("IW_SIMRESU|00010||"), "<absent>");

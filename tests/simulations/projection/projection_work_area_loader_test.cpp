@@ -230,14 +230,15 @@ TEST_F(ZoneProjectionChargee, TheSalaryStopsAndThePensionStartsTheMonthAfterTheB
   }
 }
 
-// The age of each person is the one reached during the year, whatever the
-// day of the work date falls before or after the birthday.
-TEST_F(ZoneProjectionChargee, EveryProjectionGivesTheAgeReachedInTheYear) {
+// The age of each person is the one on the work date (15 June 2024), as
+// every study prints a year's age: a birthday later in the year is not yet
+// counted, one on the day is.
+TEST_F(ZoneProjectionChargee, EveryProjectionGivesTheAgeOnTheWorkDate) {
   struct Cas {
     const char* naissance;
     int age2024;
   };
-  const Cas cas[] = {{"19750312", 49}, {"19751231", 49}, {"19750101", 49}, {"20000615", 24}};
+  const Cas cas[] = {{"19750312", 49}, {"19751231", 48}, {"19750101", 49}, {"20000615", 24}, {"20000616", 23}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.naissance);
     ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", kClientProjection));

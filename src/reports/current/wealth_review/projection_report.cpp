@@ -186,10 +186,9 @@ int AnneeRetraiteProjection() {
 
 // The age reached during the work year, as every projection counts it (the
 // rows add one a year).
-int AgeProjection() {
-  return AnneeTravailProjection() -
-         ConvertitEnEntier(CopyFrom(TexteItemHF("CLIENT", items::client::DateNaissance), 1, 4));
-}
+// The age on the date the study is worked on (1 January), as every study
+// prints a year's age; the rows add a year each.
+int AgeProjection() { return CalculeAge(TexteItemHF("CLIENT", items::client::DateNaissance), DonneDateDuJour(0), 0); }
 
 }  // namespace
 

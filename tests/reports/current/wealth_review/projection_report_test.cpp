@@ -152,12 +152,13 @@ TEST_F(ProjectionReport, TheBudgetTableShowsEachPersonsAge) {
     const char* ages1;
     const char* ages2;
   } cas[] = {
-      // The ages reached in each year (born 1 June 1970 and 1 March 1972).
-      {"300031", "C", false, "Mr", "55      ", "56      "},
-      {"300032", "M", true, "Mr Mme", "55      53", "56      54"},
-      {"300033", "P", true, "Mr Mme", "55      53", "56      54"},
-      {"300034", "N", true, "Mr Mme", "55      53", "56      54"},
-      {"300035", "V", true, "Mr", "55      ", "56      "},
+      // The ages on each year's day of the work date (born 1 June 1970 and
+      // 1 March 1972: his birthday still to come, hers past).
+      {"300031", "C", false, "Mr", "54      ", "55      "},
+      {"300032", "M", true, "Mr Mme", "54      53", "55      54"},
+      {"300033", "P", true, "Mr Mme", "54      53", "55      54"},
+      {"300034", "N", true, "Mr Mme", "54      53", "55      54"},
+      {"300035", "V", true, "Mr", "54      ", "55      "},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.situation);
@@ -240,7 +241,7 @@ TEST_F(ProjectionReport, MissingRowsAndPartnerGiveEmptyTextsNotLeftovers) {
   EXPECT_EQ(Rangs("LB/45,5,30/", kPatrimoineChapitre), hypotheses);
   EXPECT_EQ(Rangs("L1/", kPatrimoineChapitre),
             (Tableau{{"2025", "", "", "", "", "", "", "", ""}}));
-  EXPECT_EQ(Rangs("L1/", kBudgetChapitre), (Tableau{{"2025", "55      1", "", "", "", "", ""}}));
+  EXPECT_EQ(Rangs("L1/", kBudgetChapitre), (Tableau{{"2025", "54      1", "", "", "", "", ""}}));
   EXPECT_EQ(Rangs("TMG/", kBudgetChapitre).at(1).at(1), "Mr ");
 }
 

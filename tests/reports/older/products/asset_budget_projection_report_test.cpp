@@ -115,12 +115,13 @@ TEST_F(OlderAssetBudgetProjection, RatesAgesAndTheEstateTotal) {
                 {"2025", "307 000", "62 600", "", "", "", "50 000", "1 000", "320 600"}}));
   const auto budget = trace.CellulesDuChapitre("L1", "Evolution du budget");
   ASSERT_EQ(budget.size(), 2u);
-  // 2027: the ages reached in that year (born June 1973 and March 1967).
-  EXPECT_EQ(budget[1][1], "54      ");
+  // 2027: the ages on that year's day of the work date (born June 1973,
+  // birthday still to come, and March 1967, past).
+  EXPECT_EQ(budget[1][1], "53      ");
   // A lower-case status counts as its capital.
   Lance("n", true);
   EXPECT_EQ(foyer.SituationFoyer, 3);
-  EXPECT_EQ(trace.CellulesDuChapitre("L1", "Evolution du budget")[1][1], "54      60");
+  EXPECT_EQ(trace.CellulesDuChapitre("L1", "Evolution du budget")[1][1], "53      60");
 }
 
 TEST_F(OlderAssetBudgetProjection, ChartSeriesAndRetirementLabels) {
