@@ -222,6 +222,28 @@ TEST(CheckText, TotalsATableContinuedFromThePageBefore) {
             std::vector<Kind>{Kind::WrongTotal});
 }
 
+// A table as a household review prints it (the heirs' duties at a first
+// death): its totals add their rows; a total one euro off fails, and so
+// does one euro off on a page that says nothing of rounding.
+TEST(CheckText, FailsATotalOneEuroOffInACopyOfAPrint) {
+  const auto page = [](const std::string& assiette, const std::string& droits) {
+    return std::string(
+               "                                            Successibles                                       Assiette                     Droits\n"
+               "                                                                                                fiscale                       de\n"
+               "                                                                                                                          succession\n\n\n"
+               "                                           Camille PETIT                                       570 384                      92 271\n"
+               "                                           Thomas PETIT                                        570 384                      92 271\n"
+               "                                            Alain PETIT                                        380 256\n\n\n"
+               "                                                 Total                                        ") +
+           assiette + "                    " + droits + "\n";
+  };
+  EXPECT_EQ(Shown(CheckText("etude-petit.pdf", page("1 521 024", "184 542"), Known)), "");
+  EXPECT_EQ(KindsOf(CheckText("etude-petit.pdf", page("1 521 025", "184 542"), Known)),
+            std::vector<Kind>{Kind::WrongTotal});
+  EXPECT_EQ(KindsOf(CheckText("etude-petit.pdf", page("1 521 024", "184 543"), Known)),
+            std::vector<Kind>{Kind::WrongTotal});
+}
+
 // A "Total" column adds the row's figures left of it, its year or label
 // aside; on a page that says its totals are the rounded exact sums, within
 // their rounding.
