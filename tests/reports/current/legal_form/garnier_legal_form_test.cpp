@@ -68,8 +68,9 @@ TEST_F(GarnierLegalForm, SaleStudyCharacteristicsAndSchedule) {
                                                       "2 784", "667", "197 933"}));
     }
     if (l.cellules[0] == "12-2025") {
-      EXPECT_EQ(l.cellules, (std::vector<std::string>{"12-2025", "590", "2 144", "25 266", "50",
-                                                      "2 784", "7 542", "174 735"}));
+      // The year's running sums add the exact amounts, rounded once.
+      EXPECT_EQ(l.cellules, (std::vector<std::string>{"12-2025", "590", "2 144", "25 265", "50",
+                                                      "2 784", "7 540", "174 735"}));
       EXPECT_NE(l.descripteur.find("(TG8)"), std::string::npos) << l.descripteur;
     }
   }
