@@ -5,7 +5,7 @@
 // in 2025, 300 000 + 10 310 of duties = 310 310, 240 000 borrowed over 40
 // quarterly instalments at 4.00 %; ten yearly rows of 320 000 of sales, the
 // fiscal result of 2025 26 438 (320 000 - 293 562 of charges); the
-// schedule's totals 52 372 of interest and 239 999 of capital under their
+// schedule's totals 52 374 of interest and 240 000 of capital under their
 // columns; the social charges' bases adding to 464 629.
 #include <gtest/gtest.h>
 
