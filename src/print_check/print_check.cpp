@@ -1,5 +1,7 @@
 #include "print_check/print_check.h"
 
+#include "print_check/table_text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -11,7 +13,6 @@
 #include <tuple>
 
 namespace velmora::print_check {
-namespace {
 
 // Windows-1252 letters: ASCII ones, the accented block and the few letters
 // the code page keeps among its punctuation (Š, Œ, Ž, š, œ, ž, Ÿ).
@@ -63,14 +64,6 @@ bool HasDigit(const std::string& s) {
   return false;
 }
 
-// A run of text between gaps of two blanks or more: a table cell as the
-// layout placed it.
-struct Cell {
-  size_t start = 0;
-  size_t end = 0;  // one past the last character
-  std::string text;
-};
-
 std::vector<Cell> CellsOf(const std::string& line) {
   std::vector<Cell> cells;
   size_t i = 0;
@@ -91,13 +84,6 @@ const std::regex& FigurePattern() {
   return figure;
 }
 
-struct Figure {
-  double value = 0;
-  int decimals = 0;
-  bool percent = false;
-  bool negative = false;
-};
-
 bool ReadFigure(const std::string& cell, Figure* figure) {
   std::smatch m;
   if (!std::regex_match(cell, m, FigurePattern())) return false;
@@ -113,11 +99,6 @@ bool ReadFigure(const std::string& cell, Figure* figure) {
   return true;
 }
 
-// A line's words, split at blanks, with their positions.
-struct Token {
-  size_t start = 0;
-  std::string text;
-};
 std::vector<Token> TokensOf(const std::string& line) {
   std::vector<Token> tokens;
   size_t i = 0;
@@ -130,6 +111,8 @@ std::vector<Token> TokensOf(const std::string& line) {
   }
   return tokens;
 }
+
+namespace {
 
 // The token without the punctuation that may close it.
 std::string Bare(const std::string& token) {
@@ -259,6 +242,8 @@ bool NamesTaxableBase(const std::string& line) {
   return l.size() >= 6 && l.compare(l.size() - 6, 6, "droits") == 0;
 }
 
+}  // namespace
+
 std::vector<std::string> SplitLines(const std::string& page) {
   std::vector<std::string> lines;
   std::istringstream in(page);
@@ -308,147 +293,7 @@ bool IsColumnHeader(const std::string& line) {
   return !HasDigit(line) && CellsOf(line).size() >= 2;
 }
 
-struct Row {
-  bool labelled = false;  // its first cell is words: a row; else a group's subtotal
-  std::vector<std::pair<Cell, Figure>> figures;
-};
-
-// Where the columns of a header stand on another page, taken to where they
-// stand on the total's: the layout sets each page's text on its own margin
-// and gaps. A cell moves with the header cell it ends under (figures are
-// right-aligned, and may start left of their header).
-struct ColumnMap {
-  std::vector<std::pair<size_t, size_t>> anchors;  // a header cell's start: from, to
-  void Place(Cell* cell) const {
-    if (anchors.empty()) return;
-    auto [from, to] = anchors.front();
-    for (const auto& a : anchors)
-      if (a.first < cell->end) std::tie(from, to) = a;
-    const size_t width = cell->end - cell->start;
-    cell->start = to + cell->start >= from ? to + cell->start - from : 0;
-    cell->end = cell->start + width;
-  }
-};
-
-// The map from a header's line on one page to the same header on another:
-// cell by cell where both split it alike, else by its first cell.
-ColumnMap MapOf(const std::string& from, const std::string& to) {
-  const std::vector<Cell> a = CellsOf(from);
-  const std::vector<Cell> b = CellsOf(to);
-  ColumnMap map;
-  if (a.empty() || b.empty()) return map;
-  for (size_t k = 0; k < (a.size() == b.size() ? a.size() : 1); ++k)
-    map.anchors.emplace_back(a[k].start, b[k].start);
-  return map;
-}
-
-// The rows of the table above line `at` of page `page`, nearest first: up
-// to a wide gap, a total or the page's top. Lines without figures (headers,
-// a side table's labels, a group's title) are passed over. A table
-// continued from the page before (its header repeated, or "(suite)" at the
-// top) goes on there, its cells placed in the columns of the total's page.
-std::vector<Row> RowsAbove(const std::vector<std::vector<std::string>>& pages, size_t page, size_t at) {
-  std::vector<Row> rows;
-  std::string totalHeader;  // the header as the total's page lays it out
-  ColumnMap map;
-  for (bool first = true;; first = false) {
-    const std::vector<std::string>& lines = pages[page];
-    int blanks = 0;
-    const size_t before = rows.size();
-    std::string header;
-    size_t top = 0;  // the lines above the table on this page
-    for (size_t i = at; i-- > 0;) {
-      const std::string t = Trimmed(lines[i]);
-      if (t.empty()) {
-        if (++blanks >= 4 && rows.size() > before) {
-          top = i;
-          break;
-        }
-        continue;
-      }
-      blanks = 0;
-      if (IsFooter(lines[i])) continue;
-      const std::vector<Cell> cells = CellsOf(lines[i]);
-      if (IsTotalLine(cells)) return rows;
-      if (IsColumnHeader(lines[i])) header = lines[i];
-      Row row;
-      row.figures = FiguresOf(cells);
-      for (auto& [c, f] : row.figures) map.Place(&c);
-      row.labelled = !cells.empty() && HasLetter(cells.front().text);
-      if (!row.figures.empty()) rows.push_back(std::move(row));
-    }
-    if (page == 0) return rows;
-    if (first) totalHeader = header;
-    // Only titles above it: the page's top is the table's.
-    for (size_t i = 0; i < top; ++i)
-      if (!FiguresOf(CellsOf(lines[i])).empty()) return rows;
-    bool continued = false;
-    for (size_t i = 0; i < lines.size() && i < 4; ++i)
-      continued = continued || lines[i].find("(suite)") != std::string::npos;
-    map = ColumnMap{};
-    for (const std::string& l : pages[page - 1]) {
-      if (header.empty() || Collapsed(l) != Collapsed(header)) continue;
-      continued = true;
-      if (!totalHeader.empty()) map = MapOf(l, totalHeader);
-      break;
-    }
-    if (!continued) return rows;
-    --page;
-    at = pages[page].size();
-  }
-}
-
-// The total row's figures against the rows above them in their columns. A
-// total is right when it is, within the rounding of the figures added, the
-// sum of the last k rows (a list of bases then their taxes totals its taxes
-// only), of the labelled rows, or of the unlabelled ones (the groups'
-// subtotals).
-std::string WrongTotalAt(const std::vector<std::vector<std::string>>& pages, size_t page, size_t at) {
-  const std::vector<Cell> cells = CellsOf(pages[page][at]);
-  if (!IsTotalLine(cells)) return {};
-  const std::vector<Row> rows = RowsAbove(pages, page, at);
-  for (const auto& [cell, total] : FiguresOf(cells)) {
-    if (total.percent) continue;
-    int decimals = total.decimals;
-    std::vector<std::pair<double, bool>> column;  // nearest row first; a blank cell is 0
-    int found = 0;
-    for (const Row& row : rows) {
-      double v = 0;
-      for (const auto& [c, f] : row.figures) {
-        if (c.start <= cell.end && cell.start <= c.end && !f.percent) {
-          v = f.value;
-          decimals = std::max(decimals, f.decimals);
-          ++found;
-          break;
-        }
-      }
-      column.emplace_back(v, row.labelled);
-    }
-    if (found < 2) continue;
-    const double unit = std::pow(10.0, -decimals);
-    const auto near = [&](double sum, size_t added) {
-      return std::fabs(sum - total.value) <= 0.5 * unit * static_cast<double>(added + 1) + 1e-9;
-    };
-    double sum = 0, labelled = 0, unlabelled = 0;
-    size_t nLabelled = 0;
-    bool matched = false;
-    for (size_t k = 0; k < column.size(); ++k) {
-      sum += column[k].first;
-      matched = matched || near(sum, k + 1);
-      if (column[k].second) {
-        labelled += column[k].first;
-        ++nLabelled;
-      } else {
-        unlabelled += column[k].first;
-      }
-    }
-    matched = matched || near(labelled, nLabelled) || near(unlabelled, column.size() - nLabelled);
-    if (!matched)
-      return "\"" + cell.text + "\" is the sum of no rows above (all of them: " +
-             FigureText(sum, decimals) + ")";
-  }
-  return {};
-}
+namespace {
 
 // A column header (three cells or more, no figure) over rows that fill only
 // the columns left of its second one (the years, the labels): a table with
@@ -1337,6 +1182,7 @@ std::vector<Finding> CheckText(const std::string& file, const std::string& text,
           }
       }
       if (const std::string w = WrongTotalAt(pageLines, p, i); !w.empty()) add(i, Kind::WrongTotal, t, w);
+      if (const std::string w = WrongRowTotalAt(lines, i); !w.empty()) add(i, Kind::WrongTotal, t, w);
       if (const std::string h = LabelHoleIn(line); !h.empty()) add(i, Kind::Hole, t, h);
       if (const std::string s = ShortenedIn(line); !s.empty()) add(i, Kind::Shortened, t, s);
       if (const std::string s = SignBlankIn(line); !s.empty()) add(i, Kind::SignBlank, t, s);

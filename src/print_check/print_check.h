@@ -21,7 +21,8 @@ enum class Kind {
   RepeatedLine,  // the same text line twice in a row
   RepeatedWord,  // "Emprunt Emprunt"
   NegativeBase,  // a taxable base or a duty printed negative
-  WrongTotal,    // a total row that no run of the rows above adds up to
+  WrongTotal,    // a total (row or column) its printed rows do not add up to, nor
+                 // within their rounding where the page says it adds the exact amounts
   Spelling,      // a word the speller and the project's word list do not know
   BrokenWord,    // a word broken over two lines outside its syllables ("Ann-ée")
   Shortened,     // a text cut short by an ellipsis ("Ta…")

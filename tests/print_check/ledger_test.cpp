@@ -483,6 +483,21 @@ TEST(CheckLedgers, HoldsEachCopyOfAFactToItsDerivation) {
   });
 }
 
+// A rate or a share stored in a record agrees with its derivation to a
+// computer's noise only: a stored 2,5 % is not the dossier's 2,49 %, nor a
+// stored 0,128 its 0,131.
+TEST(CheckLedgers, HoldsACopyThatIsNoWholeNumberToItsLastDigit) {
+  ExpectSources({
+      {"copy loyer / loyer * 16 / 125 | LOCMEUBL.txt BERNARD 001 @40", ""},
+      {"copy loyer / loyer * 5 / 2 - 1 / 99 | LOCMEUBL.txt BERNARD 001 item 6",
+       "copy disagrees: LOCMEUBL.txt BERNARD 001 item 6 holds 2.5, the dossier gives 2.4"},
+      {"copy loyer / loyer * 13 / 99 | LOCMEUBL.txt BERNARD 001 @40",
+       "copy disagrees: LOCMEUBL.txt BERNARD 001 @40 holds 0.128, the dossier gives 0.13"},
+      {"copy loyer / loyer * 5 / 2 + 1 / 99 | LOCMEUBL.txt BERNARD 001 item 6",
+       "copy disagrees: LOCMEUBL.txt BERNARD 001 item 6 holds 2.5, the dossier gives 2.5"},
+  });
+}
+
 TEST(CheckLedgers, RefusesANumberThatIsNeitherACountNorSourced) {
   ExpectSources({
       {"set a = 12 * 20 + 999 | arithmetic", ""},

@@ -59,19 +59,30 @@ TEST(CheckText, FindsEachFaultOnceAndPassesItsRightVariant) {
       {"a deficit, duties at 0", "D\xE9" "ficit foncier      -3 000 \x80\nDroits \xE0 payer    0 \x80\n", {}},
       {"a total off its rows",
        "Loyers            100\nCharges           200\n\nTotal             400\n", {Kind::WrongTotal}},
-      // Each row added may be half a unit off: two rows and the total, 1,5 at most.
-      {"a total two units off two rows, more than their rounding",
-       "Loyers            100\nCharges           200\n\nTotal             302\n", {Kind::WrongTotal}},
-      {"a total one unit off two rows, their rounding",
-       "Loyers            100\nCharges           200\n\nTotal             301\n", {}},
+      // A total adds its printed rows, unless its page says it is the
+      // rounded exact sum: then each row added may be half a unit off, and
+      // the total too (two rows, 1,5 at most).
+      {"a total one unit off two rows, its page silent",
+       "Loyers            100\nCharges           200\n\nTotal             301\n", {Kind::WrongTotal}},
+      {"a total one unit off two rows, its page saying why",
+       "Loyers            100\nCharges           200\n\nTotal             301\n"
+       "Les totaux sont les sommes des montants exacts, arrondies \xE0 l'euro.\n",
+       {}},
+      {"a total two units off two rows, more than their rounding, its page saying why",
+       "Loyers            100\nCharges           200\n\nTotal             302\n"
+       "Les totaux sont les sommes des montants exacts, arrondies \xE0 l'euro.\n",
+       {Kind::WrongTotal}},
       {"a total off three rows of cents by more than their rounding",
        "Frais            1,25\nLoyers           2,25\nCharges          3,25\n\nTotal            6,78\n",
        {Kind::WrongTotal}},
-      {"a true total, within rounding and across groups",
+      {"a total of cents one cent off",
+       "Frais            1,25\nLoyers           2,25\nCharges          3,25\n\nTotal            6,76\n",
+       {Kind::WrongTotal}},
+      {"a true total, across groups",
        "Ann\xE9" "e              Montant\n"
        "2025                    10\n"
        "2026                    10\n"
-       "Total                   21\n\n"
+       "Total                   20\n\n"
        "Immobilier\n"
        "Maison               1 000\n"
        "                     1 000\n"
@@ -211,9 +222,52 @@ TEST(CheckText, TotalsATableContinuedFromThePageBefore) {
             std::vector<Kind>{Kind::WrongTotal});
 }
 
+// A table as a household review prints it (the heirs' duties at a first
+// death): its totals add their rows; a total one euro off fails, and so
+// does one euro off on a page that says nothing of rounding.
+TEST(CheckText, FailsATotalOneEuroOffInACopyOfAPrint) {
+  const auto page = [](const std::string& assiette, const std::string& droits) {
+    return std::string(
+               "                                            Successibles                                       Assiette                     Droits\n"
+               "                                                                                                fiscale                       de\n"
+               "                                                                                                                          succession\n\n\n"
+               "                                           Camille PETIT                                       570 384                      92 271\n"
+               "                                           Thomas PETIT                                        570 384                      92 271\n"
+               "                                            Alain PETIT                                        380 256\n\n\n"
+               "                                                 Total                                        ") +
+           assiette + "                    " + droits + "\n";
+  };
+  EXPECT_EQ(Shown(CheckText("etude-petit.pdf", page("1 521 024", "184 542"), Known)), "");
+  EXPECT_EQ(KindsOf(CheckText("etude-petit.pdf", page("1 521 025", "184 542"), Known)),
+            std::vector<Kind>{Kind::WrongTotal});
+  EXPECT_EQ(KindsOf(CheckText("etude-petit.pdf", page("1 521 024", "184 543"), Known)),
+            std::vector<Kind>{Kind::WrongTotal});
+}
+
+// A "Total" column adds the row's figures left of it, its year or label
+// aside; on a page that says its totals are the rounded exact sums, within
+// their rounding.
+TEST(CheckText, TotalsEachRowUnderATotalColumn) {
+  const std::string header = "   Ann\xE9" "e        Loyers       Charges         Total\n";
+  const std::string said = "Les totaux sont les sommes des montants exacts, arrondies \xE0 l'euro.\n";
+  const Case cases[] = {
+      {"rows that add up", "   2025         1 000          -200           800\n   2026         1 020          -204           816\n", {}},
+      {"a row one euro off", "   2025         1 000          -200           800\n   2026         1 020          -204           817\n",
+       {Kind::WrongTotal}},
+      {"a row off by more than a euro", "   2025         1 000          -200           900\n", {Kind::WrongTotal}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Finding> findings = CheckText("e.pdf", header + c.page, Known);
+    EXPECT_EQ(KindsOf(findings), c.kinds) << c.what << "\n" << Shown(findings);
+  }
+  EXPECT_EQ(Shown(CheckText("e.pdf", header + "   2026         1 020          -204           817\n" + said, Known)), "");
+  EXPECT_EQ(KindsOf(CheckText("e.pdf", header + "   2026         1 020          -204           900\n" + said, Known)),
+            std::vector<Kind>{Kind::WrongTotal});
+}
+
 // The layout sets each page's text on its own margin and gaps: a schedule of
-// 116,67 a month printed 117, over three pages, totals 350 (3 x 116,67)
-// whatever column its rows stand in on the pages before.
+// 117 a month over three pages totals 351 whatever column its rows stand in
+// on the pages before.
 TEST(CheckText, TotalsATableOverPagesLaidOutApart) {
   const auto page = [](const std::string& margin, const std::string& gap, bool title,
                        const std::vector<std::string>& months) {
@@ -232,17 +286,17 @@ TEST(CheckText, TotalsATableOverPagesLaidOutApart) {
       {"pages alike",
        page("   ", "      ", false, {"01-2025"}),
        page("   ", "      ", true, {"02-2025"}),
-       "350",
+       "351",
        {}},
       {"earlier pages set further right",
        page("         ", "      ", false, {"01-2025"}),
        page("       ", "      ", true, {"02-2025"}),
-       "350",
+       "351",
        {}},
       {"an earlier page with wider gaps",
        page("   ", "              ", false, {"01-2025"}),
        page("  ", "      ", true, {"02-2025"}),
-       "350",
+       "351",
        {}},
       {"a total the rows fall short of",
        page("         ", "      ", false, {"01-2025"}),

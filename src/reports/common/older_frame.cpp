@@ -291,6 +291,13 @@ int PositionNoteAncienne(int largeurTable, int largeurEcriture) {
   return std::max(0, largeurTable + (largeurEcriture - largeurTable) / 2);
 }
 
+void EcritNoteSommesExactes(Timp_rtf_document& document, Tsimpression& s) {
+  s.AppliqueStyle("TEXTE3");
+  s.EcritTexte("Les totaux et cumuls sont les sommes des montants exacts, arrondies à l'euro.", 0, "", 0);
+  document.NouvelleLigne();
+  s.AppliqueStyle("TEXTE1");
+}
+
 void EcritNoteMontantsAncienne(Timp_rtf_document& document, Tsimpression& s, int largeurTable) {
   if (TraceRapportCourante && TraceRapportCourante->element)
     TraceRapportCourante->element("MONTANT", std::to_string(largeurTable) + ";");

@@ -89,6 +89,10 @@ int PositionNoteAncienne(int largeurTable, int largeurEcriture);
 // "(Montants exprimés en ...)" right-aligned there, in "TEXTE3" between two
 // new lines; the style back to "TEXTE1".
 void EcritNoteMontantsAncienne(Timp_rtf_document& document, Tsimpression& s, int largeurTable);
+// Under a table whose totals and running columns add the exact amounts, not
+// the euros its rows print: the sentence that says so, in "TEXTE3"; the
+// style back to "TEXTE1".
+void EcritNoteSommesExactes(Timp_rtf_document& document, Tsimpression& s);
 
 class OlderLayoutReport : public LayoutReport {
  public:

@@ -18,15 +18,17 @@ TotauxEcheancierImprime ParcourtPeriodesEcheancier(
   for (int i = 1; i <= echeances && i <= DerniereLigneAmortissement; ++i) {
     const LigneAmortissement& l = (*TableauAmortissement)[static_cast<size_t>(i)];
     if (i == 1) t.assurance = echeances * positif(l.Assurance);
-    capitalAnnee += std::nearbyint(positif(l.Capital));
-    interetsAnnee += std::nearbyint(positif(l.Interets));
+    // Running columns and totals add the exact amounts, rounded once when
+    // printed: the year's interest is the annual tables' own.
+    capitalAnnee += positif(l.Capital);
+    interetsAnnee += positif(l.Interets);
     ecrit(i, {"  " + FormateEntier(mois, 2) + "-" + FormateEntier(annee, 4),
               FormateMontant(positif(l.Interets)), FormateMontant(positif(l.Capital)),
               FormateMontant(capitalAnnee), FormateMontant(positif(l.Assurance)),
               FormateMontant(positif(l.Echeance)), FormateMontant(interetsAnnee),
               FormateMontant(positif(l.CapitalRestant))});
-    t.interets = std::nearbyint(t.interets + positif(l.Interets));
-    t.capital = std::nearbyint(t.capital + positif(l.Capital));
+    t.interets += positif(l.Interets);
+    t.capital += positif(l.Capital);
     t.echeances += positif(l.Echeance);
     if (parAn > 1) {
       mois += 12 / parAn;

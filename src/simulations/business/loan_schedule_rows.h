@@ -10,9 +10,9 @@
 namespace velmora {
 
 struct TotauxEcheancierImprime {
-  double interets = 0;   // rounded to a whole amount at each period
+  double interets = 0;   // the exact amounts summed, rounded when printed
   double capital = 0;    // the same
-  double echeances = 0;  // summed as they are
+  double echeances = 0;  // the same
   double assurance = 0;  // the instalments times the first period's insurance
 };
 

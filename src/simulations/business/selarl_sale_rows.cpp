@@ -229,9 +229,10 @@ void EcritConstitutionSelarl(const std::string& cleSimulation, const std::string
     for (int k = 1; k <= nombre && k <= DerniereLigneAmortissement; ++k) {
       const LigneAmortissement& l = (*TableauAmortissement)[static_cast<size_t>(k)];
       if (k == 1) assurance = nombre * positif(l.Assurance);
-      // The year's sums add the euros printed above them, as every schedule's.
-      capitalAnnee += std::nearbyint(positif(l.Capital));
-      interetsAnnee += std::nearbyint(positif(l.Interets));
+      // The year's sums and the totals add the exact amounts, rounded once
+      // when printed, as every schedule's.
+      capitalAnnee += positif(l.Capital);
+      interetsAnnee += positif(l.Interets);
       EcritLigneInterfa(cle, kLigneSel2, 6 + k, 0,
                         Joint({"  " + FormateEntier(mois, 2) + "-" + FormateEntier(annee, 4),
                                Montant(positif(l.Interets)), Montant(positif(l.Capital)),
@@ -239,8 +240,8 @@ void EcritConstitutionSelarl(const std::string& cleSimulation, const std::string
                                Montant(positif(l.Echeance)), Montant(interetsAnnee),
                                Montant(positif(l.CapitalRestant))},
                               false));
-      interets += std::nearbyint(positif(l.Interets));
-      capital += std::nearbyint(positif(l.Capital));
+      interets += positif(l.Interets);
+      capital += positif(l.Capital);
       echeances += positif(l.Echeance);
       if (parAn == 1) {
         ++annee;

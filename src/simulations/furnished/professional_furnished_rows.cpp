@@ -242,7 +242,9 @@ void EcritFiscaliteSimLMP(const std::string& cleSimulation, const std::string& c
   }
   for (int u = 1; u <= c.Lignes(); ++u) {
     const auto& t = c.Tresorerie[static_cast<size_t>(u)];
-    l.Ligne(kLigneTresorerieLMP, u, 0, Cellules({t[1], t[2], t[3], t[4], t[5], t[6]}));
+    // In cents: the table's totals add the exact amounts, as the study's
+    // cost does.
+    l.Ligne(kLigneTresorerieLMP, u, 0, CellulesCentimes({t[1], t[2], t[3], t[4], t[5], t[6]}));
   }
   // The same net cash flows put into and taken out of the study's
   // comparison contract.

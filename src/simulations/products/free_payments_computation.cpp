@@ -115,10 +115,13 @@ void MoteurVersementsLibres::CalculeAnnee(int a) {
     if (epargne > 0) {
       epargne += (1 + r) * precedente;
     } else {
-      epargne = std::nearbyint((epargne + precedente) * (1 + r));
-      if (epargne == std::trunc(precedente * r)) {
+      // The balance compounds exact: only whether the account is emptied
+      // is read in whole euros.
+      epargne = (epargne + precedente) * (1 + r);
+      const double euros = std::nearbyint(epargne);
+      if (euros == std::trunc(precedente * r)) {
         epargne = 0;
-      } else if (epargne <= 0) {
+      } else if (euros <= 0) {
         // The withdrawal is cut to what the account held.
         l.RetraitBrut = l.RetraitNet = static_cast<float>(std::fabs(precedente));
         epargne = 0;

@@ -29,16 +29,15 @@ float PartsFoyerAnnee(const std::string& dossier, int anneeRevenus) {
   return CalculImpot.NombreParts;
 }
 
-// The taxable income of a year by the law, its amounts in the euros of the
-// scale that taxes it (ChargeParametresIR done): salaries less 10 % each,
-// between the floor and the cap (CGI 83 3°); profits whole; pensions less
-// 10 % each, at least the floor, the household's deduction capped (CGI 158
-// 5 a); rents and land incomes at 70 %, the micro regime's allowance (CGI
-// 32); other incomes whole.
-double RevenuImposableAnnee(const RevenusImpotAnnee& revenus, double unite, double autres) {
+}  // namespace
+
+double RevenuImposableAnnee(const RevenusImpotAnnee& revenus, double unite, bool dividendesAuBareme) {
   const double plancher = MontantIR(montants_ir::PlancherAbattementSalaires);
   const double plafond = std::max(plancher, MontantIR(montants_ir::PlafondAbattementSalaires));
-  double total = 0.7 * (revenus.fonciers * unite) + autres, pensions = 0, deductionPensions = 0;
+  // Dividends taxed on the scale keep 60 % of them (CGI 158 3 2°).
+  const double dividendes = dividendesAuBareme ? 0.6 * revenus.dividendes * unite : 0;
+  double total = 0.7 * (revenus.fonciers * unite) + revenus.autres * unite + dividendes, pensions = 0,
+         deductionPensions = 0;
   for (const RevenusPersonneImpotAnnee& p : revenus.personnes) {
     const double salaires = p.salaires * unite;
     if (salaires > 0)
@@ -54,8 +53,6 @@ double RevenuImposableAnnee(const RevenusImpotAnnee& revenus, double unite, doub
   return total + pensions -
          std::min(deductionPensions, MontantIR(montants_ir::PlafondAbattementPensions));
 }
-
-}  // namespace
 
 bool DividendesAuBaremeRetour(const std::string& dossier) {
   RCalculImpot r;
@@ -94,9 +91,7 @@ double ImpotRevenuAnneeProjection(const std::string& dossier, int anneeRevenus, 
   const double dividendes = revenus.dividendes * unite;
   const double tauxPFU = ValeurBareme(DonneTauxPFU(FormateEntier(anneeRevenus, 4)));
   const bool bareme = dividendesAuBareme || !(tauxPFU > 0);
-  // Dividends taxed on the scale keep 60 % of them (CGI 158 3 2°).
-  r.RevenuImposable = RevenuImposableAnnee(revenus, unite,
-                                           revenus.autres * unite + (bareme ? 0.6 * dividendes : 0));
+  r.RevenuImposable = RevenuImposableAnnee(revenus, unite, bareme);
   // The law's rounding is to the euro of the year the incomes are earned.
   r.RevenuImposable = std::floor(r.RevenuImposable * revalorisation) / revalorisation;
   // Otherwise the dividends bear the single flat levy (CGI 200 A); the

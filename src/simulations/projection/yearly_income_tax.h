@@ -21,6 +21,15 @@ struct RevenusImpotAnnee {
   double autres = 0;      // taxed whole
 };
 
+// The taxable income of a year by the law, its amounts (today's, times
+// `unite`) in the euros of the scale that taxes it (ChargeParametresIR done):
+// salaries less 10 % each, between the floor and the cap (CGI 83 3°);
+// profits whole; pensions less 10 % each, at least the floor, the
+// household's deduction capped (CGI 158 5 a); rents and land incomes at 70 %,
+// the micro regime's allowance (CGI 32); dividends taxed on the scale at 60 %
+// (CGI 158 3 2°), the others left to the flat-rate tax; other incomes whole.
+double RevenuImposableAnnee(const RevenusImpotAnnee& revenus, double unite, bool dividendesAuBareme);
+
 // Whether the household's return chose the scale for its dividends (CGI 200
 // A 2): one whose dividends bore no flat-rate tax did.
 bool DividendesAuBaremeRetour(const std::string& dossier);

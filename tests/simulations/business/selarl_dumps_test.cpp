@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -122,24 +124,43 @@ TEST_F(SelarlDumps, TheTreasuriesGapIsThatOfThePrintedEuros) {
 // The company's loan schedule: the year-to-date capital and interest add
 // the euros printed above them in the year, as every schedule of the
 // suite does (02-2025 printed 2 108 under 1 052 and 1 055).
-TEST_F(SelarlDumps, TheLoanScheduleYearToDateSumsAddThePrintedEuros) {
+// The schedule's year-to-date sums add the exact amounts, rounded once: the
+// printed periods add to them within their rounding, and December's
+// interest is the year's interest of the annual table (3 295 in 2025, where
+// the twelve printed months add to 3 296).
+TEST_F(SelarlDumps, TheLoanScheduleYearToDateSumsAreTheExactSumsOfTheAnnualTable) {
   PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
+  const auto euros = [](std::string x) {
+    x.erase(std::remove(x.begin(), x.end(), ' '), x.end());
+    return std::stol(x);
+  };
+  std::map<std::string, long> decembre;
   long capital = 0, interets = 0;
   std::string annee;
-  int periodes = 0;
+  int periodes = 0, dansAnnee = 0;
   for (const auto& x : Cellules("IW_SIMSEL2")) {
     if (x.size() < 8 || x[0].size() != 7 || x[0][2] != '-') continue;
     if (x[0].substr(3) != annee) {
       annee = x[0].substr(3);
-      capital = interets = 0;
+      capital = interets = dansAnnee = 0;
     }
-    interets += std::stol(x[1]);
-    capital += std::stol(x[2]);
-    EXPECT_EQ(std::stol(x[3]), capital) << x[0];
-    EXPECT_EQ(std::stol(x[6]), interets) << x[0];
+    interets += euros(x[1]);
+    capital += euros(x[2]);
+    ++dansAnnee;
+    EXPECT_LE(std::labs(euros(x[3]) - capital) * 2, dansAnnee + 1) << x[0];
+    EXPECT_LE(std::labs(euros(x[6]) - interets) * 2, dansAnnee + 1) << x[0];
+    if (x[0].substr(0, 2) == "12") decembre[annee] = euros(x[6]);
     ++periodes;
   }
   EXPECT_EQ(periodes, 84);
+  int annees = 0;
+  for (const auto& x : Cellules("IW_SIMSEL9A")) {
+    if (x.size() < 6 || !decembre.count(x[0])) continue;
+    EXPECT_EQ(euros(x[5]), decembre[x[0]]) << x[0];
+    ++annees;
+  }
+  EXPECT_EQ(decembre.size(), 7u);
+  EXPECT_EQ(annees, static_cast<int>(decembre.size()));
 }
 
 // The synthesis sets the two studies' own totals side by side, from the same

@@ -142,7 +142,7 @@ TEST_F(LignesLMPTest, YearlyRowsRunToDPlusOneAndCashRowsToDPlusTwo) {
   }
   // Year 35 is the record's last; year 36 of the cash reads 0 there.
   EXPECT_EQ(Textes(kLigneFluxLMP)[34], std::string(kDossierLMP) + ",20000,3000");
-  EXPECT_EQ(Textes(kLigneTresorerieLMP)[35].substr(0, 14), std::string(kDossierLMP) + ",0,0,");
+  EXPECT_EQ(Textes(kLigneTresorerieLMP)[35].substr(0, 20), std::string(kDossierLMP) + ",0.00,0.00,");
 }
 
 // The net cash of each year goes into (or comes out of) the study's
@@ -176,11 +176,12 @@ TEST_F(LignesLMPTest, TheCashIsComparedWithTheContractOnlyWhenItHasAYield) {
         c.push_back(evolution[u].substr(d, f - d));
       }
       ASSERT_GE(c.size(), 8u);
+      // The cash in cents, the contract's rows in whole euros.
       const double flux = std::stod(treso);
       if (flux < 0) {
-        EXPECT_EQ(std::stod(c[1]), -flux) << "year " << u + 1;
+        EXPECT_NEAR(std::stod(c[1]), -flux, 0.5) << "year " << u + 1;
       } else if (flux > 0) {
-        EXPECT_EQ(std::stod(c[6]), flux) << "year " << u + 1;
+        EXPECT_NEAR(std::stod(c[6]), flux, 0.5) << "year " << u + 1;
       }
     }
   }

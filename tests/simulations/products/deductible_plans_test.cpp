@@ -298,7 +298,8 @@ TEST_F(DeductiblePlansTest, TheFullMethodTaxesTheAnnuityOnTheProjectedReturn) {
 
 TEST_F(DeductiblePlansTest, TheSavingIsDepositedTheSameYearOrTheNextOne) {
   // Savings of 300 (Madelin, the next year) or 240 (PERP, 80 %, the same
-  // year), less 3 % fees, yielding 3 %; a year without deposit keeps whole euros.
+  // year), less 3 % fees, yielding 3 %; a year without deposit compounds the
+  // exact balance (491,5572 x 1,03), not its whole euros.
   // The second year's saving is 300 (240) in today's money: 306 (244.80) is
   // what is paid in at 2 % of inflation, in the money of the account.
   struct Cas {
@@ -306,7 +307,7 @@ TEST_F(DeductiblePlansTest, TheSavingIsDepositedTheSameYearOrTheNextOne) {
     double coef;
     std::vector<double> versements, valeurs;
   };
-  for (const Cas& c : {Cas{&kRegimePERP, 0.8, {240, 244.8, 0}, {239.784, 491.5572, 506}},
+  for (const Cas& c : {Cas{&kRegimePERP, 0.8, {240, 244.8, 0}, {239.784, 491.5572, 491.5572 * 1.03}},
                        Cas{&kRegimeMadelin, 1.0, {0, 300, 306}, {0, 299.73, 614.4465}}}) {
     PlanDeductible p = PlanDeductibleEssai();
     p.coefDeduction = c.coef;

@@ -61,6 +61,16 @@ TEST_F(FreePaymentsTest, TheSavingsGrowByTheNetYieldAfterTheFees) {
   EXPECT_NEAR(m.Simulation().TauxRentabiliteNet.Get(), 0.01627, 0.0001);
 }
 
+// Years without a payment compound the exact balance, not the whole euros
+// of the year before: 9 800 at 3 % is 17 699,89 after twenty years, where
+// a balance rounded each year drifts to 17 702.
+TEST_F(FreePaymentsTest, YearsWithoutPaymentsCompoundTheExactBalance) {
+  MoteurVersementsLibres m(ContratVersementsLibres(20), false);
+  m.CalculeTout();
+  for (const auto& [annee, attendu] : {std::pair{2, 10396.82}, {10, 13170.38}, {20, 17699.89}})
+    EXPECT_NEAR(m.Ligne(annee).Epargne, attendu, 0.05) << annee;
+}
+
 TEST_F(FreePaymentsTest, TheAllowanceStartsInYearNineAndDependsOnTheHousehold) {
   struct Cas {
     int annee;

@@ -7,6 +7,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
+#include "reports/common/older_frame.h"
 #include "reports/common/yearly_table_headings.h"
 #include "reports/current/business/takeover_report_common.h"
 #include "wizard/report_class_list.h"
@@ -248,6 +249,7 @@ void CorpsRepriseEI::ImprimeTableauAmortissement() {
   FermeTableauReprise(s, w, false,
                       tete.trouvee ? CellulesPlacees(6, {{2, h[0]}, {3, h[1]}, {5, h[3]}, {6, h[2]}})
                                    : std::vector<std::string>{" "});
+  EcritNoteSommesExactes(r_, s);
   r_.FermeChapitre();
 }
 

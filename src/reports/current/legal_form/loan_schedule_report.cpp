@@ -6,6 +6,7 @@
 #include "foundation/settings/edition.h"
 #include "foundation/text/conversions.h"
 #include "reports/common/legal_form_rows.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/legal_form/variant_lookup.h"
 
 namespace velmora {
@@ -81,6 +82,7 @@ void ImprimeTableauAmortissement(LayoutReport& r, const VarianteEcheancier& v) {
   }
   AjouteRangee(s, "FMG" + colonnes, totaux);
   AjouteRangee(s, "FBG" + colonnes, {});
+  EcritNoteSommesExactes(r, s);
   r.NouvellePageRequise = true;
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
+#include "reports/common/older_frame.h"
 
 namespace velmora {
 namespace situation_emprunts {
@@ -149,6 +150,7 @@ void SituationEmprunts::TableEmprunts(Tsimpression& s, const std::string& titre,
                 FormateMontant(totaux[2])});
   AjouteRangee(s, Descripteur("FBG", "g,c,d,d,d,d"), {});
   s.ImprimeElement("MONTANT", "154;");
+  EcritNoteSommesExactes(r_, s);
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
+#include "reports/common/older_frame.h"
 
 namespace velmora {
 namespace amortissement_emprunt {
@@ -88,6 +89,7 @@ void AmortissementEmprunt::ImprimeTableauAmortissement() {
   s.FixePlacement(3);
   Echeancier(s, p);
   s.ImprimeElement("MONTANT", "100;");
+  EcritNoteSommesExactes(r_, s);
   r_.FermeChapitre();
 }
 

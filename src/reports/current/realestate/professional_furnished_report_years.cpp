@@ -7,6 +7,7 @@
 #include "foundation/print_jobs/rows/professional_furnished_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/realestate/professional_furnished_report.h"
 #include "reports/current/realestate/study_charts.h"
 
@@ -204,6 +205,7 @@ void Timp_SimLmp_V2::ImprimeBudget() {
     for (size_t n = 1; n <= 6; ++n) totaux.push_back(FormateMontant(sommes[n]));
     FermeTableau(s, w, totaux);
     NoteMontants(s, 150);
+    EcritNoteSommesExactes(*this, s);
     // One point per year of the study and one for the year of the
     // acquisition, whatever the number of rows.
     ImprimeGrapheFlux(s, flux, duree + 1, "Arial Narrow", HauteurGraphe(4));

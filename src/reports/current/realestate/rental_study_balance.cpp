@@ -5,6 +5,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/realestate/rental_study_report.h"
 #include "reports/current/realestate/study_charts.h"
 #include "simulations/realestate/rental_summary.h"
@@ -62,6 +63,7 @@ void RapportEtudeLocative::ImprimeBilan() {
   }
   AjouteRangee(s, "FBG/" + w, {});
   NoteMontants(s, 160);
+  EcritNoteSommesExactes(*this, s);
 
   if (v.hypotheses)
     ConclusionBilanFoncier(s, b);

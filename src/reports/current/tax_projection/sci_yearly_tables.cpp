@@ -14,6 +14,7 @@
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
 #include "reports/common/layout_frame.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/tax_projection/sci_loans.h"
 #include "reports/current/tax_projection/sci_acquisition_variants.h"
 #include "reports/current/tax_projection/sci_tables.h"
@@ -327,11 +328,19 @@ void EtudeAcquisitionSCI::ImprimeChapitreAnnuel(const MembreAnnuelSCI& m) {
       if (m.celluleGraphe) serie.push_back(MontantArrondiBloc(c[m.celluleGraphe]));
       rangees.Ajoute(s, m.donnees, cellules);
     }
+    // The cumul adds the exact yearly amounts: the total of the column it
+    // adds up is its last row, one figure for both.
+    if (m.sansTotal && !bloc.empty()) {
+      const double dernier = static_cast<double>(ConvertitEnReel(CellulesSCI(bloc.back().texte)[m.sansTotal]));
+      for (size_t i = 0; i < m.cellules.size(); ++i)
+        if (m.cellules[i] + 1 == m.sansTotal) totaux[i] = dernier;
+    }
     std::vector<std::string> ligneTotaux = {""};
     for (size_t i = 0; i < m.cellules.size(); ++i)
       ligneTotaux.push_back(m.cellules[i] == m.sansTotal ? std::string() : FormateMontant(totaux[i]));
     FermeTableauSCI(s, m.donnees, ligneTotaux, false, bandes);
     EcritMentionMontants(s, m.mention, m.styleApresMention);
+    if (m.sansTotal) EcritNoteSommesExactes(r, s);
     if (m.remarque) {
       s.AppliqueStyle("TEXTE2");
       Lignes(r, 2);

@@ -5,7 +5,7 @@
 // in 2025, 300 000 + 10 310 of duties = 310 310, 240 000 borrowed over 40
 // quarterly instalments at 4.00 %; ten yearly rows of 320 000 of sales, the
 // fiscal result of 2025 26 438 (320 000 - 293 562 of charges); the
-// schedule's totals 52 372 of interest and 239 999 of capital under their
+// schedule's totals 52 374 of interest and 240 000 of capital under their
 // columns; the social charges' bases adding to 464 629.
 #include <gtest/gtest.h>
 
@@ -52,9 +52,10 @@ TEST_F(SoleProprietorshipTakeoverReport, GarnierShopAgainstGoldens) {
   // available 37 831 - 1 652 of non-deductible CSG - 19 934 of capital =
   // 16 245; tax 30 % = 11 349; 4 896 left.
   EXPECT_TRUE(Rangee({"2025", " 320 000", " 282 169", " 37 831", " 16 245", " 11 349", " 4 896"}));
-  // Interest, amortisation and the repayments' total under their columns;
-  // no insurance.
-  EXPECT_TRUE(Rangee({"", "52 372", "239 999", "", "", "292 374"}));
+  // Interest, amortisation and the repayments' total under their columns,
+  // the exact amounts added: the amortisation is the 240 000 lent; no
+  // insurance.
+  EXPECT_TRUE(Rangee({"", "52 374", "240 000", "", "", "292 374"}));
   EXPECT_TRUE(Rangee({"", "", "trimestriel", "amortmt", "", "trimestriel", "payés", "restant dû"}));
   // The bases, each the result two years before: their total adds the
   // euros printed.

@@ -50,9 +50,9 @@ class GarnierLegalForm : public testing::LegalFormHarness {
 
 // 200 000 EUR at 4 % over 84 months from January 2025, insurance 0.30 % a
 // year: instalment 2 733.76 + 50 insurance, first interest 666.67, 174 735
-// still owed at the end of 2025. The producer sums the rounded rows, so the
-// year's cumulated capital and interest read 25 266 and 7 542 (25 265 and
-// 7 540 unrounded).
+// still owed at the end of 2025. The year's cumulated capital and interest
+// add the exact amounts: 25 265 and 7 540, where the rounded rows add to
+// 25 266 and 7 542.
 TEST_F(GarnierLegalForm, SaleStudyCharacteristicsAndSchedule) {
   Etude("Timp_BicV_V2", "IMPBICV", "garnier_bic_sale.txt");
   EXPECT_TRUE(Rangee({"Date du passage en SARL", " : 01/01/2025"}));
@@ -68,8 +68,9 @@ TEST_F(GarnierLegalForm, SaleStudyCharacteristicsAndSchedule) {
                                                       "2 784", "667", "197 933"}));
     }
     if (l.cellules[0] == "12-2025") {
-      EXPECT_EQ(l.cellules, (std::vector<std::string>{"12-2025", "590", "2 144", "25 266", "50",
-                                                      "2 784", "7 542", "174 735"}));
+      // The year's running sums add the exact amounts, rounded once.
+      EXPECT_EQ(l.cellules, (std::vector<std::string>{"12-2025", "590", "2 144", "25 265", "50",
+                                                      "2 784", "7 540", "174 735"}));
       EXPECT_NE(l.descripteur.find("(TG8)"), std::string::npos) << l.descripteur;
     }
   }

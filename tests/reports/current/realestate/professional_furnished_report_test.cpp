@@ -254,7 +254,9 @@ TEST_F(ProfessionalFurnishedReport, TheBudgetChartsEveryYearOfTheStudyAndTheirRu
   ASSERT_EQ(serie1.size(), 21u);
   ASSERT_EQ(serie2.size(), 21u);
   EXPECT_EQ((Lignes{serie1[0], serie1[1], serie1[2]}), (Lignes{"-80192", "1808", "1808"}));
-  EXPECT_EQ((Lignes{serie2[0], serie2[1], serie2[2]}), (Lignes{"-80192", "-78384", "-76576"}));
+  // The running sum adds the exact yearly cash (-80 191,60 + 1 808,40 ...),
+  // rounded once.
+  EXPECT_EQ((Lignes{serie2[0], serie2[1], serie2[2]}), (Lignes{"-80192", "-78383", "-76575"}));
   EXPECT_EQ(trace.scripts[0].front(), "INIT=!");
   EXPECT_EQ(trace.scripts[0][1], "#PARAMETRES=IMPRIMESANSVOIR=1");
 }

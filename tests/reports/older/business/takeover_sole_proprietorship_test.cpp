@@ -5,7 +5,7 @@
 // GARNIER's shop from its producer's rows against its golden. The golden was
 // read against the rows before it was accepted: remunerations of 2023 and
 // 2024, 300 000 + 10 310 of duties = 310 310, 240 000 borrowed over 40
-// quarterly instalments, the schedule's totals 52 372 of interest, 239 999 of
+// quarterly instalments, the schedule's totals 52 374 of interest, 240 000 of
 // capital and 292 374 of instalments, the taxable profit of 2025 26 438 (no
 // mark-up: the buyer is a member of an approved centre).
 #include <gtest/gtest.h>
