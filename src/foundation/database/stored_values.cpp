@@ -308,11 +308,10 @@ std::vector<RegleDossier> ConstruitReglesDossier() {
   for (int k = 0; k < im::Montants.taille; ++k)
     r.push_back({im::kFichier, "CODCLEF", 3, "51001", im::Montants, k, 1, G::Nombre, 0, M,
                  kDeclaration[k], true});
-  // The loan window's fields.
+  // The loan window's fields (its months it bounds itself, together).
   const std::pair<int, const char*> zonesEmprunt[] = {
       {em::Montant4, "MONTANT4"}, {em::Montant5, "MONTANT5"}, {em::Montant2, "MONTANT2"},
-      {em::Montant3, "MONTANT3"}, {em::Coeff, "COEFF"},       {em::CoeffAs, "COEFF_AS"},
-      {em::Duree, "DUREE"},       {em::Differe, "DIFFEMP"},   {em::Franchise, "FRANEMP"}};
+      {em::Montant3, "MONTANT3"}, {em::Coeff, "COEFF"},       {em::CoeffAs, "COEFF_AS"}};
   for (RegleDossier& g : r)
     for (const auto& [item, zone] : zonesEmprunt)
       if (std::string_view(g.fichier) == em::kFichier && g.item == item) g.zone = zone;

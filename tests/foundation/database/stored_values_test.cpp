@@ -476,8 +476,7 @@ TEST_F(EtudeImprimableTest, EachRecordOfTheDossierIsHeldToItsWindowsBounds) {
 }
 
 // The loan window holds what is typed to the same bounds: a rate of 150 %
-// or an amortising loan of 0 instalments is refused quoting what was typed
-// and the bounds; a typed loan's duration has none.
+// or a negative capital is refused quoting what was typed and the bounds.
 TEST(RefusZoneDossier, TheLoanWindowHoldsATypedValueToTheStoredRecordsRule) {
   struct Cas {
     const char* rubrique;
@@ -490,11 +489,8 @@ TEST(RefusZoneDossier, TheLoanWindowHoldsATypedValueToTheStoredRecordsRule) {
       {"54001", "COEFF", "150", 150,
        "ERREUR,La valeur \xAB 150 \xBB saisie pour \xAB Taux \xBB doit \xEAtre comprise entre 0 et 100."},
       {"54001", "COEFF", "3.5", 3.5, ""},
-      {"54001", "DUREE", "0", 0,
-       "ERREUR,La valeur \xAB 0 \xBB saisie pour \xAB Taux \xBB doit \xEAtre comprise entre 1 et 500."},
-      {"54999", "DUREE", "0", 0, ""},
-      {"54001", "DIFFEMP", "400", 400,
-       "ERREUR,La valeur \xAB 400 \xBB saisie pour \xAB Taux \xBB doit \xEAtre comprise entre 0 et 360."},
+      {"54999", "COEFF_AS", "150", 150,
+       "ERREUR,La valeur \xAB 150 \xBB saisie pour \xAB Taux \xBB doit \xEAtre comprise entre 0 et 100."},
       {"54001", "MONTANT4", "-1", -1,
        "ERREUR,La valeur \xAB -1 \xBB saisie pour \xAB Taux \xBB doit \xEAtre comprise entre 0 et 1000000000000."},
       {"54001", "LIBELLE", "abc", 0, ""},
