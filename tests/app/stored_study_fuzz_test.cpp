@@ -13,8 +13,13 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <limits>
+#include <random>
+#include <sstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -333,6 +338,466 @@ TEST_F(EtudesAbimees, AGarbledSituationDateRefusesEveryStudyOfTheDossier) {
     EXPECT_NE(r.erreurs.front().find("CLIPART " + code), std::string::npos) << r.erreurs.front();
     EXPECT_NE(r.erreurs.front().find("2O25O1O1"), std::string::npos) << r.erreurs.front();
   }
+}
+
+// Every field the tables hold, as the golden file records it: a kind of
+// stored study (its type), a study file, or a record of the dossier, where
+// the record holds the field and the bounds its window admits. The cases
+// are made from these lines, so that a rule taken out of a table (or its
+// bound moved) leaves its cases still run, and failing.
+struct Champ {
+  std::string genre;  // "ETUDE", "FICHIER" or "DOSSIER"
+  std::string sorte;  // the study's type, the study file or the dossier's file
+  std::string rubrique;  // a dossier rule's rubric, "-" for every record
+  std::string champ;
+  size_t offset = 0;
+  int octets = 0;
+  char nature = 'R';  // R a single or a double, E a whole number, D a date
+  double minimum = 0, maximum = 0;  // a date: the first year admitted
+
+  std::string Ligne() const {
+    char bornes[80];
+    std::snprintf(bornes, sizeof bornes, "%.9g|%.9g", minimum, maximum);
+    return genre + "|" + sorte + "|" + rubrique + "|" + champ + "|" + std::to_string(offset) + "|" +
+           std::to_string(octets) + "|" + nature + "|" + bornes;
+  }
+  static Champ Lu(const std::string& ligne) {
+    std::vector<std::string> p;
+    std::stringstream flux(ligne);
+    for (std::string x; std::getline(flux, x, '|');) p.push_back(x);
+    Champ c;
+    if (p.size() != 9) return c;
+    c.genre = p[0], c.sorte = p[1], c.rubrique = p[2], c.champ = p[3];
+    c.offset = std::stoul(p[4]), c.octets = std::stoi(p[5]), c.nature = p[6][0];
+    c.minimum = std::stod(p[7]), c.maximum = std::stod(p[8]);
+    return c;
+  }
+};
+
+// "<name> (<word> <k>)": the name of the slot k of a run of slots alike.
+bool Rang(const std::string& champ, std::string* base, int* k) {
+  const size_t fin = champ.size();
+  if (fin < 4 || champ.back() != ')') return false;
+  const size_t blanc = champ.rfind(' ');
+  if (blanc == std::string::npos || champ.find(" (") == std::string::npos) return false;
+  const std::string nombre = champ.substr(blanc + 1, fin - blanc - 2);
+  if (nombre.empty() || nombre.find_first_not_of("0123456789") != std::string::npos) return false;
+  *base = champ.substr(0, blanc + 1);
+  *k = std::stoi(nombre);
+  return true;
+}
+
+// The golden file writes a run of slots alike (a value a year, a line of a
+// table) as its first slot and their number.
+std::vector<std::string> LignesEnSuites(const std::vector<Champ>& champs) {
+  std::vector<std::string> lignes;
+  for (size_t i = 0; i < champs.size();) {
+    std::string base;
+    int k = 0;
+    size_t j = i + 1;
+    if (Rang(champs[i].champ, &base, &k)) {
+      for (; j < champs.size(); ++j) {
+        const Champ& a = champs[j - 1];
+        Champ b = champs[j];
+        std::string baseB;
+        int kB = 0;
+        if (!Rang(b.champ, &baseB, &kB) || baseB != base || kB != k + static_cast<int>(j - i) ||
+            b.offset != a.offset + static_cast<size_t>(a.octets))
+          break;
+        b.champ = a.champ, b.offset = a.offset;
+        if (b.Ligne() != a.Ligne()) break;
+      }
+    }
+    lignes.push_back(champs[i].Ligne() + "|" + std::to_string(j - i));
+    i = j;
+  }
+  return lignes;
+}
+
+std::vector<Champ> ChampsDesLignes(const std::string& ligne) {
+  const size_t barre = ligne.rfind('|');
+  const Champ premier = Champ::Lu(ligne.substr(0, barre));
+  const int n = std::stoi(ligne.substr(barre + 1));
+  std::vector<Champ> champs{premier};
+  std::string base;
+  int k = 0;
+  if (n > 1 && Rang(premier.champ, &base, &k))
+    for (int i = 1; i < n; ++i) {
+      Champ c = premier;
+      c.champ = base + std::to_string(k + i) + ")";
+      c.offset = premier.offset + static_cast<size_t>(i * premier.octets);
+      champs.push_back(c);
+    }
+  return champs;
+}
+
+const std::string kGoldenRegles =
+    std::string(VELMORA_SOURCE_DIR) + "/tests/app/golden/stored_value_rules.txt";
+
+size_t TailleMemoire(const std::string& fichier) {
+  const FichierHF* f = TrouveFichierHF(fichier);
+  return f ? static_cast<size_t>(f->tailleMemoire) : 0;
+}
+
+// A record of each kind, zero but for its type.
+std::vector<uint8_t> EnregistrementVide(const Champ& c) {
+  if (c.genre != "ETUDE") return std::vector<uint8_t>(TailleMemoire(c.sorte), 0);
+  std::vector<uint8_t> r(TailleMemoire("PRODUITS"), 0);
+  const std::string type = SupprimeBlancs(c.sorte, 3);
+  r[0] = static_cast<uint8_t>(type.size());
+  std::memcpy(r.data() + 1, type.data(), type.size());
+  return r;
+}
+
+Champ DeValeur(const std::string& genre, const std::string& sorte, const ValeurStockee& v) {
+  Champ c{genre, sorte, "-", v.champ, v.offset, v.octets, v.date ? 'D' : v.reel ? 'R' : 'E',
+          v.date ? 1900 : v.minimum.value_or(-v.limite), v.date ? 0 : v.limite};
+  return c;
+}
+
+// The fields of the tables as they stand.
+std::vector<Champ> ChampsDesTables() {
+  std::vector<Champ> champs;
+  for (const std::string& type : TypesEtudesReleves()) {
+    Champ modele;
+    modele.genre = "ETUDE", modele.sorte = type;
+    const std::vector<uint8_t> r = EnregistrementVide(modele);
+    for (const ValeurStockee& v : ValeursEtudeStockee(r.data(), r.size()))
+      champs.push_back(DeValeur("ETUDE", type, v));
+  }
+  for (const std::string& fichier : FichiersEtudesReleves()) {
+    const std::vector<uint8_t> r(TailleMemoire(fichier), 0);
+    for (const ValeurStockee& v : ValeursFichierStocke(fichier, r.data(), r.size()))
+      champs.push_back(DeValeur("FICHIER", fichier, v));
+  }
+  for (const RegleDossier& g : ReglesDossier()) {
+    const FichierHF* f = TrouveFichierHF(g.fichier);
+    const ItemHF& it = f->items[static_cast<size_t>(g.item - 1)];
+    for (int k = g.premier; k < g.premier + g.nombre; ++k) {
+      Champ c;
+      c.genre = "DOSSIER", c.sorte = g.fichier, c.rubrique = g.rubrique ? g.rubrique : "-";
+      c.champ = g.champ;
+      c.offset = static_cast<size_t>(it.offset) + (it.symbole == 'R' ? 4u * static_cast<size_t>(k) : 0);
+      if (g.genre == GenreRegleDossier::Nombre) {
+        c.octets = it.symbole == 'R' ? 4 : 2;
+        c.nature = it.symbole == 'R' ? 'R' : 'E';
+        c.minimum = g.minimum, c.maximum = g.maximum;
+      } else {
+        c.octets = 9, c.nature = 'D';
+        c.minimum = g.genre == GenreRegleDossier::Jour1980 ? 1980 : 1900;
+      }
+      champs.push_back(c);
+    }
+  }
+  return champs;
+}
+
+double Lit(const Champ& c, const std::vector<uint8_t>& r) {
+  if (c.offset + static_cast<size_t>(c.octets) > r.size()) return 0;
+  const uint8_t* p = r.data() + c.offset;
+  if (c.nature == 'R' && c.octets == 4) { float f; std::memcpy(&f, p, 4); return f; }
+  if (c.nature == 'R') { double d; std::memcpy(&d, p, 8); return d; }
+  if (c.octets == 2) { int16_t n; std::memcpy(&n, p, 2); return n; }
+  int32_t n;
+  std::memcpy(&n, p, 4);
+  return n;
+}
+
+void Ecrit(const Champ& c, std::vector<uint8_t>& r, double x) {
+  if (c.offset + static_cast<size_t>(c.octets) > r.size()) return;
+  uint8_t* p = r.data() + c.offset;
+  if (c.nature == 'R' && c.octets == 4) { const float f = static_cast<float>(x); std::memcpy(p, &f, 4); }
+  else if (c.nature == 'R') std::memcpy(p, &x, 8);
+  else if (c.octets == 2) { const int16_t n = static_cast<int16_t>(x); std::memcpy(p, &n, 2); }
+  else { const int32_t n = static_cast<int32_t>(x); std::memcpy(p, &n, 4); }
+}
+
+void EcritDate(const Champ& c, std::vector<uint8_t>& r, const std::string& date) {
+  if (c.offset + 9 > r.size()) return;
+  std::memset(r.data() + c.offset, 0, 9);
+  r[c.offset] = static_cast<uint8_t>(std::min<size_t>(date.size(), 8));
+  std::memcpy(r.data() + c.offset + 1, date.data(), std::min<size_t>(date.size(), 8));
+}
+
+// Each field of the record set within its bounds (its least value, or 0),
+// so that a damaged field is the only one the record holds.
+void Repare(const std::vector<Champ>& champs, const Champ& modele, std::vector<uint8_t>& r) {
+  for (const Champ& c : champs) {
+    if (c.genre != modele.genre || c.sorte != modele.sorte) continue;
+    if (c.nature == 'D') {
+      EcritDate(c, r, "");
+      continue;
+    }
+    const double x = Lit(c, r);
+    if (!(x >= c.minimum && x <= c.maximum)) Ecrit(c, r, c.minimum > 0 ? c.minimum : 0);
+  }
+  if (modele.rubrique != "-") {
+    const FichierHF* f = TrouveFichierHF(modele.sorte);
+    WriteRecordText(r.data() + f->items[1].offset, f->items[1].taille, modele.rubrique);
+  }
+}
+
+// One hostile value: a number, or a date's text.
+struct Abime {
+  std::string quoi;
+  double x = 0;
+  std::string date;
+  bool texte = false;  // letters where the number goes, as its bytes read
+};
+
+std::vector<Abime> Abimes(const Champ& c) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<Abime> a;
+  if (c.nature == 'D') {
+    const std::string avant = std::to_string(static_cast<int>(c.minimum) - 1) + "1231";
+    for (const char* d : {"2O25O1O1", "99999999", "1975O312"}) a.push_back({d, 0, d, false});
+    a.push_back({avant, 0, avant, false});
+    return a;
+  }
+  if (c.nature == 'R') {
+    a.push_back({"nan", nan, {}, false});
+    a.push_back({"+inf", inf, {}, false});
+    a.push_back({"-inf", -inf, {}, false});
+  }
+  const double plafond = c.nature == 'E' ? (c.octets == 2 ? 32767 : 2147483647) : 1e13;
+  const double au_dela = c.maximum >= kLimiteMontant ? 1e13 : c.maximum + std::max(1.0, std::fabs(c.maximum));
+  if (au_dela <= plafond && c.maximum < plafond) a.push_back({"au-delà", std::min(au_dela, plafond), {}, false});
+  if (c.minimum > -kLimiteMontant) {
+    const double en_deca = c.minimum - std::max(1.0, std::fabs(c.minimum));
+    if (c.nature != 'E' || en_deca >= -plafond) a.push_back({"en deçà", en_deca, {}, false});
+    if (c.minimum >= 0 && en_deca != -7) a.push_back({"-7", -7, {}, false});
+  }
+  a.push_back({"texte", 0, {}, true});
+  return a;
+}
+
+// The refusal of the in-memory record by the table of its kind: the field
+// named, or "" when it passes.
+std::string Refus(const Champ& c, const std::vector<uint8_t>& r) {
+  if (c.genre == "ETUDE") {
+    const auto e = ValeurEtudeImpossible(r.data(), r.size());
+    return e ? e->valeur.champ + "@" + std::to_string(e->valeur.offset) : "";
+  }
+  if (c.genre == "FICHIER") {
+    const auto e = ValeurEnregistrementImpossible(c.sorte, r.data(), r.size());
+    return e ? e->valeur.champ + "@" + std::to_string(e->valeur.offset) : "";
+  }
+  return ValeurDossierImpossible(c.sorte, r.data(), r.size());
+}
+
+bool Nomme(const Champ& c, const std::string& refus) {
+  if (c.genre == "DOSSIER")
+    return refus.find("porte " + c.champ + " ") != std::string::npos ||
+           refus.find("porte pour " + c.champ + " la valeur ") != std::string::npos;
+  return refus == c.champ + "@" + std::to_string(c.offset);
+}
+
+std::vector<Champ> ChampsDuGolden() {
+  std::vector<Champ> champs;
+  std::ifstream golden(kGoldenRegles, std::ios::binary);
+  for (std::string ligne; std::getline(golden, ligne);)
+    if (!ligne.empty() && ligne[0] != '#')
+      for (const Champ& c : ChampsDesLignes(ligne)) champs.push_back(c);
+  return champs;
+}
+
+// Every field of every table meets the hostile values of its kind, its
+// record otherwise sound: the table of its kind refuses it naming the
+// field, or, for an amount of the dossier that is no number or beyond any
+// figure, every reader counts it for 0 (the adviser is warned of it).
+// Letters read as a number are refused unless they make one the window
+// admits. The golden file keeps the fields as the tables held them: a rule
+// taken out, or a bound moved, fails here; a rule added asks for the file
+// to be made again (VELMORA_UPDATE_GOLDEN=1).
+TEST_F(EtudesAbimees, EveryFieldOfTheTablesRefusesEachHostileValueOfItsKind) {
+  const std::vector<Champ> tables = ChampsDesTables();
+  ASSERT_GT(tables.size(), 500u);
+  if (std::getenv("VELMORA_UPDATE_GOLDEN")) {
+    std::ofstream golden(kGoldenRegles, std::ios::binary);
+    golden << "# genre|kind|rubric|field|offset|bytes|R E D|least|most (a date: its first "
+              "year)|slots alike from this one\n";
+    for (const std::string& l : LignesEnSuites(tables)) golden << l << "\n";
+  }
+  const std::vector<Champ> champs = ChampsDuGolden();
+  ASSERT_GT(champs.size(), 500u) << kGoldenRegles;
+  std::set<std::string> lignes;
+  for (const Champ& c : champs) lignes.insert(c.Ligne());
+  for (const Champ& c : tables)
+    EXPECT_TRUE(lignes.count(c.Ligne())) << "not in the golden file: " << c.Ligne();
+  // The sound record of each kind (and rubric), made once.
+  std::map<std::string, std::vector<Champ>> parSorte;
+  for (const Champ& c : champs) parSorte[c.genre + "|" + c.sorte].push_back(c);
+  std::map<std::string, std::vector<uint8_t>> sains;
+  // Kinds read by the same rules (a study's loans, twin layouts).
+  std::set<std::string> signatures, jumelles;
+  for (const auto& [sorte, liste] : parSorte) {
+    std::string signature = liste.front().genre;
+    for (Champ c : liste) signature += "\n" + (c.sorte.clear(), c.Ligne());
+    if (!signatures.insert(signature).second) jumelles.insert(sorte);
+  }
+  // The slots one rule holds (a value a year, a line of a table, wherever
+  // the record puts them): the first meets every hostile value, the last
+  // one of them (a rule's count of slots cut shows there); a twin's, its
+  // first one of them.
+  std::map<std::string, std::pair<size_t, size_t>> familles;
+  const auto famille = [](const Champ& c) {
+    std::string base;
+    int k = 0;
+    if (!Rang(c.champ, &base, &k)) base = c.champ;
+    Champ f = c;
+    f.champ = base, f.offset = 0;
+    return f.Ligne();
+  };
+  for (size_t i = 0; i < champs.size(); ++i)
+    familles.try_emplace(famille(champs[i]), i, i).first->second.second = i;
+  int refuses = 0, omis = 0, admis = 0;
+  for (size_t i = 0; i < champs.size(); ++i) {
+    const Champ& c = champs[i];
+    const auto [premier, dernier] = familles.at(famille(c));
+    SCOPED_TRACE(c.Ligne());
+    auto [it, nouveau] = sains.try_emplace(c.genre + "|" + c.sorte + "|" + c.rubrique);
+    std::vector<uint8_t>& sain = it->second;
+    if (nouveau) {
+      sain = EnregistrementVide(c);
+      Repare(parSorte[c.genre + "|" + c.sorte], c, sain);
+    }
+    ASSERT_FALSE(sain.empty());
+    ASSERT_EQ(Refus(c, sain), "");
+    const bool jumelle = jumelles.count(c.genre + "|" + c.sorte) > 0;
+    if (i != premier && (jumelle || i != dernier)) continue;
+    std::vector<Abime> abimes = Abimes(c);
+    if (i != premier || jumelle) {
+      // Never the letters, which may read as a value the window admits.
+      const size_t n = abimes.size() - (c.nature == 'D' ? 0 : 1);
+      abimes = {abimes[(i + c.offset) % n]};
+    }
+    for (const Abime& a : abimes) {
+      SCOPED_TRACE(a.quoi);
+      std::vector<uint8_t> r = sain;
+      double x = a.x;
+      if (c.nature == 'D') {
+        EcritDate(c, r, a.date);
+      } else if (a.texte) {
+        static const char kLettres[] = "1O0,5 ab";
+        std::memcpy(r.data() + c.offset, kLettres, static_cast<size_t>(c.octets));
+        x = Lit(c, r);
+      } else {
+        Ecrit(c, r, x);
+        x = Lit(c, r);
+      }
+      const std::string refus = Refus(c, r);
+      const bool admise = c.nature != 'D' && x >= c.minimum && x <= c.maximum;
+      if (admise) {
+        EXPECT_EQ(refus, "") << x;
+        ++admis;
+      } else if (c.genre == "DOSSIER" && c.nature == 'R' && MontantCompte(x) != x) {
+        // Left out, as the adviser is warned: every reader counts it for 0.
+        EXPECT_EQ(refus, "");
+        const FichierHF* f = TrouveFichierHF(c.sorte);
+        std::memcpy(f->tampon, r.data(), r.size());
+        int item = 0, k = 0;
+        for (int i = 0; i < f->nbItems; ++i)
+          if (static_cast<size_t>(f->items[static_cast<size_t>(i)].offset) <= c.offset) item = i + 1;
+        k = static_cast<int>((c.offset - static_cast<size_t>(f->items[static_cast<size_t>(item - 1)].offset)) / 4);
+        EXPECT_EQ(ReelItemHF(c.sorte, item, k), 0.0f);
+        ++omis;
+      } else {
+        EXPECT_TRUE(Nomme(c, refus)) << "printed with " << x << ": refused as « " << refus << " »";
+        ++refuses;
+      }
+    }
+  }
+  EXPECT_GT(refuses, 1000);
+  EXPECT_GT(omis, 0);
+  EXPECT_GT(admis, 0);
+}
+
+// A seeded share of the same cases, stored in the sample's dossiers and
+// collected for their print as the wizard and the print by code collect
+// them: each refuses its study with the study or record and the field
+// named, and writes no row. The dossier's records
+// are printed by the projection of the dossier as a whole, which reads all
+// of them as the review does.
+TEST_F(EtudesAbimees, ASeededShareOfTheCasesIsRefusedOnThePrintsPath) {
+  const std::vector<Champ> champs = ChampsDuGolden();
+  ASSERT_FALSE(champs.empty());
+  // A stored study of each kind the wizard or the print by code reaches.
+  std::map<std::string, Etude> parType;
+  for (const Etude& e : Etudes())
+    if (BrancheDe(e) != nullptr) parType.emplace(CopyFrom(e.cle, 1, 8), e);
+  std::mt19937 alea(20250101);
+  std::vector<const Champ*> etudes, dossier;
+  for (const Champ& c : champs) {
+    if (c.genre == "ETUDE" && parType.count(c.sorte)) etudes.push_back(&c);
+    if (c.genre == "DOSSIER") dossier.push_back(&c);
+  }
+  std::shuffle(etudes.begin(), etudes.end(), alea);
+  std::shuffle(dossier.begin(), dossier.end(), alea);
+  etudes.resize(std::min<size_t>(etudes.size(), 30));
+  dossier.resize(std::min<size_t>(dossier.size(), 15));
+  int vus = 0;
+  for (const Champ* c : etudes) {
+    const Etude& e = parType.at(c->sorte);
+    SCOPED_TRACE(c->Ligne());
+    std::vector<uint8_t> image;
+    ASSERT_TRUE(LitImageExacte("PRODUITS", "CLEFPROD", CopyFrom(e.cle, 1, 28), image));
+    const std::vector<Abime> abimes = Abimes(*c);
+    const Abime& a = abimes[alea() % abimes.size()];
+    std::vector<uint8_t> r = image;
+    if (c->nature == 'D') EcritDate(*c, r, a.date);
+    else if (!a.texte) Ecrit(*c, r, a.x);
+    else continue;
+    if (c->nature != 'D' && Lit(*c, r) >= c->minimum && Lit(*c, r) <= c->maximum) continue;
+    EcritOctets(e.cle, c->offset, r.data() + c->offset, static_cast<size_t>(c->octets));
+    const Resultat res = Collecte(e);
+    EcritOctets(e.cle, c->offset, image.data() + c->offset, static_cast<size_t>(c->octets));
+    SCOPED_TRACE(a.quoi);
+    EXPECT_TRUE(res.refuse);
+    ASSERT_FALSE(res.erreurs.empty());
+    // A field of another study the print reads may be the one refused
+    // first; this one is sound in the sample.
+    EXPECT_NE(res.erreurs.front().find("\xAB " + c->champ + " \xBB"), std::string::npos) << res.erreurs.front();
+    ++vus;
+  }
+  // The dossier's records: MARTIN's first record of the field's file.
+  const Etude projection{"IMPPROJECT", "010000011", "010000011"};
+  ASSERT_NE(BrancheDe(projection), nullptr);
+  for (const Champ* c : dossier) {
+    SCOPED_TRACE(c->Ligne());
+    const FichierHF* f = TrouveFichierHF(c->sorte);
+    std::string cle;
+    for (const RegleDossier& g : ReglesDossier())
+      if (c->sorte == g.fichier) cle = g.cle;
+    std::vector<ImageCle> records = ImagesPrefixe(c->sorte, cle, "01000001");
+    std::erase_if(records, [&](const ImageCle& i) {
+      return c->rubrique != "-" && ReadRecordText(i.image.data() + f->items[1].offset, f->items[1].taille) != c->rubrique;
+    });
+    if (records.empty()) continue;
+    const std::vector<Abime> abimes = Abimes(*c);
+    const Abime& a = abimes[alea() % abimes.size()];
+    std::vector<uint8_t> r = records.front().image;
+    if (c->nature == 'D') EcritDate(*c, r, a.date);
+    else if (!a.texte) Ecrit(*c, r, a.x);
+    else continue;
+    const double x = c->nature == 'D' ? 0 : Lit(*c, r);
+    if (c->nature != 'D' && (MontantCompte(x) != x || (x >= c->minimum && x <= c->maximum))) continue;
+    SCOPED_TRACE(a.quoi);
+    ASSERT_TRUE(LitEnregistrementExact(c->sorte, cle, records.front().cle));
+    std::memcpy(TamponHF(c->sorte) + c->offset, r.data() + c->offset, static_cast<size_t>(c->octets));
+    HModifie(c->sorte);
+    const Resultat res = Collecte(projection);
+    ASSERT_TRUE(LitEnregistrementExact(c->sorte, cle, records.front().cle));
+    std::memcpy(TamponHF(c->sorte) + c->offset, records.front().image.data() + c->offset,
+                static_cast<size_t>(c->octets));
+    HModifie(c->sorte);
+    EXPECT_TRUE(res.refuse);
+    ASSERT_FALSE(res.erreurs.empty());
+    EXPECT_NE(res.erreurs.front().find(c->sorte + " "), std::string::npos) << res.erreurs.front();
+    EXPECT_TRUE(Nomme(*c, res.erreurs.front())) << res.erreurs.front();
+    ++vus;
+  }
+  EXPECT_GT(vus, 20);
 }
 
 }  // namespace

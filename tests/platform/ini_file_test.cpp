@@ -249,5 +249,24 @@ TEST(IniFile, TheNextWriteSweepsTheTemporaryAKilledRunLeft) {
   close(fd);
 }
 
+// The sweep knows a temporary by the program's mark: an unheld hidden file
+// of the adviser's as long as a temporary and ending as one does (six
+// letters or digits) stays, and the abandoned temporary beside it goes.
+TEST(IniFile, OnlyANameWithTheWritesMarkIsTakenForATemporary) {
+  ScratchFolder dir;
+  const std::string ini = dir.Write("velmora.ini", "[Options]\nMiseEnPage=1\n");
+  const std::string marque = ".velmora-write-Xy12Zw";
+  const std::string copie = ".notes-de-juin-Ab12Cd";
+  ASSERT_EQ(copie.size(), marque.size());
+  dir.Write(marque, "a killed run's");
+  dir.Write(copie, "the adviser's notes");
+  ASSERT_TRUE(IniWriteString(ini, "Options", "MiseEnPage", "0"));
+  std::set<std::string> entrees;
+  for (const auto& f : std::filesystem::directory_iterator(dir.path()))
+    entrees.insert(f.path().filename().string());
+  EXPECT_EQ(entrees, (std::set<std::string>{copie, "velmora.ini"}));
+  EXPECT_EQ(ScratchFolder::Read(dir / copie), "the adviser's notes");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include "exchange/ifi_selections.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/stored_values.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/text/conversions.h"
@@ -80,10 +81,12 @@ std::string Texte(const Enreg& r, int offset, int n) {
 void FixeTexte(Enreg& r, int offset, int n, const std::string& t) {
   if (offset + 1 + n <= static_cast<int>(r.size())) WriteRecordText(r.data() + offset, n, t);
 }
+// An amount of the dossier's records: what the adviser is warned is left out
+// (no number, or beyond any dossier's figure) counts for 0 here too.
 float Simple(const Enreg& r, int offset) {
   float v = 0;
   if (offset + 4 <= static_cast<int>(r.size())) std::memcpy(&v, r.data() + offset, 4);
-  return v;
+  return static_cast<float>(MontantCompte(v));
 }
 bool Oui(const Enreg& r, int offset) { return MetEnMajuscules(Texte(r, offset, 1)) == "O"; }
 
@@ -136,7 +139,7 @@ bool ValeurSelection(const std::string& table, const Enreg& r, float& valeur) {
   if (!s) return false;
   const int i = IndiceSelectionIFI(*s, Texte(r, kRubrique, 5) + Texte(r, kNumero, 3));
   if (i == 0) return false;
-  valeur = ValeurSelectionIFI(*s, i);
+  valeur = static_cast<float>(MontantCompte(ValeurSelectionIFI(*s, i)));
   return true;
 }
 
@@ -175,7 +178,7 @@ double SommeTriplet(const char* fichier, int offset) {
   const uint8_t* b = TamponHF(fichier);
   float v[3];
   std::memcpy(v, b + offset, 12);
-  return static_cast<double>(v[0]) + v[2];
+  return MontantCompte(v[0]) + MontantCompte(v[2]);
 }
 
 // A donor whose part received is counted from the third triple.
@@ -498,6 +501,7 @@ void CalculeAssietteIFI(const std::string& client, double /*extra*/,
   if (LitEnregistrementExact("CLIPART", "CODCLI", client)) {
     float montant = 0;
     std::memcpy(&montant, TamponHF("CLIPART") + kClipartMontantIFI, 4);
+    montant = static_cast<float>(MontantCompte(montant));
     if (montant > 1) Ajoute(kLigneIFIValeursDiverses, kColonneIFIPassif, montant);
   }
 

@@ -281,7 +281,8 @@ namespace {
 // amounts the adviser is warned of (MontantsNonFinisDuDossier).
 bool DuDossier(std::string_view fichier) {
   const FichierHF* fh = TrouveFichierHF(fichier);
-  return fh != nullptr && (fh->Cle("CODCLEF") != nullptr || fh->Cle("CODCLI") != nullptr);
+  return fh != nullptr && (fh->Cle("CODCLEF") != nullptr || fh->Cle("CODCLI") != nullptr ||
+                           fh->Cle("CODDON") != nullptr || fh->Cle("CODENF") != nullptr);
 }
 
 const ItemHF* Item(std::string_view fichier, int item, uint8_t** tampon) {

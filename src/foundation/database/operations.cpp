@@ -1217,7 +1217,12 @@ std::vector<std::string> MontantsNonFinisDuDossier(std::string_view code8) {
   if (!db || code8.empty()) return lignes;
   std::vector<uint8_t> image;
   for (const FichierHF& f : CatalogueHF()) {
-    const char* cle = f.Cle("CODCLEF") ? "CODCLEF" : f.Cle("CODCLI") ? "CODCLI" : nullptr;
+    // The gifts and the children are found by the dossier code too.
+    const char* cle = f.Cle("CODCLEF")  ? "CODCLEF"
+                      : f.Cle("CODCLI") ? "CODCLI"
+                      : f.Cle("CODDON") ? "CODDON"
+                      : f.Cle("CODENF") ? "CODENF"
+                                        : nullptr;
     if (cle == nullptr || !db->HasTable(f.nom)) continue;
     hf::Row row;
     for (hf::Status s = db->Find(f.nom, cle, code8, hf::Seek::Prefix, &row);

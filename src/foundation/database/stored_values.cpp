@@ -1,5 +1,6 @@
 #include "foundation/database/stored_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -7,8 +8,21 @@
 #include <type_traits>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/items/clipart.h"
+#include "foundation/database/items/depenses.h"
+#include "foundation/database/items/donation.h"
+#include "foundation/database/items/emprunts.h"
+#include "foundation/database/items/enfant.h"
+#include "foundation/database/items/foncier.h"
+#include "foundation/database/items/immobusa.h"
+#include "foundation/database/items/immorapp.h"
 #include "foundation/database/items/impots.h"
+#include "foundation/database/items/liquidit.h"
+#include "foundation/database/items/particip.h"
+#include "foundation/database/items/prevpers.h"
+#include "foundation/database/items/retraite.h"
+#include "foundation/database/items/revenus.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/record_images.h"
 #include "foundation/host/host_bridge.h"
@@ -170,32 +184,148 @@ void RefuseDossier(const std::string& message) {
 
 namespace cp = items::clipart;
 namespace im = items::impots;
+using G = GenreRegleDossier;
 
-// The dossier's own records that its studies read, each field held to the
-// rule its window applies when it is typed. Every reader of these records
-// (a study's print, the whole review, the import) asks this one table.
-enum class RegleChamp {
-  // Blank (the work date), or a day of the calendar from January 1980.
-  JourDepuis1980,
-  // Never below 0; what is no amount counts for 0, as the adviser is warned.
-  MontantNonNegatif,
-};
-struct RegleDossier {
-  const char* fichier;
-  int cleItems;          // items 1..cleItems make the record's key, as the adviser finds it
-  const char* rubrique;  // only the records of that rubric (item 2); null: every record
-  int item;
-  int indice;            // the single's slot in the item
-  RegleChamp regle;
-  const char* champ;     // the window's words for the field
-  bool etudeDuDossier;   // read only by a study of the dossier as a whole
-};
-const RegleDossier kReglesDossier[] = {
-    {cp::kFichier, 1, nullptr, cp::DateSituation, 0, RegleChamp::JourDepuis1980,
-     "la date de situation", false},
-    {im::kFichier, 3, "51001", im::Montants, im::kPrelevementsSociaux,
-     RegleChamp::MontantNonNegatif, "des prélèvements sociaux", true},
-};
+// Rates in percent a year; a person's or a loan's cover in percent.
+constexpr double kPourcent = 100;
+constexpr double M = kLimiteMontant;
+
+// An amount never below 0, one slot of an item or n of them.
+RegleDossier Montant(const char* fichier, int item, const char* champ, bool dossier = false,
+                     int nombre = 1, const char* rubrique = nullptr) {
+  return {fichier, "CODCLEF", 3, rubrique, item, 0, nombre, G::Nombre, 0, M, champ, dossier};
+}
+RegleDossier Jour(const char* fichier, const char* cle, int cleItems, int item, const char* champ,
+                  bool dossier = false) {
+  return {fichier, cle, cleItems, nullptr, item, 0, 1, G::Jour1900, 0, 0, champ, dossier};
+}
+
+std::vector<RegleDossier> ConstruitReglesDossier() {
+  namespace cl = items::client;
+  namespace en = items::enfant;
+  namespace em = items::emprunts;
+  namespace li = items::liquidit;
+  namespace ub = items::immobusa;
+  namespace ra = items::immorapp;
+  namespace fo = items::foncier;
+  namespace pa = items::particip;
+  namespace dn = items::donation;
+  namespace rt = items::retraite;
+  namespace pv = items::prevpers;
+  namespace rv = items::revenus;
+  namespace dp = items::depenses;
+  // The loans the window schedules: a typed ("54999") loan has no terms.
+  const char* const amorti = "54001";
+  const char* const inFine = "54002";
+  std::vector<RegleDossier> r = {
+      // The persons: every study reads their ages, parts and situation date;
+      // the household's assets, loans and incomes too (what it owns, owes and
+      // earns); only the study of the whole dossier reads the return.
+      {cp::kFichier, "CODCLI", 1, nullptr, cp::DateSituation, 0, 1, G::Jour1980, 0, 0,
+       "la date de situation", false},
+      {cp::kFichier, "CODCLI", 1, nullptr, cp::NombreParts, 0, 1, G::Nombre, 0, 99,
+       "le nombre de parts", false},
+      {cp::kFichier, "CODCLI", 1, nullptr, cp::DeficitsAnterieurs, 0, 10, G::Nombre, 0, M,
+       "les déficits fonciers antérieurs", false},
+      {cp::kFichier, "CODCLI", 1, nullptr, cp::DeficitsAnterieursSuite, 0, 10, G::Nombre, 0, M,
+       "les déficits fonciers antérieurs", false},
+      Jour(cl::kFichier, "CODCLI", 3, cl::DateNaissance, "la date de naissance", false),
+      Jour(cl::kFichier, "CODCLI", 3, cl::DateMariage, "la date de mariage", false),
+      {cl::kFichier, "CODCLI", 3, nullptr, cl::AgeRetraite, 0, 1, G::Nombre, 0, 120,
+       "l'âge de la retraite", false},
+      {cl::kFichier, "CODCLI", 3, nullptr, cl::NbEnfants, 0, 1, G::Nombre, 0, 99,
+       "le nombre d'enfants", false},
+      {cl::kFichier, "CODCLI", 3, nullptr, cl::NbEnfantsACharge, 0, 1, G::Nombre, 0, 99,
+       "le nombre d'enfants à charge", false},
+      Jour(en::kFichier, "CODENF", 2, en::DateNaissance, "la date de naissance", false),
+      Jour(en::kFichier, "CODENF", 2, en::DateDeces, "la date de décès", false),
+      {en::kFichier, "CODENF", 2, nullptr, en::AgeLimite, 0, 1, G::Nombre, 0, 120,
+       "l'âge limite", false},
+      // The loans.
+      Montant(em::kFichier, em::Montant, "le remboursement annuel"),
+      Montant(em::kFichier, em::Montant2, "les intérêts de l'année"),
+      Montant(em::kFichier, em::Montant3, "le capital restant dû"),
+      Montant(em::kFichier, em::Montant4, "le capital emprunté"),
+      Montant(em::kFichier, em::Montant5, "l'échéance hors assurance"),
+      {em::kFichier, "CODCLEF", 3, nullptr, em::Coeff, 0, 1, G::Nombre, 0, kPourcent,
+       "le taux annuel", false},
+      {em::kFichier, "CODCLEF", 3, nullptr, em::CoeffAs, 0, 1, G::Nombre, 0, kPourcent,
+       "le taux d'assurance", false},
+      {em::kFichier, "CODCLEF", 3, nullptr, em::TauxAssures, 0, 2, G::Nombre, 0, kPourcent,
+       "la couverture des personnes", false},
+      {em::kFichier, "CODCLEF", 3, amorti, em::Duree, 0, 1, G::Nombre, 1, 500, "la durée", false},
+      {em::kFichier, "CODCLEF", 3, inFine, em::Duree, 0, 1, G::Nombre, 1, 500, "la durée", false},
+      {em::kFichier, "CODCLEF", 3, nullptr, em::Differe, 0, 1, G::Nombre, 0, 360,
+       "le différé (mois)", false},
+      {em::kFichier, "CODCLEF", 3, nullptr, em::Franchise, 0, 1, G::Nombre, 0, 360,
+       "la franchise (mois)", false},
+      Jour(em::kFichier, "CODCLEF", 3, em::DateDebut, "la date de début"),
+      // The assets.
+      Montant(ub::kFichier, ub::Montant, "la valeur actuelle"),
+      Montant(ub::kFichier, ub::Montant2, "la valeur d'acquisition"),
+      Montant(ub::kFichier, ub::Montant3, "la taxe foncière"),
+      Montant(ub::kFichier, ub::Montant4, "la taxe d'habitation"),
+      Montant(ra::kFichier, ra::Valeur, "la valeur actuelle"),
+      Montant(ra::kFichier, ra::Loyer, "les loyers annuels"),
+      Montant(ra::kFichier, ra::ValeurAcquisition, "la valeur d'acquisition"),
+      Montant(ra::kFichier, ra::TaxeFonciere, "la taxe foncière"),
+      Jour(ra::kFichier, "CODCLEF", 3, ra::DateAcquisition, "la date d'acquisition"),
+      Montant(fo::kFichier, fo::Valeur, "la valeur actuelle"),
+      Montant(fo::kFichier, fo::RevenuAnnuel, "le revenu annuel"),
+      Montant(fo::kFichier, fo::TaxeFonciere, "la taxe foncière"),
+      Montant(li::kFichier, li::Montant, "le montant"),
+      Montant(li::kFichier, li::VersementAnnuel, "le versement annuel"),
+      Montant(li::kFichier, li::RetraitAnnuel, "le retrait annuel"),
+      Montant("VALMOBIL", 4, "la valeur"),
+      Montant("AUTREVAL", 4, "la valeur"),
+      Montant(pa::kFichier, pa::Montant, "la valeur des titres détenus"),
+      Montant(pa::kFichier, pa::NombreTitres, "le nombre de titres détenus"),
+      Montant(pa::kFichier, pa::NombreTitresTotal, "le nombre de titres émis"),
+      // The debts, the expenses, the incomes and the pensions.
+      Montant("DETTES", 4, "le capital restant dû"),
+      Montant("DETTES", 6, "le remboursement annuel"),
+      Montant(dp::kFichier, dp::Montant, "le montant"),
+      Montant(rv::kFichier, rv::Montant, "le montant"),
+      Montant(rt::kFichier, rt::Montant, "la pension annuelle"),
+      Montant(rt::kFichier, 6, "la pension de réversion"),
+      Montant(pv::kFichier, pv::Capitaux, "les garanties", false, 8),
+      // The gifts made.
+      {dn::kFichier, "CODDON", 2, nullptr, dn::PremierTriple, 0, 3, G::Nombre, 0, M,
+       "les montants donnés", false},
+      {dn::kFichier, "CODDON", 2, nullptr, dn::Valeurs, 0, 3, G::Nombre, 0, M,
+       "les valeurs retenues", false},
+      Jour(dn::kFichier, "CODDON", 2, dn::Date, "la date de la donation"),
+      // The taxes; every amount of the income-tax return (the taxable
+      // income, the tax's steps, the net tax and the social levies).
+      Montant(im::kFichier, im::Montant, "le montant", true),
+  };
+  static const char* const kDeclaration[] = {
+      "le revenu imposable", "l'impôt au barème", "l'impôt au quotient",
+      "le montant de la décote", "le montant des réductions d'impôt",
+      "le montant des impositions forfaitaires", "le montant des reprises",
+      "l'impôt complémentaire", "le montant des crédits d'impôt", "l'impôt net",
+      "des prélèvements sociaux", "le douzième montant de la déclaration"};
+  for (int k = 0; k < im::Montants.taille; ++k)
+    r.push_back({im::kFichier, "CODCLEF", 3, "51001", im::Montants, k, 1, G::Nombre, 0, M,
+                 kDeclaration[k], true});
+  // The loan window's fields (its months it bounds itself, together).
+  const std::pair<int, const char*> zonesEmprunt[] = {
+      {em::Montant4, "MONTANT4"}, {em::Montant5, "MONTANT5"}, {em::Montant2, "MONTANT2"},
+      {em::Montant3, "MONTANT3"}, {em::Coeff, "COEFF"},       {em::CoeffAs, "COEFF_AS"}};
+  for (RegleDossier& g : r)
+    for (const auto& [item, zone] : zonesEmprunt)
+      if (std::string_view(g.fichier) == em::kFichier && g.item == item) g.zone = zone;
+  return r;
+}
+
+}  // namespace
+
+const std::vector<RegleDossier>& ReglesDossier() {
+  static const std::vector<RegleDossier> regles = ConstruitReglesDossier();
+  return regles;
+}
+
+namespace {
 
 std::string CleImage(std::string_view fichier, int items, const std::vector<uint8_t>& image) {
   std::string cle;
@@ -203,36 +333,88 @@ std::string CleImage(std::string_view fichier, int items, const std::vector<uint
   return TexteSurPourCommande(SupprimeBlancs(cle, 2));
 }
 
+// A figure as the adviser reads it: "-3", "150", "2,5".
+std::string Chiffre(double x) {
+  char t[64];
+  std::snprintf(t, sizeof t, "%.2f", x);
+  std::string s = t;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  for (char& c : s)
+    if (c == '.') c = ',';
+  return s;
+}
+
+int16_t CourtImage(std::string_view fichier, int item, const std::vector<uint8_t>& image) {
+  const FichierHF* f = TrouveFichierHF(fichier);
+  const size_t o = static_cast<size_t>(f->items[static_cast<size_t>(item - 1)].offset);
+  int16_t v = 0;
+  if (o + 2 <= image.size()) std::memcpy(&v, image.data() + o, 2);
+  return v;
+}
+
 // What the record holds against its rules: "l'enregistrement … porte …", or
 // "" when every field keeps them.
 std::string RefusEnregistrementDossier(std::string_view fichier, const std::vector<uint8_t>& image,
                                        bool etudeDuDossier) {
-  for (const RegleDossier& r : kReglesDossier) {
+  const FichierHF* f = TrouveFichierHF(fichier);
+  if (f == nullptr) return {};
+  for (const RegleDossier& r : ReglesDossier()) {
     if (fichier != r.fichier || (r.etudeDuDossier && !etudeDuDossier)) continue;
     if (r.rubrique != nullptr && TexteImage(r.fichier, 2, image) != r.rubrique) continue;
-    const std::string ou = "l'enregistrement " + std::string(r.fichier) + " " +
-                           CleImage(r.fichier, r.cleItems, image) + " porte " + r.champ;
-    switch (r.regle) {
-      case RegleChamp::JourDepuis1980: {
-        const std::string date = SupprimeBlancs(TexteImage(r.fichier, r.item, image), 3);
-        if (!date.empty() &&
-            (!VerifieDate(date) || ConvertitEnEntier(CopyFrom(date, 1, 6)) < 198001))
-          return ou + " « " + TexteSurPourCommande(date) + " », qui n'est pas une date valable.";
-        break;
-      }
-      case RegleChamp::MontantNonNegatif: {
-        const float x = ReelImage(r.fichier, r.item, r.indice, image);
-        if (x < 0 && MontantCompte(x) != 0)
-          return ou + " qui sont négatifs (" + FormateReel(1, 0, x) +
-                 "), qu'aucune déclaration ne peut avoir.";
-        break;
-      }
+    const std::string enregistrement = "l'enregistrement " + std::string(r.fichier) + " " +
+                                       CleImage(r.fichier, r.cleItems, image) + " porte ";
+    const std::string ou = enregistrement + r.champ;
+    // "porte pour le taux annuel la valeur 150, qui doit être comprise entre 0 et 100."
+    const auto horsBornes = [&](double x) {
+      return enregistrement + "pour " + r.champ + " la valeur " + Chiffre(x) +
+             (r.minimum == 0 && x < 0 ? std::string(", qui ne peut être négative.")
+                                      : ", qui doit être comprise entre " + Chiffre(r.minimum) +
+                                            " et " + Chiffre(r.maximum) + ".");
+    };
+    if (r.genre != G::Nombre) {
+      const std::string date = SupprimeBlancs(TexteImage(r.fichier, r.item, image), 3);
+      const int depuis = r.genre == G::Jour1980 ? 198001 : 190001;
+      if (!date.empty() &&
+          (!VerifieDate(date) || ConvertitEnEntier(CopyFrom(date, 1, 6)) < depuis))
+        return ou + " « " + TexteSurPourCommande(date) + " », qui n'est pas une date valable.";
+      continue;
+    }
+    const ItemHF& it = f->items[static_cast<size_t>(r.item - 1)];
+    if (it.symbole == 'B') {
+      const int16_t n = CourtImage(r.fichier, r.item, image);
+      if (n < r.minimum || n > r.maximum) return horsBornes(n);
+      continue;
+    }
+    for (int k = r.premier; k < r.premier + r.nombre; ++k) {
+      const float x = ReelImage(r.fichier, r.item, k, image);
+      // What is no amount counts for 0, as the adviser is warned.
+      if (MontantCompte(x) != x || (x >= r.minimum && x <= r.maximum)) continue;
+      // The return's amounts, each named as a masculine.
+      if (fichier == im::kFichier && x < 0)
+        return ou + " qui " + (std::string_view(r.champ).starts_with("des ") ? "sont négatifs" : "est négatif") +
+               " (" + Chiffre(x) + "), qu'aucune déclaration ne peut avoir.";
+      return horsBornes(x);
     }
   }
   return {};
 }
 
 }  // namespace
+
+std::string RefusZoneDossier(std::string_view fichier, std::string_view rubrique,
+                             std::string_view zone, const std::string& saisie,
+                             const std::string& libelle, double x) {
+  for (const RegleDossier& r : ReglesDossier()) {
+    if (r.zone == nullptr || fichier != r.fichier || zone != r.zone) continue;
+    if (r.rubrique != nullptr && rubrique != r.rubrique) continue;
+    // Written so that a NaN, which compares false, is refused.
+    if (x >= r.minimum && x <= r.maximum) return {};
+    return "ERREUR,La valeur « " + saisie + " » saisie pour « " + libelle +
+           " » doit être comprise entre " + Chiffre(r.minimum) + " et " + Chiffre(r.maximum) + ".";
+  }
+  return {};
+}
 
 std::string ValeurDossierImpossible(std::string_view fichier, const uint8_t* octets, size_t taille) {
   const std::vector<uint8_t> image(octets, octets + taille);
@@ -243,13 +425,19 @@ std::string ValeurDossierImpossible(std::string_view fichier, const uint8_t* oct
 bool DossierImprimable(const std::string& dossier, bool etudeDuDossier) {
   const std::string code8 = CopyFrom(dossier, 1, 8);
   if (code8.size() < 8) return true;
-  std::vector<uint8_t> image;
   std::string refus;
-  if (LitImageExacte(cp::kFichier, "CODCLI", code8 + "1", image))
-    refus = RefusEnregistrementDossier(cp::kFichier, image, etudeDuDossier);
-  if (etudeDuDossier)
-    for (const ImageCle& r : ImagesPrefixe(im::kFichier, "CODCLEF", code8))
-      if (refus.empty()) refus = RefusEnregistrementDossier(im::kFichier, r.image, true);
+  std::vector<std::string> vus;
+  for (const RegleDossier& r : ReglesDossier()) {
+    if (!refus.empty()) break;
+    if (r.etudeDuDossier && !etudeDuDossier) continue;
+    const std::string fichier = r.fichier;
+    if (std::find(vus.begin(), vus.end(), fichier) != vus.end()) continue;
+    vus.push_back(fichier);
+    for (const ImageCle& e : ImagesPrefixe(fichier, r.cle, code8)) {
+      refus = RefusEnregistrementDossier(fichier, e.image, etudeDuDossier);
+      if (!refus.empty()) break;
+    }
+  }
   if (refus.empty()) return true;
   RefuseDossier(refus);
   return false;
@@ -414,6 +602,20 @@ void ReinitialiseValeursEtudes() {
   GenresImpressions().clear();
 }
 
+std::vector<std::string> TypesEtudesReleves() {
+  std::vector<std::string> types;
+  for (const auto& [type, c] : Controles())
+    if (c.releve != nullptr) types.push_back(type);
+  return types;
+}
+
+std::vector<std::string> FichiersEtudesReleves() {
+  std::vector<std::string> fichiers;
+  for (const auto& [fichier, c] : ControlesFichiers())
+    if (c.releve != nullptr) fichiers.push_back(fichier);
+  return fichiers;
+}
+
 std::optional<EtudeImpossible> ValeurEtudeImpossible(const uint8_t* octets, size_t taille) {
   const auto it = Controles().find(TypeDe(octets, taille));
   if (it == Controles().end()) return std::nullopt;
@@ -423,6 +625,15 @@ std::optional<EtudeImpossible> ValeurEtudeImpossible(const uint8_t* octets, size
 std::vector<ValeurStockee> ValeursEtudeStockee(const uint8_t* octets, size_t taille) {
   const auto it = Controles().find(TypeDe(octets, taille));
   if (it == Controles().end() || it->second.releve == nullptr) return {};
+  ReleveValeurs releve(octets, taille);
+  it->second.releve(releve);
+  return releve.valeurs();
+}
+
+std::vector<ValeurStockee> ValeursFichierStocke(std::string_view fichier, const uint8_t* octets,
+                                                size_t taille) {
+  const auto it = ControlesFichiers().find(fichier);
+  if (it == ControlesFichiers().end() || it->second.releve == nullptr) return {};
   ReleveValeurs releve(octets, taille);
   it->second.releve(releve);
   return releve.valeurs();

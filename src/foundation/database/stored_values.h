@@ -141,6 +141,14 @@ void EnregistreValeursImpressions(std::initializer_list<ImpressionEtude> impress
 
 void ReinitialiseValeursEtudes();
 
+// The kinds of stored study (PRODUITS types, blank-padded to 8) and the
+// study files that registered their values, in order.
+std::vector<std::string> TypesEtudesReleves();
+std::vector<std::string> FichiersEtudesReleves();
+// The values a study file's rules check in one of its records.
+std::vector<ValeurStockee> ValeursFichierStocke(std::string_view fichier, const uint8_t* octets,
+                                                size_t taille);
+
 // A stored study's record (PRODUITS, from its type on) holding a value that
 // no entry could have made: the study named with its key, and the value.
 struct EtudeImpossible {
@@ -172,14 +180,44 @@ bool EtudeStockeeImprimable(const std::string& cle, std::string_view codeImpress
 // No such record, or a type without checks, passes.
 bool AnalyseDossierImprimable(const std::string& dossier, std::string_view type);
 
-// The dossier's own values that its studies read, held to the rules its
-// windows apply when they are typed: the situation date (blank, or a day of
-// the calendar from January 1980) for every study of the open dossier, and,
-// for a study of the dossier as a whole, the social levies of its stored
-// income-tax return (never below 0; what is no amount counts for 0). A
-// value refused is told to the adviser with its record and field, and the
+// The dossier's own values that its studies read, held to ReglesDossier():
+// the income-tax return for a study of the dossier as a whole, every other
+// record for every study of the open dossier. An amount that is no number, or beyond
+// kLimiteMontant, counts for 0 as the adviser is warned and is no refusal.
+// A value refused is told to the adviser with its record and field, and the
 // run's status says an output failed (false).
 bool DossierImprimable(const std::string& dossier, bool etudeDuDossier);
+
+// One field of a record of the dossier, with the bounds its window admits
+// when it is typed: the one table every reader of the record asks (a
+// study's print, the whole review, the window, the import).
+enum class GenreRegleDossier {
+  Jour1980,  // blank (the work date), or a day of the calendar from January 1980
+  Jour1900,  // blank, or a day of the calendar from 1900
+  Nombre,    // a single or a 16-bit whole number within [minimum, maximum]
+};
+struct RegleDossier {
+  const char* fichier;
+  const char* cle;       // the key its records are found by, from the dossier code
+  int cleItems;          // items 1..cleItems make the key as the adviser finds the record
+  const char* rubrique;  // only the records of that rubric (item 2); null: every record
+  int item;
+  int premier, nombre;   // the singles of the item the rule holds, from 0
+  GenreRegleDossier genre;
+  double minimum, maximum;
+  const char* champ;     // the window's words for the field
+  bool etudeDuDossier;   // read only by a study of the dossier as a whole
+  const char* zone = nullptr;  // the window's field it is typed in, if a window here takes it
+};
+const std::vector<RegleDossier>& ReglesDossier();
+
+// A value typed in the window's field zone of a record of fichier (of that
+// rubric), held to the same rule: "ERREUR,La valeur « <typed> » saisie pour
+// « <caption> » doit être comprise entre <min> et <max>." when x is outside
+// it (or no number), "" within it or for a field without a rule.
+std::string RefusZoneDossier(std::string_view fichier, std::string_view rubrique,
+                             std::string_view zone, const std::string& saisie,
+                             const std::string& libelle, double x);
 
 // The same rules for one record of the dossier's own files (the import):
 // "l'enregistrement <file> <key> porte …" naming the field and what it

@@ -54,24 +54,27 @@ void ValeursAnneesSociete(ReleveValeurs& r, size_t offset, int annees) {
 void ValeursCession(ReleveValeurs& r) {
   using R = RSimSel;
   ValeursEntete(r);
-  r.Simple("prix de cession", offsetof(R, PrixCession));
-  r.Simple("valeur des éléments corporels", offsetof(R, ValeurCorporels));
+  r.SimpleEntre("prix de cession", offsetof(R, PrixCession), 0, kLimiteMontant);
+  r.Date("date de l'emprunt", offsetof(R, DateEmprunt));
+  r.CourtEntre("nombre d'échéances", offsetof(R, NombreEcheances), 0, 500);
+  r.CourtEntre("durée d'amortissement", offsetof(R, DureeAmortissement), 0, 99);
+  r.SimpleEntre("valeur des éléments corporels", offsetof(R, ValeurCorporels), 0, kLimiteMontant);
   r.Simple("prix total", offsetof(R, PrixTotal));
   r.Simple("valeur historique", offsetof(R, ValeurHistorique));
   r.Simple("plus-value sur la clientèle", offsetof(R, PlusValueClientele));
   r.Simple("bénéfices non taxés", offsetof(R, BeneficesNonTaxes));
   r.Simple("impôt sur les bénéfices", offsetof(R, ImpotBenefices));
-  r.Simple("capital social", offsetof(R, CapitalSocial));
-  r.Simple("capital emprunté", offsetof(R, CapitalEmprunte));
-  r.Simple("taux de l'emprunt", offsetof(R, TauxEmprunt), 1, kTaux);
-  r.Simple("taux de l'assurance de l'emprunt", offsetof(R, TauxAssuranceEmprunt), 1, kTaux);
-  r.Simple("frais de la société", offsetof(R, FraisSociete));
+  r.SimpleEntre("capital social", offsetof(R, CapitalSocial), 0, kLimiteMontant);
+  r.SimpleEntre("capital emprunté", offsetof(R, CapitalEmprunte), 0, kLimiteMontant);
+  r.SimpleEntre("taux de l'emprunt", offsetof(R, TauxEmprunt), 0, 100);
+  r.SimpleEntre("taux de l'assurance de l'emprunt", offsetof(R, TauxAssuranceEmprunt), 0, 100);
+  r.SimpleEntre("frais de la société", offsetof(R, FraisSociete), 0, kLimiteMontant);
   r.Double("taux de mise en réserve", offsetof(R, TauxReserves), 1, kTaux);
-  r.Simple("crédit vendeur", offsetof(R, CreditVendeur));
-  r.Simple("dettes exigibles", offsetof(R, DettesExigibles));
-  r.Simple("frais du gérant", offsetof(R, FraisGerant));
+  r.SimpleEntre("crédit vendeur", offsetof(R, CreditVendeur), 0, kLimiteMontant);
+  r.SimpleEntre("dettes exigibles", offsetof(R, DettesExigibles), 0, kLimiteMontant);
+  r.SimpleEntre("frais du gérant", offsetof(R, FraisGerant), 0, kLimiteMontant);
   r.Simple("placement", offsetof(R, MontantsPlacement), 9, kLimiteMontant, "ligne");
-  r.Simple("droits d'enregistrement", offsetof(R, DroitsEnregistrement));
+  r.SimpleEntre("droits d'enregistrement", offsetof(R, DroitsEnregistrement), 0, kLimiteMontant);
 }
 
 void ValeursDetail(ReleveValeurs& r) {

@@ -101,34 +101,42 @@ void ValeursCessionParts(ReleveValeurs& r) {
 void ValeursCessionImmobiliere(ReleveValeurs& r) {
   using R = RSimCessImmo;
   constexpr double kTaux = kLimiteTaux;
-  r.Simple("taxe d'habitation", offsetof(R, TaxeHabitation));
-  r.Simple("taxe foncière", offsetof(R, TaxeFonciere));
-  r.Simple("frais d'entrée", offsetof(R, FraisEntree), 1, kTaux);
-  r.Simple("valeur de cession", offsetof(R, ValeurCession));
-  r.Simple("valeur d'acquisition", offsetof(R, ValeurAcquisition));
-  r.Simple("majoration pour travaux", offsetof(R, MajorationTravaux));
-  r.Simple("valeur du bien", offsetof(R, ValeurBien));
-  r.Simple("total des frais", offsetof(R, TotalFrais));
-  r.Simple("frais d'acte", offsetof(R, FraisActe));
-  r.Simple("frais de timbre", offsetof(R, FraisTimbre));
-  r.Simple("commissions", offsetof(R, Commissions));
-  r.Simple("droits de mutation", offsetof(R, DroitsMutation));
-  r.Simple("droits d'enregistrement", offsetof(R, DroitsEnregistrement));
-  r.Simple("autres frais", offsetof(R, AutresFrais));
-  r.Simple("montant des travaux", offsetof(R, MontantTravaux));
+  // What the sale's window takes is never below 0; the gains and the net
+  // proceeds it works out may be.
+  const auto montant = [&r](const char* champ, size_t offset) {
+    r.SimpleEntre(champ, offset, 0, kLimiteMontant);
+  };
+  r.Date("date d'acquisition", offsetof(R, DateAcquisition));
+  r.CourtEntre("durée de la comparaison", offsetof(R, Duree), 0, 99);
+  r.EntierEntre("durée de détention", offsetof(R, DureeDetention), 0, 200);
+  montant("taxe d'habitation", offsetof(R, TaxeHabitation));
+  montant("taxe foncière", offsetof(R, TaxeFonciere));
+  r.SimpleEntre("frais d'entrée", offsetof(R, FraisEntree), 0, 10000);
+  montant("valeur de cession", offsetof(R, ValeurCession));
+  montant("valeur d'acquisition", offsetof(R, ValeurAcquisition));
+  montant("majoration pour travaux", offsetof(R, MajorationTravaux));
+  montant("valeur du bien", offsetof(R, ValeurBien));
+  montant("total des frais", offsetof(R, TotalFrais));
+  montant("frais d'acte", offsetof(R, FraisActe));
+  montant("frais de timbre", offsetof(R, FraisTimbre));
+  montant("commissions", offsetof(R, Commissions));
+  montant("droits de mutation", offsetof(R, DroitsMutation));
+  montant("droits d'enregistrement", offsetof(R, DroitsEnregistrement));
+  montant("autres frais", offsetof(R, AutresFrais));
+  montant("montant des travaux", offsetof(R, MontantTravaux));
   r.Simple("plus-value brute", offsetof(R, PlusValueBrute));
   r.Simple("total des impôts", offsetof(R, TotalImpots));
   r.Simple("solde net", offsetof(R, SoldeNet));
-  r.Simple("montant placé", offsetof(R, MontantPlace));
-  r.Simple("capital restant dû", offsetof(R, CapitalRestantDu));
+  montant("montant placé", offsetof(R, MontantPlace));
+  montant("capital restant dû", offsetof(R, CapitalRestantDu));
   r.Simple("inflation", offsetof(R, Inflation), 1, kTaux);
   r.Simple("rendement", offsetof(R, Rendement), 1, kTaux);
   r.Simple("revalorisation", offsetof(R, Revalorisation), 1, kTaux);
   r.Simple("indexation du loyer", offsetof(R, IndexationLoyer), 1, kTaux);
-  r.Simple("abattement pour l'impôt", offsetof(R, AbattementIR));
-  r.Simple("réinvestissement", offsetof(R, MontantReinvestissement), kLignesReinvestissementCession,
-           kLimiteMontant, "ligne");
-  r.Simple("loyer", offsetof(R, Loyer));
+  montant("abattement pour l'impôt", offsetof(R, AbattementIR));
+  r.SimpleEntre("réinvestissement", offsetof(R, MontantReinvestissement), 0, kLimiteMontant,
+                kLignesReinvestissementCession, "ligne");
+  montant("loyer", offsetof(R, Loyer));
   r.Simple("impôt sur la plus-value", offsetof(R, ImpotPlusValue));
   r.Simple("prélèvements sociaux", offsetof(R, PrelevementsSociaux));
   r.Simple("assiette de l'impôt", offsetof(R, AssietteIR));
@@ -136,7 +144,7 @@ void ValeursCessionImmobiliere(ReleveValeurs& r) {
   r.Simple("taux d'abattement pour l'impôt", offsetof(R, TauxAbattementIR), 1, kTaux);
   r.Simple("surtaxe", offsetof(R, Surtaxe));
   r.Simple("taux d'abattement pour les prélèvements sociaux", offsetof(R, TauxAbattementPS), 1, kTaux);
-  r.Simple("abattement pour les prélèvements sociaux", offsetof(R, AbattementPS));
+  montant("abattement pour les prélèvements sociaux", offsetof(R, AbattementPS));
 }
 
 void ValeursLots(ReleveValeurs& r) {

@@ -203,11 +203,13 @@ void ValeursComplementSCI(ReleveValeurs& r) {
 // The inputs only: the print computes the rest afresh.
 void ValeursSortieImmeuble(ReleveValeurs& r) {
   using R = RSimMIS;
-  r.Simple("valeur d'acquisition", offsetof(R, ValeurAcquisition));
-  r.Simple("valeur nette comptable", offsetof(R, ValeurNetteComptable));
-  r.Simple("valeur de cession", offsetof(R, ValeurCession));
-  r.Simple("durée de l'usufruit", offsetof(R, DureeUsufruit), 1, kTaux);
-  r.Simple("loyer annuel", offsetof(R, LoyerAnnuel));
+  r.SimpleEntre("valeur d'acquisition", offsetof(R, ValeurAcquisition), 0, kLimiteMontant);
+  r.SimpleEntre("valeur nette comptable", offsetof(R, ValeurNetteComptable), 0, kLimiteMontant);
+  // The price divides the rent: a sale for nothing values no usufruct.
+  r.SimpleEntre("valeur de cession", offsetof(R, ValeurCession), 1, kLimiteMontant);
+  // A usufruct granted to a company lasts thirty years at most (C. civ. art. 619).
+  r.SimpleEntre("durée de l'usufruit", offsetof(R, DureeUsufruit), 1, 30);
+  r.SimpleEntre("loyer annuel", offsetof(R, LoyerAnnuel), 0, kLimiteMontant);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/stored_values.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/screens/entry_checks.h"
@@ -99,6 +100,23 @@ std::vector<ZoneSaisie> ZonesNumeriquesEmprunt() {
     zones.push_back({"TAUXBL," + n, "Part débloquée (%)" + d});
   }
   return zones;
+}
+
+// Each field typed within the bounds every reader of the stored loan holds
+// it to; the first one outside them is told, the cursor put on it.
+bool ZonesEmpruntDansLeursBornes() {
+  const std::string rubrique = TexteEmprunt(e::Rubrique);
+  for (const ZoneSaisie& z : ZonesNumeriquesEmprunt()) {
+    const std::string saisie = SupprimeEspaces(ChampEmprunt(z.champ.c_str()));
+    if (saisie.empty() || z.genre == ZoneSaisie::Genre::Date) continue;
+    const std::string refus = RefusZoneDossier(e::kFichier, rubrique, z.champ, saisie, z.libelle,
+                                               static_cast<double>(ConvertitEnReel(saisie)));
+    if (refus.empty()) continue;
+    EnvoieCommandeWD(refus);
+    EnvoieCommandeWD("ECRAN,PREMIER," + z.champ);
+    return false;
+  }
+  return true;
 }
 
 void SelectionEmprunt(char etat, const char* champ) {
@@ -612,7 +630,7 @@ void SaisitEmprunt(const std::string& cleDemandee, const std::string& modeDemand
       }
     }
     if (reponse == "TF0" || reponse == "TF5") {
-      if (!ZonesLisibles(ZonesNumeriquesEmprunt())) continue;
+      if (!ZonesLisibles(ZonesNumeriquesEmprunt()) || !ZonesEmpruntDansLeursBornes()) continue;
       const bool dateBonne =
           EstVide(SupprimeEspaces(ChampEmprunt("DATEDEB"))) || ControleChampDate("DATEDEB");
       if (!dateBonne) {

@@ -29,11 +29,11 @@ void ValeursEtude(ReleveValeurs& r) {
   using R = RSimAcquisImmoNv;
   SelonRegles(r, kReglesEtude);
   SelonRegles(r, kReglesTauxEtude);
-  r.Simple("travaux", offsetof(R, MTTTRAV), kAnneesEtude);
-  r.Simple("loyers", offsetof(R, REVENUS), kAnneesEtude);
-  r.Simple("charges", offsetof(R, CHARGES), kAnneesEtude);
-  r.Simple("frais d'agence", offsetof(R, AGENCE), kAnneesEtude);
-  r.Simple("taxe foncière", offsetof(R, FONCIER), kAnneesEtude);
+  r.SimpleEntre("travaux", offsetof(R, MTTTRAV), 0, kLimiteMontant, kAnneesEtude);
+  r.SimpleEntre("loyers", offsetof(R, REVENUS), 0, kLimiteMontant, kAnneesEtude);
+  r.SimpleEntre("charges", offsetof(R, CHARGES), 0, kLimiteMontant, kAnneesEtude);
+  r.SimpleEntre("frais d'agence", offsetof(R, AGENCE), 0, kLimiteMontant, kAnneesEtude);
+  r.SimpleEntre("taxe foncière", offsetof(R, FONCIER), 0, kLimiteMontant, kAnneesEtude);
   r.Simple("nombre de parts", offsetof(R, PARTS), kAnneesEtude, kTaux);
   r.Simple("taux marginal d'imposition", offsetof(R, LSTTMI), 1, kTaux);
   r.Simple("revenu net imposable", offsetof(R, RNI), kAnneesEtude);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "calc/dossier_fixture.h"
@@ -86,6 +87,22 @@ TEST_F(IfiBase, MainResidenceCountsSeventyPercentFrom2008) {
     EXPECT_FLOAT_EQ(C(1, 4), c.attendu) << c.date;
     EXPECT_FLOAT_EQ(C(13, 4), c.attendu) << c.date;
     EXPECT_FLOAT_EQ(ValeurResidencePrincipaleIFI, 100000);
+  }
+}
+
+// A home stored at no figure any dossier holds (3e38, 1e13, not a number)
+// is left out of the base, as the adviser is warned: the other home stays.
+TEST_F(IfiBase, AnAmountBeyondAnyFigureIsLeftOutAsTheWarningSays) {
+  DateSimulation = "20240615";
+  AjouteSimple({.fichier = "IMMOBUSA", .rubrique = "01002", .numero = "002", .montant = 200000});
+  for (const float montant : {3e38f, 1e13f, std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(montant);
+    AjouteSimple({.fichier = "IMMOBUSA", .rubrique = "01001", .montant = montant});
+    CalculeAssietteIFI(kPersonneIfi1, 0);
+    EXPECT_FLOAT_EQ(C(1, 4), 200000);
+    EXPECT_FLOAT_EQ(C(13, 4), 200000);
+    ASSERT_TRUE(LitEnregistrementExact("IMMOBUSA", "CODCLEF", kPersonneIfi1 + "01001001"));
+    HSupprime("IMMOBUSA");
   }
 }
 

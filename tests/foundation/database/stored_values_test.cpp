@@ -380,5 +380,126 @@ TEST_F(EtudeImprimableTest, TheDossiersOwnValuesFollowItsWindowsRules) {
   }
 }
 
+// Each record of the dossier a study reads, holding one value its window
+// refuses: the loan at 150 %, or of 0 or -7 years, a person born on no day,
+// parts, cash, a gift, a pension and the return's amounts below 0. Each is
+// refused naming its record and field, for a study of the dossier as a
+// whole and, but for the return, for any study of it; an amount that is no
+// figure (left out of every page, the adviser warned) and a typed loan
+// without terms are no refusal.
+TEST_F(EtudeImprimableTest, EachRecordOfTheDossierIsHeldToItsWindowsBounds) {
+  struct Cas {
+    const char* fichier;
+    const char* cle;      // items 1, 2, 3 side by side, as the rule names the record
+    const char* rubrique;
+    int item, indice;
+    float valeur;
+    const char* texte;    // a date's text instead of a number
+    bool dossierSeul;     // refused only for a study of the whole dossier
+    const char* refus;    // null: printed
+  };
+  const Cas cas[] = {
+      {"EMPRUNTS", "AB1234563", "54001", 15, 0, 150, nullptr, false,
+       "EMPRUNTS AB123456354001001 porte pour le taux annuel la valeur 150, qui doit \xEAtre "
+       "comprise entre 0 et 100."},
+      {"EMPRUNTS", "AB1234563", "54001", 16, 0, 0, nullptr, false, "porte pour la dur\xE9" "e la valeur 0,"},
+      {"EMPRUNTS", "AB1234563", "54002", 16, 0, -7, nullptr, false, "porte pour la dur\xE9" "e la valeur -7,"},
+      {"EMPRUNTS", "AB1234563", "54999", 16, 0, 0, nullptr, false, nullptr},
+      {"CLIENT", "AB", "123456", 15, 0, 0, "99999999", false,
+       "CLIENT AB1234561 porte la date de naissance \xAB 99999999 \xBB, qui n'est pas une date valable."},
+      {"CLIENT", "AB", "123456", 15, 0, 0, "1975O312", false, "\xAB 1975O312 \xBB"},
+      {"CLIENT", "AB", "123456", 15, 0, 0, "18991231", false, "\xAB 18991231 \xBB"},
+      {"CLIENT", "AB", "123456", 15, 0, 0, "19750312", false, nullptr},
+      {"CLIPART", "AB1234561", nullptr, 9, 0, -3, nullptr, false,
+       "CLIPART AB1234561 porte pour le nombre de parts la valeur -3, qui ne peut \xEAtre n\xE9gative."},
+      {"LIQUIDIT", "AB1234563", "05001", 4, 0, -12000, nullptr, false,
+       "LIQUIDIT AB123456305001001 porte pour le montant la valeur -12000,"},
+      {"DONATION", "AB12345611001", "001", 6, 2, -60000, nullptr, false,
+       "porte pour les montants donn\xE9s la valeur -60000,"},
+      {"RETRAITE", "AB1234561", "20001", 4, 0, -20000, nullptr, false,
+       "porte pour la pension annuelle la valeur -20000,"},
+      {"PREVPERS", "AB1234561", "32001", 8, 3, -1, nullptr, false, "porte pour les garanties la valeur -1,"},
+      {"IMPOTS", "AB1234563", "51001", 4, 0, -15005, nullptr, true, "porte le montant qui est n\xE9gatif (-15005)"},
+      {"IMPOTS", "AB1234563", "51001", 20, 0, -105480, nullptr, true,
+       "porte le revenu imposable qui est n\xE9gatif (-105480)"},
+      {"IMPOTS", "AB1234563", "51001", 20, 9, -15005, nullptr, true, "porte l'imp\xF4t net"},
+      // No figure at all: left out of every page, as the adviser is warned.
+      {"IMMOBUSA", "AB1234563", "01001", 4, 0, 3e38f, nullptr, false, nullptr},
+      {"IMMOBUSA", "AB1234563", "01001", 4, 0, 1e13f, nullptr, false, nullptr},
+      {"IMMOBUSA", "AB1234563", "01001", 4, 0, -1, nullptr, false, "porte pour la valeur actuelle la valeur -1,"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.fichier) + " " + std::to_string(c.item) + " " + std::to_string(c.valeur));
+    const std::string fichier = c.fichier;
+    const char* cle = fichier == "CLIENT" || fichier == "CLIPART" ? "CODCLI"
+                      : fichier == "DONATION"                     ? "CODDON"
+                                                                  : "CODCLEF";
+    HCreationSiInexistant(c.fichier);
+    SupprimeParPrefixe(c.fichier, cle, "AB123456");
+    HRaz(c.fichier);
+    EcritTexteItemHF(c.fichier, 1, c.cle);
+    if (c.rubrique) EcritTexteItemHF(c.fichier, 2, c.rubrique);
+    if (fichier == "CLIENT") EcritTexteItemHF(c.fichier, 3, "1");
+    else if (c.rubrique && fichier != "DONATION") EcritTexteItemHF(c.fichier, 3, "001");
+    // Loans of the window's making: a duration the window admits.
+    if (fichier == "EMPRUNTS" && c.item != 16) {
+      const int16_t duree = 20;
+      std::memcpy(TamponHF("EMPRUNTS") + TrouveFichierHF("EMPRUNTS")->items[15].offset, &duree, 2);
+    }
+    if (c.texte) {
+      EcritTexteItemHF(c.fichier, c.item, c.texte);
+    } else if (TrouveFichierHF(c.fichier)->items[static_cast<size_t>(c.item - 1)].symbole == 'B') {
+      const int16_t n = static_cast<int16_t>(c.valeur);
+      std::memcpy(TamponHF(c.fichier) + TrouveFichierHF(c.fichier)->items[static_cast<size_t>(c.item - 1)].offset,
+                  &n, 2);
+    } else {
+      EcritReelItemHF(c.fichier, c.item, c.valeur, c.indice);
+    }
+    HAjoute(c.fichier);
+    ASSERT_EQ(HErreur(), 0);
+    for (const bool dossierEntier : {true, false}) {
+      SCOPED_TRACE(dossierEntier ? "the whole dossier" : "a product's study");
+      const bool refuse = c.refus != nullptr && (dossierEntier || !c.dossierSeul);
+      ForgetFailedOutputs();
+      testing::ScriptedHostForTest hote("");
+      EXPECT_EQ(DossierImprimable("AB1234561", dossierEntier), !refuse);
+      EXPECT_EQ(FailedOutputs().empty(), !refuse);
+      if (refuse) {
+        ASSERT_EQ(hote.Commands().size(), 1u);
+        EXPECT_NE(hote.Commands()[0].find(c.refus), std::string::npos) << hote.Commands()[0];
+      } else {
+        EXPECT_TRUE(hote.Commands().empty()) << hote.Commands()[0];
+      }
+    }
+    SupprimeParPrefixe(c.fichier, cle, "AB123456");
+  }
+}
+
+// The loan window holds what is typed to the same bounds: a rate of 150 %
+// or a negative capital is refused quoting what was typed and the bounds.
+TEST(RefusZoneDossier, TheLoanWindowHoldsATypedValueToTheStoredRecordsRule) {
+  struct Cas {
+    const char* rubrique;
+    const char* zone;
+    const char* saisie;
+    double x;
+    const char* refus;
+  };
+  const Cas cas[] = {
+      {"54001", "COEFF", "150", 150,
+       "ERREUR,La valeur \xAB 150 \xBB saisie pour \xAB Taux \xBB doit \xEAtre comprise entre 0 et 100."},
+      {"54001", "COEFF", "3.5", 3.5, ""},
+      {"54999", "COEFF_AS", "150", 150,
+       "ERREUR,La valeur \xAB 150 \xBB saisie pour \xAB Taux \xBB doit \xEAtre comprise entre 0 et 100."},
+      {"54001", "MONTANT4", "-1", -1,
+       "ERREUR,La valeur \xAB -1 \xBB saisie pour \xAB Taux \xBB doit \xEAtre comprise entre 0 et 1000000000000."},
+      {"54001", "LIBELLE", "abc", 0, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.zone) + " " + c.saisie);
+    EXPECT_EQ(RefusZoneDossier("EMPRUNTS", c.rubrique, c.zone, c.saisie, "Taux", c.x), c.refus);
+  }
+}
+
 }  // namespace
 }  // namespace velmora
