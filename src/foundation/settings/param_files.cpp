@@ -8,10 +8,12 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "platform/clock.h"
+#include "platform/error_output.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
+#include "platform/text_encoding.h"
 
 namespace velmora {
 
@@ -44,8 +46,9 @@ bool WriteTable(const std::string& path, std::string_view cle, const table_param
   std::string texte;
   for (int i = 1; i <= 32; ++i) texte += table[i] + SeparateurParam;
   const bool ok = IniWriteString(path, section, cle, texte);
-  if (!ok) std::fprintf(stderr, "velmora: cannot write %s in %s\n",
-                        std::string(cle).c_str(), path.c_str());
+  if (!ok)
+    SayOnErrorOutputUtf8(Cp1252ToUtf8("la valeur " + std::string(cle) + " n'a pas pu être écrite dans ") +
+                         path);
   return ok;
 }
 

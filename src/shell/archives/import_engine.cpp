@@ -297,7 +297,7 @@ class Import {
             ValeurEnregistrementImpossible(t.fichier->nom, r.data(), r.size());
         if (refus)
           return Refuse("Dans l'archive, la valeur enregistrée pour « " + refus->valeur.champ +
-                        " » de l'étude " + refus->etude + " " + CeQueVautLaValeur(refus->valeur.x) + ".");
+                        " » de l'étude " + refus->etude + " " + refus->valeur.CeQuElleVaut() + ".");
         // The dossier's own records meet the rules their windows apply.
         if (const std::string dossier = ValeurDossierImpossible(t.fichier->nom, r.data(), r.size());
             !dossier.empty())

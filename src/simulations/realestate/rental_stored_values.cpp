@@ -29,6 +29,7 @@ void ValeursEtude(ReleveValeurs& r) {
   using R = RSimAcquisImmoNv;
   SelonRegles(r, kReglesEtude);
   SelonRegles(r, kReglesTauxEtude);
+  r.CourtEntre("durée de la simulation", offsetof(R, DUREE), 1, kAnneesEtude);
   r.Simple("travaux", offsetof(R, MTTTRAV), kAnneesEtude);
   r.Simple("loyers", offsetof(R, REVENUS), kAnneesEtude);
   r.Simple("charges", offsetof(R, CHARGES), kAnneesEtude);

@@ -286,7 +286,7 @@ TEST_F(Transferts, AnArchiveWhoseStudyHoldsAnImpossibleAmountIsRefused) {
   const Cas cas[] = {
       {"NaN price", std::numeric_limits<float>::quiet_NaN(), "n'est pas un nombre"},
       {"infinite price", std::numeric_limits<float>::infinity(), "est infinie"},
-      {"price of 1e20", 1e20f, "(1e+20) est hors des limites"},
+      {"price of 1e20", 1e20f, "(1 \xD7 10^20) est hors des limites admises (de -1 000 000 000 000 \xE0 1 000 000 000 000)"},
       {"sound price", 180000.0f, nullptr},
   };
   for (const Cas& c : cas) {
@@ -355,8 +355,8 @@ TEST_F(Transferts, AnArchiveWhoseMadelinPerpOrIfiAnalysisHoldsAnImpossibleValueI
          EcritReelItemHF("MADELIN", 8, 1e20f, 1);
          HAjoute("MADELIN");
        },
-       "\xAB cotisation (ann\xE9" "e 2) \xBB de l'\xE9tude Madelin MADELIN CD0000301 (1e+20) est "
-       "hors des limites"},
+       "\xAB cotisation (ann\xE9" "e 2) \xBB de l'\xE9tude Madelin MADELIN CD0000301 (1 \xD7 10^20) est "
+       "hors des limites admises"},
       {"PRODUITS", "CLIPROD",
        [] {
          HRaz("PRODUITS");
