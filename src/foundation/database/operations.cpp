@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "foundation/database/catalogue.h"
@@ -86,7 +85,7 @@ struct Etat {
   // waiting again at each write. 0: none.
   uint64_t actionOccupee = 0;
   // The user's operation in which the full disk was last said (0: never).
-  std::set<std::string> disquesPleinsSignales;  // folders already said full
+  std::vector<std::string> disquesPleinsSignales;  // folders already said full
   bool attenteCoupee = false;  // the open database no longer waits
   uint64_t actionLue = 0;      // the user action the reads' snapshot belongs to
   // Where the last read found its record, by the key it read by (null: it
@@ -161,7 +160,9 @@ void SignaleDisquePlein() {
   Etat& e = E();
   const bool plein = e.base ? e.base->LastFailure() == hf::Failure::DiskFull
                             : e.echecOuverture == hf::Failure::DiskFull;
-  if (!plein || !e.disquesPleinsSignales.insert(e.repertoire).second) return;
+  std::vector<std::string>& dits = e.disquesPleinsSignales;
+  if (!plein || std::find(dits.begin(), dits.end(), e.repertoire) != dits.end()) return;
+  dits.push_back(e.repertoire);
   RecordLostOutput("la base de données du répertoire " + ShownPath(e.repertoire) +
                    " n'a pas pu être écrite : le disque est plein.");
   EnvoieCommandeWD("ERREUR,La base de données du répertoire " +
@@ -1284,6 +1285,7 @@ void ReinitialiseHF() {
   e.echecTransaction = false;
   e.baseOccupee = false;
   e.actionOccupee = 0;
+  e.disquesPleinsSignales.clear();
   ModeConsultation = false;
   ReinitialiseTamponsHF();
   ReinitialiseClesImpressionDonnees();

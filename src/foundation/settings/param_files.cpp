@@ -1,6 +1,7 @@
 #include "foundation/settings/param_files.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/paramdta.h"
@@ -20,9 +21,31 @@ namespace velmora {
 std::string SeparateurParam = ",";
 table_param ParamLu;
 
+namespace {
+
+struct ChoixDuRun {
+  std::string fichier;  // native path
+  std::string cle;
+  std::string valeur;
+};
+
+std::vector<ChoixDuRun>& ChoixDeFinDeRun() {
+  static std::vector<ChoixDuRun> choix;
+  return choix;
+}
+
+ChoixDuRun* ChoixGarde(const std::string& fichier, std::string_view cle) {
+  for (ChoixDuRun& c : ChoixDeFinDeRun())
+    if (c.fichier == fichier && c.cle == cle) return &c;
+  return nullptr;
+}
+
+}  // namespace
+
 void ReinitialiseParametres() {
   SeparateurParam = ",";
   ParamLu.fill(std::string());
+  ChoixDeFinDeRun().clear();
 }
 
 namespace {
@@ -139,7 +162,12 @@ void TParamDTA::LitParametre(std::string_view cle, std::string& valeur) {
 
 void TParamDTA::LitParametre(const IniDocument& fichier, std::string_view cle,
                              std::string& valeur) {
-  ReadIntoTable(fichier, cle, ParamLu, "COMPOSANTS");
+  if (const ChoixDuRun* c = ChoixGarde(CheminNatif(), cle)) {
+    ParamLu.fill(std::string());
+    ParamLu[1] = c->valeur;
+  } else {
+    ReadIntoTable(fichier, cle, ParamLu, "COMPOSANTS");
+  }
   valeur = ParamLu[1];
 }
 
@@ -151,6 +179,26 @@ bool TParamDTA::EcritParametre(std::string_view cle, std::string_view valeur) {
   ParamLu.fill(std::string());
   ParamLu[1] = std::string(valeur);
   return WriteTable(ParamFileOfInstall(NomFichier), cle, ParamLu, "COMPOSANTS");
+}
+
+void TParamDTA::EcritParametreEnFinDeRun(std::string_view cle, std::string_view valeur) {
+  const std::string fichier = CheminNatif();
+  if (ChoixDuRun* c = ChoixGarde(fichier, cle))
+    c->valeur = std::string(valeur);
+  else
+    ChoixDeFinDeRun().push_back({fichier, std::string(cle), std::string(valeur)});
+}
+
+bool EcritParametresDeFinDeRun() {
+  bool ok = true;
+  table_param table;
+  for (const ChoixDuRun& c : ChoixDeFinDeRun()) {
+    table.fill(std::string());
+    table[1] = c.valeur;
+    ok = WriteTable(c.fichier, c.cle, table, "COMPOSANTS") && ok;
+  }
+  ChoixDeFinDeRun().clear();
+  return ok;
 }
 
 }  // namespace velmora

@@ -477,7 +477,7 @@ TEST_F(AnnuityProductsRowsTest, APartnerMissingFromTheDossierStopsTheStudy) {
   testing::ScriptedHostForTest hote("");
   Imprime();
   EXPECT_TRUE(testing::LignesInterfa(cle).empty());
-  const std::string refus = "L'\xE9tude PPRENTVI " + std::string(kDossierProduits) +
+  const std::string refus = "L'\xE9tude PPRENTVI " + std::string(testing::kDossierProduits) +
                             "001 n'est pas imprim\xE9" "e : la personne 010000012 est "
                             "introuvable dans le dossier.";
   EXPECT_EQ(hote.Commands(), std::vector<std::string>{"ERREUR," + refus});
