@@ -245,7 +245,7 @@ TEST(StoredStudyValuesRun, EachStudyPrintedByItsCodeWithAnImpossibleValueKeepsTh
        1e20f,
        "de PERP PERP 010000012001 n'est pas imprim\xC3\xA9" "e : la valeur enregistr\xC3\xA9" "e pour "
        "\xC2\xAB versement \xC2\xBB (1 \xC3\x97 10^20) est hors des limites admises"
-       " (de -1 000 000 000 000 \xC3\xA0 1 000 000 000 000)."},
+       " (de 0 \xC3\xA0 1 000 000 000 000)."},
       {"IMPPUVE", "MAR", "010000011", "PUVIEENT        010000011001", offsetof(RSimPrimeUnique, Prime),
        -INFINITY,
        "de vie enti\xC3\xA8re PUVIEENT 010000011001 n'est pas imprim\xC3\xA9" "e : la valeur "

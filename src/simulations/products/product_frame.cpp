@@ -52,7 +52,7 @@ void RefuseEtudeProduit(const std::string& cleSimulation, const std::string& ref
   const std::string cle = CopyFrom(cleSimulation, 1, kLongueurCleSimulation);
   // "<type> <dossier><sequence>", as the list of the dossier's studies shows it.
   const std::string etude = TexteSurPourCommande(
-      cle.size() > 16 ? SupprimeBlancs(CopyFrom(cle, 1, 8), 3) + " " +
+      cle.size() == kLongueurCleSimulation ? SupprimeBlancs(CopyFrom(cle, 1, 8), 3) + " " +
                             SupprimeBlancs(CopyFrom(cle, 17, 12), 3)
                       : SupprimeBlancs(cle, 3));
   std::string pourquoi = refus;

@@ -25,7 +25,8 @@ std::vector<uint8_t> LitSimulationProduit(const std::string& cleSimulation, size
 // A stored study its producer will not compute (refus: why, in French) is
 // left out of the print: the adviser is told which study and why, no file is
 // saved from the print that lacks it, and the run's status says so.
-// cleSimulation: a stored simulation's key, or another study's own code.
+// cleSimulation: a stored simulation's key (28 characters), or the study as
+// the adviser finds it ("RACHPART 010000011003").
 void RefuseEtudeProduit(const std::string& cleSimulation, const std::string& refus);
 
 // The dossier code a simulation key carries (characters 17 to 25).
