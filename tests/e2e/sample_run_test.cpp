@@ -161,7 +161,7 @@ TEST_F(SampleRunTest, AScenarioThatDoesNotMatchEndsWithStatusTwo) {
   };
   const Cas cas[] = {
       {"window MENUIM\n  key ESC\n", "line 1"},       // the notice comes first
-      {"window AFFRGPD\n  key ESC\nyes\n", "line 3"},  // left over
+      {"window AFFRGPD\n  key ESC\nyes\n", "avant la ligne 3 du sc\xC3\xA9nario"},  // left over
       {"window AFFRGPD\n  key two words\n", "line 2"},  // malformed
       {"window AFFRGPD\n  key TF0\n", "MENUIM"},       // exhausted at the menu
   };

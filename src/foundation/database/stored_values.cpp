@@ -1,7 +1,6 @@
 #include "foundation/database/stored_values.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <type_traits>

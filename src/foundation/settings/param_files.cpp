@@ -1,6 +1,5 @@
 #include "foundation/settings/param_files.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "foundation/database/catalogue.h"

@@ -1,7 +1,6 @@
 #include "foundation/system/processes.h"
 
 #include <chrono>
-#include <cstdio>
 
 #include "foundation/host/host_bridge.h"
 #include "platform/clock.h"

@@ -1,7 +1,5 @@
 #include "foundation/system/web_page.h"
 
-#include <cstdio>
-
 #include "platform/error_output.h"
 #include "platform/text_encoding.h"
 #include "platform/web.h"

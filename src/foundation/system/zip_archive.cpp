@@ -1,6 +1,5 @@
 #include "foundation/system/zip_archive.h"
 
-#include <cstdio>
 #include <fstream>
 #include <set>
 #include <vector>
