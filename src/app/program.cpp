@@ -15,12 +15,14 @@
 #include "app/registry.h"
 #include "foundation/settings/startup_defaults.h"
 #include "foundation/system/processes.h"
+#include "platform/error_output.h"
 #include "platform/files.h"
 #include "platform/host/scenario.h"
 #include "platform/host/scripted_session.h"
 #include "platform/output_file.h"
 #include "platform/process.h"
 #include "platform/settings.h"
+#include "platform/text_encoding.h"
 #include "shell/menu/main_menu.h"
 #include "shell/startup/setup.h"
 #include "shell/startup/startup.h"
@@ -36,10 +38,9 @@ struct Options {
 };
 
 void Usage() {
-  std::fprintf(stderr,
-               "usage: velmora [--install DIR] [--script SCENARIO [--pictures DIR]] "
-               "[--transcript FILE] "
-               "[ARCHIVE.ZXT]\n");
+  velmora::SayOnErrorOutput(
+      "usage : velmora [--install DOSSIER] [--script SCÉNARIO [--pictures DOSSIER]] "
+      "[--transcript FICHIER] [ARCHIVE.ZXT]");
 }
 
 // Paths given on the command line are taken from the caller's folder, before
@@ -70,12 +71,12 @@ bool ParseOptions(int argc, char** argv, Options* o) {
     } else if (a == "--help" || a == "-h") {
       return false;
     } else if (!a.empty() && a[0] == '-') {
-      std::fprintf(stderr, "velmora: unknown option %s\n", a.c_str());
+      velmora::SayOnErrorOutputUtf8(velmora::Cp1252ToUtf8("option inconnue : ") + a);
       return false;
     } else if (o->archive.empty()) {
       o->archive = a;
     } else {
-      std::fprintf(stderr, "velmora: more than one archive given\n");
+      velmora::SayOnErrorOutput("une seule archive peut être donnée");
       return false;
     }
   }
@@ -99,16 +100,16 @@ std::string DesktopProgramPath(std::string* why) {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) {
-    *why = "the program's own path cannot be read";
+    *why = velmora::Cp1252ToUtf8("le chemin du programme lui-même est illisible");
     return {};
   }
   const std::filesystem::path beside = self.parent_path() / "velmora-desktop";
   if (!velmora::IsExecutableFile(beside.string())) {
-    *why = beside.string() + " is missing or cannot be run";
+    *why = beside.string() + velmora::Cp1252ToUtf8(" est absent ou ne peut pas être lancé");
     return {};
   }
   if (velmora::SameFile(beside.string(), self.string())) {
-    *why = beside.string() + " is this program, not the desktop one";
+    *why = beside.string() + velmora::Cp1252ToUtf8(" est ce programme-ci, non celui du bureau");
     return {};
   }
   return beside.string();
@@ -122,15 +123,19 @@ int StartDesktopProgram(int argc, char** argv) {
                                ? std::string()
                                : DesktopProgramPath(&why);
   if (path.empty()) {
-    if (why.empty()) why = "velmora-desktop handed the run back: it is not the desktop program";
-    std::fprintf(stderr, "velmora: cannot start the desktop front end: %s\n", why.c_str());
+    if (why.empty())
+      why = velmora::Cp1252ToUtf8(
+          "velmora-desktop a rendu la main : ce n'est pas le programme du bureau");
+    velmora::SayOnErrorOutputUtf8(
+        velmora::Cp1252ToUtf8("les fenêtres du bureau ne peuvent pas être ouvertes : ") + why);
     return 1;
   }
   std::vector<std::string> args(argv, argv + argc);
   args[0] = path;
   ::setenv(kHandedOver, "1", 1);
   why = velmora::ReplaceProcess(path, args);
-  std::fprintf(stderr, "velmora: cannot start the desktop front end %s\n", why.c_str());
+  velmora::SayOnErrorOutputUtf8(
+      velmora::Cp1252ToUtf8("les fenêtres du bureau ne peuvent pas être ouvertes : ") + why);
   return 1;
 }
 
@@ -151,7 +156,7 @@ int RunProgram(int argc, char** argv, DesktopFactory makeDesktop) {
   o.transcript = Absolute(o.transcript);
   o.pictures = Absolute(o.pictures);
   if (!o.pictures.empty() && o.script.empty()) {
-    std::fprintf(stderr, "velmora: --pictures needs --script\n");
+    SayOnErrorOutput("--pictures ne va pas sans --script");
     return 1;
   }
   o.archive = Absolute(o.archive);
@@ -160,7 +165,8 @@ int RunProgram(int argc, char** argv, DesktopFactory makeDesktop) {
   if (needsWindows && makeDesktop == nullptr) return StartDesktopProgram(argc, argv);
 
   if (!FolderExists(o.install)) {
-    std::fprintf(stderr, "velmora: no installation folder %s\n", o.install.c_str());
+    SayOnErrorOutputUtf8(Cp1252ToUtf8("le dossier d'installation ") + o.install +
+                         Cp1252ToUtf8(" est introuvable"));
     return 1;
   }
 
@@ -174,24 +180,24 @@ int RunProgram(int argc, char** argv, DesktopFactory makeDesktop) {
     std::string error;
     int status = 1;
     if (!session.Start(CatalogueFolder(), o.script, o.transcript, &error, &status)) {
-      std::fprintf(stderr, "velmora: %s\n", error.c_str());
+      SayOnErrorOutputUtf8(error);
       return status;
     }
     if (!o.pictures.empty() && !desktop->AttachPictures(session.host(), o.pictures, &error)) {
-      std::fprintf(stderr, "velmora: %s\n", error.c_str());
+      SayOnErrorOutputUtf8(error);
       return 1;
     }
   } else {
     std::string error;
     if (!desktop->StartInteractive(CatalogueFolder(), o.transcript, argc, argv, &error)) {
-      std::fprintf(stderr, "velmora: %s\n", error.c_str());
+      SayOnErrorOutputUtf8(error);
       return 1;
     }
   }
 
   SetInstallFolder(o.install);
   if (!ChangeCurrentFolder(o.install)) {
-    std::fprintf(stderr, "velmora: cannot work in %s\n", o.install.c_str());
+    SayOnErrorOutputUtf8(Cp1252ToUtf8("le programme ne peut pas travailler dans ") + o.install);
     return 1;
   }
 
@@ -202,38 +208,38 @@ int RunProgram(int argc, char** argv, DesktopFactory makeDesktop) {
   try {
     if (!DemarreLogiciel()) {
       // Told in French on screen; the scenario left unplayed is no mismatch.
-      std::fprintf(stderr, "velmora: the program could not start (see its last message)\n");
+      SayOnErrorOutput("le programme n'a pas pu démarrer (voir son dernier message)");
       status = 1;
     } else if (!o.script.empty() && !session.scenario().AtEnd()) {
-      std::fprintf(stderr, "velmora: the program ended before scenario line %d\n",
-                   session.scenario().Peek()->line);
+      SayOnErrorOutput("le programme s'est arrêté avant la ligne " +
+                       std::to_string(session.scenario().Peek()->line) + " du scénario");
       status = ScenarioMismatch::kExitStatus;
     }
   } catch (const ScenarioMismatch& e) {
-    std::fprintf(stderr, "velmora: %s\n", e.what());
+    SayOnErrorOutputUtf8(e.what());
     LibereApresArret();
     status = ScenarioMismatch::kExitStatus;
   } catch (const ArretProgramme& e) {
-    std::fprintf(stderr, "velmora: %s\n", e.what());
+    SayOnErrorOutput(e.what());
     return 1;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "velmora: %s\n", e.what());
+    SayOnErrorOutputUtf8(e.what());
     LibereApresArret();
     status = 1;
   }
   LibereValeursDemarrage();
   if (const std::string perdue = desktop ? desktop->FirstPictureFailure() : std::string();
       !perdue.empty()) {
-    std::fprintf(stderr, "velmora: the picture %s could not be written\n", perdue.c_str());
+    SayOnErrorOutputUtf8(Cp1252ToUtf8("l'image ") + perdue + Cp1252ToUtf8(" n'a pas pu être écrite"));
     if (status == 0) status = 1;
   }
   for (const std::string& output : FailedOutputs()) {
-    std::fprintf(stderr, "velmora: the output %s could not be written\n", output.c_str());
+    SayOnErrorOutputUtf8(output);
     if (status == 0) status = 1;
   }
   if (!o.script.empty() && session.transcript().Failed()) {
-    std::fprintf(stderr, "velmora: the transcript %s could not be written whole\n",
-                 o.transcript.c_str());
+    SayOnErrorOutputUtf8(Cp1252ToUtf8("le compte rendu ") + o.transcript +
+                         Cp1252ToUtf8(" n'a pas pu être écrit en entier"));
     if (status == 0) status = 1;
   }
   return status;

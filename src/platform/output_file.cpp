@@ -117,10 +117,20 @@ void SyncFolder(const std::string& folder) {
 
 const std::vector<std::string>& FailedOutputs() { return Failures(); }
 
-void RecordFailedOutput(const std::string& what) {
+namespace {
+
+void RecordFailure(const std::string& sentence) {
   std::vector<std::string>& f = Failures();
-  if (std::find(f.begin(), f.end(), what) == f.end()) f.push_back(what);
+  if (std::find(f.begin(), f.end(), sentence) == f.end()) f.push_back(sentence);
 }
+
+}  // namespace
+
+void RecordFailedOutput(const std::string& nativePath) {
+  RecordFailure(Cp1252ToUtf8("le fichier ") + nativePath + Cp1252ToUtf8(" n'a pas pu être écrit"));
+}
+
+void RecordLostOutput(const std::string& what) { RecordFailure(Cp1252ToUtf8(what)); }
 
 void ForgetFailedOutputs() { Failures().clear(); }
 

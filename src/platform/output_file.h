@@ -85,12 +85,15 @@ std::string WriteFailureCause(int error);
 // empty or refused name, ...).
 std::string OutputFailureMessage(const std::string& nativePath, int error);
 
-// Every output of this run that could not be written, by name, so that the
-// run's status says so.
+// Every output of this run that could not be written, so that the run's
+// status says so: each a French sentence in UTF-8, for the error output.
 const std::vector<std::string>& FailedOutputs();
-// An output that failed before reaching the file system (a page lost, rows
-// missing) counts the same.
-void RecordFailedOutput(const std::string& what);
+// A file that could not be written, by its native path.
+void RecordFailedOutput(const std::string& nativePath);
+// An output lost before it reached the file system (a study left out, rows
+// missing) counts the same: what was lost, in the system's text
+// (Windows-1252), as a sentence ("l'étude X n'est pas imprimée : ...").
+void RecordLostOutput(const std::string& what);
 void ForgetFailedOutputs();
 
 // Faults the tests give outputs instead of filling a real disk: every output

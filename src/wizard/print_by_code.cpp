@@ -202,7 +202,7 @@ void ImprimeEtudeParCode() {
 
     if (!refus.empty()) {
       EnvoieCommandeWD("ERREUR," + refus);
-      RecordFailedOutput("of the print " + code + " (" + refus + ")");
+      RecordLostOutput("l'impression " + code + " n'est pas faite : " + refus);
       return;
     }
   }
@@ -251,7 +251,8 @@ void ImprimeEtudeParCode() {
     }
     if (appel.cleRendue.empty()) {
       EnvoieCommandeWD("ERREUR," + SimulationsSCIAttendues(code));
-      RecordFailedOutput("of the print " + code + " (no stored study named)");
+      RecordLostOutput("l'impression " + code + " n'est pas faite : elle ne nomme aucune étude "
+                       "enregistrée.");
       return;
     }
   }

@@ -58,7 +58,8 @@ void TForm1::ExecuteAction(const std::string& nomDonne) {
       Message(MessageKind::Error, "Le dossier " + DossierOuvert + " a été remplacé ou supprimé par "
                                   "un autre poste : l'étude n'est ni préparée ni enregistrée.");
       MarqueImpressionIncomplete("l'étude du dossier " + DossierOuvert);
-      RecordFailedOutput("of the dossier " + DossierOuvert + " (replaced or deleted meanwhile)");
+      RecordLostOutput("l'étude du dossier " + DossierOuvert +
+                       " n'est pas faite : le dossier a été remplacé ou supprimé entre-temps.");
       return;
     }
   }
@@ -183,8 +184,9 @@ void TForm1::ImprimeDocuments() {
       if (!RepertoireTemporaire.empty())
         requete.pdfPath = NativePath(RepertoireTemporaire + "impression.pdf");
       if (!InstalledReportPrinter().Print(PagesSortie(), requete)) {
-        RecordFailedOutput("the print for " + (choix.imprimante.empty() ? std::string("the printer")
-                                                                        : choix.imprimante));
+        RecordLostOutput("l'impression sur " + (choix.imprimante.empty() ? std::string("l'imprimante")
+                                                                          : choix.imprimante) +
+                         " n'a pas pu être faite.");
         Message(MessageKind::Error,
                 "L'impression n'a pas pu être transmise à l'imprimante.");
       }

@@ -389,7 +389,7 @@ void TForm1::EncartaButton5Click() {
 void TForm1::chkAnciennesImpClick() {
   TParamDTA param;
   const bool anciennes = (*this)["chkAnciennesImp"].checked;
-  param.EcritParametre("IMPRESSIONS2015", anciennes ? "2" : "1");
+  param.EcritParametreEnFinDeRun("IMPRESSIONS2015", anciennes ? "2" : "1");
   NouvellesImpressions = !anciennes;
   AfficheOptionsImpression();
 }

@@ -476,7 +476,7 @@ TEST_F(ProjectionDemo, AStoredDurationBeyondTheTablesIsRefusedByName) {
   const struct {
     int16_t duree;
     const char* valeur;
-  } cas[] = {{32767, "(32767)"}, {51, "(51)"}, {-7, "(-7)"}};
+  } cas[] = {{32767, "(32 767)"}, {51, "(51)"}, {-7, "(-7)"}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.duree);
     duree(c.duree);
@@ -495,7 +495,7 @@ TEST_F(ProjectionDemo, AStoredDurationBeyondTheTablesIsRefusedByName) {
     EXPECT_EQ(erreurs[0], std::string("ERREUR,L'\xE9tude de projection XPROJECT 010000011001 n'est pas "
                                       "imprim\xE9" "e : la valeur enregistr\xE9" "e pour \xAB dur\xE9" "e "
                                       "de la projection \xBB ") +
-                              c.valeur + " est hors des limites.");
+                              c.valeur + " est hors des limites admises (de 0 \xE0 50).");
     EXPECT_FALSE(FailedOutputs().empty());
   }
 }

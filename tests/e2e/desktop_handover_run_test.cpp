@@ -24,9 +24,9 @@ TEST(DesktopHandover, RefusesADesktopProgramThatIsNotOne) {
     const char* cause;
   };
   const Cas cas[] = {
-      {"none beside", nullptr, "is missing"},
-      {"a link to the program itself", "link", "is this program"},
-      {"a copy of the program itself", "copy", "handed the run back"},
+      {"none beside", nullptr, "est absent"},
+      {"a link to the program itself", "link", "est ce programme-ci"},
+      {"a copy of the program itself", "copy", "a rendu la main"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -45,7 +45,7 @@ TEST(DesktopHandover, RefusesADesktopProgramThatIsNotOne) {
     EXPECT_NE(sortie.find(c.cause), std::string::npos) << sortie;
     EXPECT_NE(sortie.find("status=1"), std::string::npos) << sortie;
     // Started once: a single refusal, not one per restart.
-    EXPECT_EQ(sortie.find("cannot start"), sortie.rfind("cannot start")) << sortie;
+    EXPECT_EQ(sortie.find("ne peuvent pas"), sortie.rfind("ne peuvent pas")) << sortie;
   }
 }
 

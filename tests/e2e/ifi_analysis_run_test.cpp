@@ -86,7 +86,8 @@ TEST(IfiAnalysisRun, AnAnalysisWithAnImpossibleAmountKeepsTheEarlierFile) {
       {analyse_ifi::MontantsAbsents + 4 * 4, INFINITY,
        "montant du bien absent de l'assiette (bien 5) \xC2\xBB est infinie."},
       {analyse_ifi::IFIAvecBiensPro, -1e20f,
-       "I.F.I. avec les biens professionnels \xC2\xBB (-1e+20) est hors des limites."},
+       "I.F.I. avec les biens professionnels \xC2\xBB (-1 \xC3\x97 10^20) est hors des limites admises "
+       "(de -1 000 000 000 000 \xC3\xA0 1 000 000 000 000)."},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.message);

@@ -161,7 +161,7 @@ TEST_F(SampleRunTest, AScenarioThatDoesNotMatchEndsWithStatusTwo) {
   };
   const Cas cas[] = {
       {"window MENUIM\n  key ESC\n", "line 1"},       // the notice comes first
-      {"window AFFRGPD\n  key ESC\nyes\n", "line 3"},  // left over
+      {"window AFFRGPD\n  key ESC\nyes\n", "avant la ligne 3 du sc\xC3\xA9nario"},  // left over
       {"window AFFRGPD\n  key two words\n", "line 2"},  // malformed
       {"window AFFRGPD\n  key TF0\n", "MENUIM"},       // exhausted at the menu
   };
@@ -191,7 +191,9 @@ TEST_F(SampleRunTest, ATranscriptThatCannotBeWrittenEndsWithStatusOne) {
                              work / "scenarios/martin.txt", "--transcript", "/dev/full"},
                             work / "velmora.err");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("/dev/full could not be written"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("velmora : le compte rendu /dev/full n'a pas pu \xC3\xAAtre \xC3\xA9" "crit"),
+            std::string::npos)
+      << r.err;
 }
 
 TEST_F(SampleRunTest, PicturesWithoutADisplaySayWhatTheyNeed) {
@@ -223,7 +225,8 @@ TEST_F(SampleRunTest, APictureThatCannotBeWrittenEndsWithStatusOne) {
   fs::create_directories(work / ("second/" + names.front()));
   const Outcome r = Velmora(scenario, {"--pictures", work / "second"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find(names.front() + " could not be written"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(names.front() + " n'a pas pu \xC3\xAAtre \xC3\xA9" "crite"), std::string::npos)
+      << r.err;
 }
 
 // Only a run that shows windows loads the desktop libraries: a scripted run
@@ -258,23 +261,52 @@ TEST_F(SampleRunTest, OnlyARunThatDrawsWindowsLoadsTheDesktopLibraries) {
   }
 }
 
-// A database that is not one any more is reported as damaged, not as missing.
-TEST_F(SampleRunTest, ADamagedDatabaseIsCalledDamaged) {
-  {
-    std::ofstream db(work / "BASE/velmora.db", std::ios::binary | std::ios::trunc);
-    db << std::string(8192, 'x');
+// A database that is not one any more, or a sound one with damaged pages,
+// is reported as damaged at the start, not as missing nor later by what
+// could not be saved, and nothing is written into it.
+TEST_F(SampleRunTest, ADamagedDatabaseIsCalledDamagedAndLeftAsItWas) {
+  struct Case {
+    const char* name;
+    long offset;   // where the garbage goes; -1: the file emptied
+    size_t size;
+  };
+  const Case cases[] = {
+      {"no database at all", 0, 8192},
+      {"garbage pages inside", 64 * 1024, 3 * 4096},
+      {"an empty file", -1, 0},
+  };
+  const std::string db = work / "BASE/velmora.db";
+  const std::string sound = ScratchFolder::Read(db);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      std::ofstream out(db, std::ios::binary | std::ios::trunc);
+      out << sound;
+    }
+    fs::remove(work / "BASE/velmora.db-wal");
+    fs::remove(work / "BASE/velmora.db-shm");
+    if (c.offset < 0) {
+      fs::resize_file(db, 0);
+    } else {
+      ASSERT_GT(sound.size(), static_cast<size_t>(c.offset) + c.size);
+      std::fstream out(db, std::ios::binary | std::ios::in | std::ios::out);
+      out.seekp(c.offset);
+      out << std::string(c.size, 'x');
+    }
+    const std::string damaged = ScratchFolder::Read(db);
+    // A failed run, not a scenario that went astray.
+    const Outcome r = Velmora(ScratchFolder::Read(work / "scenarios/demo.txt"));
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("le programme n'a pas pu d\xC3\xA9marrer"), std::string::npos) << r.err;
+    const std::string t = Transcript();
+    EXPECT_NE(t.find("La base de donn\xC3\xA9" "es 'CLIENT.FIC' est endommag\xC3\xA9" "e"),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(t.find("est absente"), std::string::npos) << t;
+    EXPECT_EQ(t.find("n'ont pu \xC3\xAAtre enregistr\xC3\xA9" "es"), std::string::npos) << t;
+    EXPECT_TRUE(ScratchFolder::Read(db) == damaged);
+    EXPECT_FALSE(fs::exists(work / "BASE/velmora.db-wal"));
   }
-  fs::remove(work / "BASE/velmora.db-wal");
-  fs::remove(work / "BASE/velmora.db-shm");
-  // A failed run, not a scenario that went astray.
-  const Outcome r = Velmora(ScratchFolder::Read(work / "scenarios/demo.txt"));
-  EXPECT_EQ(r.status, 1) << r.err;
-  EXPECT_NE(r.err.find("could not start"), std::string::npos) << r.err;
-  const std::string t = Transcript();
-  EXPECT_NE(t.find("La base de donn\xC3\xA9" "es 'CLIENT.FIC' est endommag\xC3\xA9" "e"),
-            std::string::npos)
-      << t;
-  EXPECT_EQ(t.find("est absente"), std::string::npos) << t;
 }
 
 // The wealth review from the menu: every chapter ticked, previewed and

@@ -26,6 +26,7 @@
 #include "simulations/furnished/property_company_record.h"
 #include "simulations/products/capital_products_record.h"
 #include "simulations/products/perp_record.h"
+#include "simulations/products/withdrawal_products_record.h"
 #include "simulations/realestate/rental_study_record.h"
 #include "simulations/tax_ceiling/tax_ceiling.h"
 
@@ -34,13 +35,14 @@ namespace {
 
 using testing::ScratchFolder;
 
-// Writes a single into a stored study straight in the installation's
-// database.
-void AbimeEtude(const std::string& installation, const std::string& cle, size_t offset, float x) {
+// Writes a number (a single, a 16-bit whole number) into a stored study
+// straight in the installation's database.
+template <class T>
+void AbimeEtude(const std::string& installation, const std::string& cle, size_t offset, T x) {
   ReinitialiseHF();
   HSubstRep("D:\\KORVAN", installation + "/BASE/");
   ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", cle)) << cle;
-  std::memcpy(TamponHF("PRODUITS") + offset, &x, 4);
+  std::memcpy(TamponHF("PRODUITS") + offset, &x, sizeof x);
   HModifie("PRODUITS");
   ASSERT_EQ(HErreur(), 0);
   HFerme("");
@@ -100,7 +102,7 @@ TEST(StoredStudyValuesRun, ARentalStudyWithAnImpossiblePriceIsNotPrinted) {
   const Cas cas[] = {
       {"NaN", std::nanf(""), "n'est pas un nombre"},
       {"infinity", INFINITY, "est infinie"},
-      {"1e20", 1e20f, "(1e+20) est hors des limites"},
+      {"1e20", 1e20f, "(1 \xC3\x97 10^20) est hors des limites admises (de 0 \xC3\xA0 999 999 936)"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -242,7 +244,8 @@ TEST(StoredStudyValuesRun, EachStudyPrintedByItsCodeWithAnImpossibleValueKeepsTh
       {"IMPPERP", "MAR", "010000011", "PERP            010000012001", offsetof(RSimPERP, Versement),
        1e20f,
        "de PERP PERP 010000012001 n'est pas imprim\xC3\xA9" "e : la valeur enregistr\xC3\xA9" "e pour "
-       "\xC2\xAB versement \xC2\xBB (1e+20) est hors des limites."},
+       "\xC2\xAB versement \xC2\xBB (1 \xC3\x97 10^20) est hors des limites admises"
+       " (de 0 \xC3\xA0 1 000 000 000 000)."},
       {"IMPPUVE", "MAR", "010000011", "PUVIEENT        010000011001", offsetof(RSimPrimeUnique, Prime),
        -INFINITY,
        "de vie enti\xC3\xA8re PUVIEENT 010000011001 n'est pas imprim\xC3\xA9" "e : la valeur "
@@ -262,8 +265,8 @@ TEST(StoredStudyValuesRun, EachStudyPrintedByItsCodeWithAnImpossibleValueKeepsTh
       {"IMPSIMEI", "GAR", "010000051", "REPREN2         010000051001", sim_repr_ei::ValeurEntreprise,
        -1e20f,
        "de reprise d'entreprise individuelle REPREN2 010000051001 n'est pas imprim\xC3\xA9" "e : la "
-       "valeur enregistr\xC3\xA9" "e pour \xC2\xAB valeur de l'entreprise \xC2\xBB (-1e+20) est hors "
-       "des limites."},
+       "valeur enregistr\xC3\xA9" "e pour \xC2\xAB valeur de l'entreprise \xC2\xBB (-1 \xC3\x97 10^20) est hors "
+       "des limites admises (de -1 000 000 000 000 \xC3\xA0 1 000 000 000 000)."},
       {"IMPSIMCFD", "GAR", "010000051", "SIMCFD00        010000051001",
        kCessionFonds.ValeurEntreprisePersonne(2), INFINITY,
        "de cession du fonds d'un associ\xC3\xA9 SIMCFD00 010000051001 n'est pas imprim\xC3\xA9" "e : "
@@ -278,7 +281,7 @@ TEST(StoredStudyValuesRun, EachStudyPrintedByItsCodeWithAnImpossibleValueKeepsTh
        offsetof(RSimDemembrement, Valeur), 1e20f,
        "de d\xC3\xA9membrement PUDEMEMB 010000051001 n'est pas imprim\xC3\xA9" "e : la valeur "
        "enregistr\xC3\xA9" "e pour \xC2\xAB valeur en pleine propri\xC3\xA9t\xC3\xA9 \xC2\xBB "
-       "(1e+20) est hors des limites."},
+       "(1 \xC3\x97 10^20) est hors des limites admises (de -1 000 000 000 000 \xC3\xA0 1 000 000 000 000)."},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.code);
@@ -350,6 +353,52 @@ TEST(StoredStudyValuesRun, AStudyPrintedByItsCodeUnderAKeyOfNoStudyKeepsTheEarli
               std::string::npos)
         << t;
     EXPECT_EQ(ScratchFolder::Read(install / "etude.pdf"), "the earlier study");
+  }
+}
+
+// A study its producer will not compute (a savings duration no entry
+// makes), ticked with the household's other product studies in the wizard:
+// named as left out, with the reason, and no PDF saved short of it; the
+// run's status says an output failed. A stored rental duration outside the
+// study's years is refused the same way, never brought to 10 or 30 years.
+TEST(StoredStudyValuesRun, AStudyLeftOutOfAPrintIsNamedAndTheRunFails) {
+  struct Cas {
+    const char* scenario;
+    const char* pdf;
+    const char* cle;
+    size_t offset;
+    int16_t valeur;
+    const char* etude;  // UTF-8, as the transcript says it
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {"products.txt", "produits.pdf", "PURACPAR        010000011001",
+       offsetof(RSimRetraitsPartiels, Duree), -7, "PURACPAR 010000011001",
+       "dur\xC3\xA9" "e d'\xC3\xA9pargne (-7 ans)"},
+      {"products.txt", "produits.pdf", "PURACPAR        010000011001",
+       offsetof(RSimRetraitsPartiels, Duree), 32767, "PURACPAR 010000011001",
+       "dur\xC3\xA9" "e d'\xC3\xA9pargne (32767 ans)"},
+      {"rental-study.txt", "rental-study.pdf", "VELMOR00        010000013001",
+       offsetof(RSimAcquisImmoNv, DUREE), 0, "VELMOR00 010000013001",
+       "(0) est hors des limites admises (de 1 \xC3\xA0 30)"},
+      {"rental-study.txt", "rental-study.pdf", "VELMOR00        010000013001",
+       offsetof(RSimAcquisImmoNv, DUREE), 32767, "VELMOR00 010000013001",
+       "(32 767) est hors des limites admises (de 1 \xC3\xA0 30)"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.etude) + " " + std::to_string(c.valeur));
+    ScratchFolder install;
+    testing::InstalleEchantillon(install.path());
+    AbimeEtude(install.path(), c.cle, c.offset, c.valeur);
+    EXPECT_EQ(testing::LanceScenario(install.path(), c.scenario), 1);
+    const std::string t = ScratchFolder::Read(install / "transcript.txt");
+    const size_t refus = t.find(std::string(c.etude) + " n'est pas imprim\xC3\xA9" "e");
+    ASSERT_NE(refus, std::string::npos) << t;
+    EXPECT_NE(t.find(c.pourquoi, refus), std::string::npos) << t.substr(refus, 300);
+    EXPECT_EQ(t.find("ramen\xC3\xA9" "e \xC3\xA0"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Votre \xC3\xA9tude a \xC3\xA9t\xC3\xA9 enregistr\xC3\xA9" "e"), std::string::npos)
+        << t;
+    EXPECT_FALSE(std::filesystem::exists(install / c.pdf));
   }
 }
 

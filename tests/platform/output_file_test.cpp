@@ -292,5 +292,32 @@ TEST(OutputFile, OnlyANameWithTheProgramsMarkIsTakenForATemporary) {
   EXPECT_EQ(ScratchFolder::Read(dir / copie), "the adviser's copy");
 }
 
+// What the run could not write reaches the error output in French and in
+// UTF-8 alone, whether it was a file (its native name, UTF-8 already) or an
+// output lost before any file (said in the program's Windows-1252).
+TEST(FailedOutputs, AreFrenchSentencesInUtf8) {
+  struct Cas {
+    const char* nom;
+    void (*record)();
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"a file", [] { RecordFailedOutput("/tmp/d\xC3\xA9p\xC3\xB4t/\xC3\xA9tude.pdf"); },
+       "le fichier /tmp/d\xC3\xA9p\xC3\xB4t/\xC3\xA9tude.pdf n'a pas pu \xC3\xAAtre \xC3\xA9" "crit"},
+      {"a study left out",
+       [] { RecordLostOutput("L'\xE9tude PURACPAR 010000011001 n'est pas imprim\xE9" "e."); },
+       "L'\xC3\xA9tude PURACPAR 010000011001 n'est pas imprim\xC3\xA9" "e."},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ForgetFailedOutputs();
+    c.record();
+    c.record();  // said once
+    ASSERT_EQ(FailedOutputs().size(), 1u);
+    EXPECT_EQ(FailedOutputs().front(), c.attendu);
+  }
+  ForgetFailedOutputs();
+}
+
 }  // namespace
 }  // namespace velmora

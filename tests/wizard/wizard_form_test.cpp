@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/scratch_folder.h"
 #include "common/scripted_host_support.h"
 #include "document/base/print_constants.h"
 #include "foundation/household/client_records.h"
@@ -205,15 +206,21 @@ TEST_F(WizardTest, HelpFramesReplaceEachOtherAndAreRecolouredOnlyForTamsel) {
   EXPECT_EQ(f["TFRM_aide4.Label21"].fontColour, 16777215);
 }
 
+// The box is this run's choice: another run of the installation going on
+// meanwhile keeps its own layout (the file is written when this run ends,
+// for the runs after it).
 TEST_F(WizardTest, OlderReportsBoxWritesTheParameterAndChoosesTheOlderClasses) {
   ScriptedHostForTest hote("");
   LigneOptions(kJobForm, "IMPPAT,1,O");
   TForm1 f;
+  const std::string fichier = TParamDTA().CheminNatif();
+  const std::string avant = testing::ScratchFolder::Read(fichier);
   f["chkAnciennesImp"].checked = true;
   f.chkAnciennesImpClick();
   std::string valeur;
   TParamDTA().LitParametre("IMPRESSIONS2015", valeur);
   EXPECT_EQ(valeur, "2");
+  EXPECT_EQ(testing::ScratchFolder::Read(fichier), avant);
   EXPECT_FALSE(NouvellesImpressions);
   EXPECT_FALSE(ImpressionsActuelles);
   EnregistreClasseImpression("Timp_actif_V2", nullptr);  // only the older class exists
@@ -225,6 +232,14 @@ TEST_F(WizardTest, OlderReportsBoxWritesTheParameterAndChoosesTheOlderClasses) {
   TParamDTA().LitParametre("IMPRESSIONS2015", valeur);
   EXPECT_EQ(valeur, "1");
   EXPECT_TRUE(NouvellesImpressions);
+  f["chkAnciennesImp"].checked = true;
+  f.chkAnciennesImpClick();
+  EXPECT_EQ(testing::ScratchFolder::Read(fichier), avant);
+  // The run's end: the next runs start from its last choice.
+  ASSERT_TRUE(EcritParametresDeFinDeRun());
+  ReinitialiseParametres();
+  TParamDTA().LitParametre("IMPRESSIONS2015", valeur);
+  EXPECT_EQ(valeur, "2");
 }
 
 TEST_F(WizardTest, EscapeAndEnterFollowTheStep) {

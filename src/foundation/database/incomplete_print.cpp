@@ -9,7 +9,8 @@ namespace velmora {
 void SignaleImpressionIncomplete(const std::string& codeImpression) {
   EnvoieCommandeWD("ERREUR,Les lignes d'impression de " + codeImpression +
                    " n'ont pas pu être enregistrées : l'impression est incomplète.");
-  RecordFailedOutput("the print rows of " + codeImpression);
+  RecordLostOutput("les lignes d'impression de " + codeImpression +
+                   " n'ont pas pu être enregistrées.");
   MarqueImpressionIncomplete(codeImpression);
 }
 

@@ -85,7 +85,7 @@ struct Etat {
   // waiting again at each write. 0: none.
   uint64_t actionOccupee = 0;
   // The user's operation in which the full disk was last said (0: never).
-  uint64_t actionDisquePlein = 0;
+  std::vector<std::string> disquesPleinsSignales;  // folders already said full
   bool attenteCoupee = false;  // the open database no longer waits
   uint64_t actionLue = 0;      // the user action the reads' snapshot belongs to
   // Where the last read found its record, by the key it read by (null: it
@@ -154,15 +154,17 @@ void MarqueTablePrete(const FichierHF& f) {
 std::string_view Hote(std::string_view s) { return {s.data(), std::min<size_t>(s.size(), 254)}; }
 
 // A full disk is said where the store fails, whatever was being written:
-// the message of the operation that follows cannot know why. Once in an
-// operation of the user's.
+// the message of the operation that follows cannot know why. Once a run for
+// each folder: every later write there fails alike.
 void SignaleDisquePlein() {
   Etat& e = E();
-  if (!e.base || e.base->LastFailure() != hf::Failure::DiskFull) return;
-  const uint64_t action = UserActions() + 1;
-  if (e.actionDisquePlein == action) return;
-  e.actionDisquePlein = action;
-  RecordFailedOutput(e.repertoire);
+  const bool plein = e.base ? e.base->LastFailure() == hf::Failure::DiskFull
+                            : e.echecOuverture == hf::Failure::DiskFull;
+  std::vector<std::string>& dits = e.disquesPleinsSignales;
+  if (!plein || std::find(dits.begin(), dits.end(), e.repertoire) != dits.end()) return;
+  dits.push_back(e.repertoire);
+  RecordLostOutput("la base de données du répertoire " + ShownPath(e.repertoire) +
+                   " n'a pas pu être écrite : le disque est plein.");
   EnvoieCommandeWD("ERREUR,La base de données du répertoire " +
                    TexteSurPourCommande(ShownPath(e.repertoire)) +
                    " ne peut plus être écrite : le disque est plein. Ce qui devait y être "
@@ -172,7 +174,7 @@ void SignaleDisquePlein() {
 
 void Echec(int code) {
   Etat& e = E();
-  if (code == kErreurStockage) SignaleDisquePlein();
+  if (code == kErreurStockage || code == kErreurRepertoire) SignaleDisquePlein();
   e.erreur = code;
   if (e.profondeurTransaction > 0) e.echecTransaction = true;
   if (code == kErreurBaseOccupee ||
@@ -1288,6 +1290,7 @@ void ReinitialiseHF() {
   e.echecTransaction = false;
   e.baseOccupee = false;
   e.actionOccupee = 0;
+  e.disquesPleinsSignales.clear();
   ModeConsultation = false;
   ReinitialiseTamponsHF();
   ReinitialiseClesImpressionDonnees();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <type_traits>
@@ -179,7 +178,7 @@ std::string& DernierRefus() {
 void RefuseDossier(const std::string& message) {
   DernierRefus() = "L'étude n'est pas imprimée : " + message + " Corrigez-le dans le dossier.";
   EnvoieCommandeWD("ERREUR," + DernierRefus());
-  RecordFailedOutput("the study of a dossier (" + message + ")");
+  RecordLostOutput(DernierRefus());
 }
 
 namespace cp = items::clipart;
@@ -452,12 +451,39 @@ bool ValeurStockeeValable(double x, double limite) {
   return std::fabs(x) <= limite;
 }
 
-std::string CeQueVautLaValeur(double valeur) {
+namespace {
+
+// A figure as the adviser reads them: grouped by thousands, a decimal comma,
+// two decimals at most; a power of ten past fifteen digits.
+std::string Chiffres(double x) {
+  if (std::fabs(x) >= 1e15) {
+    const int puissance = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    std::string mantisse = FormateReel(-1, 2, x / std::pow(10.0, puissance));
+    mantisse = SupprimeBlancs(mantisse, 3);
+    while (!mantisse.empty() && mantisse.back() == '0') mantisse.pop_back();
+    if (!mantisse.empty() && mantisse.back() == '.') mantisse.pop_back();
+    for (char& c : mantisse)
+      if (c == '.') c = ',';
+    return mantisse + " × 10^" + std::to_string(puissance);
+  }
+  const bool entier = std::fabs(x - std::nearbyint(x)) < 0.005;
+  std::string t = SupprimeBlancs(FormateReel(-1, entier ? 0 : 2, x), 3);
+  if (t.empty()) return "0";
+  t = SepareMilliers(t);
+  if (!entier)
+    while (t.back() == '0') t.pop_back();
+  for (char& c : t)
+    if (c == '.') c = ',';
+  return t;
+}
+
+}  // namespace
+
+std::string CeQueVautLaValeur(double valeur, double minimum, double maximum) {
   if (std::isnan(valeur)) return "n'est pas un nombre";
   if (std::isinf(valeur)) return "est infinie";
-  char chiffres[40];
-  std::snprintf(chiffres, sizeof chiffres, "%.6g", valeur);
-  return std::string("(") + chiffres + ") est hors des limites";
+  return "(" + Chiffres(valeur) + ") est hors des limites admises (de " + Chiffres(minimum) +
+         " à " + Chiffres(maximum) + ")";
 }
 
 namespace {
@@ -466,13 +492,14 @@ void RefuseEtude(const std::string& etude, const std::string& champ, const std::
   DernierRefus() = "L'étude " + etude + " n'est pas imprimée : la valeur enregistrée pour « " +
                    champ + " » " + vaut + ".";
   EnvoieCommandeWD("ERREUR," + DernierRefus());
-  RecordFailedOutput("the study " + etude);
+  RecordLostOutput(DernierRefus());
 }
 
 }  // namespace
 
-void RefuseEtudeStockee(const std::string& etude, const std::string& champ, double valeur) {
-  RefuseEtude(etude, champ, CeQueVautLaValeur(valeur));
+void RefuseEtudeStockee(const std::string& etude, const std::string& champ, double valeur,
+                        double minimum, double maximum) {
+  RefuseEtude(etude, champ, CeQueVautLaValeur(valeur, minimum, maximum));
 }
 
 void RefuseEtudeStockee(const std::string& etude, const ValeurStockee& valeur) {
@@ -489,7 +516,7 @@ bool ValeurStockee::Valable() const {
 
 std::string ValeurStockee::CeQuElleVaut() const {
   if (date) return "« " + TexteSurPourCommande(texte) + " », qui n'est pas une date valable";
-  return CeQueVautLaValeur(x);
+  return CeQueVautLaValeur(x, minimum ? *minimum : -limite, limite);
 }
 
 void ReleveValeurs::Date(const std::string& champ, size_t offset) {

@@ -16,12 +16,15 @@ namespace velmora {
 // Whether x is a finite number within [-limite, limite].
 bool ValeurStockeeValable(double x, double limite);
 
-// "n'est pas un nombre", "est infinie" or "(1e+300) est hors des limites".
-std::string CeQueVautLaValeur(double valeur);
+// "n'est pas un nombre", "est infinie" or "(2 147 483 648) est hors des
+// limites admises (de 1 à 99)": figures as the adviser reads them.
+std::string CeQueVautLaValeur(double valeur, double minimum, double maximum);
 
 // Tells the adviser that the study is not printed, naming the study, the
-// field and what it holds; the run's status says that an output failed.
-void RefuseEtudeStockee(const std::string& etude, const std::string& champ, double valeur);
+// field, what it holds and what it may hold; the run's status says that an
+// output failed.
+void RefuseEtudeStockee(const std::string& etude, const std::string& champ, double valeur,
+                        double minimum, double maximum);
 struct ValeurStockee;
 void RefuseEtudeStockee(const std::string& etude, const ValeurStockee& valeur);
 
@@ -57,7 +60,8 @@ struct ValeurStockee {
   std::string texte;
 
   bool Valable() const;
-  // "(-150000) est hors des limites", or "« 2O25O7O1 » n'est pas une date valable".
+  // "(-150 000) est hors des limites admises (de 0 à …)", or "« 2O25O7O1 »,
+  // qui n'est pas une date valable".
   std::string CeQuElleVaut() const;
 };
 

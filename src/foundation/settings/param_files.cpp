@@ -1,6 +1,6 @@
 #include "foundation/settings/param_files.h"
 
-#include <cstdio>
+#include <vector>
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/paramdta.h"
@@ -8,19 +8,43 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "platform/clock.h"
+#include "platform/error_output.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
+#include "platform/text_encoding.h"
 
 namespace velmora {
 
 std::string SeparateurParam = ",";
 table_param ParamLu;
 
+namespace {
+
+struct ChoixDuRun {
+  std::string fichier;  // native path
+  std::string cle;
+  std::string valeur;
+};
+
+std::vector<ChoixDuRun>& ChoixDeFinDeRun() {
+  static std::vector<ChoixDuRun> choix;
+  return choix;
+}
+
+ChoixDuRun* ChoixGarde(const std::string& fichier, std::string_view cle) {
+  for (ChoixDuRun& c : ChoixDeFinDeRun())
+    if (c.fichier == fichier && c.cle == cle) return &c;
+  return nullptr;
+}
+
+}  // namespace
+
 void ReinitialiseParametres() {
   SeparateurParam = ",";
   ParamLu.fill(std::string());
+  ChoixDeFinDeRun().clear();
 }
 
 namespace {
@@ -44,8 +68,9 @@ bool WriteTable(const std::string& path, std::string_view cle, const table_param
   std::string texte;
   for (int i = 1; i <= 32; ++i) texte += table[i] + SeparateurParam;
   const bool ok = IniWriteString(path, section, cle, texte);
-  if (!ok) std::fprintf(stderr, "velmora: cannot write %s in %s\n",
-                        std::string(cle).c_str(), path.c_str());
+  if (!ok)
+    SayOnErrorOutputUtf8(Cp1252ToUtf8("la valeur " + std::string(cle) + " n'a pas pu être écrite dans ") +
+                         path);
   return ok;
 }
 
@@ -136,7 +161,12 @@ void TParamDTA::LitParametre(std::string_view cle, std::string& valeur) {
 
 void TParamDTA::LitParametre(const IniDocument& fichier, std::string_view cle,
                              std::string& valeur) {
-  ReadIntoTable(fichier, cle, ParamLu, "COMPOSANTS");
+  if (const ChoixDuRun* c = ChoixGarde(CheminNatif(), cle)) {
+    ParamLu.fill(std::string());
+    ParamLu[1] = c->valeur;
+  } else {
+    ReadIntoTable(fichier, cle, ParamLu, "COMPOSANTS");
+  }
   valeur = ParamLu[1];
 }
 
@@ -148,6 +178,26 @@ bool TParamDTA::EcritParametre(std::string_view cle, std::string_view valeur) {
   ParamLu.fill(std::string());
   ParamLu[1] = std::string(valeur);
   return WriteTable(ParamFileOfInstall(NomFichier), cle, ParamLu, "COMPOSANTS");
+}
+
+void TParamDTA::EcritParametreEnFinDeRun(std::string_view cle, std::string_view valeur) {
+  const std::string fichier = CheminNatif();
+  if (ChoixDuRun* c = ChoixGarde(fichier, cle))
+    c->valeur = std::string(valeur);
+  else
+    ChoixDeFinDeRun().push_back({fichier, std::string(cle), std::string(valeur)});
+}
+
+bool EcritParametresDeFinDeRun() {
+  bool ok = true;
+  table_param table;
+  for (const ChoixDuRun& c : ChoixDeFinDeRun()) {
+    table.fill(std::string());
+    table[1] = c.valeur;
+    ok = WriteTable(c.fichier, c.cle, table, "COMPOSANTS") && ok;
+  }
+  ChoixDeFinDeRun().clear();
+  return ok;
 }
 
 }  // namespace velmora

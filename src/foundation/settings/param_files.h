@@ -66,8 +66,17 @@ class TParamDTA {
   void LitParametre(const IniDocument& fichier, std::string_view cle, std::string& valeur);
   std::string CheminNatif() const;
   bool EcritParametre(std::string_view cle, std::string_view valeur);
+  // A choice of this run's that the next runs start from (the wizard's
+  // layout box): this run reads it back at once, the file gets it when the
+  // run ends (EcritParametresDeFinDeRun), so that a run going on meanwhile
+  // in the same installation keeps its own choice.
+  void EcritParametreEnFinDeRun(std::string_view cle, std::string_view valeur);
 
   std::string NomFichier = "..\\FIC01\\PARAM.DTA";
 };
+
+// Writes the choices kept for the end of the run, and forgets them; false
+// when one could not be written.
+bool EcritParametresDeFinDeRun();
 
 }  // namespace velmora

@@ -1,14 +1,15 @@
 #include "foundation/system/processes.h"
 
 #include <chrono>
-#include <cstdio>
 
 #include "foundation/host/host_bridge.h"
 #include "platform/clock.h"
+#include "platform/error_output.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/settings.h"
+#include "platform/text_encoding.h"
 
 namespace velmora {
 
@@ -24,8 +25,8 @@ int Start(std::string_view programme, const std::vector<std::string>& arguments)
   std::string error;
   const int pid = exe.empty() ? -1 : StartProcess(exe, arguments, &error, programme);
   if (pid < 0) {
-    std::fprintf(stderr, "velmora: %s: %s\n", std::string(programme).c_str(),
-                 exe.empty() ? "no executable configured" : error.c_str());
+    SayOnErrorOutputUtf8(Cp1252ToUtf8(std::string(programme) + " : ") +
+                         (exe.empty() ? Cp1252ToUtf8("aucun exécutable n'est configuré") : error));
     EnvoieCommandeWD("ERREUR,Impossible de lancer le programme " +
                      TexteSurPourCommande(programme) +
                      " : vérifiez son emplacement dans les réglages (Programs).");

@@ -1,7 +1,6 @@
 #include "foundation/system/web_page.h"
 
-#include <cstdio>
-
+#include "platform/error_output.h"
 #include "platform/text_encoding.h"
 #include "platform/web.h"
 
@@ -11,7 +10,9 @@ void LitPageInternet(std::string_view url, std::string& reponse, long delaiMs) {
   reponse.clear();
   const HttpAnswer a =
       HttpGet(std::string(url), "InetURL:/1.0", delaiMs, kTaillePageInternetMax);
-  if (!a.error.empty()) std::fprintf(stderr, "velmora: page fetch: %s\n", a.error.c_str());
+  if (!a.error.empty())
+    SayOnErrorOutputUtf8(Cp1252ToUtf8("la page " + std::string(url) + " n'a pas pu être lue : ") +
+                         a.error);
   if (!a.answered) return;
   if (a.status == 200 || a.status == 302) {
     reponse.reserve(a.body.size());

@@ -1,11 +1,11 @@
 #include "foundation/system/zip_archive.h"
 
-#include <cstdio>
 #include <fstream>
 #include <set>
 #include <vector>
 
 #include "foundation/host/host_bridge.h"
+#include "platform/error_output.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text_encoding.h"
@@ -44,7 +44,7 @@ bool CollectEntry(std::string_view entree, bool recursif, std::vector<ZipMember>
 }
 
 int Echec(int code, const std::string& pourquoi) {
-  std::fprintf(stderr, "velmora: zip archive: %s\n", pourquoi.c_str());
+  SayOnErrorOutputUtf8(Cp1252ToUtf8("archive zip : ") + pourquoi);
   return code;
 }
 

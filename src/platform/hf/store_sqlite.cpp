@@ -57,6 +57,7 @@ struct SqliteLibrary {
   decltype(&::sqlite3_prepare_v3) prepare_v3;
   decltype(&::sqlite3_reset) reset;
   decltype(&::sqlite3_step) step;
+  decltype(&::sqlite3_system_errno) system_errno;
   decltype(&::sqlite3_value_blob) value_blob;
   decltype(&::sqlite3_value_bytes) value_bytes;
   decltype(&::sqlite3_value_int64) value_int64;
@@ -94,6 +95,7 @@ bool LoadSqlite(std::string* error) {
                           Bind("sqlite3_prepare_v3", sq.prepare_v3),
                           Bind("sqlite3_reset", sq.reset),
                           Bind("sqlite3_step", sq.step),
+                          Bind("sqlite3_system_errno", sq.system_errno),
                           Bind("sqlite3_value_blob", sq.value_blob),
                           Bind("sqlite3_value_bytes", sq.value_bytes),
                           Bind("sqlite3_value_int64", sq.value_int64)},
@@ -226,7 +228,11 @@ constexpr int kBusyWaitMs = 10000;
 
 std::atomic<uint64_t> gDatabases{1};
 
-Failure FailureOf(int code) {
+// A disk that fills while the log or its index grows fails as an I/O error:
+// the system's own error tells it from a damaged disk.
+Failure FailureOf(int code, sqlite3* db = nullptr) {
+  if ((code & 0xff) == SQLITE_IOERR && db != nullptr && sq.system_errno(db) == ENOSPC)
+    return Failure::DiskFull;
   switch (code & 0xff) {
     case SQLITE_OK: return Failure::Other;
     case SQLITE_CORRUPT:
@@ -937,7 +943,7 @@ class SqliteDatabase final : public Database {
 
   Status Fail(Status s, const std::string& why) {
     error_ = why;
-    failure_ = s == Status::Error ? FailureOf(sq.errcode(db_)) : Failure::Other;
+    failure_ = s == Status::Error ? FailureOf(sq.errcode(db_), db_) : Failure::Other;
     return s;
   }
 
@@ -995,6 +1001,26 @@ int OpenLockFile(const std::string& databasePath, const std::string& lockPath) {
   return fd;
 }
 
+// SQLite's own check of every page's structure (not of the indexes against
+// their tables, which would read the whole database again): SQLITE_OK with
+// *damage empty when the database is sound, with what is wrong otherwise.
+int QuickCheck(sqlite3* db, std::string* damage) {
+  sqlite3_stmt* st = nullptr;
+  int rc = sq.prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  rc = sq.step(st);
+  if (rc == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sq.column_text(st, 0));
+    if (text == nullptr || std::string_view(text) != "ok")
+      *damage = text ? text : "damaged database";
+    rc = SQLITE_OK;
+  } else if (rc == SQLITE_DONE) {
+    rc = SQLITE_OK;
+  }
+  sq.finalize(st);
+  return rc;
+}
+
 }  // namespace
 
 std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* error,
@@ -1022,14 +1048,24 @@ std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* e
   // The database holds clients' data and password hashes: made here, readable
   // by its owner and the installation's group only (SQLite gives its -wal and
   // -shm files the same rights).
-  if (const int made = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0660);
-      made >= 0)
-    close(made);
+  const int made = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0660);
+  if (made >= 0) close(made);
+  // A database this open did not make is checked before anything is written
+  // into it: SQLite takes an empty file for an empty database and writes
+  // into damaged pages until a later read stumbles on them.
+  if (made < 0) {
+    struct stat file {};
+    if (stat(path.c_str(), &file) == 0 && S_ISREG(file.st_mode) && file.st_size == 0) {
+      if (error) *error = path + " is an empty file, not a database";
+      if (failure) *failure = Failure::Corrupt;
+      return nullptr;
+    }
+  }
   const int rc = sq.open_v2(
       path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     if (error) *error = db ? sq.errmsg(db) : "cannot open " + path;
-    if (failure) *failure = FailureOf(rc);
+    if (failure) *failure = FailureOf(rc, db);
     sq.close_v2(db);
     return nullptr;
   }
@@ -1043,10 +1079,20 @@ std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* e
       "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF;"
       " PRAGMA cache_size=-65536;";
   sq.busy_timeout(db, kBusyWaitMs);
+  if (made < 0) {
+    std::string damage;
+    const int checked = QuickCheck(db, &damage);
+    if (checked != SQLITE_OK || !damage.empty()) {
+      if (error) *error = damage.empty() ? std::string(sq.errmsg(db)) : damage;
+      if (failure) *failure = checked == SQLITE_OK ? Failure::Corrupt : FailureOf(checked, db);
+      sq.close_v2(db);
+      return nullptr;
+    }
+  }
   char* msg = nullptr;
   if (sq.exec(db, setup, nullptr, nullptr, &msg) != SQLITE_OK) {
     if (error) *error = msg ? msg : "cannot set up " + path;
-    if (failure) *failure = FailureOf(sq.errcode(db));
+    if (failure) *failure = FailureOf(sq.errcode(db), db);
     sq.free(msg);
     sq.close_v2(db);
     return nullptr;

@@ -4,7 +4,6 @@
 
 #include "foundation/screens/message_lists.h"
 #include "platform/output_file.h"
-#include "platform/paths.h"
 
 namespace velmora {
 
@@ -16,7 +15,7 @@ void MontreMessages(std::initializer_list<const char*> codes) {
 }
 
 void SignaleImportRefuse(std::string_view archive) {
-  RecordFailedOutput("the import of " + NativePath(std::string(archive)) + " (refused)");
+  RecordLostOutput("l'archive " + std::string(archive) + " n'est pas importée.");
 }
 
 }  // namespace velmora

@@ -125,7 +125,7 @@ int InitialiseLogiciel() {
         "Erreur,La bibliothèque Darvole.WDL doit être présente dans le répertoire père.");
     HFTermineCTX();
     TermineModuleWD();
-    throw ArretProgramme("the suite's window library is missing");
+    throw ArretProgramme("la bibliothèque des fenêtres de la suite est absente");
   }
   EnvoieCommandeWD("PROJET,DARVOLE.WDP");
   FenetreMenu = "MENUIM.WDW";

@@ -116,6 +116,7 @@ void TermineLogiciel() {
   ParamLu = {};
   ParamLu[1] = CodeDossierCourant;
   EcritParametre("DERNUMCLI");
+  EcritParametresDeFinDeRun();
   FichierTrace.Close();
   EnvoieCommandeWD("Projet,");
   HFerme("");
@@ -124,6 +125,7 @@ void TermineLogiciel() {
 }
 
 void LibereApresArret() {
+  EcritParametresDeFinDeRun();
   FichierTrace.Close();
   HFerme("");
   LibereZonesGlobales();

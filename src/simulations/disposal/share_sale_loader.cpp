@@ -161,7 +161,7 @@ bool ValeursCessionValables(const ShareSaleStudy& etude, const std::string& cle)
   }
   for (const Valeur& v : valeurs)
     if (!ValeurStockeeValable(v.x, v.limite)) {
-      RefuseEtudeStockee(etudeNommee, v.champ, v.x);
+      RefuseEtudeStockee(etudeNommee, v.champ, v.x, -v.limite, v.limite);
       return false;
     }
   return true;

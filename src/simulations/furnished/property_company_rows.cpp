@@ -48,7 +48,7 @@ bool PrepareImpressionSCI(const std::string& cleSimulation, const char* titre,
     if (d.valeur < d.minimum || d.valeur > kDureeMaximaleSCI) {
       RefuseEtudeStockee("de SCI " + SupprimeBlancs(CopyFrom(cle, 1, 8), 3) + " " +
                              SupprimeBlancs(CopyFrom(cle, 17, 12), 3),
-                         d.champ, d.valeur);
+                         d.champ, d.valeur, d.minimum, kDureeMaximaleSCI);
       return false;
     }
   EffaceTablesFoyerSCI();

@@ -57,7 +57,7 @@ void EnteteRente(const VarianteRenteViagere& v, const std::string& cleSimulation
     etude->contexte = ChargeContexteProduit(DossierCleSimulation(simulation));
     const std::string refus = RefusRenteViagere(etude->charge, etude->contexte);
     if (!refus.empty()) {
-      EnvoieCommandeWD("ERREUR," + TexteCelluleInterfa(refus));
+      RefuseEtudeProduit(simulation, TexteCelluleInterfa(refus));
       return;
     }
     GardeEtudeProduit(cle, simulation, etude);

@@ -41,7 +41,7 @@ bool EcritEntete(Genre genre, const std::string& cleSimulation, int exemplaires,
   std::memcpy(&etude.sim, octets.data(), sizeof etude.sim);
   const std::string refus = RefusCapitalDeces(etude.sim);
   if (!refus.empty()) {
-    EnvoieCommandeWD("ERREUR," + refus);
+    RefuseEtudeProduit(simulation, refus);
     return false;
   }
   const ContexteProduit contexte = ChargeContexteProduit(etude.sim.Dossier.Get());

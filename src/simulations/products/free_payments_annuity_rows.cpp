@@ -47,7 +47,7 @@ void ImprimeEnteteVersLibresRenteViagere(const std::string& cleSimulation, int e
     std::memcpy(&etude.sim, octets.data(), sizeof etude.sim);
     const std::string refus = RefusVersLibresRente(etude.sim);
     if (!refus.empty()) {
-      EnvoieCommandeWD("ERREUR," + refus);
+      RefuseEtudeProduit(simulation, refus);
       return;
     }
     const ContexteProduit contexte = ChargeContexteProduit(etude.sim.Dossier.Get());

@@ -131,7 +131,7 @@ void ImprimeRachatsPartiels(const std::string& codeProduit, int exemplaires,
   std::memcpy(&r, TamponHF("RACHPART"), sizeof r);
   const std::string refus = RefusRachatsPartiels(r);
   if (!refus.empty()) {
-    EnvoieCommandeWD("ERREUR," + refus);
+    RefuseEtudeProduit("RACHPART " + SupprimeBlancs(code, 3), refus);
     return;
   }
   const std::string cle = CleTravail("", cleImpression);

@@ -14,6 +14,7 @@
 #include "foundation/print_jobs/rows/products_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
+#include "platform/output_file.h"
 
 namespace velmora {
 
@@ -45,6 +46,24 @@ std::vector<uint8_t> LitSimulationProduit(const std::string& cleSimulation, size
   }
   const uint8_t* tampon = TamponHF("PRODUITS");
   return std::vector<uint8_t>(tampon, tampon + longueur);
+}
+
+void RefuseEtudeProduit(const std::string& cleSimulation, const std::string& refus) {
+  const std::string cle = CopyFrom(cleSimulation, 1, kLongueurCleSimulation);
+  // "<type> <dossier><sequence>", as the list of the dossier's studies shows it.
+  const std::string etude = TexteSurPourCommande(
+      cle.size() == kLongueurCleSimulation ? SupprimeBlancs(CopyFrom(cle, 1, 8), 3) + " " +
+                            SupprimeBlancs(CopyFrom(cle, 17, 12), 3)
+                      : SupprimeBlancs(cle, 3));
+  std::string pourquoi = refus;
+  // The reason goes on after a colon: "la durée…", not "La durée…".
+  if (pourquoi.size() > 1 && pourquoi[0] >= 'A' && pourquoi[0] <= 'Z' &&
+      !(pourquoi[1] >= 'A' && pourquoi[1] <= 'Z'))
+    pourquoi[0] = static_cast<char>(pourquoi[0] - 'A' + 'a');
+  const std::string message = "L'étude " + etude + " n'est pas imprimée : " + pourquoi;
+  EnvoieCommandeWD("ERREUR," + message);
+  MarqueImpressionIncomplete("la simulation " + etude, message);
+  RecordLostOutput(message);
 }
 
 std::string DossierCleSimulation(const std::string& cleSimulation) {

@@ -22,6 +22,13 @@ inline constexpr int kLongueurDrapeaux = 20;
 // est introuvable.", when there is none.
 std::vector<uint8_t> LitSimulationProduit(const std::string& cleSimulation, size_t longueur);
 
+// A stored study its producer will not compute (refus: why, in French) is
+// left out of the print: the adviser is told which study and why, no file is
+// saved from the print that lacks it, and the run's status says so.
+// cleSimulation: a stored simulation's key (28 characters), or the study as
+// the adviser finds it ("RACHPART 010000011003").
+void RefuseEtudeProduit(const std::string& cleSimulation, const std::string& refus);
+
 // The dossier code a simulation key carries (characters 17 to 25).
 std::string DossierCleSimulation(const std::string& cleSimulation);
 

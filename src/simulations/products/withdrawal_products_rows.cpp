@@ -75,7 +75,7 @@ void EnteteRetraits(const VarianteRetraits& v, const std::string& cleSimulation,
     etude->contexte = ChargeContexteProduit(DossierCleSimulation(simulation));
     const std::string refus = RefusRetraits(etude->travail, etude->contexte);
     if (!refus.empty()) {
-      EnvoieCommandeWD("ERREUR," + TexteCelluleInterfa(refus));
+      RefuseEtudeProduit(simulation, TexteCelluleInterfa(refus));
       return;
     }
     GardeEtudeProduit(cle, simulation, etude);

@@ -111,7 +111,7 @@ bool DureeProjectionRefusee(const XProjection& p, const std::string& codeClient)
   const int duree = p.Stockee.Duree.Get();
   if (duree >= 0 && duree <= kAnneesProjection) return false;
   RefuseEtudeStockee("de projection XPROJECT " + SupprimeBlancs(CopyFrom(codeClient, 1, 9), 3) + "001",
-                     "durée de la projection", duree);
+                     "durée de la projection", duree, 0, kAnneesProjection);
   return true;
 }
 
@@ -365,7 +365,8 @@ std::string PrepareImpProject(const std::string& codeClient, XProjection* projec
   if (!raison.empty()) {
     // No study is saved without its projection.
     MarqueImpressionIncomplete(kCodeImpressionProjection);
-    RecordFailedOutput("the projection's rows (" + std::string(kCodeImpressionProjection) + ")");
+    RecordLostOutput("les lignes de la projection (" + std::string(kCodeImpressionProjection) +
+                     ") n'ont pas pu être enregistrées.");
   }
   if (desaccord) std::rethrow_exception(desaccord);
   return cle;

@@ -21,8 +21,11 @@ struct RegleChampEtude {
   const char* unite;  // as the refusal says it
 };
 
-// The entry screen's nine digits.
-inline constexpr double kMontantSaisieMaximum = 999999999;
+// The entry screen's nine digits, as far as the record's single holds them:
+// above 2^24 a single keeps every other whole number, and 999 999 999 would
+// be stored as 1 000 000 000, past the bound. The largest nine-digit single.
+inline constexpr double kMontantSaisieMaximum = 999999936;
+static_assert(static_cast<double>(static_cast<float>(kMontantSaisieMaximum)) == kMontantSaisieMaximum);
 
 inline constexpr RegleChampEtude kReglesEtude[] = {
     {"VALACQ", "prix d'acquisition", offsetof(RSimAcquisImmoNv, VALACQ), false, 0, kMontantSaisieMaximum, "€"},

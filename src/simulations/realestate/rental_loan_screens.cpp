@@ -266,8 +266,10 @@ void LitEmpruntsEtude() {
       if (!HorsRegle(champ + n, x)) item.Set(static_cast<float>(x));
     };
     const auto entier = [&n](const char* champ) {
-      const int x = LitEntier(champ + n);
-      return HorsRegle(champ + n, x) ? 0 : x;
+      const double x = LitNombreEntier(champ + n);
+      // Past an earlier refusal nothing is stored: x need only stay a number.
+      if (HorsRegle(champ + n, x) || !(std::fabs(x) <= kMoisEmprunt)) return 0;
+      return static_cast<int>(x);
     };
     reel(l.MTTEMP, "MTTEMP");
     const int echeances = entier("NBECHEMP");

@@ -75,6 +75,13 @@ inline int LitEntier(const std::string& champ) {
   NoteLecture(champ, ZoneSaisie::Genre::Entier);
   return ConvertitEnEntier(Lit(champ));
 }
+// A whole number as the window's check reads it, "1e9" a billion and not 0,
+// for the field's rule to judge; 0 when it is no number (told apart).
+inline double LitNombreEntier(const std::string& champ) {
+  NoteLecture(champ, ZoneSaisie::Genre::Entier);
+  long double x = 0;
+  return LitReelSaisi(Lit(champ), x) ? static_cast<double>(x) : 0;
+}
 inline std::string LitDate(const std::string& champ) {
   NoteLecture(champ, ZoneSaisie::Genre::Date);
   return Lit(champ);

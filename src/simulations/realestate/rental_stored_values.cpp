@@ -29,6 +29,7 @@ void ValeursEtude(ReleveValeurs& r) {
   using R = RSimAcquisImmoNv;
   SelonRegles(r, kReglesEtude);
   SelonRegles(r, kReglesTauxEtude);
+  r.CourtEntre("durée de la simulation", offsetof(R, DUREE), 1, kAnneesEtude);
   r.SimpleEntre("travaux", offsetof(R, MTTTRAV), 0, kLimiteMontant, kAnneesEtude);
   r.SimpleEntre("loyers", offsetof(R, REVENUS), 0, kLimiteMontant, kAnneesEtude);
   r.SimpleEntre("charges", offsetof(R, CHARGES), 0, kLimiteMontant, kAnneesEtude);

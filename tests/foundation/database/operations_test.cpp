@@ -976,17 +976,18 @@ namespace velmora {
 namespace {
 
 // The store's disk fills in the middle of a group of writes: whatever was
-// being written, the adviser is told that the disk is full, once in the
-// operation, with the database's folder; the run's status says an output
-// failed, and nothing of the group is kept.
-TEST_F(OperationsHFTest, AFullDiskIsSaidOnceAnOperationWithItsCause) {
+// being written, the adviser is told that the disk is full, once in the run
+// however many operations fail on it after, with the database's folder; the
+// run's status says an output failed, and nothing of the group is kept.
+TEST_F(OperationsHFTest, AFullDiskIsSaidOnceARunWithItsCause) {
   AjouteClient("010000011", "A");
   ASSERT_EQ(HErreur(), 0);
   HFerme("");
   ASSERT_EQ(setenv("VELMORA_STORE_FAULT", "full", 1), 0);
   ForgetFailedOutputs();
   testing::ScriptedHostForTest hote("");
-  {
+  for (int operation = 0; operation < 3; ++operation) {
+    CountUserAction();
     TransactionHF groupe;
     for (int i = 2; i < 400; ++i)
       AjouteClient("01" + std::to_string(100000 + i).substr(0, 6) + "1", std::string(30, 'N'));

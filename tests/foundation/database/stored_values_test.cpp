@@ -72,15 +72,17 @@ TEST_F(ValeursStockeesTest, TheFirstImpossibleValueIsNamedWithItsStudy) {
       {"-infinite amount", [](std::vector<uint8_t>& r) { Fixe(r, kMontant, -INFINITY); },
        "montant", "est infinie"},
       {"1e20 amount", [](std::vector<uint8_t>& r) { Fixe(r, kMontant, 1e20f); }, "montant",
-       "(1e+20) est hors des limites"},
+       "(1 \xD7 10^20) est hors des limites admises"" (de -1 000 000 000 000 \xE0 1 000 000 000 000)"},
       {"amount at its limit", [](std::vector<uint8_t>& r) { Fixe(r, kMontant, -1e12f); }, nullptr,
        nullptr},
       {"rate of 20 000 %", [](std::vector<uint8_t>& r) { Fixe(r, kTaux, 20000.0f); }, "taux",
-       "(20000) est hors des limites"},
+       "(20 000) est hors des limites admises"" (de -10 000 \xE0 10 000)"},
+      {"rate with decimals", [](std::vector<uint8_t>& r) { Fixe(r, kTaux, -10000.25f); }, "taux",
+       "(-10 000,25) est hors des limites admises (de -10 000 \xE0 10 000)"},
       {"1e300 in year 3", [](std::vector<uint8_t>& r) { Fixe(r, kAnnees + 16, 1e300); },
-       "versements (ann\xE9" "e 3)", "(1e+300) est hors des limites"},
+       "versements (ann\xE9" "e 3)", "(1 \xD7 10^300) est hors des limites admises"" (de -1 000 000 000 000 \xE0 1 000 000 000 000)"},
       {"-1e300 in year 1", [](std::vector<uint8_t>& r) { Fixe(r, kAnnees, -1e300); },
-       "versements (ann\xE9" "e 1)", "(-1e+300) est hors des limites"},
+       "versements (ann\xE9" "e 1)", "(-1 \xD7 10^300) est hors des limites admises"" (de -1 000 000 000 000 \xE0 1 000 000 000 000)"},
       {"NaN in year 2",
        [](std::vector<uint8_t>& r) { Fixe(r, kAnnees + 8, std::numeric_limits<double>::quiet_NaN()); },
        "versements (ann\xE9" "e 2)", "n'est pas un nombre"},
@@ -88,7 +90,7 @@ TEST_F(ValeursStockeesTest, TheFirstImpossibleValueIsNamedWithItsStudy) {
        [](std::vector<uint8_t>& r) { Fixe(r, kAnnees + 8, -std::numeric_limits<double>::infinity()); },
        "versements (ann\xE9" "e 2)", "est infinie"},
       {"lowest count", [](std::vector<uint8_t>& r) { Fixe(r, kNombre, INT32_MIN); },
-       "nombre de parts", "(-2.14748e+09) est hors des limites"},
+       "nombre de parts", "(-2 147 483 648) est hors des limites admises (de -999 \xE0 999)"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -102,7 +104,7 @@ TEST_F(ValeursStockeesTest, TheFirstImpossibleValueIsNamedWithItsStudy) {
     ASSERT_TRUE(refus.has_value());
     EXPECT_EQ(refus->etude, "d'essai ESSAI000 AB1234561002");
     EXPECT_EQ(refus->valeur.champ, c.champ);
-    EXPECT_EQ(CeQueVautLaValeur(refus->valeur.x), c.valeur);
+    EXPECT_EQ(refus->valeur.CeQuElleVaut(), c.valeur);
   }
 }
 
@@ -239,11 +241,11 @@ TEST_F(EtudeImprimableTest, WhatThePrintReadsWithTheStudyIsCheckedWithIt) {
                                        "enregistr\xE9" "e pour \xAB taux \xBB est infinie."},
       {"ESSAI000        AB1234561003", nullptr},
       {"ESSAI000        AB1234561002", "de d\xE9tail DETESSAI AB1234561002 n'est pas imprim\xE9" "e : la "
-                                       "valeur enregistr\xE9" "e pour \xAB montant \xBB (1e+30) est hors "
-                                       "des limites."},
+                                       "valeur enregistr\xE9" "e pour \xAB montant \xBB (1 \xD7 10^30) est hors "
+                                       "des limites admises (de -1 000 000 000 000 \xE0 1 000 000 000 000)."},
       {"ESSAI000        AB1234561003, ESSAI000        AB1234561002,", "de d\xE9tail DETESSAI "
        "AB1234561002 n'est pas imprim\xE9" "e : la valeur enregistr\xE9" "e pour \xAB montant \xBB "
-       "(1e+30) est hors des limites."},
+       "(1 \xD7 10^30) est hors des limites admises (de -1 000 000 000 000 \xE0 1 000 000 000 000)."},
       {"ESSAIC          AB1234561002,ESSAI000        AB1234561003", nullptr},
   };
   for (const auto& c : cas) {
@@ -321,7 +323,7 @@ TEST_F(EtudeImprimableTest, AStudyInAFileOfItsOwnIsJudgedForEachPersonOfTheHouse
       {"AB1234561", "Madelin MADELIN AB1234562 n'est pas imprim\xE9" "e : la valeur enregistr\xE9" "e "
                     "pour \xAB cotisation (ann\xE9" "e 2) \xBB est infinie."},
       {"CD1234561", "Madelin MADELIN CD1234561 n'est pas imprim\xE9" "e : la valeur enregistr\xE9" "e "
-                    "pour \xAB frais \xBB (20000) est hors des limites."},
+                    "pour \xAB frais \xBB (20 000) est hors des limites admises (de -10 000 \xE0 10 000)."},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.personne);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -639,6 +640,65 @@ TEST(StoreOpen, TheDatabaseAndItsLockAreNeverEveryones) {
     EXPECT_EQ(mode(folder + "/velmora.lck"), 0640u);
   }
   std::filesystem::remove_all(folder);
+}
+
+std::string Bytes(const std::string& path) {
+  std::string bytes;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
+    std::fclose(f);
+  }
+  return bytes;
+}
+
+// A database file that is not a sound one is refused as damaged before
+// anything is written into it: its bytes stay as they were, no log is made
+// beside it.
+TEST(StoreOpen, ADamagedDatabaseIsRefusedAndLeftAsItWas) {
+  struct Cas {
+    const char* nom;
+    void (*abime)(const std::string& path);
+  };
+  const Cas cas[] = {
+      {"an empty file", [](const std::string& path) { std::filesystem::resize_file(path, 0); }},
+      {"garbage over the pages after the first",
+       [](const std::string& path) {
+         FILE* f = std::fopen(path.c_str(), "r+b");
+         std::fseek(f, 4096, SEEK_SET);
+         for (int i = 0; i < 3 * 4096; ++i) std::fputc((i * 7919) & 0xff, f);
+         std::fclose(f);
+       }},
+      {"garbage over the header",
+       [](const std::string& path) {
+         FILE* f = std::fopen(path.c_str(), "r+b");
+         std::fputs("not a database at all, only text", f);
+         std::fclose(f);
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TempFolder dir;
+    const std::string path = dir.path() + "/" + kDatabaseFileName;
+    {
+      auto db = Open(dir.path());
+      ASSERT_EQ(db->CreateTable(kRows), Status::Ok);
+      ASSERT_EQ(db->Begin(), Status::Ok);
+      for (int i = 0; i < 400; ++i) Add(*db, "k" + std::to_string(i), std::string(200, 'r'));
+      ASSERT_EQ(db->Commit(), Status::Ok);
+    }
+    ASSERT_GT(std::filesystem::file_size(path), 4u * 4096);
+    std::filesystem::remove(path + "-wal");
+    std::filesystem::remove(path + "-shm");
+    c.abime(path);
+    const std::string avant = Bytes(path);
+    std::string error;
+    Failure failure = Failure::None;
+    EXPECT_FALSE(OpenDatabase(dir.path(), &error, &failure));
+    EXPECT_EQ(failure, Failure::Corrupt) << error;
+    EXPECT_EQ(Bytes(path), avant);
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+  }
 }
 
 TEST(StoreOpen, RefusesAMissingFolder) {

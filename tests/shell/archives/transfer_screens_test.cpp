@@ -286,7 +286,7 @@ TEST_F(Transferts, AnArchiveWhoseStudyHoldsAnImpossibleAmountIsRefused) {
   const Cas cas[] = {
       {"NaN price", std::numeric_limits<float>::quiet_NaN(), "n'est pas un nombre"},
       {"infinite price", std::numeric_limits<float>::infinity(), "est infinie"},
-      {"price of 1e20", 1e20f, "(1e+20) est hors des limites"},
+      {"price of 1e20", 1e20f, "(1 \xD7 10^20) est hors des limites admises (de 0 \xE0 999 999 936)"},
       {"sound price", 180000.0f, nullptr},
   };
   for (const Cas& c : cas) {
@@ -298,6 +298,8 @@ TEST_F(Transferts, AnArchiveWhoseStudyHoldsAnImpossibleAmountIsRefused) {
     EcritTexteItemHF("PRODUITS", 3, "CD0000301");
     EcritTexteItemHF("PRODUITS", 4, "001");
     std::memcpy(TamponHF("PRODUITS") + offsetof(RSimAcquisImmoNv, VALACQ), &c.prix, 4);
+    const int16_t duree = 10;
+    std::memcpy(TamponHF("PRODUITS") + offsetof(RSimAcquisImmoNv, DUREE), &duree, 2);
     HAjoute("PRODUITS");
     EnvironnementArchives().repertoireDonnees = autre;
     std::string code = "CD0000301";
@@ -355,8 +357,8 @@ TEST_F(Transferts, AnArchiveWhoseMadelinPerpOrIfiAnalysisHoldsAnImpossibleValueI
          EcritReelItemHF("MADELIN", 8, 1e20f, 1);
          HAjoute("MADELIN");
        },
-       "\xAB cotisation (ann\xE9" "e 2) \xBB de l'\xE9tude Madelin MADELIN CD0000301 (1e+20) est "
-       "hors des limites"},
+       "\xAB cotisation (ann\xE9" "e 2) \xBB de l'\xE9tude Madelin MADELIN CD0000301 (1 \xD7 10^20) est "
+       "hors des limites admises (de -1 000 000 000 000 \xE0 1 000 000 000 000)"},
       {"PRODUITS", "CLIPROD",
        [] {
          HRaz("PRODUITS");

@@ -285,7 +285,8 @@ TEST_F(ShareSaleRows, ImpossibleStoredValuesRefuseTheStudy) {
   const Cas cas[] = {
       {"lowest int quantity",
        [](ShareSaleStudy& e) { e.detail.FixeNombre<int32_t>(d::QuantiteLot(1, 2), INT32_MIN); },
-       "quantit\xE9 du lot 2 (personne 1) \xBB (-2.14748e+09) est hors des limites"},
+       "quantit\xE9 du lot 2 (personne 1) \xBB (-2 147 483 648) est hors des limites admises (de "
+       "-999 999 999 \xE0 999 999 999)"},
       {"NaN unit price",
        [](ShareSaleStudy& e) { e.detail.FixeNombre<float>(d::PrixUnitaireLot(1, 1), NAN); },
        "prix unitaire du lot 1 (personne 1) \xBB n'est pas un nombre"},
@@ -294,7 +295,7 @@ TEST_F(ShareSaleRows, ImpossibleStoredValuesRefuseTheStudy) {
        "frais du lot 1 (personne 1) \xBB est infinie"},
       {"1e300 company value",
        [](ShareSaleStudy& e) { e.simulation.FixeNombre<double>(f::ValeurEntreprise, 1e300); },
-       "valeur de l'entreprise \xBB (1e+300) est hors des limites"},
+       "valeur de l'entreprise \xBB (1 \xD7 10^300) est hors des limites admises (de -1 000 000 000 000 \xE0 1 000 000 000 000)"},
       {"a sound study", [](ShareSaleStudy&) {}, nullptr},
   };
   for (const Cas& c : cas) {

@@ -256,13 +256,13 @@ TEST_F(LignesSCITest, AStoredDurationTheTablesCannotHoldIsRefused) {
   const char* etude = "dur\xE9" "e de l'\xE9tude";
   const char* usufruit = "dur\xE9" "e du d\xE9membrement";
   const Cas refuses[] = {
-      {97, 32767, "1", etude, "(32767) est hors des limites"},
-      {97, 99, "4", etude, "(99) est hors des limites"},
-      {97, 150, "3", etude, "(150) est hors des limites"},
-      {97, 0, "1", etude, "(0) est hors des limites"},
-      {97, -7, "5", etude, "(-7) est hors des limites"},
-      {99, 32767, "3", usufruit, "(32767) est hors des limites"},
-      {99, -1, "2", usufruit, "(-1) est hors des limites"},
+      {97, 32767, "1", etude, "(32 767) est hors des limites admises (de 1 \xE0 98)"},
+      {97, 99, "4", etude, "(99) est hors des limites admises (de 1 \xE0 98)"},
+      {97, 150, "3", etude, "(150) est hors des limites admises (de 1 \xE0 98)"},
+      {97, 0, "1", etude, "(0) est hors des limites admises (de 1 \xE0 98)"},
+      {97, -7, "5", etude, "(-7) est hors des limites admises (de 1 \xE0 98)"},
+      {99, 32767, "3", usufruit, "(32 767) est hors des limites admises (de 0 \xE0 98)"},
+      {99, -1, "2", usufruit, "(-1) est hors des limites admises (de 0 \xE0 98)"},
   };
   for (const Cas& c : refuses) {
     SCOPED_TRACE(std::to_string(c.offset) + ": " + std::to_string(c.duree));

@@ -8,6 +8,8 @@
 #include "calc/dossier_fixture.h"
 #include "common/scripted_host_support.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/print_rows.h"
+#include "platform/output_file.h"
 #include "simulations/products/annuity_products_computation.h"
 #include "simulations/products/household_tax.h"
 #include "simulations/products/producers.h"
@@ -464,15 +466,25 @@ TEST_F(AnnuityProductsRowsTest, AFailedTaxIsToldOnceAndTheEnteredRateKept) {
   EXPECT_NE(rentes[0].find(",29.60,"), std::string::npos) << rentes[0];
 }
 
+// The study is left out by name: no file is saved short of it, and the
+// run's status says so.
 TEST_F(AnnuityProductsRowsTest, APartnerMissingFromTheDossierStopsTheStudy) {
   Etude(10, "O");
   HLitRecherche("CLIENT", "CODCLI", "010000012");
   HSupprime("CLIENT");
+  OublieImpressionIncomplete();
+  ForgetFailedOutputs();
   testing::ScriptedHostForTest hote("");
   Imprime();
   EXPECT_TRUE(testing::LignesInterfa(cle).empty());
-  EXPECT_EQ(hote.Commands(), std::vector<std::string>{
-                                 "ERREUR,La personne 010000012 est introuvable dans le dossier."});
+  const std::string refus = "L'\xE9tude PPRENTVI " + std::string(testing::kDossierProduits) +
+                            "001 n'est pas imprim\xE9" "e : la personne 010000012 est "
+                            "introuvable dans le dossier.";
+  EXPECT_EQ(hote.Commands(), std::vector<std::string>{"ERREUR," + refus});
+  EXPECT_EQ(RaisonImpressionIncomplete(), refus);
+  EXPECT_FALSE(FailedOutputs().empty());
+  OublieImpressionIncomplete();
+  ForgetFailedOutputs();
 }
 
 }  // namespace

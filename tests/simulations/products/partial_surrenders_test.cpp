@@ -9,6 +9,7 @@
 #include "common/scripted_host_support.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/print_rows.h"
 #include "foundation/database/work_areas.h"
 #include "simulations/products/household_tax.h"
 #include "simulations/products/partial_surrenders_store.h"
@@ -215,8 +216,10 @@ TEST_F(PartialSurrendersRowsTest, TheHouseholdsStoredRateIsRefreshedWhereItsTaxD
   EXPECT_EQ(impot.appels, std::vector<std::string>{"taux|010000013|2024"});
 }
 
+// A refused contract is left out by name: no file is saved short of it.
 TEST_F(PartialSurrendersRowsTest, AMissingOrRefusedContractWritesNothing) {
   Charge("RACHPART", "record\n  1 = 010000011\n  2 = 003\n  4 = 101\n");
+  OublieImpressionIncomplete();
   testing::ScriptedHostForTest hote("");
   ImprimeRachatsPartiels("010000011", 1, cle);   // a short code lands on nothing
   ImprimeRachatsPartiels("010000011002", 1, cle);
@@ -229,7 +232,10 @@ TEST_F(PartialSurrendersRowsTest, AMissingOrRefusedContractWritesNothing) {
   EXPECT_EQ(erreurs, (std::vector<std::string>{
                          "ERREUR,La simulation 010000011 est introuvable.",
                          "ERREUR,La simulation 010000011002 est introuvable.",
-                         "ERREUR,La derni\xE8re ann\xE9" "e du contrat (101) d\xE9passe 100 ans."}));
+                         "ERREUR,L'\xE9tude RACHPART 010000011003 n'est pas imprim\xE9" "e : la "
+                         "derni\xE8re ann\xE9" "e du contrat (101) d\xE9passe 100 ans."}));
+  EXPECT_EQ(RaisonImpressionIncomplete(), erreurs.back().substr(7));
+  OublieImpressionIncomplete();
 }
 
 TEST_F(PartialSurrendersRowsTest, TheCalculationLibraryEntryFillsTheSharedTable) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/scripted_host_support.h"
+#include "foundation/database/stored_values.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/text/conversions.h"
@@ -21,6 +22,7 @@
 #include "simulations/realestate/rental_loans.h"
 #include "simulations/realestate/rental_screens_g52.h"
 #include "simulations/realestate/rental_side_account.h"
+#include "simulations/realestate/rental_stored_values.h"
 
 namespace velmora {
 namespace {
@@ -116,7 +118,7 @@ TEST_F(EcranEtudeTest, OutOfRangeEntriesAreRefusedAndKeepTheirLastValue) {
       // Left in, the price would reach the chart program as an infinity.
       {"a price of 1e300", " set VALACQ = 1e300\n",
        "ERREUR,La valeur « 1e300 » saisie pour « Prix d'acquisition » doit être comprise entre 0 "
-       "et 999 999 999 €."},
+       "et 999 999 936 €."},
   };
   for (const Cas& c : cas) {
     ReinitialiseEtudeImmo();
@@ -145,19 +147,30 @@ TEST_F(EcranEtudeTest, AValueOutsideItsRuleKeepsTheWindowOpenAndStoresNothing) {
   const Cas cas[] = {
       {" set VALACQ = -150000\n",
        "ERREUR,La valeur « -150000 » saisie pour « Prix d'acquisition » doit être comprise entre 0 "
-       "et 999 999 999 €."},
+       "et 999 999 936 €."},
       {" set VALACQ = 1000000000\n",
        "ERREUR,La valeur « 1000000000 » saisie pour « Prix d'acquisition » doit être comprise entre "
-       "0 et 999 999 999 €."},
+       "0 et 999 999 936 €."},
       {" select TYPEEMP1 = 2\n set MTTEMP1 = 150000\n set TAUXEMP1 = 150\n",
        "ERREUR,La valeur « 150 » saisie pour « Taux annuel (emprunt 1) » doit être comprise entre 0 "
        "et 100 %."},
       {" select TYPEEMP1 = 2\n set MTTEMP1 = 150000\n set NBECHEMP1 = -150000\n",
        "ERREUR,La valeur « -150000 » saisie pour « Nombre de mensualités (emprunt 1) » doit être "
        "comprise entre 0 et 360 mois."},
+      // Read as 0 months, they stored a loan with no schedule.
+      {" select TYPEEMP1 = 2\n set MTTEMP1 = 180000\n set NBECHEMP1 = 1e9\n",
+       "ERREUR,La valeur « 1e9 » saisie pour « Nombre de mensualités (emprunt 1) » doit être "
+       "comprise entre 0 et 360 mois."},
+      {" select TYPEEMP1 = 2\n set MTTEMP1 = 180000\n set NBECHEMP1 = 1e20\n",
+       "ERREUR,La valeur « 1e20 » saisie pour « Nombre de mensualités (emprunt 1) » doit être "
+       "comprise entre 0 et 360 mois."},
+      // A single holds it as 1 000 000 000: the bound said is one it holds.
+      {" set VALACQ = 999999999\n",
+       "ERREUR,La valeur « 999999999 » saisie pour « Prix d'acquisition » doit être comprise entre "
+       "0 et 999 999 936 €."},
       {" select TYPEEMP1 = 2\n set MTTEMP1 = -5\n",
        "ERREUR,La valeur « -5 » saisie pour « Montant emprunté (emprunt 1) » doit être comprise "
-       "entre 0 et 999 999 999 €."},
+       "entre 0 et 999 999 936 €."},
       {" set INFLATION = 1e20\n",
        "ERREUR,La valeur « 1e20 » saisie pour « Inflation (%) » doit être comprise entre -100 et "
        "100 %."},
@@ -231,25 +244,41 @@ TEST_F(EcranEtudeTest, AFieldHoldingNoNumberIsRefusedByName) {
 
 // What the window shows of a stored study reads back as it was: saved again
 // unchanged, nothing is refused and the figures stay.
+// The largest price the window admits is one the record's single holds: the
+// study saved with it is saved again, and printed, as it was typed.
 TEST_F(EcranEtudeTest, AStudySavedAgainUnchangedIsNeverRefused) {
-  testing::ScriptedHostForTest saisie(
-      "window VELMORARF\n set VALACQ = 1 234 567,89\n set INFLATION = 1,5\n set REVENUS,2 = 9 600\n"
-      " select TYPEEMP1 = 2\n set MTTEMP1 = 150000\n set TAUXEMP1 = 3,40\n set NBECHEMP1 = 240\n"
-      " key RET\n");
-  std::string onglet = "BT1";
-  EditeSimAcquisImmoRF(kCleEcran, "UPD", onglet);
-  ASSERT_EQ(onglet, "RET");
-  ReinitialiseEtudeImmo();
-  testing::ScriptedHostForTest hote("window VELMORARF\n key BT7\nwindow VELMORARF\n key RET\n");
-  EditeSimAcquisImmoRF(kCleEcran, "UPD", onglet);
-  EXPECT_EQ(onglet, "RET");
-  EXPECT_EQ(Compte(hote, "ERREUR,"), 0u);
-  Recharge(kCleEcran);
-  EXPECT_FLOAT_EQ(SimAcquisImmoNv.VALACQ.Get(), 1234567.89f);
-  EXPECT_FLOAT_EQ(SimAcquisImmoNv.INFLATION.Get(), 1.5f);
-  EXPECT_FLOAT_EQ(SimAcquisImmoNv.REVENUS[1].Get(), 9600);
-  EXPECT_FLOAT_EQ(EmpruntsEtude[0].TAUXEMP.Get(), 3.4f);
-  EXPECT_EQ(EmpruntsEtude[0].NBECHEMP.Get(), 240);
+  struct Cas {
+    const char* prix;
+    float attendu;
+  };
+  for (const Cas c : {Cas{"1 234 567,89", 1234567.89f}, Cas{"999 999 936", 999999936.0f}}) {
+    SCOPED_TRACE(c.prix);
+    ReinitialiseEtudeImmo();
+    testing::ScriptedHostForTest saisie(
+        std::string("window VELMORARF\n set VALACQ = ") + c.prix +
+        "\n set INFLATION = 1,5\n set REVENUS,2 = 9 600\n"
+        " select TYPEEMP1 = 2\n set MTTEMP1 = 150000\n set TAUXEMP1 = 3,40\n set NBECHEMP1 = 240\n"
+        " key RET\n");
+    std::string onglet = "BT1";
+    EditeSimAcquisImmoRF(kCleEcran, "UPD", onglet);
+    ASSERT_EQ(onglet, "RET");
+    ReinitialiseEtudeImmo();
+    testing::ScriptedHostForTest hote("window VELMORARF\n key BT7\nwindow VELMORARF\n key RET\n");
+    EditeSimAcquisImmoRF(kCleEcran, "UPD", onglet);
+    EXPECT_EQ(onglet, "RET");
+    EXPECT_EQ(Compte(hote, "ERREUR,"), 0u);
+    Recharge(kCleEcran);
+    EXPECT_FLOAT_EQ(SimAcquisImmoNv.VALACQ.Get(), c.attendu);
+    // Read back as every print reads it, the price keeps its field's rule.
+    EnregistreValeursEtudesLocatives();
+    EXPECT_FALSE(ValeurEtudeImpossible(reinterpret_cast<const uint8_t*>(&SimAcquisImmoNv),
+                                       sizeof SimAcquisImmoNv));
+    ReinitialiseValeursEtudes();
+    EXPECT_FLOAT_EQ(SimAcquisImmoNv.INFLATION.Get(), 1.5f);
+    EXPECT_FLOAT_EQ(SimAcquisImmoNv.REVENUS[1].Get(), 9600);
+    EXPECT_FLOAT_EQ(EmpruntsEtude[0].TAUXEMP.Get(), 3.4f);
+    EXPECT_EQ(EmpruntsEtude[0].NBECHEMP.Get(), 240);
+  }
 }
 
 TEST_F(EcranEtudeTest, SharesAndTheReductionCeilingAreNormalised) {
