@@ -76,7 +76,8 @@ bool AllLower(const std::string& w) {
 // A word in small letters in the plural: its "s" is no singular's
 // ("temps", "cours", "fonds", "frais", "prix") nor a verb's ("versons").
 bool Plural(const std::string& w) {
-  if (!AllLower(w) || w.size() < 4 || w.back() != 's') return false;
+  // A compound's number is its own ("compte-titres").
+  if (!AllLower(w) || w.size() < 4 || w.back() != 's' || w.find('-') != std::string::npos) return false;
   for (const char* end : {"ss", "ais", "ois", "as", "os", "is", "\xE8s", "ons", "ez"})
     if (EndsWith(w, end)) return false;
   if (EndsWith(w, "us") && !EndsWith(w, "nus") && !EndsWith(w, "\xE9us")) return false;
@@ -220,6 +221,9 @@ bool AnnouncesAList(const std::string& line) {
   if (w.size() < 5) return false;
   for (size_t k = 1; k < w.size(); ++k)
     if (!NextInSentence(w, k)) return false;
+  // A chart under it shows in no text.
+  const std::string low = Lowered(t);
+  if (low.find("graphe") != std::string::npos || low.find("graphique") != std::string::npos) return false;
   return Lower(static_cast<unsigned char>(w[w.size() - 2].text[0]));
 }
 
