@@ -517,9 +517,9 @@ void ChapitresSuccession::ImprimeCalculDroits(Tsimpression& s, const std::string
   if (rien) {
     r_.NouvelleLigne();
     s.AppliqueStyle("TEXTE2");
-    ParagrapheSuccession(s, std::string(heritierHomme_ ? "Décédé" : "Décédée") +
-                                " avant le défunt, cet héritier ne reçoit rien : sa part revient par "
-                                "représentation à ses descendants.");
+    ParagrapheSuccession(s, std::string(heritierHomme_ ? "Décédé avant le défunt, cet héritier"
+                                                       : "Décédée avant le défunt, cette héritière") +
+                                " ne reçoit rien : sa part revient par représentation à ses descendants.");
     r_.NouvelleLigne();
     return;
   }
