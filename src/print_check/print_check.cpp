@@ -12,6 +12,8 @@
 #include <sstream>
 #include <tuple>
 
+#include "print_check/reading_rules.h"
+
 namespace velmora::print_check {
 
 // Windows-1252 letters: ASCII ones, the accented block and the few letters
@@ -859,6 +861,8 @@ const char* KindName(Kind kind) {
     case Kind::EmptyPage: return "empty-page";
     case Kind::EmptyColumn: return "empty-column";
     case Kind::Fact: return "fact";
+    case Kind::Cover: return "cover";
+    case Kind::OldName: return "old-name";
   }
   return "?";
 }
@@ -869,7 +873,7 @@ bool KindFromName(const std::string& name, Kind* kind) {
                  Kind::Spelling, Kind::BrokenWord, Kind::Shortened, Kind::SignBlank,
                  Kind::Thousands, Kind::Glued, Kind::DoubleStop, Kind::Zero, Kind::Agreement,
                  Kind::Placeholder, Kind::BlankStop, Kind::Accent, Kind::EmptyPage, Kind::EmptyColumn,
-                 Kind::Fact}) {
+                 Kind::Fact, Kind::Cover, Kind::OldName}) {
     if (name == KindName(k)) {
       *kind = k;
       return true;
@@ -1005,13 +1009,18 @@ std::string AgreementIn(const std::string& line) {
     if (!lower || w.size() < 3) continue;
     const unsigned char last = static_cast<unsigned char>(w.back());
     if (last == 's' || last == 'x' || last == 'z') continue;
+    // An ordinal before the plural it counts ("aux quatri\xE8me \xE0 avant-dernier alin\xE9" "as").
+    if (w.size() > 4 && w.compare(w.size() - 4, 4, "i\xE8me") == 0) continue;
     if (In(w, {"quatre", "cinq", "sept", "huit", "neuf", "onze", "douze", "treize", "quatorze", "quinze",
                "seize", "vingt", "trente", "quarante", "cinquante", "soixante", "cent", "mille", "non",
                "prorata"}))
       continue;
     if (det == "les") {
       const std::string before = k >= 2 ? Lowered(words[k - 2].text) : "";
-      if (In(before, {"il", "elle", "on", "nous", "vous", "ils", "elles", "qui", "que", "ne", "je", "tu", "se"}) ||
+      const bool asked = before.size() > 5 && (before.compare(before.size() - 5, 5, "-vous") == 0 ||
+                                                before.compare(before.size() - 5, 5, "-nous") == 0);
+      if (asked ||
+          In(before, {"il", "elle", "on", "nous", "vous", "ils", "elles", "qui", "que", "ne", "je", "tu", "se"}) ||
           (before.size() > 1 && IsApostrophe(static_cast<unsigned char>(before.back()))))
         continue;
       // A subject before it: "le dossier les porte", "l'administration les prend".
@@ -1191,6 +1200,11 @@ std::vector<Finding> CheckText(const std::string& file, const std::string& text,
       if (const std::string s = DoubleStopIn(line); !s.empty()) add(i, Kind::DoubleStop, t, s);
       if (const std::string z = ZeroAt(lines, i); !z.empty()) add(i, Kind::Zero, t, z);
       if (const std::string w = RepeatedOverBreak(lines, i); !w.empty()) add(i, Kind::RepeatedWord, t, w);
+      for (const LineFinding& r : ReadingFindingsAt(pageLines, p, i))
+        if (std::none_of(findings.begin(), findings.end(), [&](const Finding& f) {
+              return f.page == static_cast<int>(p + 1) && f.line == static_cast<int>(i + 1) && f.kind == r.kind;
+            }))
+          add(i, r.kind, t, r.detail);
       for (const PageWord& pw : wordsAt[i]) {
         const std::string& w = pw.word.text;
         const bool broken = !pw.right.empty();
@@ -1216,6 +1230,9 @@ std::vector<Finding> CheckText(const std::string& file, const std::string& text,
       previousIndent = indent;
     }
   }
+  for (const CoverSection& c : CoverSectionsNotPrinted(pageLines))
+    findings.push_back({file, static_cast<int>(c.page + 1), static_cast<int>(c.line + 1), Kind::Cover, c.text,
+                        "listed on its cover, printed by no page after it"});
   return findings;
 }
 
@@ -1470,6 +1487,10 @@ std::vector<Finding> SpellLiterals(const std::string& file, const std::string& s
       for (const std::string& part : PartsOf(w)) partsKnown = partsKnown && (part.size() < 2 || known(part));
       if (!partsKnown) findings.push_back({file, 1, l.line, Kind::Spelling, w, Trimmed(l.text)});
     }
+    // Read for agreement as the prints are: a text that prints wrong is wrong here first.
+    std::string a = AgreementIn(l.text);
+    if (a.empty()) a = NumberAgreementIn(l.text);
+    if (!a.empty()) findings.push_back({file, 1, l.line, Kind::Agreement, Trimmed(l.text), a});
   }
   return findings;
 }

@@ -38,6 +38,8 @@ enum class Kind {
   EmptyPage,     // a page that prints its header and nothing under it
   EmptyColumn,   // a column with no figure on any of its table's rows
   Fact,          // a dossier's fact printed otherwise than its records and the law give it
+  Cover,         // a chapter's cover listing a section no page after it prints
+  OldName,       // "ISF" for the IFI
 };
 
 // The name a finding's kind goes by in reports, allow-lists and pending lists.
@@ -91,7 +93,8 @@ struct Literal {
 std::vector<Literal> ProseLiterals(const std::string& source);
 
 // The words of those literals the speller and the word list do not know,
-// as Spelling findings of the file at the literal's line.
+// as Spelling findings of the file at the literal's line; and the literals
+// whose words do not agree, as Agreement findings, as CheckText reads them.
 std::vector<Finding> SpellLiterals(const std::string& file, const std::string& source,
                                    const WordKnown& known);
 

@@ -401,8 +401,8 @@ TEST_F(DemoStudy, EverySuccessionTableAddsUp) {
 TEST_F(DemoStudy, TheCoverAndThePersonsAreWordedRight) {
   const std::string t = Texte();
   EXPECT_NE(t.find("Etude r\xC3\xA9" "alis\xC3\xA9" "e le 01/01/2025"), std::string::npos);
-  EXPECT_NE(t.find("Lucas MARTIN, n\xC3\xA9 le 5 Avril 2006"), std::string::npos);
-  EXPECT_NE(t.find("Emma MARTIN, n\xC3\xA9" "e le 18 Septembre 2010"), std::string::npos);
+  EXPECT_NE(t.find("Lucas MARTIN, n\xC3\xA9 le 5 avril 2006"), std::string::npos);
+  EXPECT_NE(t.find("Emma MARTIN, n\xC3\xA9" "e le 18 septembre 2010"), std::string::npos);
   // A survivor's own cover that named only the spouse already dead is in
   // the estate, not shared out again as a contract.
   EXPECT_EQ(t.find("Assurance-vie \xC3\xA0 partager"), std::string::npos);

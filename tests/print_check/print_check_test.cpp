@@ -406,6 +406,82 @@ TEST(CheckText, FindsTheSlipsAndStandInsItOnceLetThrough) {
   }
 }
 
+// What a client reads as a slip in running text, each planted in a line of
+// a print, and its right variant.
+TEST(CheckText, FindsTheStubsSignsAgreementsAndOldNamesOfRunningText) {
+  const Case cases[] = {
+      {"a stub inside a sentence", "Le conseil porte sur ... pour la suite.\n", {Kind::Placeholder}},
+      {"a quotation closed on a stub", "     - 30 % s'il est \xE2g\xE9 de plus de 69 ans.\n     ...'\n",
+       {Kind::Placeholder}},
+      {"an elision in a quoted law", "Cette fraction (...) est fix\xE9" "e par la loi.\n", {}},
+      {"a sign set apart from its amount", "La variation est de - 150 \x80 cette ann\xE9" "e.\n", {Kind::SignBlank}},
+      {"a list's dash, a subtraction",
+       "        - 70 % si l'int\xE9ress\xE9 a moins de 50 ans ;\n  soit 1 200 - 150 \x80 de frais.\n", {}},
+      {"a singular determiner before a plural", "Il porte sur le montants vers\xE9s.\n", {Kind::Agreement}},
+      {"a plural noun before a singular participle", "Les contrats exon\xE9r\xE9 ne sont pas repris.\n",
+       {Kind::Agreement}},
+      {"a singular label before a plural adjective", "Versement successifs programm\xE9s\n", {Kind::Agreement}},
+      {"the same agreed, a singular in s, a pronoun before its verb",
+       "Versements successifs programm\xE9s : le montant des contrats exon\xE9r\xE9s, le temps, "
+       "nous le versons, un tiers.\n",
+       {}},
+      {"two nouns joined, a feminine agreeing further back",
+       "une soci\xE9t\xE9 ou un groupement mentionn\xE9s ; une partie de ses biens fix\xE9" "e par la loi\n", {}},
+      {"the tax the IFI replaced", "Vous \xEAtes redevable de l'ISF cette ann\xE9" "e.\n", {Kind::OldName}},
+      {"the old tax named as such", "L'IFI a remplac\xE9 l'ISF en 2018.\n", {}},
+      {"an amount of 0 after a sentence's colon", "La restitution est de : 0 euros.\n", {Kind::Zero}},
+      {"a label's 0", "Abattement :      0 \x80\n", {}},
+      {"a list announced over nothing",
+       "Au titre de votre activit\xE9, vous avez acquis les droits suivants :\n\n\n"
+       "   Le pr\xE9sent document reprend l'ensemble des informations.          Page 28/79\n",
+       {Kind::Hole}},
+      {"the list under it",
+       "Au titre de votre activit\xE9, vous avez acquis les droits suivants :\n\n"
+       "   - r\xE9gime g\xE9n\xE9ral : 120 trimestres\n",
+       {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Finding> findings = CheckText("etude.pdf", c.page, Known);
+    EXPECT_EQ(KindsOf(findings), c.kinds) << c.what << "\n" << Shown(findings);
+  }
+}
+
+// A chapter's cover lists the sections its pages print, up to the next
+// cover: one it lists and no page after it prints is found on the cover.
+TEST(CheckText, FindsACoverListingASectionItsPagesDoNotPrint) {
+  const std::string footer =
+      "\n\n   Le pr\xE9sent document reprend l'ensemble des informations.          Page 3/9\n";
+  const std::string cover = "DOSSIER\nPATRIMONIAL\n\n  LE PATRIMOINE\n\n"
+                            "  Composition de l'actif\n\n  Composition du passif\n      Page 2/9\n";
+  const std::string actif = "LE PATRIMOINE\nComposition de l'actif\n\nMaison        300 000\n" + footer;
+  const std::string passif = "LE PATRIMOINE\nComposition du passif\n\nEmprunt        90 000\n" + footer;
+  const std::string rendement = "DOSSIER\nPATRIMONIAL\n\n  RENDEMENT\n\n  Rendement des biens\n";
+  const std::string rendementPage = "LE PATRIMOINE\nRendement des biens\n\nMaison     3,5 %\n" + footer;
+  const struct {
+    const char* what;
+    std::vector<std::string> pages;
+    std::vector<std::string> found;  // the sections found, in order
+  } cases[] = {
+      {"each section printed", {cover, actif, passif}, {}},
+      {"a section listed and not printed", {cover, actif}, {"Composition du passif"}},
+      {"a cover followed at once by the next one", {rendement, cover, actif, passif}, {"Rendement des biens"}},
+      {"a section printed only after the next cover", {cover, actif, rendement, passif, rendementPage},
+       {"Composition du passif"}},
+      {"the older layout: the name, the title, the list",
+       {"Jean DUPONT\nLE PATRIMOINE\nComposition de l'actif\nComposition du passif\n",
+        "LE PATRIMOINE  >  Composition de l'actif\n\nMaison        300 000\n" + footer},
+       {"Composition du passif"}},
+  };
+  for (const auto& c : cases) {
+    std::string text = "Couverture\n";
+    for (const std::string& p : c.pages) text += "\f" + p;
+    std::vector<std::string> found;
+    for (const Finding& f : CheckText("etude.pdf", text, Known))
+      if (f.kind == Kind::Cover) found.push_back(f.text);
+    EXPECT_EQ(found, c.found) << c.what;
+  }
+}
+
 // What prints with nothing in it: a page under its header, a table with
 // its header and total and no row, a column no row fills.
 TEST(CheckText, FindsThePagesTablesAndColumnsWithNothingInThem) {
@@ -434,6 +510,9 @@ TEST(CheckText, FindsThePagesTablesAndColumnsWithNothingInThem) {
        {}},
       {"a column no row fills",
        schedule + "02-2020           117                   70 000\n03-2020           117                   70 000\n",
+       {Kind::EmptyColumn}},
+      {"a table of three columns, the last empty on its two rows",
+       "Ann\xE9" "e          Versement        Rachat\n\n2025              1 000\n2026              1 000\n",
        {Kind::EmptyColumn}},
       {"the column filled on one row",
        schedule + "02-2020           117                   70 000\n03-2020           117         500       69 500\n",
@@ -628,6 +707,23 @@ TEST(ProseLiterals, ReadsTheFrenchTextsOfASourceOnly) {
   EXPECT_EQ(f[0].file, "src/reports/x.cpp");
   EXPECT_EQ(f[0].line, 7);
   EXPECT_EQ(f[0].text, "immobilieres");
+}
+
+// The texts of the sources are read for agreement as the prints are: a text
+// that would print wrong is found at its line before it prints.
+TEST(SpellLiterals, ReadsTheTextsForAgreementAsThePrints) {
+  const std::string source =
+      "const char* a = \"Versement successifs programm\xE9s\";\n"
+      "const char* b = \"sur les l'ensemble des biens\";\n"
+      "const char* c = \"Indexation des arr\xE9rage de rente\";\n"
+      "const char* d = \"Les conditions pr\xE9vues aux quatri\xE8me \xE0 avant-dernier alin\xE9" "as\";\n"
+      "const char* e = \"Un dossier existe. Voulez-vous les remplacer ?\";\n";
+  std::vector<int> lines;
+  for (const Finding& f : SpellLiterals("src/reports/x.cpp", source, Known)) {
+    EXPECT_EQ(f.kind, Kind::Agreement) << f.text;
+    lines.push_back(f.line);
+  }
+  EXPECT_EQ(lines, (std::vector<int>{1, 2, 3}));
 }
 
 TEST(RtfText, ReadsWhatAWordProcessorShows) {

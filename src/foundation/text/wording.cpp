@@ -65,9 +65,10 @@ bool EstZeroA4Decimales(double x) { return FormateReel(0, 4, x) == "0.0000"; }
 
 int CodeCivilite(std::string_view code) { return ConvertitEnEntier(SupprimeEspaces(code)); }
 
-const char* const kMoisCapitalises[12] = {
-    "Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
-    "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
+// French writes its months in small letters, inside a sentence or not.
+const char* const kMois[12] = {
+    "janvier", "février", "mars",      "avril",   "mai",      "juin",
+    "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
 const char* const kJoursSemaine[7] = {"lundi",    "mardi",  "mercredi", "jeudi",
                                       "vendredi", "samedi", "dimanche"};
 
@@ -201,9 +202,11 @@ std::string RedigeDate(std::string_view date, bool avecJour, bool avecPrefixe, i
         const int mois = ConvertitEnEntier(CopyFrom(date, 5, 2));
         std::string mots(1, ' ');
         mots += JourSansZero(date);
+        // The first of the month is an ordinal: "1er mars".
+        if (JourSansZero(date) == "1") mots += "er";
         mots += ' ';
         if (QueDesChiffresCode(CopyFrom(date, 5, 2)) && mois >= 1 && mois <= 12)
-          mots += kMoisCapitalises[mois - 1];
+          mots += kMois[mois - 1];
         mots += ' ';
         mots += annee;
         AjouteApresBlanc(r, mots);

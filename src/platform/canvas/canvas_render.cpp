@@ -423,6 +423,8 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphe
               double echelle = 0, std::vector<const CanvasItem*>* drawn = nullptr) {
   // The font is chosen only when it changes: rows of one style select it once.
   const CanvasFont* selected = nullptr;
+  // The pictures the page has painted: one painted again goes apart.
+  std::vector<const PictureData*> images;
   Couleur couleur(cr);
   PartiesPeintes peint(page.Height());
   bool texteOuvert = false;  // a text was drawn and nothing else since
@@ -468,12 +470,16 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphe
       case CanvasItem::Kind::Rectangle:
         DrawRectangle(cr, it, couleur, echelle);
         break;
-      case CanvasItem::Kind::Picture:
+      case CanvasItem::Kind::Picture: {
         Cairo().save(cr);
-        DrawPictureData(cr, it.picture->Data(), it.x, it.y, it.x2 - it.x, it.y2 - it.y);
+        const PictureData& image = it.picture->Data();
+        const bool vue = std::find(images.begin(), images.end(), &image) != images.end();
+        if (!vue) images.push_back(&image);
+        DrawPictureData(cr, image, it.x, it.y, it.x2 - it.x, it.y2 - it.y, vue);
         Cairo().restore(cr);
         couleur.Oublie();
         break;
+      }
     }
   }
 }

@@ -459,17 +459,27 @@ PictureData::~PictureData() {
 }
 
 void DrawPictureData(cairo_t* cr, const PictureData& d, double x, double y,
-                     double w, double h) {
+                     double w, double h, bool apart) {
   if (!d.surface || d.width <= 0 || d.height <= 0) return;
   Cairo().save(cr);
   Cairo().rectangle(cr, x, y, w, h);
   Cairo().clip(cr);
   Cairo().translate(cr, x, y);
   Cairo().scale(cr, w / d.width, h / d.height);
-  Cairo().set_source_surface(cr, d.surface, 0, 0);
+  cairo_surface_t* copie = nullptr;
+  if (apart) {
+    const cairo_rectangle_t etendue{0, 0, d.width, d.height};
+    copie = Cairo().recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &etendue);
+    cairo_t* c = Cairo().create(copie);
+    Cairo().set_source_surface(c, d.surface, 0, 0);
+    Cairo().paint(c);
+    Cairo().destroy(c);
+  }
+  Cairo().set_source_surface(cr, copie ? copie : d.surface, 0, 0);
   if (!d.vector) Cairo().pattern_set_filter(Cairo().get_source(cr), CAIRO_FILTER_GOOD);
   Cairo().paint(cr);
   Cairo().restore(cr);
+  if (copie) Cairo().surface_destroy(copie);
 }
 
 double Picture::WidthPx() const { return data_->width; }

@@ -35,8 +35,10 @@ struct PictureData {
   ~PictureData();
 };
 
-// Draws the picture stretched into the rectangle (user units of cr).
+// Draws the picture stretched into the rectangle (user units of cr). With
+// `apart`, through a surface of its own: a PDF page that paints the same
+// picture twice would name it twice in its resources, which readers warn of.
 void DrawPictureData(cairo_t* cr, const PictureData& d, double x, double y,
-                     double w, double h);
+                     double w, double h, bool apart = false);
 
 }  // namespace velmora

@@ -69,6 +69,10 @@ bool ChapitreChoisi(const ChampsOptions& drapeaux, const ChapitreRapport& chapit
   return DrapeauPasse(drapeaux, chapitre.champ, chapitre.test);
 }
 
+bool ChapitreImprime(const ChampsOptions& drapeaux, const ChapitreRapport& chapitre) {
+  return chapitre.imprime && ChapitreChoisi(drapeaux, chapitre) && (!chapitre.aDire || chapitre.aDire());
+}
+
 bool UnDrapeauOui(const ChampsOptions& drapeaux, int premier, int dernier) {
   for (int champ = std::max(premier, 0); champ <= dernier && champ < kChampsOptions; ++champ)
     if (drapeaux[static_cast<size_t>(champ)] == "O") return true;
@@ -164,7 +168,8 @@ std::vector<std::string> LayoutReport::SectionsChoisies(
     const Drapeaux& drapeaux, const std::vector<ChapitreRapport>& chapitres) {
   std::vector<std::string> sections;
   for (const ChapitreRapport& c : chapitres)
-    if (!c.section.empty() && ChapitreChoisi(drapeaux, c)) sections.push_back(c.section);
+    if (!c.section.empty() && ChapitreChoisi(drapeaux, c) && (!c.aDire || c.aDire()))
+      sections.push_back(c.section);
   return sections;
 }
 
@@ -175,8 +180,16 @@ void LayoutReport::ExecuteChapitres(const Drapeaux& drapeaux,
   ExecuteChapitres(
       drapeaux,
       [&] {
-        if (!intercalaire || intercalaire(drapeaux))
-          ImprimeIntercalaireCadre(drapeaux, divider, SectionsChoisies(drapeaux, chapitres));
+        if (intercalaire && !intercalaire(drapeaux)) return;
+        // A divider over chapters that all have nothing to say would be
+        // followed at once by the next one.
+        bool muets = false, parle = false;
+        for (const ChapitreRapport& c : chapitres) {
+          if (!c.imprime || !ChapitreChoisi(drapeaux, c)) continue;
+          (c.aDire && !c.aDire() ? muets : parle) = true;
+        }
+        if (muets && !parle) return;
+        ImprimeIntercalaireCadre(drapeaux, divider, SectionsChoisies(drapeaux, chapitres));
       },
       chapitres);
 }
@@ -188,7 +201,7 @@ void LayoutReport::ExecuteChapitres(const Drapeaux& drapeaux,
   s.ChargePolices();
   if (intercalaire) intercalaire();
   for (const ChapitreRapport& c : chapitres) {
-    if (!c.imprime || !ChapitreChoisi(drapeaux, c)) continue;
+    if (!ChapitreImprime(drapeaux, c)) continue;
     if (NouvellePageRequise) {
       if (c.nouvellePage)
         c.nouvellePage();

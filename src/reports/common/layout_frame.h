@@ -35,9 +35,15 @@ struct ChapitreRapport {
   std::function<void()> imprime;  // empty: listed on the divider, not printed
   TestDrapeau test = TestDrapeau::Oui;
   std::function<void()> nouvellePage = {};  // empty: the frame's new page
+  // Whether the chapter has something to say for this dossier; empty: it
+  // always has. One with nothing is neither printed nor listed, and a
+  // divider left with no chapter to list is not printed either.
+  std::function<bool()> aDire = {};
 };
 
 bool ChapitreChoisi(const ChampsOptions& drapeaux, const ChapitreRapport& chapitre);
+// Chosen, printed by its class and with something to say.
+bool ChapitreImprime(const ChampsOptions& drapeaux, const ChapitreRapport& chapitre);
 // Whether one of the fields premier..dernier is exactly "O".
 bool UnDrapeauOui(const ChampsOptions& drapeaux, int premier, int dernier);
 

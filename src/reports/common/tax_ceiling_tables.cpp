@@ -1,5 +1,6 @@
 #include "reports/common/tax_ceiling_tables.h"
 
+#include <cmath>
 #include <vector>
 
 #include "document/style/style_printing.h"
@@ -37,6 +38,9 @@ void EnteteTableauPNF(Tsimpression& s, const VariantePNF& v, const std::string& 
   BandesOuverturePNF(s, v);
 }
 
+// An amount that prints as 0 €: its row says nothing.
+bool ArrondiNul(float montant) { return std::fabs(montant) < 0.5f; }
+
 }  // namespace
 
 std::string MontantPNF(float montant) {
@@ -64,7 +68,12 @@ void ImprimeTableauReductionsPNF(Tsimpression& s, const VariantePNF& v,
   // alternates once per year, its two rows from 2013 included.
   const bool parAnnee = declarees && v.alternanceDeclareesParAnnee;
   int rang = 0;
+  bool aucune = true;
+  // A year without a reduction of that kind has nothing to say in the list:
+  // the household's reductions stand alone above their total.
   auto ligne = [&](const std::string& libelle, float montant, bool suite = false) {
+    if (ArrondiNul(montant)) return;
+    aucune = false;
     AjouteRangee(s, (rang % 2) ? "STYLE2" : "STYLE1", {libelle, MontantPNF(montant)});
     if (!(parAnnee && suite)) ++rang;
   };
@@ -83,6 +92,10 @@ void ImprimeTableauReductionsPNF(Tsimpression& s, const VariantePNF& v,
             declarees ? e.ReductionDeclareeOM.Get() : r.ReductionRetenueOM, true);
     }
   }
+  if (aucune)
+    AjouteRangee(s, "STYLE1", {declarees ? "Aucune réduction d'impôt déclarée"
+                                         : "Aucune réduction d'impôt retenue",
+                               ""});
   BandesFermeturePNF(s, v, kColonnesReductions);
   AjouteRangee(s, std::string("FMG") + kColonnesReductions,
                {"Total", MontantPNF(declarees ? simulation.TotalReductionsDeclarees()
@@ -107,7 +120,7 @@ void ImprimeDetailAnneePNF(Tsimpression& s, const VariantePNF& v, const TSimPNF&
     const std::string c = std::string("/") + kColonnesDetailUnique;
     EnteteTableauPNF(s, v, c, {"", "Montant"});
     auto ligne = [&](const std::string& libelle, float montant) {
-      AjouteRangee(s, "STYLE1" + c, {libelle, MontantPNF(montant)});
+      if (!ArrondiNul(montant)) AjouteRangee(s, "STYLE1" + c, {libelle, MontantPNF(montant)});
     };
     ligne("Plafond année " + std::to_string(annee), simulation.Plafond(annee, kPlafondUnique));
     ligne(periode, l.ReductionsDeduites + l.ReductionsDeduitesHorsOM + l.ReductionsDeduitesOM);
@@ -124,7 +137,8 @@ void ImprimeDetailAnneePNF(Tsimpression& s, const VariantePNF& v, const TSimPNF&
   const std::string c = std::string("/") + kColonnesDetailDouble;
   EnteteTableauPNF(s, v, c, {"", "Montant Hors OM", "Montant OM"});
   auto ligne = [&](const std::string& libelle, float horsOM, float om) {
-    AjouteRangee(s, "STYLE1" + c, {libelle, MontantPNF(horsOM), MontantPNF(om)});
+    if (!ArrondiNul(horsOM) || !ArrondiNul(om))
+      AjouteRangee(s, "STYLE1" + c, {libelle, MontantPNF(horsOM), MontantPNF(om)});
   };
   ligne("Plafond année " + std::to_string(annee), simulation.Plafond(annee, kPlafondHorsOM),
         simulation.Plafond(annee, kPlafondOM));

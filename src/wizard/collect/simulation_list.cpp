@@ -351,7 +351,7 @@ ListeSimulations RemplitListeSimulations() {
       ListeGenre(g, r, client, dossier);
     } catch (const std::exception&) {
       MessageAssistant(GenreMessage::Erreur,
-                       "Vous avez une simulation endommagée, veuillez les vérifier !");
+                       "Vous avez une simulation endommagée, veuillez la vérifier !");
     }
   }
   liste.lignes.back().texte = "# ";

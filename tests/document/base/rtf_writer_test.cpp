@@ -172,7 +172,7 @@ TEST(EchappeTexteRtf, ReplacesWhatRtfWouldReadAsControls) {
       // The blanks Word must not break a line at: an amount's thousands and
       // the blank before its unit; a year and a count stay apart.
       {"1 250,00", "1\\~250,00"},
-      {"soit (77 051 euros) et 15 %, en 2025 2026", "soit (77\\~051 euros) et 15\\~%, en 2025 2026"},
+      {"soit (77 051 euros) et 15 %, en 2025 2026", "soit (77\\~051\\~euros) et 15\\~%, en 2025 2026"},
       {"12 345 678 €", "12\\~345\\~678\\~\\'80"},
   };
   for (const auto& c : cas) EXPECT_EQ(EchappeTexteRtf(c.texte), c.attendu) << c.texte;
@@ -637,6 +637,9 @@ TEST_F(RtfWriter, ASectionThatSaysNothingIsLeftOutWithItsPictures) {
     section(r, "Titre sur un graphe", graphe);
     r.EcritTexte(" ");
     r.InsereImage(0, 3000, false, 3, graphe, 1500);
+    // Blanks in the body are no text of its own.
+    section(r, "Blancs seuls");
+    r.EcritTexte("   ");
     section(r, "Intercalaire");
     r.GardeSection();
     // Columns that run onto the next page: what they opened stays open.
@@ -651,6 +654,7 @@ TEST_F(RtfWriter, ASectionThatSaysNothingIsLeftOutWithItsPictures) {
   ecrit(journal);
   const std::string texte = rtf.Document();
   for (const auto& [mot, garde] : {std::pair{"Titre seul", false}, {"Titre sur un graphe", true},
+                                   {"Blancs seuls", false},
                                    {"Intercalaire", true}, {"Colonnes", true},
                                    {"Suite des colonnes", true}, {"Titre final", false}})
     EXPECT_EQ(texte.find(mot) != std::string::npos, garde) << mot;

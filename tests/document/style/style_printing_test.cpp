@@ -562,12 +562,12 @@ TEST_F(Style, OkapiNoticeOnlyOnTheCanvas) {
   const size_t avant = Lignes();
   EXPECT_TRUE(ImprimePiedOkapiWealthCo(doc.get()));
   const CanvasItem* notice = Textes().back();
-  EXPECT_NE(notice->text.find("à la date du vendredi 15 Mars 2024"), std::string::npos);
+  EXPECT_NE(notice->text.find("à la date du vendredi 15 mars 2024"), std::string::npos);
   EXPECT_EQ(notice->y, 279);
   EXPECT_FALSE(RtfContient("vendredi"));
   EXPECT_GE(Lignes(), avant);
   EXPECT_TRUE(ImprimeMentionOkapiWealthCo(doc.get(), "Jean DUPONT"));
-  EXPECT_TRUE(RtfContient("vendredi 15 Mars 2024"));
+  EXPECT_TRUE(RtfContient("vendredi 15 mars 2024"));
   EXPECT_EQ(canevas.Font().face, "Times New Roman");
   EXPECT_EQ(canevas.Font().size, 7);
   const size_t n = Lignes();

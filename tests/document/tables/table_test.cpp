@@ -925,6 +925,12 @@ TEST_F(Tableau, ATableWithNothingToSayIsLeftOut) {
       {"a heading over a total with a figure",
        {{"TGAG9\\60,60\\g,d", "D\xE9signation\\Montant"}, {"FBAN9", "Total\\1 000"}}, true},
       {"a text across the table", {{"LBAN9\\120\\g", "Aucun bien n'est exon\xE9r\xE9."}, {"FBAN9", ""}}, true},
+      // The sentence says why the columns have no row: it prints with them.
+      {"a sentence under its column headings",
+       {{"TGAG9\\60,60\\g,d", "D\xE9signation\\Montant"},
+        {"LBAN9\\120\\g", "Aucun bien n'est exon\xE9r\xE9."},
+        {"FBAN9", ""}},
+       true},
       {"a band of blank cells", {{"LBAN9\\90,90\\c", ""}, {"FBAN9", ""}}, true},
       {"a heading of one cell, a title band", {{"TGAG9\\120\\g", "Patrimoine"}, {"FBAN9", ""}}, true},
   };

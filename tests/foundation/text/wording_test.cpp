@@ -152,17 +152,17 @@ TEST_F(Wording, RedigeDate) {
   struct Cas { const char* date; bool jour; bool prefixe; int style; bool force; const char* attendu; };
   const Cas cas[] = {
       {"20240315", false, false, 0, false, "15/03/2024"},
-      {"20240315", false, true, 1, false, " le 15 Mars 2024"},
-      {"20240315", true, true, 1, false, " le vendredi 15 Mars 2024"},
-      {"20240315", true, false, 1, false, "vendredi 15 Mars 2024"},
+      {"20240315", false, true, 1, false, " le 15 mars 2024"},
+      {"20240315", true, true, 1, false, " le vendredi 15 mars 2024"},
+      {"20240315", true, false, 1, false, "vendredi 15 mars 2024"},
       {"20240315", true, true, 0, false, " le 15/03/2024"},  // weekday in style 1 only
       {"20240305", false, false, 2, false, " 5-03-2024"},
       {"20240305", false, true, 2, false, " le 5-03-2024"},
-      {"20241201", false, false, 1, false, " 1 Décembre 2024"},
+      {"20241201", false, false, 1, false, " 1er décembre 2024"},
       {"20240101", false, false, 0, false, "2024"},
       {"20240101", false, true, 1, false, " en 2024"},
       {"20240101", true, true, 1, false, " en 2024"},        // no weekday for a year
-      {"20240101", false, true, 1, true, " le 1 Janvier 2024"},
+      {"20240101", false, true, 1, true, " le 1er janvier 2024"},
       {"20240101", false, false, 0, true, "01/01/2024"},
       {"20240315", false, true, 3, false, " le 2024"},
       {"20240315", false, true, 9, false, " le "},

@@ -599,7 +599,8 @@ TEST(ReportCanvasTabs, LongTextsWrapBetweenWordsOntoTheLinesTheyAreGiven) {
       {"12 345 678 901", "12 345 67", 3, {"12 345…"}},  // an amount is shortened, not broken
       // A figure's thousands and its unit stay on its line.
       {"plus-value (77 051 euros)", "plus-value (77 0", 2, {"plus-value", "(77 051 euros)"}},
-      {"soit 2 100 euros", "soit 2 1", 3, {"soit", "2 100", "euros"}},
+      {"soit 2 100 euros.", "soit 2 100 eu", 3, {"soit", "2 100 euros."}},
+      {"soit 2 100 europ\xE9" "ens", "soit 2 100 eu", 3, {"soit 2 100", "europ\xE9" "ens"}},
       {"Majoration de 15 %", "Majoration de 15 ", 2, {"Majoration de", "15 %"}},
       {"en 2025 2026", "en 2025 20", 2, {"en 2025", "2026"}},  // two years: no amount
       {"Revenu actuel", "Revenu act", 1, {"Revenu…"}},  // one line: shortened as before

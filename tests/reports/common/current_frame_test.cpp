@@ -22,6 +22,9 @@ class FrameSampleReport : public CurrentLayoutReport {
   using CurrentLayoutReport::CurrentLayoutReport;
 
   std::vector<std::string> imprimes;
+  // What the first two chapters answer when asked whether they have
+  // something to say.
+  bool premierADire = true, secondADire = true;
   PlaceSignet placeSignet = PlaceSignet::ApresLignes;
   std::string nomPied = "Pied maison";
   // A chart of this height (mm) asked for at this position after the body;
@@ -37,8 +40,10 @@ class FrameSampleReport : public CurrentLayoutReport {
     d.titreChapitre = "ESSAI";
     d.libelleSignet = "Entête de chapitre...";
     ExecuteChapitres(LitDrapeaux(flags), d,
-                     {{3, "Premier", [this] { Chapitre("Premier", 2); }},
-                      {4, "Second", [this] { Chapitre("Second", 3); }, TestDrapeau::SaufNon},
+                     {{3, "Premier", [this] { Chapitre("Premier", 2); }, TestDrapeau::Oui, {},
+                       [this] { return premierADire; }},
+                      {4, "Second", [this] { Chapitre("Second", 3); }, TestDrapeau::SaufNon, {},
+                       [this] { return secondADire; }},
                       {5, "Annoncé", nullptr}},
                      [](const Drapeaux& f) { return UnDrapeauOui(f, 2, 5); });
   }
@@ -74,6 +79,19 @@ class CurrentFrame : public testing::ReportHarness {
     rapport->placeSignet = place;
     rapport->Imprime(flags);
   }
+  // The divider element's text; empty: no divider page.
+  std::string Intercalaire() const {
+    std::string intercalaire;
+    for (const std::string& e : trace.elements)
+      if (e.rfind("INTERCALAIRE|", 0) == 0) intercalaire = e.substr(13);
+    return intercalaire;
+  }
+  // A fresh canvas holds one blank page: the pages drawn on.
+  int PagesDessinees() {
+    int pages = 0;
+    for (const auto& page : canevas.Pages()) pages += page.items.empty() ? 0 : 1;
+    return pages;
+  }
   std::unique_ptr<FrameSampleReport> rapport;
 };
 
@@ -107,14 +125,39 @@ TEST_F(CurrentFrame, TheOptionRowChoosesTheChaptersAndTheDividersLines) {
     Lance(c.ligneOptions, c.flags);
     EXPECT_EQ(rapport->imprimes, c.chapitres);
     EXPECT_EQ(signets, c.signets);
-    std::string intercalaire;
-    for (const std::string& e : trace.elements)
-      if (e.rfind("INTERCALAIRE|", 0) == 0) intercalaire = e.substr(13);
-    EXPECT_EQ(intercalaire, c.intercalaire);
-    // A fresh canvas holds one blank page: count the pages drawn on.
-    int pages = 0;
-    for (const auto& page : canevas.Pages()) pages += page.items.empty() ? 0 : 1;
-    EXPECT_EQ(pages, c.pages);
+    EXPECT_EQ(Intercalaire(), c.intercalaire);
+    EXPECT_EQ(PagesDessinees(), c.pages);
+  }
+}
+
+// A chapter with nothing to say for the dossier is neither printed nor
+// listed on the divider; a divider over chapters that all have nothing to
+// say is not printed, and the next report's divider does not follow it at
+// once.
+TEST_F(CurrentFrame, TheDividerListsOnlyTheChaptersWithSomethingToSay) {
+  struct Cas {
+    bool premier, second;
+    std::vector<std::string> chapitres;
+    const char* intercalaire;
+    int pages;
+  } cas[] = {
+      {true, true, {"Premier", "Second"}, "DIVUVA;ESSAI;Jean DUPONT;Premier;Second;", 3},
+      {false, true, {"Second"}, "DIVUVA;ESSAI;Jean DUPONT;Second;", 2},
+      {true, false, {"Premier"}, "DIVUVA;ESSAI;Jean DUPONT;Premier;", 2},
+      {false, false, {}, "", 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.premier) + std::to_string(c.second));
+    Recommence();
+    Charge(std::string(testing::kFoyerDupont) + "\nrows\n  IWTYPIMP 0 0 | IMPESSAI,1,O,O,O\n");
+    rapport = std::make_unique<FrameSampleReport>("IMPESSAI", testing::kCleRapport, "DU000001",
+                                                  &signets, nullptr, &rtf, &canevas);
+    rapport->premierADire = c.premier;
+    rapport->secondADire = c.second;
+    rapport->Imprime("");
+    EXPECT_EQ(rapport->imprimes, c.chapitres);
+    EXPECT_EQ(Intercalaire(), c.intercalaire);
+    EXPECT_EQ(PagesDessinees(), c.pages);
   }
 }
 

@@ -34,7 +34,7 @@ const std::array<SectionGeneralitesEI, 4>& SectionsGeneralitesEIAnciennes() {
         "     -\tl'art. 790 A du CGI qui instaure un abattement de 300 000 € lorsque la donation "
         "est réalisée au profit de salariés ayant au moins 2 ans de présence; ",
         "     -\tl'art. 787 C du CGI qui prévoit une diminution de l'assiette taxable de 75 %. "
-        "Aussi bien sur l'entreprise elle-même que sur les l'ensemble des biens meubles et "
+        "Aussi bien sur l'entreprise elle-même que sur l'ensemble des biens meubles et "
         "immeubles corporels ou incorporels dans la mesure où ils sont indispensables à "
         "l'exploitation.",
         "",

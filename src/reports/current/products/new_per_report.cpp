@@ -145,7 +145,7 @@ void Timp_SimNewPER_V2::ImprimeParametrage() {
   }
   lignes.push_back({"Type de sortie", ":", sortie});
   if (rente) {
-    lignes.push_back({"Indexation des arrérage de rente", ":", pourcent(30)});
+    lignes.push_back({"Indexation des arrérages de rente", ":", pourcent(30)});
     const std::string reversion = Parametre(31);
     lignes.push_back({"Réversibilité de la rente", ":",
                       std::llround(NombrePlan(reversion)) != 0

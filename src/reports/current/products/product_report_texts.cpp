@@ -357,21 +357,20 @@ std::vector<std::pair<std::string, int>> TexteArticle158(bool primeUnique) {
   auto texte = [](bool pu) {
     return std::vector<std::pair<std::string, int>>{
         {"Extrait de l'article 158.6 du CGI : ", 2},
-        {pu ? "'Les rentes viagères constituées à titre onéreux ne sont considérées comme un "
+        {pu ? "« Les rentes viagères constituées à titre onéreux ne sont considérées comme un "
               "revenu pour l'application de l'impôt sur le revenu dû par le crédirentier, que "
               "pour une fraction de leur montant."
-            : "'Les rentes viagères constituées à titre onéreux ne sont considérées comme un "
+            : "« Les rentes viagères constituées à titre onéreux ne sont considérées comme un "
               "revenu pour l'application de l'impôt sur le revenu dû par le crédirentier que "
               "pour une fraction de leur montant.",
          1},
         {"Cette fraction, déterminée d'après l'âge du crédirentier lors de l'entrée en "
          "jouissance de la rente, est fixée à :",
          1},
-        {"        - 70 % si l'intéressé est âgé de moins de 50 ans", 1},
-        {"        - 50 % s'il est âgé de 50 à 59 ans inclus;", 1},
-        {"        - 40 % s'il est âgé de 60 à 69 ans inclus;", 1},
-        {"        - 30 % s'il est âgé de plus de 69 ans.", 1},
-        {"...'", 2},
+        {"        - 70 % si l'intéressé est âgé de moins de 50 ans ;", 1},
+        {"        - 50 % s'il est âgé de 50 à 59 ans inclus ;", 1},
+        {"        - 40 % s'il est âgé de 60 à 69 ans inclus ;", 1},
+        {"        - 30 % s'il est âgé de plus de 69 ans. »", 2},
         {"Les abattements de 10 % et de 20 % ne sont donc pas applicables à la fraction "
          "imposable de ces rentes. Les rentes viagères constituées à titre onéreux subissent les "
          "prélèvements sociaux à " +

@@ -114,7 +114,7 @@ const VarianteCessionSCI kCessionActuelleSCI{
 const VarianteCessionSCI kCessionAncienneSCI{
     "Dans le calcul de fiscalité à la sortie, nous avons pris l'hypothèse d'un abandon des exonérations pour "
     "durée de détention. Cette exonération consiste en un abattement de 10 % par année de détention au-delà "
-    "de la 5ème année, sur la plus-value constatée.",
+    "de la 5e année, sur la plus-value constatée.",
     "Trésorerie restant à distribuer", "Capital restant dû sur emprunts", "Solde à distribuer",
     "Quote-part dividendes à distribuer"};
 

@@ -135,6 +135,8 @@ void CorpsParametresPNF(LayoutReport& r, const VariantePNF& v, const TSimPNF& si
   s.EcritTexte("Les libellés \"OM\" signifient investissements ultramarins (Outre Mer) ou SOFICA.",
                0, "", 0);
   const float horsOM = sim.PlafondMinimum(kPlafondHorsOM), om = sim.PlafondMinimum(kPlafondOM);
+  // The closing lines go under the tables, never into the footer.
+  if (horsOM + om > 0 || sim.ReductionsNonRetenues() > 0) sautSiBesoin();
   if (horsOM + om > 0) {
     s.AppliqueStyle("TEXTE6");
     r.NouvelleLigne();

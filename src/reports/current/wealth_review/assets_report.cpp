@@ -106,9 +106,10 @@ const char* BandeTotalComposition(const VarianteComposition& v) {
 void Timp_actif_V2::ImprimeChapitres(const std::string& flags) {
   const std::vector<ChapitreRapport> chapitres = {
       {3, "Composition de l'actif", [this] { ImprimeCompositionActif(); }},
-      {4, "Composition du passif", [this] { ImprimeCompositionPassif(); }},
+      {4, "Composition du passif", [this] { ImprimeCompositionPassif(); }, TestDrapeau::Oui, {},
+       [this] { return PassifADire(CleInterfa); }},
       {5, "Eléments hors bilan", [this] { ImprimeHorsBilan(); }},
-      {6, "Répartition patrimoniale", [this] { ImprimeRepartition(); }},
+      {6, "Répartition du patrimoine", [this] { ImprimeRepartition(); }},
       {7, "Synthèse du patrimoine", [this] { ImprimeSynthese(); }},
   };
   DescriptionIntercalaire intercalaire;
@@ -228,6 +229,8 @@ void CorpsCompositionActif(LayoutReport& r, const VarianteComposition& v) {
   ImprimeTableGroupee(s, LignesTravail(r.CleInterfa, kLigneActifs), d);
   r.FermeChapitre();
 }
+
+bool PassifADire(const std::string& cleInterfa) { return !LignesTravail(cleInterfa, kLignePassifs).empty(); }
 
 void CorpsCompositionPassif(LayoutReport& r, const VarianteComposition& v) {
   Tsimpression s(&r);

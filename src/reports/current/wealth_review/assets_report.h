@@ -29,6 +29,8 @@ struct VarianteSynthese;
 // `r` with the row of differences of `r`'s layout.
 void CorpsCompositionActif(LayoutReport& r, const VarianteComposition& v);
 void CorpsCompositionPassif(LayoutReport& r, const VarianteComposition& v);
+// Whether the job holds a debt: without one the liabilities have nothing to say.
+bool PassifADire(const std::string& cleInterfa);
 void CorpsHorsBilan(LayoutReport& r, const VarianteComposition& v);
 void CorpsRepartition(LayoutReport& r, const VarianteSynthese& v);
 void CorpsSynthese(LayoutReport& r, const VarianteSynthese& v);

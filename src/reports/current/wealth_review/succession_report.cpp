@@ -487,6 +487,7 @@ void ChapitresSuccession::ImprimeIdentiteHeritier(Tsimpression& s, const std::st
     AjouteRangee(s, kLigne, {decede ? "Age au décès" : "Age", ":", c[4] + " ans"});
     if (decede) {
       heritierDecede_ = true;
+      heritierHomme_ = c[7] == "1";
       AjouteRangee(s, kLigne, {c[7] == "1" ? "Décédé le " : "Décédée le ", ":", c[6] + "."});
     }
     AjouteRangee(s, "FB/50,10,50/g,c,g", {"", "", ""});
@@ -508,6 +509,20 @@ void ChapitresSuccession::ImprimeCalculDroits(Tsimpression& s, const std::string
     AjouteRangee(s, std::string(style) + kColonnes, cellules);
   };
   const auto montant = [&](size_t i) { return MontantCellule(c[i]); };
+
+  // An heir who died before the deceased receives nothing: a page of 0 would
+  // say nothing, the line says why.
+  bool rien = heritierDecede_;
+  for (size_t i = 0; i <= 9 && rien; ++i) rien = montant(i) == 0;
+  if (rien) {
+    r_.NouvelleLigne();
+    s.AppliqueStyle("TEXTE2");
+    ParagrapheSuccession(s, std::string(heritierHomme_ ? "Décédé avant le défunt, cet héritier"
+                                                       : "Décédée avant le défunt, cette héritière") +
+                                " ne reçoit rien : sa part revient par représentation à ses descendants.");
+    r_.NouvelleLigne();
+    return;
+  }
 
   r_.NouvelleLigne();
   s.AppliqueStyle("TITRE GRAPHE");

@@ -62,6 +62,7 @@ class ChapitresSuccession {
   // an heir with a date of death draws no charts.
   int lignesDonationHeritiers_ = 0;
   bool heritierDecede_ = false;
+  bool heritierHomme_ = false;
   bool heritierConjoint_ = false;  // the spouse pays no duties (CGI 796-0 bis)
 };
 

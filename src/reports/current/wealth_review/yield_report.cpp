@@ -56,8 +56,13 @@ void Timp_rend_V2::ImprimeChapitres(const std::string& flags) {
   intercalaire.titreChapitre = "Rendement";
   intercalaire.libelleSignet = "Entête de chapitre.";
   ExecuteChapitres(LitDrapeaux(flags), intercalaire,
-                   {{3, "Rendement des biens", [this] { ImprimeRendementBiens(); }}},
+                   {{3, "Rendement des biens", [this] { ImprimeRendementBiens(); },
+                     TestDrapeau::Oui, {}, [this] { return RendementADire(CleInterfa); }}},
                    [](const Drapeaux& d) { return UnDrapeauOui(d, 2, 3); });
+}
+
+bool RendementADire(const std::string& cleInterfa) {
+  return !LignesTravail(cleInterfa, kLigneRendement).empty();
 }
 
 void Timp_rend_V2::ImprimeRendementBiens() { CorpsRendementBiens(*this, kRendementActuel); }

@@ -19,5 +19,8 @@ class Timp_rend_V2 : public WealthReviewReport {
 struct VarianteRendement;
 // The chapter's body, shared with the older layout's twin.
 void CorpsRendementBiens(LayoutReport& r, const VarianteRendement& v);
+// Whether the job holds a property with its yield: without one the chapter
+// has nothing to say.
+bool RendementADire(const std::string& cleInterfa);
 
 }  // namespace velmora

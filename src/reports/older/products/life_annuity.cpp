@@ -11,7 +11,7 @@ void RapportRenteViagereAncien::ImprimeChapitres(const std::string& flags) {
       LitDrapeaux(flags),
       {{0,
         PrimeUnique() ? "Versement unique - Sortie en rente viagère"
-                      : "Versement successifs programmés, sortie en rente viagère",
+                      : "Versements successifs programmés, sortie en rente viagère",
         {},
         TestDrapeau::Toujours},
        Chapitre(kChamp, "Phase d'épargne", [this] { ImprimePhaseEpargne(); }),

@@ -8,12 +8,13 @@
 namespace velmora {
 
 void Timp_actif::ImprimeChapitres(const std::string& flags) {
+  ChapitreRapport passif = Chapitre(4, "Composition du passif", [this] { ImprimeCompositionPassif(); });
+  passif.aDire = [this] { return PassifADire(CleInterfa); };
   ExecuteChapitresAnciens(
       LitDrapeaux(flags),
-      {Chapitre(3, "Composition de l'actif", [this] { ImprimeCompositionActif(); }),
-       Chapitre(4, "Composition du passif", [this] { ImprimeCompositionPassif(); }),
+      {Chapitre(3, "Composition de l'actif", [this] { ImprimeCompositionActif(); }), passif,
        Chapitre(5, "Eléments hors bilan", [this] { ImprimeElementsHorsBilan(); }),
-       Chapitre(6, "Répartition patrimoniale", [this] { ImprimeRepartitionPatrimoine(); }),
+       Chapitre(6, "Répartition du patrimoine", [this] { ImprimeRepartitionPatrimoine(); }),
        Chapitre(7, "Synthèse du patrimoine", [this] { ImprimeSynthesePatrimoine(); })},
       [](const Drapeaux& d) { return UnDrapeauOui(d, 2, 7); });
 }

@@ -6,8 +6,9 @@
 namespace velmora {
 
 void Timp_rend::ImprimeChapitres(const std::string& flags) {
-  ExecuteChapitresAnciens(LitDrapeaux(flags),
-                          {Chapitre(3, "Rendement des biens", [this] { ImprimeRendementBiens(); })},
+  ChapitreRapport rendement = Chapitre(3, "Rendement des biens", [this] { ImprimeRendementBiens(); });
+  rendement.aDire = [this] { return RendementADire(CleInterfa); };
+  ExecuteChapitresAnciens(LitDrapeaux(flags), {rendement},
                           [](const Drapeaux& d) { return UnDrapeauOui(d, 2, 3); });
 }
 

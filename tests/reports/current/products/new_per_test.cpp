@@ -82,7 +82,7 @@ TEST_F(NewPer, ParameterLines) {
   for (const Reversion& r : reversions) {
     Etude(3, {{17, "1"}, {30, "1.5"}, {31, r.cellule}});
     EXPECT_EQ(Valeur("Type de sortie"), "Rente viagère");
-    EXPECT_EQ(Valeur("Indexation des arrérage de rente"), "1,5 %");
+    EXPECT_EQ(Valeur("Indexation des arrérages de rente"), "1,5 %");
     EXPECT_EQ(Valeur("Réversibilité de la rente"), r.texte) << r.cellule;
   }
 }

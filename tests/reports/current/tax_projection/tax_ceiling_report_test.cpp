@@ -129,14 +129,14 @@ TEST_F(TaxCeilingReport, ReductionsOverBothCeilingsOf2013) {
   const std::string pages = Pages();
   EXPECT_NE(pages.find(Cp1252ToUtf8("La restitution est de : 3 000 €.")), std::string::npos);
   EXPECT_EQ(pages.find("futur investissement"), std::string::npos);
-  // Parameters: the declared and retained tables, OM split from 2013.
+  // Parameters: the declared and retained tables, OM split from 2013; the
+  // four earlier years, without a reduction, have no row of 0.
   const std::vector<std::string> params = Rangees("STYLE", "Paramètres");
-  ASSERT_EQ(params.size(), 2u * (2 + 4));
+  ASSERT_EQ(params.size(), 2u * 2);
   EXPECT_EQ(params[0], "Réduction d'impôt au titre d'investissement hors OM 2013|12 000 €");
   EXPECT_EQ(params[1], "Réduction d'impôt au titre d'investissement OM 2013|9 000 €");
-  EXPECT_EQ(params[2], "Réduction d'impôt au titre d'investissement 2012|0 €");
-  EXPECT_EQ(params[6], "Réduction d'impôt au titre d'investissement hors OM 2013|10 000 €");
-  EXPECT_EQ(params[7], "Réduction d'impôt au titre d'investissement OM 2013|8 000 €");
+  EXPECT_EQ(params[2], "Réduction d'impôt au titre d'investissement hors OM 2013|10 000 €");
+  EXPECT_EQ(params[3], "Réduction d'impôt au titre d'investissement OM 2013|8 000 €");
   EXPECT_EQ(Rangees("FMG/90,25", "Paramètres"),
             (std::vector<std::string>{"Total|21 000 €", "Total|18 000 €"}));
 }
@@ -152,7 +152,6 @@ TEST_F(TaxCeilingReport, PeriodLabelsByLine) {
     if (l.rfind("Aucune", 0) == 0 || l.rfind("Réductions effectivement", 0) == 0) periodes.push_back(l);
   EXPECT_EQ(periodes,
             (std::vector<std::string>{
-                "Aucune réduction au titre d'années ultérieures|0 €",
                 "Réductions effectivement déduites au titre de l'année 2012|5 000 €",
                 "Réductions effectivement déduites au titre des années 2011 à 2012|5 000 €",
                 "Réductions effectivement déduites au titre des années 2010 à 2012|5 000 €"}));
@@ -224,13 +223,13 @@ TEST_F(TaxCeilingReport, TheOlderLayoutPrintsTheSameAmounts) {
       {2012,
        {},
        {3000, 0, 0, 1000},
-       {"STYLE1", "STYLE2", "STYLE1", "STYLE2"},
+       {"STYLE1", "STYLE2"},  // the two years without a reduction have no row
        {"Réduction d'impôt au titre d'investissement 2012|3 000 €|",
         "Réduction d'impôt au titre d'investissement 2009|1 000 €|"}},
       {2014,
        {{4000, 2000}, {1000, 500}},
        {},
-       {"STYLE1", "STYLE2", "STYLE2", "STYLE1", "STYLE1", "STYLE2", "STYLE1", "STYLE2"},
+       {"STYLE1", "STYLE2", "STYLE2", "STYLE1"},
        {"Réduction d'impôt au titre d'investissement hors OM 2014|4 000 €|",
         "Réduction d'impôt au titre d'investissement OM 2013|500 €|",
         "Plafond année 2014|10 000 €|8 000 €|",
@@ -277,8 +276,9 @@ TEST_F(TaxCeilingReport, TheOlderLayoutDrawsTheBandRowsInTalmo) {
 TEST_F(TaxCeilingReport, TheOlderLayoutPrintsANewSimulationWithoutItsRow) {
   LanceAncienne("");
   EXPECT_EQ(Rangees("LB/", "Paramètres").front(), "Libellé de la simulation|:|Simulation au 07/03/2024");
+  // No reduction: each table says so in a row rather than in rows of 0.
   for (const std::string& l : Rangees("STYLE", "Paramètres"))
-    EXPECT_EQ(l.substr(l.size() - 4), "|0 €") << l;
+    EXPECT_EQ(l.rfind("Aucune réduction d'impôt", 0), 0u) << l;
 }
 
 TEST_F(TaxCeilingReport, TheOlderClassGetsTheCodeBackEvenWhenAChapterFails) {

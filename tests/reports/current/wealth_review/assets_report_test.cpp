@@ -636,7 +636,7 @@ TEST_F(AssetsReport, TheWizardsClassForThePrintCodeDrawsEveryChapter) {
     if (e.rfind("INTERCALAIRE|", 0) == 0) intercalaire = e;
   EXPECT_EQ(intercalaire,
             "INTERCALAIRE|DIVUVA;LE PATRIMOINE;Jean DUPONT;Composition de l'actif;Composition du "
-            "passif;Eléments hors bilan;Répartition patrimoniale;Synthèse du patrimoine;");
+            "passif;Eléments hors bilan;Répartition du patrimoine;Synthèse du patrimoine;");
   EXPECT_EQ(scripts.size(), 3u);  // breakdown, pie, net bars
   const std::string pdf = EcritPdf("assets_report");
   const std::string info = testing::RunCommand("pdfinfo '" + pdf + "' 2>&1");

@@ -421,25 +421,25 @@ TEST_F(GeneralInformation, TheFamilyPageNamesTheHouseholdThePersonsAndTheChildre
       "12 rue Haute",
       "69002 LYON",
       "Téléphone : 0478000000",
-      "Monsieur Jean MARTIN, vous êtes né  le 15 Mai 1970 (53 ans).",
-      "Madame Marie MARTIN, vous êtes née  le 20 Février 1972 (52 ans).",
+      "Monsieur Jean MARTIN, vous êtes né  le 15 mai 1970 (53 ans).",
+      "Madame Marie MARTIN, vous êtes née  le 20 février 1972 (52 ans).",
       // A blank profession with a known code: the label by civility.
       "Vous êtes actuellement Avocate",
-      "Jean et Marie vous êtes mariés depuis  le 24 Juin 1995.",
+      "Jean et Marie vous êtes mariés depuis  le 24 juin 1995.",
       "Votre régime matrimonial actuel est la communauté réduite aux acquêts",
       "Monsieur Jean MARTIN, vous avez 3 enfants : ",
-      "            -  Paul MARTIN, né  le 10 Mars 2000   (23 ans).",
-      "            -  Léa MARTIN, née  le 5 Avril 2002   (décédée  le 12 Juin 2020).",
+      "            -  Paul MARTIN, né  le 10 mars 2000   (23 ans).",
+      "            -  Léa MARTIN, née  le 5 avril 2002   (décédée  le 12 juin 2020).",
       "            -  Zoé MARTIN, née  en 2010   (14 ans).",
       "Madame Marie MARTIN, vous avez 1 enfant : ",
       "            -  Zoé MARTIN, née  en 2010   (14 ans).",
-      "Le jeudi 7 Mars 2024",
+      "Le jeudi 7 mars 2024",
   };
   std::vector<std::string> l = Lignes();
   ASSERT_GE(l.size(), attendu.size());
   l.resize(attendu.size());  // the footer follows
   EXPECT_EQ(l, attendu);
-  const CanvasItem* date = Texte("Le jeudi 7 Mars 2024");
+  const CanvasItem* date = Texte("Le jeudi 7 mars 2024");
   ASSERT_NE(date, nullptr);
   EXPECT_GE(date->y, 265);
   EXPECT_EQ(date->justify, Justify::Right);
@@ -483,13 +483,13 @@ records ANNEXE
     const char* absent;               // no line holds it
   } cas[] = {
       {"210001", "P", "2", "P", "2", "    23 = 30001\n",
-       {"Claude et Dominique vous êtes pacsées depuis  24 Juin 2015."}, "mariés"},
+       {"Claude et Dominique vous êtes pacsées depuis  24 juin 2015."}, "mariés"},
       {"210002", "P", "1", "P", "2", "    23 = 30001\n",
-       {"Claude et Dominique vous êtes pacsés depuis  24 Juin 2015."}, "pacsées"},
+       {"Claude et Dominique vous êtes pacsés depuis  24 juin 2015."}, "pacsées"},
       {"210003", "N", "2", "N", "2", "    23 = 30001\n",
-       {"Claude et Dominique vous êtes concubines depuis  24 Juin 2015."}, "pacs"},
+       {"Claude et Dominique vous êtes concubines depuis  24 juin 2015."}, "pacs"},
       {"210004", "n", "1", "N", "2", "    23 = 30001\n    39 = O\n",
-       {"Claude et Dominique vous êtes concubins depuis  24 Juin 2015.Vous bénéficiez d'une "
+       {"Claude et Dominique vous êtes concubins depuis  24 juin 2015.Vous bénéficiez d'une "
         "donation entre concubins."},
        "mariés"},
       {"210005", "M", "1", "M", "2", "    23 = 30006\n",
@@ -506,15 +506,15 @@ records ANNEXE
        "donation"},
       // Person 2's letter says no couple while person 1's does: person 1's wording.
       {"210009", "M", "1", "C", "2", "    23 = 30001\n",
-       {"Claude et Dominique vous êtes mariés depuis  le 24 Juin 2015."}, "pacs"},
+       {"Claude et Dominique vous êtes mariés depuis  le 24 juin 2015."}, "pacs"},
       // No regime: both persons, no union text.
       {"210010", "M", "1", "M", "2", "",
-       {"Monsieur Claude MARTIN, vous êtes né  le 15 Mai 1970 (53 ans).",
-        "Madame Dominique ROUX, vous êtes née  le 20 Février 1972 (52 ans)."},
+       {"Monsieur Claude MARTIN, vous êtes né  le 15 mai 1970 (53 ans).",
+        "Madame Dominique ROUX, vous êtes née  le 20 février 1972 (52 ans)."},
        "vous êtes mariés"},
       // A single person: one paragraph, no union.
       {"210011", "C", "1", "C", "2", "    23 = 30001\n",
-       {"Monsieur Claude MARTIN", "Monsieur Claude MARTIN, vous êtes né  le 15 Mai 1970 (53 ans)."},
+       {"Monsieur Claude MARTIN", "Monsieur Claude MARTIN, vous êtes né  le 15 mai 1970 (53 ans)."},
        "Dominique"},
   };
   for (const auto& c : cas) {

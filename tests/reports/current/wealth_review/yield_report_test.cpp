@@ -141,14 +141,20 @@ TEST_F(YieldReport, TheDividerAndTheChapterFollowTheirFlags) {
   }
 }
 
-TEST_F(YieldReport, NoRowPrintsTheTitleAlone) {
+// Without a property and its yield the chapter has nothing to say: neither
+// its title nor its divider prints, whatever the option row asks.
+TEST_F(YieldReport, NoRowLeavesTheChapterAndItsDividerOut) {
   RegisterWealthReviewReports();
   CodeDossierCourant = "DU1000211";
-  Charge(YieldFoyer("100021", "30001", "M") + "rows\n  IWTYPIMP 0 0 | IMPREND,1,N,O\n");
-  EXPECT_EQ(ImprimeParCode("IMPREND"), "Timp_rend_V2");
-  EXPECT_TRUE(trace.rangees.empty());
-  EXPECT_EQ(trace.elements, (std::vector<std::string>{"Titre|LE PATRIMOINE;Rendement des biens;DIVUVA"}));
-  EXPECT_NE(Pages().find("Rendement des biens"), std::string::npos);
+  for (const char* options : {"IMPREND,1,N,O", "IMPREND,1,O,O"}) {
+    SCOPED_TRACE(options);
+    Recommence();
+    Charge(YieldFoyer("100021", "30001", "M") + "rows\n  IWTYPIMP 0 0 | " + options + "\n");
+    EXPECT_EQ(ImprimeParCode("IMPREND"), "Timp_rend_V2");
+    EXPECT_TRUE(trace.rangees.empty());
+    EXPECT_TRUE(trace.elements.empty());
+    EXPECT_EQ(Pages().find("Rendement des biens"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -607,7 +607,7 @@ TEST_F(OlderSCIAcquisition, TheSaleAtTermInTheOlderWording) {
     for (const auto& r : trace.RangeesDeStyle("LB/70,10,25/g,c,d")) libelles.push_back(r.cellules[0]);
     EXPECT_EQ(libelles, c.libelles);
     EXPECT_EQ(ContientTexteJoint("Cette exonération consiste en un abattement de 10 % par année de détention au-"
-                                 "delà de la 5ème année, sur la plus-value constatée."),
+                                 "delà de la 5e année, sur la plus-value constatée."),
               c.paragraphes);
     EXPECT_EQ(ContientTexteJoint("Cette hypothèse n'a qu'un but pédagogique"), c.paragraphes);
   }

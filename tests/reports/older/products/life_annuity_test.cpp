@@ -143,7 +143,7 @@ TEST_F(OlderLifeAnnuity, SavingPhaseOfEachTwin) {
 TEST_F(OlderLifeAnnuity, Dividers) {
   Lance(false, "O,O,O,O", "");
   EXPECT_EQ(Element("INTERCALAIRE+"),
-            "DIVUVA;SIMULATION ASSURANCE-VIE;Jean DUPONT;Versement successifs programmés, "
+            "DIVUVA;SIMULATION ASSURANCE-VIE;Jean DUPONT;Versements successifs programmés, "
             "sortie en rente viagère;Phase d'épargne;Evolution de la rente viagère;Texte de "
             "l'article 158.6 du CGI;");
   EXPECT_EQ(signets, (std::vector<std::string>{
