@@ -29,16 +29,23 @@ float PartsFoyerAnnee(const std::string& dossier, int anneeRevenus) {
   return CalculImpot.NombreParts;
 }
 
+// The micro regime takes the gross rents of a year up to this amount, in
+// that year's euros (CGI 32 1), less its allowance.
+constexpr double kPlafondMicroFoncier = 15000;
+constexpr double kAbattementMicroFoncier = 0.30;
+
 // The taxable income of a year by the law, its amounts in the euros of the
 // scale that taxes it (ChargeParametresIR done): salaries less 10 % each,
 // between the floor and the cap (CGI 83 3°); profits whole; pensions less
 // 10 % each, at least the floor, the household's deduction capped (CGI 158
-// 5 a); rents and land incomes at 70 %, the micro regime's allowance (CGI
-// 32); other incomes whole.
-double RevenuImposableAnnee(const RevenusImpotAnnee& revenus, double unite, double autres) {
+// 5 a); rents and land incomes as FonciersImposablesAnnee; other incomes
+// whole.
+double RevenuImposableAnnee(const RevenusImpotAnnee& revenus, double unite, double autres,
+                            double courants) {
   const double plancher = MontantIR(montants_ir::PlancherAbattementSalaires);
   const double plafond = std::max(plancher, MontantIR(montants_ir::PlafondAbattementSalaires));
-  double total = 0.7 * (revenus.fonciers * unite) + autres, pensions = 0, deductionPensions = 0;
+  double total = FonciersImposablesAnnee(revenus, courants) * unite + autres, pensions = 0,
+         deductionPensions = 0;
   for (const RevenusPersonneImpotAnnee& p : revenus.personnes) {
     const double salaires = p.salaires * unite;
     if (salaires > 0)
@@ -57,6 +64,13 @@ double RevenuImposableAnnee(const RevenusImpotAnnee& revenus, double unite, doub
 
 }  // namespace
 
+double FonciersImposablesAnnee(const RevenusImpotAnnee& revenus, double courants) {
+  if (revenus.fonciers * courants <= kPlafondMicroFoncier)
+    return (1 - kAbattementMicroFoncier) * revenus.fonciers;
+  // The real regime: the rents less their charges; a deficit taxes nothing.
+  return std::max(revenus.fonciers - revenus.chargesFoncieres, 0.0);
+}
+
 bool DividendesAuBaremeRetour(const std::string& dossier) {
   RCalculImpot r;
   LitDonneesImpotClient(dossier, r);
@@ -67,10 +81,10 @@ std::array<const char*, 3> HypothesesImpotRevenuAnnee(const std::string& dossier
   return {"Impôt sur le revenu de chaque année selon la loi : salaires et pensions après la "
           "déduction de 10 %,",
           DividendesAuBaremeRetour(dossier)
-              ? "loyers au régime micro-foncier (abattement de 30 %), dividendes au barème après "
-                "l'abattement de 40 % ;"
-              : "loyers au régime micro-foncier (abattement de 30 %), dividendes au prélèvement "
-                "forfaitaire ;",
+              ? "loyers à 70 % jusqu'à 15 000 € bruts (micro-foncier), au réel au-delà, "
+                "dividendes au barème après 40 % ;"
+              : "loyers à 70 % jusqu'à 15 000 € bruts (micro-foncier), au réel au-delà, "
+                "dividendes au prélèvement forfaitaire ;",
           "barème des derniers revenus connus, revalorisé chaque année de l'inflation de la "
           "projection."};
 }
@@ -95,8 +109,9 @@ double ImpotRevenuAnneeProjection(const std::string& dossier, int anneeRevenus, 
   const double tauxPFU = ValeurBareme(DonneTauxPFU(FormateEntier(anneeRevenus, 4)));
   const bool bareme = dividendesAuBareme || !(tauxPFU > 0);
   // Dividends taxed on the scale keep 60 % of them (CGI 158 3 2°).
-  r.RevenuImposable = RevenuImposableAnnee(revenus, unite,
-                                           revenus.autres * unite + (bareme ? 0.6 * dividendes : 0));
+  r.RevenuImposable =
+      RevenuImposableAnnee(revenus, unite, revenus.autres * unite + (bareme ? 0.6 * dividendes : 0),
+                           DeflateurProjection(inflationPourcent, annees));
   // The law's rounding is to the euro of the year the incomes are earned.
   r.RevenuImposable = std::floor(r.RevenuImposable * revalorisation) / revalorisation;
   // Otherwise the dividends bear the single flat levy (CGI 200 A); the
@@ -109,19 +124,13 @@ double ImpotRevenuAnneeProjection(const std::string& dossier, int anneeRevenus, 
   return CalculeImpotRevenuClient(dossier, anneeBareme, r) / unite;
 }
 
-double PrelevementsSociauxAnneeProjection(double prelevementsRetour, int anneeAujourdhui,
-                                          std::span<const RevenuCapitalAnnee> aujourdhui,
-                                          int anneeRevenus,
-                                          std::span<const RevenuCapitalAnnee> revenus) {
-  const auto assiette = [](int annee, std::span<const RevenuCapitalAnnee> r) {
-    double total = 0;
-    for (const RevenuCapitalAnnee& x : r)
-      total += x.montant * DonneTauxPrelevementsSociauxCapital(annee, x.nature);
-    return total;
-  };
-  const double base = assiette(anneeAujourdhui, aujourdhui);
-  return base > 0 ? prelevementsRetour * assiette(anneeRevenus, revenus) / base
-                  : prelevementsRetour;
+double PrelevementsSociauxAnneeProjection(int anneeRevenus, int annees, double inflationPourcent,
+                                          const RevenusImpotAnnee& revenus) {
+  const double courants = DeflateurProjection(inflationPourcent, annees);
+  return FonciersImposablesAnnee(revenus, courants) *
+             DonneTauxPrelevementsSociauxCapital(anneeRevenus, NatureRevenuCapital::RevenusFonciers) +
+         revenus.dividendes *
+             DonneTauxPrelevementsSociauxCapital(anneeRevenus, NatureRevenuCapital::Dividendes);
 }
 
 }  // namespace velmora
