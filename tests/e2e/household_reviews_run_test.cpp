@@ -265,13 +265,14 @@ TEST(HouseholdReviewsRun, GarnierPrintsTheirWholeReviewInBothLayouts) {
 // 250 000 (190 000 + 60 000) at 12.8 % (32 000) and, a 2025 income, 18.6 %
 // of levies (CSG 10.6 % from the 2025 incomes: 46 500). The tax on the
 // gains, the sum of its parts, 32 000 + 46 500 + 29 480.07 + 35 274 =
-// 143 254, is a debt of the estate.
+// 143 254, falls on the business's income, the couple's: a debt of the
+// community (Civil Code 1409), half of it in his estate, 71 627.
 // His estate: half the business and the workshop (created and bought during
 // the marriage under the legal community, the couple's), 125 000 + 160 000,
 // half the house at 80 % 160 000, half the accounts 15 000, less half the
-// 2023 income tax 15 672 / 2 = 7 836, the 143 254 and 1 500: 307 410.
-// Céline's quarter 76 853 (exempt); Maxime 230 558, taxed on 130 558:
-// 1 380.75 + 114 626 x 20 % = 24 305.95, owed 24 306.
+// 2023 income tax 15 672 / 2 = 7 836, 71 627 and 1 500: 379 037.
+// Céline's quarter 94 759 (exempt); Maxime 284 278, taxed on 184 278:
+// 1 380.75 + 168 346 x 20 % = 35 049.95, owed 35 050.
 // IFI: the house at 70 %, 280 000; the workshop serves his main profession,
 // exempt (CGI 975): shown with its exemption, below 800 000. The IFI
 // analysis holds the workshop, 320 000, as the exempt business assets: the
@@ -289,8 +290,8 @@ TEST(HouseholdReviewsRun, MoreauPrintsTheirWholeReviewWithTheBusinessTaxedAtDeat
                    "32 000 \xE2\x82\xAC.",
                    "Les pr\xC3\xA9l\xC3\xA8vements sociaux tax\xC3\xA9s \xC3\xA0 18,6 % repr\xC3\xA9sentent un montant de 46 500 \xE2\x82\xAC.",
                    "La fiscalit\xC3\xA9 globale des plus-values est \xC3\xA9gale \xC3\xA0 143 254 \xE2\x82\xAC.",
-                   "Actif net successoral 307 410", "Part de succession : 230 558 \xE2\x82\xAC",
-                   "Droits \xC3\xA0 payer (*) : 24 306 \xE2\x82\xAC",
+                   "Actif net successoral 379 037", "Part de succession : 284 278 \xE2\x82\xAC",
+                   "Droits \xC3\xA0 payer (*) : 35 050 \xE2\x82\xAC",
                    "soumise \xC3\xA0 l'I.F.I. est de : 280 000 euros",
                    "Assiette taxable totale 600 000",
                    "La valeur des biens professionnels exon\xC3\xA9r\xC3\xA9s est de : 320 000 euros."}});

@@ -69,8 +69,9 @@ struct Projection {
 // loses the inflation: 150 000 / 1.02 = 147 059; owed on 1 January 2026 the
 // amortising loan 110 000 - 12 x 916.67 = 99 000, the in-fine loan 70 000
 // and the car debt 9 600 - 4 800, 173 800 of 2026: 170 392 of 2025; total
-// 2 202 260. The budget: salaries 110 000 x 1.02 / 1.02, rents 14 400 x
-// 1.025 / 1.02, dividends 2 400 x 1.03 / 1.02: 126 894; expenses 27 600 and
+// 2 202 260. The budget: salaries 110 000 x 1.02 / 1.02, rents 14 400 / 1.02
+// (the flat's record keeps them flat), dividends 2 400 x 1.03 / 1.02:
+// 126 541; expenses 27 600 and
 // the loans' instalments 11 000 + 70 000 x 2 % and the car debt's 4 800,
 // 17 200 / 1.02: 44 463. The in-fine loan's 70 000 falls due with its 180th
 // instalment, January 2035: the year from the 2034 row (27 600 + 12 400 /
@@ -93,12 +94,11 @@ struct Projection {
 // the repayments, twelve instalments of 916.67 of the zero-rate loan,
 // 11 000, the in-fine loan's interest 70 000 x 2 % = 1 400 and the car
 // debt's 4 800: 17 200; left 126 800 - 49 515 - 17 200 = 60 085. 2026:
-// 110 000 x 1.02 / 1.02 + 14 400 x 1.025 / 1.02 + 2 400 x 1.03 / 1.02
-// = 126 894; the loans and the debt's last 4 800, 17 200 / 1.02 = 16 862;
-// from 2027 the loans alone, 12 400 / 1.02^2 = 11 918. Each year's IFI is
-// the one simulated on that year's assets: 2026, 5 097 (below), with the
-// expenses 27 600 and the tax and levies (15 005 + 2 147) / 1.02: 49 512,
-// left 126 894 - 49 512 - 16 862 = 60 518. The settings' tables start with
+// 110 000 x 1.02 / 1.02 + 14 400 / 1.02 + 2 400 x 1.03 / 1.02 = 126 541
+// (the flat's rents flat, as its record has them); the loans and the
+// debt's last 4 800, 17 200 / 1.02 = 16 862; from 2027 the loans alone,
+// 12 400 / 1.02^2 = 11 918. Each year's IFI is the one simulated on that
+// year's assets: 2026, 5 097 (below). The settings' tables start with
 // the year 0, 2025. Both loans end with the instalment of 1 January 2035:
 // that year pays 916.67 and 116.67 with the 70 000, 71 033 / 1.02^10.
 //
@@ -136,14 +136,14 @@ const std::vector<std::string> kProjectUsages = {"31/12/2025", "0", "44 800", "0
 const std::vector<std::string> kProjBiens = {"2026", "2 092 157", "133 436", "147 059",
                                              "170 392", "2 202 260"};
 // The taxes of 2026, worked in euros of 2026 then divided by 1.02, hold the
-// social levies paid with the income tax: the return's 2 147 on the part of
-// the rents and dividends it taxed, 2 147 x (14 400 x 1.025 / 1.02 x 17.2 %
-// + 2 400 x 1.03 / 1.02 x 18.6 %) / (16 800 x 17.2 %) = 2 184 (the CSG on
-// dividends at 10.6 % from 2026), beside the income tax by the law (the
-// salaries less 10 % and the rents less 30 % on three parts, on the last
-// scale revalued by the inflation, with the dividends' flat-rate tax) and the
-// IFI (20 698): 22 882, and 126 894 - 44 463 - 22 882 = 59 549 left.
-const std::vector<std::string> kProjBudget = {"2026", "126 894", "44 463", "22 882", "59 549"};
+// social levies paid with the income tax, by the law: 17.2 % of the rents as
+// the tax takes them, 70 % of 14 400 / 1.02, and 18.6 % of the dividends
+// 2 400 x 1.03 / 1.02 (the CSG on dividends at 10.6 % from 2026), 1 699.76
+// + 450.78 = 2 151, beside the income tax by the law (the salaries less 10 %
+// and the rents less 30 % on three parts, on the last scale revalued by the
+// inflation, with the dividends' flat-rate tax, 15 569) and the IFI: 22 774,
+// and 126 541 - 44 463 - 22 774 = 59 304 left.
+const std::vector<std::string> kProjBudget = {"2026", "126 541", "44 463", "22 774", "59 304"};
 // 2034: the expenses 27 600 and a full year of both loans; 2035: their last
 // instalments and the in-fine capital, 27 600 + 71 033 / 1.02^10.
 const std::vector<std::string> kProjBudget2034 = {"2034", "37 976"};
@@ -165,13 +165,15 @@ const std::vector<std::string> kIfi2026 = {"2026", "5 097"};
 // 2025: the levies the return stores beside the tax, (14 400 x 70 % +
 // 2 400) x 17.2 % = 2 147, among the charges: the review's budget, 60 085.
 const std::vector<std::string> kBudget2025 = {"2025", "60 085", "126 800", "49 515", "17 200"};
-// 2026: the income tax of the year by the law, 15 643 (the salaries less
+// 2026: the income tax of the year by the law, 15 569 (the salaries less
 // 10 %, 70 % of the rents, three parts, the dividends' flat-rate tax), and the
-// levies on that year's rents and dividends, 2 184, among the charges.
-const std::vector<std::string> kBudget2026 = {"2026", "59 507", "126 894", "50 524", "16 863"};
+// levies by the law on that year's rents and dividends, 2 151, among the
+// charges with the expenses 27 600 and the IFI 5 097: 50 416; left
+// 126 541 - 50 416 - 16 863 = 59 262.
+const std::vector<std::string> kBudget2026 = {"2026", "59 262", "126 541", "50 416", "16 863"};
 const std::vector<std::string> kBudgetParametres = {"2025", "2026", "2027"};
-const std::vector<std::string> kBudget2027 = {"2027", "126 989", "11 918"};
-const std::vector<std::string> kBudget2035 = {"2035", "127 768", "58 272"};
+const std::vector<std::string> kBudget2027 = {"2027", "126 288", "11 918"};
+const std::vector<std::string> kBudget2035 = {"2035", "124 459", "58 272"};
 const std::vector<std::string> kProjectIfi2044 = {"31/12/2044", "69 - 67", "3 781 545", "0",
                                                   "3 781 545", "2 910 501", "14 795"};
 const std::vector<std::string> kProjectDeces2033 = {"2033", "142 434", "71 217", "71 217"};

@@ -166,14 +166,15 @@ const std::vector<const char*> kCensiAnnecy = {
 // (2.484 %): 437 228.56 x 0.99 x 1.02484 = 443 608 at the end of the first
 // year. Keeping the flat: 14 400 - 2 920 - 1 400 of instalments - 10 080
 // taxed at the marginal 30 % and 17.2 % of levies (4 757.76) = 5 322 the
-// first year; its side after ten years, 2034: 520 000 x 1.02^10 = 633 877,
-// the year's 5 322 (the rent kept flat, as the flat's record has it) and
-// the 52 946 saved at the contract's 2.484 %, less the 70 000 still owed
-// until 01-2035: 622 145, as the flat's gain study prints it.
+// first year; its side after ten years, 2034: 520 000 x 1.02^10 = 633 877
+// and the ten years' 5 322 (the rent kept flat, as the flat's record has
+// it) saved at the contract's 2.484 %, each from its year's end:
+// 5 322.24 x (1.02484^10 - 1) / 0.02484 = 59 583, less the 70 000 still
+// owed until 01-2035: 623 460, as the flat's gain study prints it.
 const std::vector<const char*> kCessionAppartement = {
     "Commun", "400 000", "01/03/2015", "2 920",   "Oui",     "10 080",  "60 000", "30 000",
     "4 332",  "9 151",   "4 819",      "70 000", "700",    "82 771", "437 229", "437 229",
-    "443 608", "5 322",  "622 145"};
+    "443 608", "5 322",  "623 460"};
 // Sale of the Annecy home (CESSIMMO 002): 520 000 - 380 000 - 28 500 (7.5 %
 // flat) - 57 000 (15 % flat for works) = 54 500; 12 years: 42 % off, 31 610 x
 // 19 % = 6 005.90; 11.55 % off, 48 205.25 x 17.2 % = 8 291.30; 14 297.20 in

@@ -46,6 +46,30 @@ struct PageCount {
   int pages;
 };
 
+// A page count a sentence states in any other wording ("prints 19 pages",
+// "the study has ten pages", "(one PDF, 28 pages)"): a count in figures or
+// words before "pages" or "-page". Those of a part of a study ("over two
+// pages", "on one page", "one page each") are not a study's.
+std::vector<std::string> PageCountsUnread(const std::string& text) {
+  const std::regex count(
+      "(\\b(?:over|onto|across|on) )?\\b(\\d+|one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve)"
+      "(-page\\b| pages?\\b)( each\\b)?");
+  const std::regex read("(\\d+-page `[^`]+\\.pdf`)|(`[^`]+\\.pdf` \\(\\d+ pages)|"
+                        "(`[^`]+\\.pdf` and `[^`]+\\.pdf` \\(\\d+ and \\d+ pages)");
+  std::vector<std::pair<size_t, size_t>> spans;
+  for (std::sregex_iterator m(text.begin(), text.end(), read), end; m != end; ++m)
+    spans.emplace_back(m->position(), m->position() + m->length());
+  std::vector<std::string> unread;
+  for (std::sregex_iterator m(text.begin(), text.end(), count), end; m != end; ++m) {
+    if ((*m)[1].matched || (*m)[4].matched) continue;
+    const size_t p = m->position(2);
+    bool inside = false;
+    for (const auto& [a, b] : spans) inside = inside || (p >= a && p < b);
+    if (!inside) unread.push_back(text.substr(p > 60 ? p - 60 : 0, 90));
+  }
+  return unread;
+}
+
 // "8-page `reprise.pdf`", "`reprise.pdf` (8 pages", "`a.pdf` and `b.pdf`
 // (48 and 41 pages".
 std::vector<PageCount> PageCountsSaid(const std::string& readme) {
@@ -134,6 +158,9 @@ TEST(SampleReadme, ItsPageCountsAndFiguresAreThePrintsOwn) {
   ASSERT_FALSE(pdfs.empty());
   const std::string readme = ScratchFolder::Read(fs::path(VELMORA_SOURCE_DIR) / "sample/README.md");
 
+  // Every study's page count the README states is one the test reads.
+  for (const std::string& c : PageCountsUnread(OneLine(readme)))
+    ADD_FAILURE() << "a page count not tied to its PDF: ..." << c << "...";
   const std::vector<PageCount> counts = PageCountsSaid(readme);
   EXPECT_GE(counts.size(), 20u);
   for (const PageCount& c : counts) {

@@ -31,11 +31,12 @@ TEST_F(OlderSoleProprietorshipRun, TheSaleAndTheDonationPrintInTheOlderLayout) {
   // The figures of the rows, in the chapters' order: the goodwill's
   // long-term gain of 300 000 - 80 000, the sale's net balance reinvested
   // at 2 %; then the donation, opened on the older layout's text, closing
-  // on its cost and Lucie's duties of 2 597.
+  // on its cost: the shop is common, each spouse's half under his own
+  // allowance, no duties.
   testing::TrouveDansLOrdre(
       texte, {"CESSION D'ENTREPRISE INDIVIDUELLE", "220 000", "291 174", "5 823",
               "Détail de la donation", "celle des plus-values jusqu'ici latentes", "220 000",
-              "Donation de la quincaillerie à Lucie", "Coût global de la donation", "2 597"});
+              "Donation de la quincaillerie à Lucie", "Coût global de la donation", "0"});
   // Both studies' cover, divider and chapter pages.
   EXPECT_EQ(testing::InfoPdf(Pdf(), "Pages"), "15");
 }

@@ -88,23 +88,25 @@ const std::vector<std::vector<std::string>> kEpargne = {
     {"2032", "56", "8 047"},
 };
 
-// GARNIER's gift of his shop to Lucie on 1 June 2025 (540 000, duties
-// 2 597), paid under CGI ann. III art. 397 A: deferred five years, the
-// interest paid each year, then split over ten years in 21 half-yearly
-// fractions, each but the first bearing the half-year's interest on what
-// is still due (art. 404 GA); the schedule prints whole euros. The rate of
-// 2025, 2.3 %, less two thirds, first decimal kept: 0.7 %. A year's
-// interest 2 597 x 0.7 % = 18.18; a fraction 2 597 / 21 = 123.67; on 1 June
-// 2030 the fifth year's interest and the first fraction, 141.85; on 1
-// December 2030 the fraction and 2 473.33 x 0.35 % = 8.66, 132.33; the last
-// fraction 2 597 - 20 x 123.67 = 123.60 with 0.43 of interest, 124.03.
+// The GARNIER couple's gift of Michel's SNC parts to Lucie on 1 June 2025
+// (600 000, common: each spouse gives 300 000, 200 000 after his 100 000
+// allowance, 38 194 of duties each, 76 388), paid under CGI ann. III art.
+// 397 A: deferred five years, the interest paid each year, then split over
+// ten years in 21 half-yearly fractions, each but the first bearing the
+// half-year's interest on what is still due (art. 404 GA); the schedule
+// prints whole euros. The rate of 2025, 2.3 %, less two thirds, first
+// decimal kept: 0.7 %. A year's interest 76 388 x 0.7 % = 534.72; a
+// fraction 76 388 / 21 = 3 637.52; on 1 June 2030 the fifth year's interest
+// and the first fraction, 4 172.24; on 1 December 2030 the fraction and
+// 72 750.48 x 0.35 % = 254.63, 3 892.15; the last fraction 76 388 - 20 x
+// 3 637.52 = 3 637.60 with 12.73 of interest, 3 650.33.
 const std::vector<std::vector<std::string>> kPaiementDiffere = {
-    {"Droits de donation", "2 597"},
+    {"Droits de donation", "76 388"},
     {"r\xC3\xA9" "duit des 2/3", "0,7 %"},
-    {"01/06/2026", "2 597", "18", "18"},
-    {"01/06/2030", "2 597", "18", "124", "142"},
-    {"01/12/2030", "2 473", "9", "124", "132"},
-    {"01/06/2040", "124", "124", "124"},
+    {"01/06/2026", "76 388", "535", "535"},
+    {"01/06/2030", "76 388", "535", "3 638", "4 172"},
+    {"01/12/2030", "72 750", "255", "3 638", "3 892"},
+    {"01/06/2040", "3 638", "13", "3 638", "3 650"},
 };
 const std::vector<std::string> kSommairePaiement = {
     "Paiement diff\xC3\xA9r\xC3\xA9 et fractionn\xC3\xA9", "Ech\xC3\xA9" "ancier"};

@@ -50,9 +50,18 @@ float ValeurFinale(const RTxRdtInt& b, float r) {
 }
 }  // namespace
 
-float CalculeTxRdtInt(float cible) {
+float CalculeTxRdtInt(float cible) { return CalculeTxRdtIntAuTerme(cible, TxRdtInt ? TxRdtInt->Nombre : 0); }
+
+float CalculeTxRdtIntAuTerme(float cible, int periodeTerme) {
   if (!TxRdtInt) return 0.0f;
   RTxRdtInt& b = *TxRdtInt;
+  // The flows after the term come back to it at the rate sought.
+  const int apres = std::clamp(b.Nombre - periodeTerme, 0, b.Nombre);
+  const auto valeurAuTerme = [&b, apres](float r) {
+    const float v = ValeurFinale(b, r);
+    // At -100 % nothing is left at the end, nor at the term.
+    return apres == 0 || r <= -1.0f ? v : static_cast<float>(v / std::pow(1.0 + r, apres));
+  };
   b.Cible = cible;
   b.Trouve = false;
   float lo = b.Bas;
@@ -61,7 +70,7 @@ float CalculeTxRdtInt(float cible) {
   // series is worth nothing: nothing left at term is no rate at all, not a
   // rate a hair above -100 % that a money tolerance would accept.
   if (hi - lo > b.Precision) {
-    const float vBas = ValeurFinale(b, lo), vHaut = ValeurFinale(b, hi);
+    const float vBas = valeurAuTerme(lo), vHaut = valeurAuTerme(hi);
     if (!(std::min(vBas, vHaut) < cible && cible < std::max(vBas, vHaut))) return 0.0f;
   }
   float r = 0.0f;
@@ -69,7 +78,7 @@ float CalculeTxRdtInt(float cible) {
   bool bute = true;  // the search has not left the bounds yet
   while (hi - lo > b.Precision && !trouve) {
     r = (hi - lo) / 2.0f + lo;
-    const float v = ValeurFinale(b, r);
+    const float v = valeurAuTerme(r);
     if (std::fabs(cible - v) <= b.Tolerance) {
       trouve = true;
     } else if (v > cible) {

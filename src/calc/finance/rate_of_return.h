@@ -47,6 +47,11 @@ void AjouteFluxTxRdtInt(int periode, float montant);
 // still found the rate to the precision asked (Trouve true).
 float CalculeTxRdtInt(float cible);
 
+// The same with the target standing at the end of period `periodeTerme`
+// (the study's term) rather than of the last one: the flows of the periods
+// after it are brought back to it.
+float CalculeTxRdtIntAuTerme(float cible, int periodeTerme);
+
 // Whether the last CalculeTxRdtInt found a rate.
 bool TxRdtIntTrouve();
 

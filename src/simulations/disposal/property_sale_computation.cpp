@@ -101,12 +101,11 @@ TableauEvolutionCession CalculeEvolutionBienLoueCEImm3(const HypothesesLoue& h) 
   t[0].total = t[0].fluxNet + c.valeurCession;
   t[0].inflation = c.valeurCession;
   t[0].capitalRestant = ValeurOuZero(h.capitalRestant, 0);
-  double epargne = std::max(t[0].fluxNet, 0.0);
+  t[0].cumulFlux = std::max(t[0].fluxNet, 0.0);
   for (int r = 1; r <= n; ++r) {
     auto& l = t[static_cast<size_t>(r)];
     const auto& prec = t[static_cast<size_t>(r - 1)];
-    const double rendement = RendementAnnee(c, r);
-    l.placement = prec.placement * (1 + rendement);
+    l.placement = prec.placement * (1 + RendementAnnee(c, r));
     l.valeurBien = prec.valeurBien * (1 + c.revalorisation / 100.0);
     loyer *= 1 + h.indexationLoyer / 100.0;
     charges *= 1 + h.indexationLoyer / 100.0;
@@ -115,18 +114,20 @@ TableauEvolutionCession CalculeEvolutionBienLoueCEImm3(const HypothesesLoue& h) 
     interetsPayes = interets;
     p = impot(revenu, h.annee + r);
     l.fluxNet = loyer - (charges + ValeurOuZero(h.echeances, r) + p);
-    l.cumulFlux = epargne;
-    l.total = l.valeurBien + epargne + l.fluxNet;
+    // The cash saved earns the year's yield before the year's cash joins it;
+    // a year short of cash is paid by the household, never by the savings.
+    l.epargneAvantFlux = prec.cumulFlux * (1 + RendementAnnee(c, r + 1));
+    l.cumulFlux = std::max(l.epargneAvantFlux + l.fluxNet, 0.0);
+    l.total = l.valeurBien + l.epargneAvantFlux + l.fluxNet;
     l.inflation = prec.inflation * (1 + c.inflation / 100.0);
     l.capitalRestant = ValeurOuZero(h.capitalRestant, r);
-    epargne = std::max(epargne * (1 + rendement) + l.fluxNet, 0.0);
   }
-  // What the rows show: the property side of a year is the next year's value
-  // plus the cash of the year and the cash saved before it, less what its
+  // What the rows show: the property side of a year is its value at the
+  // year's end plus the cash saved to then, the year's included, less what its
   // loans still owe then: the value is not the owner's while he owes it.
   for (int k = 1; k <= n; ++k) {
     auto& prec = t[static_cast<size_t>(k - 1)];
-    prec.total = t[static_cast<size_t>(k)].valeurBien + prec.fluxNet + prec.cumulFlux -
+    prec.total = t[static_cast<size_t>(k)].valeurBien + prec.epargneAvantFlux + prec.fluxNet -
                  prec.capitalRestant;
   }
   return t;

@@ -22,7 +22,8 @@ struct LigneEvolutionCession {
   double inflation = 0;   // the sale value carried forward at inflation
   double valeurBien = 0;
   double fluxNet = 0;     // net cash of the property for the year
-  double cumulFlux = 0;   // cash saved so far
+  double cumulFlux = 0;   // cash saved to the year's end, the year's included
+  double epargneAvantFlux = 0;  // the cash saved before, grown over the year
   double capitalRestant = 0;  // the property's loans still owed at the year's end
 };
 using TableauEvolutionCession = std::vector<LigneEvolutionCession>;

@@ -25,7 +25,9 @@ void EcritComparaisonAssuranceVie(const std::string& cleTravail, const ContratCo
   sim->Libelle.Set(TexteCelluleInterfa(contrat.libelle));
   sim->Duree.Set(static_cast<int16_t>(annees));
   sim->UniteCompte.Set(contrat.unitesCompte);
-  sim->Abattement.Set(contrat.abattement);
+  // The allowance is the law's for every withdrawal after eight years, as in
+  // every other study that takes cash out of a contract.
+  sim->Abattement.Set("O");
   sim->Exoneration.Set("N");
   sim->ModeRetrait.Set("2");
   sim->DateContrat.Set(DonneDateDuJour(0));
@@ -56,8 +58,7 @@ void EcritComparaisonAssuranceVieNBIC(const std::string& cleTravail, const RSimN
   EcritComparaisonAssuranceVie(
       cleTravail,
       {etude.Dossier.Get(), etude.Libelle.Get(), etude.AssuranceVieUnitesCompte.Get(),
-       etude.AssuranceVieAbattement.Get(), etude.AssuranceVieTauxFrais.Get(),
-       etude.AssuranceVieRendement.Get()},
+       etude.AssuranceVieTauxFrais.Get(), etude.AssuranceVieRendement.Get()},
       fluxNets);
 }
 

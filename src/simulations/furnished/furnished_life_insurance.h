@@ -11,12 +11,13 @@
 namespace velmora {
 
 // What a study's comparison contract is: the study's dossier and name, the
-// account and allowance options ("O"/"N"), fee and yield rates in percent.
+// unit-linked option ("O"/"N"), fee and yield rates in percent. Withdrawals
+// after eight years always take the yearly allowance: the study's stored
+// "no allowance" option is not followed.
 struct ContratComparaison {
   std::string dossier;
   std::string libelle;
   std::string unitesCompte;
-  std::string abattement;
   float tauxFrais = 0;
   double rendement = 0;
 };

@@ -97,7 +97,9 @@ void CalculeRendementLMP(CalculLMP& c, const RSimLMP& e, const RSimLMPEmprunt em
     t[6] = t[1] + t[2] + t[3] + t[4] + t[5];
     AjouteFluxTxRdtInt(y, static_cast<float>(-t[6]));
   }
-  c.TauxRendementInterne = CalculeTxRdtInt(static_cast<float>(ValeurTermeLMP(e)));
+  // The value at term is the property's after the study's D years: the flows
+  // of the last rows come back to that date.
+  c.TauxRendementInterne = CalculeTxRdtIntAuTerme(static_cast<float>(ValeurTermeLMP(e)), d);
   LibereTxRdtInt();
 }
 

@@ -252,8 +252,7 @@ void EcritFiscaliteSimLMP(const std::string& cleSimulation, const std::string& c
   for (int u = 1; u <= c.Lignes(); ++u) fluxNets[static_cast<size_t>(u)] = c.Tresorerie[static_cast<size_t>(u)][6];
   EcritComparaisonAssuranceVie(cleTravail,
                                {e.Dossier.Get(), e.Libelle.Get(), e.AssuranceVieUnitesCompte.Get(),
-                                e.AssuranceVieAbattement.Get(), e.AssuranceVieTauxFrais.Get(),
-                                e.AssuranceVieRendement.Get()},
+                                e.AssuranceVieTauxFrais.Get(), e.AssuranceVieRendement.Get()},
                                fluxNets);
 }
 

@@ -1,6 +1,11 @@
 #include "simulations/projection/asset_classes.h"
 
+#include "calc/record_access.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/items/immorapp.h"
+#include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
 #include "simulations/projection/older_projection_support.h"
 
 namespace velmora {
@@ -25,6 +30,13 @@ std::array<float, 9> TauxParClasseProjection(const std::string& dossier, const c
   for (const LigneCycle& l : LignesCycleDossier(dossier, code))
     if (l.n1 >= 1 && l.n1 <= 8) t[static_cast<size_t>(l.n1)] = static_cast<float>(ConvertitEnReel(l.texte));
   return t;
+}
+
+std::optional<float> CroissanceLoyersBienProjection(const std::string& bien) {
+  if (CopyFrom(bien, 10, 2) != "02") return std::nullopt;
+  const SavedBuffer garde("IMMORAPP", "CODCLEF");
+  if (!LitEnregistrementExact("IMMORAPP", "CODCLEF", bien)) return std::nullopt;
+  return ReelItemHF("IMMORAPP", items::immorapp::TauxComparaison, 3);
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -34,6 +35,11 @@ const ClasseActifProjection* ClasseActifProjectionFichier(const std::string& fic
 // profits) 1, a let property's 2, capital's 4, any other income 5, an
 // expense 6; 0 for a row the projections grow by no class (taxes).
 int ClasseFluxProjection(const std::string& fichier, const std::string& rubrique);
+
+// The yearly growth (percent) of the rents of the let property `bien` (an
+// IMMORAPP key, as an income's item 13 names it): the rate its record keeps
+// for them, which its sale studies take; none for another asset or none.
+std::optional<float> CroissanceLoyersBienProjection(const std::string& bien);
 
 // The dossier's growth rates (percent) by class 1 to 8 of the parameter rows
 // of the code; a class without a row is 0.

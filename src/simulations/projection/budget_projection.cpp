@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/revenus.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/work_areas.h"
@@ -32,6 +34,7 @@
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "simulations/products/partial_surrenders_computation.h"
+#include "simulations/projection/asset_classes.h"
 #include "simulations/projection/older_projection_support.h"
 #include "simulations/projection/projection_work_area.h"
 #include "simulations/projection/retirement_dates.h"
@@ -89,14 +92,6 @@ int ClasseImpotBudget(int rubrique) {
       return 4;
   }
 }
-
-// The income series that bear the social levies on capital income, and the
-// kind each is taxed as (CSS L136-6, L136-7): rents, land, dividends.
-constexpr std::pair<int, NatureRevenuCapital> kSeriesPrelevementsBudget[] = {
-    {2, NatureRevenuCapital::RevenusFonciers},
-    {3, NatureRevenuCapital::RevenusFonciers},
-    {4, NatureRevenuCapital::Dividendes},
-};
 
 float MontantRevenuBudget(int rubrique) {
   return rubrique >= 40014 && rubrique <= 40016 ? ReelProjectionA("REVENUS", 116)
@@ -241,6 +236,22 @@ void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
   CumuleFluxActuels("DEPENSES", dossier, a[kBudgetDepenses], 99);
   CumuleFluxActuels("IMPOTS", dossier, a[12], 3);
   CumuleFluxActuels("IMPOTS", dossier, a[13], 4);
+  // A let property's rents grow as its record has them, the others at their
+  // class's rate.
+  for (const int s : {2, 3}) {
+    if (a[static_cast<size_t>(s)] == 0) continue;
+    std::vector<double> total(static_cast<size_t>(n) + 1, 0.0);
+    ParcourtFoyerProjection("REVENUS", foyer, [&] {
+      const int r = ConvertitEnEntier(TexteProjectionA("REVENUS", 10, 5));
+      if (VenduProjection("REVENUS") || ClasseRevenuBudget(r) != s) return;
+      const std::optional<float> propre = CroissanceLoyersBienProjection(
+          SupprimeBlancs(TexteItemHF("REVENUS", items::revenus::CleLiee), 3));
+      const double k = propre ? CoefficientCroissanceProjection(*propre, inflation) : c[s][1];
+      for (int y = 1; y <= n; ++y)
+        total[static_cast<size_t>(y)] += MontantRevenuBudget(r) * ElevePuissance(k, y, 1);
+    });
+    for (int y = 1; y <= n; ++y) c[s][y] = total[static_cast<size_t>(y)] / a[static_cast<size_t>(s)];
+  }
   const std::string dateTravail = DonneDateDuJour(0);
   const int annee = ConvertitEnEntier(CopyFrom(dateTravail, 1, 4));
   const bool couple = SituationCouple >= 1 && SituationCouple <= 3;
@@ -291,7 +302,9 @@ void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
               p[k].professionnel != 0 ? p[k].salaires / p[k].professionnel : 0;
           ra.salaires = travail * pro[k] * partSalaires;
           ra.benefices = travail * pro[k] * (1 - partSalaires);
-          ra.pensions = (1 - travail) * 0.9 * p[k].pensionEstimee;
+          // Revalued on prices each year (CSS L161-23-1): today's estimate
+          // keeps its value in today's money.
+          ra.pensions = (1 - travail) * p[k].pensionEstimee;
           estime += travail * pro[k] + ra.pensions;
           souhaite += travail * pro[k] +
                       (1 - travail) * 0.9 * p[k].professionnel * p[k].tauxSouhaite / 100;
@@ -306,22 +319,9 @@ void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
   {
     RCalculImpot r;
     LitDonneesImpotClient(dossier, r);
-    // The social levies paid with the tax: the return's, then on each year's
-    // rents and dividends at that year's rates, in the part of them that
-    // today's levies bear.
+    // The social levies paid with the tax: the return's, then by the law on
+    // each year's rents and dividends at that year's rates.
     const double prelevements0 = LitPrelevementsSociauxClient(dossier);
-    const auto revenusCapital = [&](int y) {
-      std::array<RevenuCapitalAnnee, std::size(kSeriesPrelevementsBudget)> x{};
-      for (size_t k = 0; k < x.size(); ++k) {
-        const auto& [serie, nature] = kSeriesPrelevementsBudget[k];
-        x[k] = {a[serie] * (y == 0 ? 1 : c[serie][y]), nature};
-      }
-      return x;
-    };
-    const auto prelevements = [&](int y) {
-      return PrelevementsSociauxAnneeProjection(prelevements0, annee, revenusCapital(0), annee + y,
-                                                revenusCapital(y));
-    };
     const double t0 = CalculeImpotRevenuClient(dossier, FormateEntier(annee, 4), r) + prelevements0;
     a[kBudgetImpotRevenu] = t0;
     for (int y = 1; y <= n; ++y) {
@@ -331,7 +331,7 @@ void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
       ra.autres = a[6] * c[6][y];
       const double impot = ImpotRevenuAnneeProjection(dossier, annee + y, y, inflationPourcent, ra,
                                                       c[4][1]) +
-                           prelevements(y);
+                           PrelevementsSociauxAnneeProjection(annee + y, y, inflationPourcent, ra);
       if (t0 != 0) c[kBudgetImpotRevenu][y] = impot / t0;
     }
   }

@@ -114,9 +114,11 @@ float BudgetRegles(const EntreeActifProjection& a, int y, float v, bool& emprunt
   } else if (rubrique == "51001" && y >= 1) {
     v = BudgetEstPrelevements(a) ? BudgetPrelevements(a, y) : BudgetImpotRevenu(y);
   } else if (personneRubrique == "140002" && P.RetraiteProjClientConnue) {
-    v = BudgetPension(P.DateRetraiteProjClient, P.PensionProjClient, y0 + y) / deflateur;
+    // Today's estimate, revalued on prices each year (CSS L161-23-1): the
+    // same in today's money.
+    v = BudgetPension(P.DateRetraiteProjClient, P.PensionProjClient, y0 + y);
   } else if (personneRubrique == "240002" && P.RetraiteProjConjointConnue) {
-    v = BudgetPension(P.DateRetraiteProjConjoint, P.PensionProjConjoint, y0 + y) / deflateur;
+    v = BudgetPension(P.DateRetraiteProjConjoint, P.PensionProjConjoint, y0 + y);
   } else if (BudgetEstRevenuProfessionnel(rubrique)) {
     // A salary stops when its earner retires, in the month his pension starts.
     const char personne = CharAt(a.CleBien, 9);
@@ -188,18 +190,12 @@ float BudgetImpotRevenu(int y) {
                                                        P.Inflation, revenus, croissance));
 }
 
-// The social levies paid with the tax of year index y: the return's, on
-// that year's rents and dividends at that year's rates.
+// The social levies paid with the tax of year index y: the return's today,
+// then by the law on that year's rents and dividends at that year's rates.
 float BudgetPrelevements(const EntreeActifProjection& a, int y) {
-  const auto capital = [](const RevenusImpotAnnee& r) {
-    return std::array<RevenuCapitalAnnee, 2>{
-        {{r.fonciers, NatureRevenuCapital::RevenusFonciers},
-         {r.dividendes, NatureRevenuCapital::Dividendes}}};
-  };
-  const int y0 = BudgetAnneeCourante();
+  if (y == 0) return a.ValeurActuelle;
   return static_cast<float>(PrelevementsSociauxAnneeProjection(
-      a.ValeurActuelle, y0, capital(BudgetRevenusImposables(0)), y0 + y,
-      capital(BudgetRevenusImposables(y))));
+      BudgetAnneeCourante() + y, y, ParametresProjection->Inflation, BudgetRevenusImposables(y)));
 }
 
 std::string BudgetCodeUsage(const EntreeActifProjection& a) {

@@ -11,6 +11,7 @@
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/impots.h"
 #include "foundation/database/items/poste.h"
+#include "foundation/database/items/revenus.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/stored_values.h"
 #include "foundation/host/host_bridge.h"
@@ -48,6 +49,7 @@ struct Enregistrement {
   float montant = 0, taux = 0;
   float annuite = 0;  // a debt's yearly repayment
   float prelevements = 0;  // an income-tax return's social levies
+  std::string bien;  // an income's asset (REVENUS item 13)
 };
 
 std::string Cle(const std::string& fichier) {
@@ -68,6 +70,7 @@ std::vector<Enregistrement> Enregistrements(const std::string& fichier, const st
     e.montant = ReelProjectionA(fichier, kDecalageMontant);
     if (fichier == "PRIMEUNI") e.taux = ReelProjectionA(fichier, kDecalageRendementPU);
     if (fichier == "DETTES") e.annuite = ReelItemHF(fichier, kDetteRemboursementAnnuel);
+    if (fichier == "REVENUS") e.bien = SupprimeBlancs(TexteItemHF(fichier, items::revenus::CleLiee), 3);
     if (fichier == "IMPOTS" && CopyFrom(e.cle, 10, 5) == "51001")
       e.prelevements = static_cast<float>(MontantCompte(
           ReelItemHF(fichier, items::impots::Montants, items::impots::kPrelevementsSociaux)));
@@ -245,10 +248,13 @@ void ChargeZoneProjectionBudget(const std::string& dossier) {
   if (!revenus.empty() || !pensions.empty()) {
     r.Intitule("Revenus", "");
     for (const Enregistrement& e : revenus)
-      r.Actif(e, taux[static_cast<size_t>(ClasseFluxProjection("REVENUS", CopyFrom(e.cle, 10, 5)))],
+      r.Actif(e,
+              CroissanceLoyersBienProjection(e.bien).value_or(
+                  taux[static_cast<size_t>(ClasseFluxProjection("REVENUS", CopyFrom(e.cle, 10, 5)))]),
               {0, 0, 0, 0});
-    // The pension as estimated today, not revalued: its rate is 0.
-    for (const Enregistrement& e : pensions) r.Actif(e, 0.0f, {0, 0, 0, 0});
+    // The pension as estimated today, revalued on prices each year (CSS
+    // L161-23-1): it grows as the inflation, constant in today's money.
+    for (const Enregistrement& e : pensions) r.Actif(e, P.Inflation, {0, 0, 0, 0});
   }
   // The expenses, the income tax and the IFI (its amount each year the
   // simulated one): uses that cannot be done without. The social levies the

@@ -29,14 +29,29 @@ float PartsFoyerAnnee(const std::string& dossier, int anneeRevenus) {
   return CalculImpot.NombreParts;
 }
 
+// The micro regime takes the gross rents of a year up to this amount, in
+// that year's euros (CGI 32 1), less its allowance.
+constexpr double kPlafondMicroFoncier = 15000;
+constexpr double kAbattementMicroFoncier = 0.30;
+
 }  // namespace
 
-double RevenuImposableAnnee(const RevenusImpotAnnee& revenus, double unite, bool dividendesAuBareme) {
+double FonciersImposablesAnnee(const RevenusImpotAnnee& revenus, double courants) {
+  if (revenus.fonciers * courants <= kPlafondMicroFoncier)
+    return (1 - kAbattementMicroFoncier) * revenus.fonciers;
+  // The real regime: the rents less their charges; a deficit taxes nothing.
+  return std::max(revenus.fonciers - revenus.chargesFoncieres, 0.0);
+}
+
+double RevenuImposableAnnee(const RevenusImpotAnnee& revenus, double unite, bool dividendesAuBareme,
+                            double courants) {
   const double plancher = MontantIR(montants_ir::PlancherAbattementSalaires);
   const double plafond = std::max(plancher, MontantIR(montants_ir::PlafondAbattementSalaires));
   // Dividends taxed on the scale keep 60 % of them (CGI 158 3 2°).
   const double dividendes = dividendesAuBareme ? 0.6 * revenus.dividendes * unite : 0;
-  double total = 0.7 * (revenus.fonciers * unite) + revenus.autres * unite + dividendes, pensions = 0,
+  double total = FonciersImposablesAnnee(revenus, courants) * unite + revenus.autres * unite +
+                 dividendes,
+         pensions = 0,
          deductionPensions = 0;
   for (const RevenusPersonneImpotAnnee& p : revenus.personnes) {
     const double salaires = p.salaires * unite;
@@ -64,10 +79,10 @@ std::array<const char*, 3> HypothesesImpotRevenuAnnee(const std::string& dossier
   return {"Impôt sur le revenu de chaque année selon la loi : salaires et pensions après la "
           "déduction de 10 %,",
           DividendesAuBaremeRetour(dossier)
-              ? "loyers au régime micro-foncier (abattement de 30 %), dividendes au barème après "
-                "l'abattement de 40 % ;"
-              : "loyers au régime micro-foncier (abattement de 30 %), dividendes au prélèvement "
-                "forfaitaire ;",
+              ? "loyers à 70 % jusqu'à 15 000 € bruts (micro-foncier), au réel au-delà, "
+                "dividendes au barème après 40 % ;"
+              : "loyers à 70 % jusqu'à 15 000 € bruts (micro-foncier), au réel au-delà, "
+                "dividendes au prélèvement forfaitaire ;",
           "barème des derniers revenus connus, revalorisé chaque année de l'inflation de la "
           "projection."};
 }
@@ -91,7 +106,8 @@ double ImpotRevenuAnneeProjection(const std::string& dossier, int anneeRevenus, 
   const double dividendes = revenus.dividendes * unite;
   const double tauxPFU = ValeurBareme(DonneTauxPFU(FormateEntier(anneeRevenus, 4)));
   const bool bareme = dividendesAuBareme || !(tauxPFU > 0);
-  r.RevenuImposable = RevenuImposableAnnee(revenus, unite, bareme);
+  r.RevenuImposable = RevenuImposableAnnee(revenus, unite, bareme,
+                                           DeflateurProjection(inflationPourcent, annees));
   // The law's rounding is to the euro of the year the incomes are earned.
   r.RevenuImposable = std::floor(r.RevenuImposable * revalorisation) / revalorisation;
   // Otherwise the dividends bear the single flat levy (CGI 200 A); the
@@ -104,19 +120,13 @@ double ImpotRevenuAnneeProjection(const std::string& dossier, int anneeRevenus, 
   return CalculeImpotRevenuClient(dossier, anneeBareme, r) / unite;
 }
 
-double PrelevementsSociauxAnneeProjection(double prelevementsRetour, int anneeAujourdhui,
-                                          std::span<const RevenuCapitalAnnee> aujourdhui,
-                                          int anneeRevenus,
-                                          std::span<const RevenuCapitalAnnee> revenus) {
-  const auto assiette = [](int annee, std::span<const RevenuCapitalAnnee> r) {
-    double total = 0;
-    for (const RevenuCapitalAnnee& x : r)
-      total += x.montant * DonneTauxPrelevementsSociauxCapital(annee, x.nature);
-    return total;
-  };
-  const double base = assiette(anneeAujourdhui, aujourdhui);
-  return base > 0 ? prelevementsRetour * assiette(anneeRevenus, revenus) / base
-                  : prelevementsRetour;
+double PrelevementsSociauxAnneeProjection(int anneeRevenus, int annees, double inflationPourcent,
+                                          const RevenusImpotAnnee& revenus) {
+  const double courants = DeflateurProjection(inflationPourcent, annees);
+  return FonciersImposablesAnnee(revenus, courants) *
+             DonneTauxPrelevementsSociauxCapital(anneeRevenus, NatureRevenuCapital::RevenusFonciers) +
+         revenus.dividendes *
+             DonneTauxPrelevementsSociauxCapital(anneeRevenus, NatureRevenuCapital::Dividendes);
 }
 
 }  // namespace velmora

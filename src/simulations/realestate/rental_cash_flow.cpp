@@ -187,7 +187,9 @@ TresorerieEtude CalculeTresorerieOperationAncien(CalculEtudeLocative& calcul,
                         l.EcheancesEmprunts + l.EconomieFiscale;
     AjouteFluxTxRdtInt(r, static_cast<float>(-l.TresorerieAnnee));
   }
-  const float taux = CalculeTxRdtInt(static_cast<float>(ValeurTermeEtude(e)));
+  // The value is the property's at the study's term, D years after the
+  // purchase: the last year's rows and the tax paid after them come back to it.
+  const float taux = CalculeTxRdtIntAuTerme(static_cast<float>(ValeurTermeEtude(e)), duree);
   t.TauxTrouve = TxRdtIntTrouve();
   e.TauxRendementInterne.Set(t.TauxTrouve ? taux : 0.0f);
   return t;

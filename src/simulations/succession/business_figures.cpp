@@ -373,6 +373,10 @@ void CalculePlusValuesEntreprise(const std::string& code) {
       e.PlusValueCourtTerme += g1;
       e.PlusValueLongTerme += g2;
       e.EntreprisePresente = true;
+      // A couple's business may stand on one spouse's record, marked common.
+      if (titulaire == '3' ||
+          (SituationCouple != 0 && CharAt(TexteItemHF("PARTICIP", pa::Detention), 1) == '3'))
+        e.Commune = true;
       e.RecettesVentes += ReelItemHF("PARTICIP", pa::Ventes);
       e.RecettesServices += ReelItemHF("PARTICIP", pa::Prestations);
       e.ValeurEntreprise = ReelItemHF("PARTICIP", po::Montant);
@@ -501,7 +505,10 @@ void CalculePlusValuesEntreprise(const std::string& code) {
   }
   e.ImpotPlusValues = (DonneTauxForfaitaireIRCourant() + TauxPrelevementsPlusValuesProCourants()) * longTerme +
                       e.ImpotCourtTerme + e.CotisationsCourtTerme;
-  if (!e.Article41) ActifSuccessoral[11].Passif += static_cast<float>(std::fabs(e.ImpotPlusValues));
+  // The tax and contributions on a common business's income are debts of the
+  // community (Civil Code 1409): the estate of a first death bears half.
+  const double partDette = e.Commune && !CalculSecondDeces ? 0.5 : 1.0;
+  if (!e.Article41) ActifSuccessoral[11].Passif += static_cast<float>(std::fabs(e.ImpotPlusValues) * partDette);
 }
 
 void CalculePlusValuesImmobilierEntreprise(const std::string& cle, int personne) {

@@ -39,6 +39,7 @@ struct REntreprisePersonne {
   bool Article41 = false;
   bool RegimeTrois = false;
   bool SousPacte = false;
+  bool Commune = false;  // the business is the couple's ("3")
   // The taxable gain split by term: short-term gains are the year's profit,
   // taxed on the scale and bearing the self-employed contributions; the
   // long-term ones bear the flat rate and the levies on capital income.

@@ -39,6 +39,31 @@ TEST_F(BlocTxRdtInt, MatchesTheCompoundedValueOfSeveralFlows) {
   }
 }
 
+// A value known at a term before the last period: the flows after the
+// term are brought back to it, the earlier ones grow to it.
+TEST_F(BlocTxRdtInt, SolvesForAValueAtATermBeforeTheLastPeriod) {
+  struct Cas { int terme; float taux; };
+  const Cas cas[] = {{5, 0.0323f}, {6, 0.027f}, {7, 0.0233f}, {3, -0.04f}};
+  for (const auto& c : cas) {
+    AlloueTxRdtInt();
+    ParametreTxRdtInt(7, -1, 1, 0.000001f, 0.01f);
+    AjouteFluxTxRdtInt(1, 103000);
+    for (int p = 2; p <= 6; ++p) AjouteFluxTxRdtInt(p, -2600);
+    AjouteFluxTxRdtInt(7, 2100);
+    double cible = 0;
+    for (int p = 1; p <= 7; ++p)
+      cible += TxRdtInt->Flux[p] * std::pow(1.0 + c.taux, c.terme - p + 1);
+    const float r = CalculeTxRdtIntAuTerme(static_cast<float>(cible), c.terme);
+    EXPECT_TRUE(TxRdtIntTrouve()) << c.terme;
+    EXPECT_NEAR(r, c.taux, 0.0001) << c.terme;
+  }
+  // At the last period it is the plain search.
+  AlloueTxRdtInt();
+  ParametreTxRdtInt(2, -1, 1, 0.000001f, 0.001f);
+  AjouteFluxTxRdtInt(1, 100);
+  EXPECT_NEAR(CalculeTxRdtIntAuTerme(121, 2), CalculeTxRdtInt(121), 1e-6);
+}
+
 TEST_F(BlocTxRdtInt, ReportsNoSolutionInsteadOfARateNearABound) {
   // Flows all zero: no rate reaches a positive target.
   ParametreTxRdtInt(5, 0, 1, 0.00001f, 10);

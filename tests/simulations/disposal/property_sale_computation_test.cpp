@@ -129,11 +129,14 @@ TEST(CalculeEvolutionBienLoueCEImm3, SavesTheRentLeftAfterLoanAndTax) {
   ASSERT_EQ(t.size(), 3u);
   struct Attendu { double placement, valeurBien, fluxNet, cumulFlux, total; };
   const Attendu attendu[] = {
-      // income 12 000 - 1 000 - 2 000 of interest; half a year of cash
-      {50000, 100000, 1050, 0, 111050},
-      {52500, 110000, 2100, 1050, 124150},
-      // loan over: 11 000 of income, tax 1 100
-      {55125, 121000, 9900, 3202.5, 134102.5},
+      // income 12 000 - 1 000 - 2 000 of interest; half a year of cash,
+      // saved at the year's end
+      {50000, 100000, 1050, 1050, 111050},
+      // 1 050 grown the second year's 5 % before its 2 100 joins it; the row
+      // holds the value at the second year's end, 121 000 + 1 102.5 + 2 100
+      {52500, 110000, 2100, 3202.5, 124202.5},
+      // loan over: 11 000 of income, tax 1 100; no yield asked beyond
+      {55125, 121000, 9900, 13102.5, 134102.5},
   };
   for (size_t r = 0; r < t.size(); ++r) {
     EXPECT_NEAR(t[r].placement, attendu[r].placement, 1e-6) << r;
@@ -150,9 +153,11 @@ TEST(CalculeEvolutionBienLoueCEImm3, NeverSavesANegativeCash) {
   h.loyer = 2000;  // the loan costs more than the rent brings
   const TableauEvolutionCession t = CalculeEvolutionBienLoueCEImm3(h);
   EXPECT_LT(t[0].fluxNet, 0);
-  EXPECT_EQ(t[1].cumulFlux, 0);
+  EXPECT_EQ(t[0].cumulFlux, 0);
   EXPECT_LT(t[1].fluxNet, 0);
-  EXPECT_EQ(t[2].cumulFlux, 0);
+  EXPECT_EQ(t[1].cumulFlux, 0);
+  // The short year's cash still weighs on the property side.
+  EXPECT_NEAR(t[0].total, t[1].valeurBien + t[0].fluxNet, 1e-6);
 }
 
 // Year k of either comparison stands at its end: the contract has earned k
@@ -173,9 +178,10 @@ TEST(CellulesAnneeComparaison, TheContractGrowsFromTheFirstYear) {
       {"own use, year 2", CellulesAnneeComparaison(u, 2, false), {100918.8, 208080, 206045}},
       // 50 000 x 1.05; 100 000 x 1.1; the half year's 1 050 of cash, nothing
       // saved before it, 110 000 + 1 050
-      {"let, year 1", CellulesAnneeComparaison(l, 1, true), {52500, 110000, 1050, 0, 111050, 100000}},
+      {"let, year 1", CellulesAnneeComparaison(l, 1, true),
+       {52500, 110000, 1050, 1050, 111050, 100000}},
       {"let, year 2", CellulesAnneeComparaison(l, 2, true),
-       {55125, 121000, 2100, 1050, 124150, 100000}},
+       {55125, 121000, 2100, 3202.5, 124202.5, 100000}},
   };
   for (const Cas& c : cas) {
     ASSERT_EQ(c.cellules.size(), c.attendu.size()) << c.nom;

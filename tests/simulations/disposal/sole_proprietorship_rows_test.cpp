@@ -547,7 +547,9 @@ TEST_F(SoleProprietorshipSample, GarnierSaleAndDonationAsTheReadmeWorksThem) {
   EXPECT_FLOAT_EQ(RSimCessionEIGratuite.e.ValeurImmeublesTransmis.Get(), 240000);
   EXPECT_EQ(Texte("CEEIART787C", 0), "O");
   EXPECT_EQ(Texte("IMPCODSUCCGR", 0), "0100000511001");
-  EXPECT_EQ(Texte("IMPTOTAL", 0), "2 597");
+  // The shop is common: each spouse's half, 67 500 after the 75 % of art.
+  // 787 C, is under his own 100 000 allowance, no duties.
+  EXPECT_EQ(Texte("IMPTOTAL", 0), "0");
 }
 
 TEST_F(SoleProprietorshipSample, TheListsBatchPrintsEachStudyInItsOwnLayout) {
@@ -557,7 +559,7 @@ TEST_F(SoleProprietorshipSample, TheListsBatchPrintsEachStudyInItsOwnLayout) {
     const char* options;
     const char* total;  // the donation's cost; none for a sale
   } cas[] = {{"001", "IMPCESSEI,1,O,O,O,O,O,O,O", "<absent>"},
-             {"002", "IMPCESSEIG,1,O,O,O,O,O,O,O,O", "2 597"}};
+             {"002", "IMPCESSEIG,1,O,O,O,O,O,O,O,O", "0"}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.sequence);
     const std::string cle = Cle(c.sequence);

@@ -254,5 +254,34 @@ TEST_F(ImpressionNLMP, LifeInsuranceTakesTheNeedsAndPaysTheSurplusNet) {
   EXPECT_TRUE(testing::LignesInterfa(kTravail).empty());
 }
 
+// A withdrawal after eight years takes the yearly allowance whatever the
+// study stored: a euro contract's gain of a few hundred euros is far under
+// it, its levies were taken as its yield was credited, so the gross is the
+// net.
+TEST_F(ImpressionNLMP, AWithdrawalAfterEightYearsTakesTheAllowance) {
+  for (const char* option : {"O", "N"}) {
+    SupprimeLignesInterfa(kTravail);
+    RSimNLMP e{};
+    e.Dossier.Set("010000011");
+    e.AssuranceVieUnitesCompte.Set("N");
+    e.AssuranceVieAbattement.Set(option);
+    e.AssuranceVieRendement.Set(3);
+    e.AssuranceVieTauxFrais.Set(1);
+    std::vector<double> flux(12, 0.0);
+    flux[1] = -20000;
+    flux[10] = 4000;
+    EcritComparaisonAssuranceVieNBIC(kTravail, e, flux);
+    const std::vector<std::string> evolution = Code(testing::LignesInterfa(kTravail), "IWEVOL2VLIB");
+    ASSERT_GE(evolution.size(), 10u) << option;
+    const std::string& annee10 = evolution[9];
+    std::stringstream ss(annee10.substr(annee10.rfind('|') + 1));
+    std::vector<std::string> c;
+    for (std::string x; std::getline(ss, x, ',');) c.push_back(x);
+    ASSERT_GT(c.size(), 6u) << option;
+    EXPECT_EQ(c[6], "4000") << option;
+    EXPECT_EQ(c[5], "4000") << option << ": the gross withdrawal bears no income tax";
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -45,24 +45,27 @@ TEST(PrintedRateOfReturn, EachStudysRateCompoundsItsPrintedFlowsToItsValueAtTerm
   struct Cas {
     const char* fichier;
     const char* flux;   // cash-flow rows, their last cell the year's net flow
-    size_t annees;      // the years the rate runs over
+    size_t annees;      // the years of flows the rate takes
+    int terme;          // the years from the start to the value at term
     const char* bilan;  // the balance row: value at term in cell 1, rate in the last
     bool revalorise;    // the value compounded one more year by the rate of cell 2
     const char* taux;
   };
-  // BERNARD's non-professional letting: 22 years to a value of 404 057 (21
-  // years let, the 22nd receiving the last year's tax), its profits bearing
-  // the income tax and the levies on capital income from 2018: 8.32 %. The
-  // Censi-Bouvard study of Annecy: 13 years to the 247 902 its balance
-  // prints at term, neither rent nor charges before its completion in 2021
-  // and the loss of 2020 carried, its results of 2025 on bearing 18.6 % of
-  // levies, those before 17.2 %: 7.25 %. The oldest rental study: 6 years to 100 000:
-  // 34.73 % (was 34.77).
+  // BERNARD's non-professional letting: 22 years of flows (21 years let, the
+  // 22nd receiving the last year's tax) and a value of 404 057 at the
+  // study's term, 20 years after the purchase, the two later years' flows
+  // brought back to it, its profits bearing the income tax and the levies on
+  // capital income from 2018: 9.07 %. The Censi-Bouvard study of Annecy: 13
+  // years to the 247 902 its balance prints at term, neither rent nor
+  // charges before its completion in 2021 and the loss of 2020 carried, its
+  // results of 2025 on bearing 18.6 % of levies, those before 17.2 %: 7.25 %.
+  // The oldest rental study: 6 years of flows, 100 000 at its term four years
+  // after the purchase: 52.59 %.
   const Cas cas[] = {
-      {"furnished/golden/lmp_bernard.txt", "IWSIMLMPTRES", 22, "IWSIMLMPBILA", false, "8.32"},
-      {"furnished/golden/censi_bouvard_annecy.txt", "IWSIMNLMPTRE", 13, "IWSIMNLMPBIL", false,
+      {"furnished/golden/lmp_bernard.txt", "IWSIMLMPTRES", 22, 20, "IWSIMLMPBILA", false, "9.07"},
+      {"furnished/golden/censi_bouvard_annecy.txt", "IWSIMNLMPTRE", 13, 13, "IWSIMNLMPBIL", false,
        "7.25"},
-      {"realestate/golden/oldest_study.txt", "IWVELMIRTRES", 6, "IWVELMIRBILA", false, "34.73"},
+      {"realestate/golden/oldest_study.txt", "IWVELMIRTRES", 6, 4, "IWVELMIRBILA", false, "52.59"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.fichier);
@@ -74,7 +77,7 @@ TEST(PrintedRateOfReturn, EachStudysRateCompoundsItsPrintedFlowsToItsValueAtTerm
     for (size_t a = 0; a < c.annees; ++a) flux.push_back(-Nombre(lignes[a].back()));
     double cible = Nombre(bilan[0][1]);
     if (c.revalorise) cible *= 1 + Nombre(bilan[0][2]) / 100;
-    const double taux = testing::TauxQuiCapitalise(flux, cible) * 100;
+    const double taux = testing::TauxQuiCapitalise(flux, cible, c.terme) * 100;
     EXPECT_EQ(bilan[0].back(), c.taux);
     EXPECT_NEAR(Nombre(bilan[0].back()), taux, 0.005) << taux;
   }

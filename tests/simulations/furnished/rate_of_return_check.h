@@ -1,17 +1,20 @@
 // An independent rate of return for the tests: the rate that compounds
 // yearly flows (paid at the start of their year) to a value at the end of
-// the last, found in double precision by halving [-0.99, 1] two hundred
-// times.
+// year `terme` (the last by default; flows after it are brought back to
+// it), found in double precision by halving [-0.99, 1] two hundred times.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 namespace velmora::testing {
 
-inline double TauxQuiCapitalise(const std::vector<double>& flux, double cible) {
+inline double TauxQuiCapitalise(const std::vector<double>& flux, double cible, int terme = -1) {
+  const int n = static_cast<int>(flux.size());
+  const int t = terme < 0 ? n : terme;
   const auto valeur = [&](double taux) {
     double v = 0;
-    for (double f : flux) v = (v + f) * (1 + taux);
+    for (int p = 0; p < n; ++p) v += flux[static_cast<size_t>(p)] * std::pow(1 + taux, t - p);
     return v;
   };
   double bas = -0.99, haut = 1;

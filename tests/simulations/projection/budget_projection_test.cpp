@@ -10,6 +10,7 @@
 #include "common/scripted_host_support.h"
 #include "simulations/projection/projection_fixture.h"
 #include "simulations/projection/older_projection_producers.h"
+#include "simulations/projection/yearly_income_tax.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/work_areas.h"
@@ -220,10 +221,11 @@ TEST_F(ProjectionBudget, HouseholdSizeExpensesFollowTheChildrenAtEachFirstOfJanu
   EXPECT_EQ(Cellule(l, 3, 9), "0.90000000");
 }
 
-TEST_F(ProjectionBudget, ARetiringPersonGoesFromGrownIncomeToNinetyPercentOfThePension) {
+TEST_F(ProjectionBudget, ARetiringPersonGoesFromGrownIncomeToThePensionInTodaysMoney) {
   // 64 on 1 January 2026: January of 2026 worked, the pension from
   // February, as every projection dates a retirement (2026: 1/12 of the
-  // grown income, 11/12 of 90 % of the pension).
+  // grown income, 11/12 of the pension). The pension is revalued on prices:
+  // today's 20 000 stays 20 000 in today's money.
   Client("AB0000011", "19620101", 64);
   Parametres("4", "2", "3");
   AjouteRevenu("AB0000011", "40001", "001", 30000);
@@ -234,7 +236,7 @@ TEST_F(ProjectionBudget, ARetiringPersonGoesFromGrownIncomeToNinetyPercentOfTheP
   ASSERT_EQ(l.size(), 5u);
   EXPECT_EQ(Cellule(l, 0, 1), "30000");
   EXPECT_EQ(Cellule(l, 0, 14), "30000");
-  const char* estime[] = {"1.00980392", "0.63497533", "0.60000000", "0.60000000"};
+  const char* estime[] = {"1.00980392", "0.69608644", "0.66666667", "0.66666667"};
   const char* souhaite[] = {"1.00980392", "0.49747533", "0.45000000", "0.45000000"};
   for (size_t y = 1; y <= 4; ++y) {
     EXPECT_EQ(Cellule(l, y, 1), estime[y - 1]) << y;
@@ -265,13 +267,14 @@ TEST_F(ProjectionBudget, IncomeTaxFollowsTheTaxableIncomeOfEachYear) {
   // 2025: 30 000 less 10 %, 26 470.59: 2 911.76 - 1 242.34 = 1 669.42, less
   // the décote 117.59: 1 551.84, x 1.02 = 1 582.87 (0.96727).
   // 2026, the retirement's: a month of salary, 2 500, less the floor 495;
-  // eleven months of 90 % of the pension, 33 000, less 10 %: 31 073.63 in
-  // 2024 scale euros, 32 975 cut to the euro of 2026, 31 073.05: 1 925.33 +
-  // 30 % of 2 276.05 = 2 608.15, x 1.02 = 2 660.31 (1.62569).
-  // 2027 and 2028: the whole pension, 36 000 less 10 %: 31 764.67 and
-  // 31 764.07 once cut to the euro of their year: 2 815.63 and 2 815.45,
-  // x 1.02 = 2 871.94 and 2 871.76 (1.75500 and 1.75489).
-  const double impot[] = {1582.87, 2660.31, 2871.94, 2871.76};
+  // eleven months of the pension, kept in today's money (revalued on
+  // prices), 36 666.67, less 10 %: 34 308.92 in 2024 scale euros, 36 408
+  // cut to the euro of 2026, 34 308.07: 1 925.33 + 30 % of 5 511.07 =
+  // 3 578.65, x 1.02 = 3 650.22 (2.23060).
+  // 2027 and 2028: the whole pension, 40 000 less 10 %: 35 293.67 and
+  // 35 293.61 once cut to the euro of their year: 3 874.33 and 3 874.31,
+  // x 1.02 = 3 951.82 and 3 951.80.
+  const double impot[] = {1582.87, 3650.22, 3951.82, 3951.80};
   for (size_t y = 1; y <= 4; ++y)
     EXPECT_NEAR(ConvertitEnReel(Cellule(l, y, 10)) * 1636.43, impot[y - 1], 0.05) << y;
 }
@@ -364,11 +367,36 @@ TEST_F(ProjectionBudget, TheIncomeTaxHoldsTheReturnsSocialLevies) {
   const std::vector<LigneTravail> l = Lignes();
   ASSERT_EQ(l.size(), 4u);
   EXPECT_EQ(Cellule(l, 0, 10), "2064");
-  // 2025 keeps 17.2 % on both. From 2026 the dividends received bear 18.6 %
-  // (CSG 10.6 %), the rents still 17.2 %: the 80 % of the incomes that the
-  // return's levies bear, (10 000 x 17.2 % + 5 000 x 18.6 %) x 0.8 = 2 120.
-  const char* impot[] = {"1.00000000", "1.02713178", "1.02713178"};
-  for (size_t y = 1; y <= 3; ++y) EXPECT_EQ(Cellule(l, y, 10), impot[y - 1]) << y;
+  // Each later year by the law, the flows keeping their value in today's
+  // money: the rents as the tax takes them, 70 % under the micro regime,
+  // and the dividends. 2025: (7 000 + 5 000) x 17.2 % = 2 064. From 2026
+  // the dividends received bear 18.6 % (CSG 10.6 %), the rents still 17.2 %:
+  // 1 204 + 930 = 2 134.
+  const double impot[] = {2064, 2134, 2134};
+  for (size_t y = 1; y <= 3; ++y)
+    EXPECT_NEAR(ConvertitEnReel(Cellule(l, y, 10)) * 2064, impot[y - 1], 0.01) << y;
+}
+
+// The micro regime takes a year's gross rents up to 15 000 of that year's
+// euros less 30 %; beyond, the real regime takes them less their charges,
+// a deficit taxing nothing.
+TEST(FonciersImposablesAnnee, MicroRegimeUpTo15000GrossRealRegimeBeyond) {
+  struct Cas {
+    double fonciers, charges, courants, attendu;
+  };
+  const Cas cas[] = {
+      {10000, 3000, 1.0, 7000},
+      {15000, 3000, 1.0, 10500},        // the threshold itself is micro
+      {14800, 3000, 1.02, 11800},       // 15 096 of the year's euros: real
+      {14600, 3000, 1.02, 14600 * 0.7}, // 14 892: micro
+      {20000, 25000, 1.0, 0},
+  };
+  for (const Cas& c : cas) {
+    RevenusImpotAnnee r;
+    r.fonciers = c.fonciers;
+    r.chargesFoncieres = c.charges;
+    EXPECT_NEAR(FonciersImposablesAnnee(r, c.courants), c.attendu, 1e-6) << c.fonciers << " x " << c.courants;
+  }
 }
 
 // Scales change every year: a print works the tax from the scale the store

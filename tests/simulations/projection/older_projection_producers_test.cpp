@@ -338,7 +338,7 @@ TEST_F(OlderProjectionProducers, BudgetIfiIsTheSimulatedOneWhenThereIsOne) {
 // The income tax of each later year is the law's on that year's incomes, not
 // the return's amount carried on: a single person (one part) retiring on 15
 // March 2025, his salary to March then his pension; the social levies, the
-// return's line after the tax, follow the rents at their rates. No inflation,
+// return's line after the tax, are the law's on each year's rents. No inflation,
 // the 2024 campaign's scale (taxing 2023 incomes) stands for every later one.
 TEST_F(OlderProjectionProducers, BudgetIncomeTaxOfEachYearByTheLaw) {
   AlloueZonesGlobales();  // the tax parameters' area
@@ -357,13 +357,13 @@ TEST_F(OlderProjectionProducers, BudgetIncomeTaxOfEachYearByTheLaw) {
       // 2025: a quarter of the salary, 10 000 less 10 %, and three quarters of
       // the pension, 15 000 less 10 %: 22 500, 11 % of 11 206 = 1 232.66, less
       // the décote 873 - 45.25 % of it = 315.22: 917.44. 2026: the pension,
-      // 18 000: 737.66 less 539.21 = 198.45. No capital income: the levies
-      // stay the return's.
-      {"no rent", 0, 917.44, 198.45, 500, 500},
+      // 18 000: 737.66 less 539.21 = 198.45. No capital income: no levies.
+      {"no rent", 0, 917.44, 198.45, 0, 0},
       // With rents of 10 000 growing 10 % a year, 70 % taxed: 30 200, 1 925.33
       // + 30 % of 1 403 = 2 346.23; 26 470, 1 669.36 less the décote 117.61 =
-      // 1 551.75. The levies grow as the rents: 550, 605.
-      {"rents", 10000, 2346.23, 1551.75, 550, 605},
+      // 1 551.75. The levies, 17.2 % of the rents as the tax takes them:
+      // 70 % of 11 000 and of 12 100, 1 324.40 and 1 456.84.
+      {"rents", 10000, 2346.23, 1551.75, 1324.40, 1456.84},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.cas);
@@ -402,11 +402,11 @@ TEST_F(OlderProjectionProducers, TheIncomeTaxNoteTellsTheReturnsChoiceForDividen
     const char* ligne;
   } cas[] = {
       {"flat-rate tax", 1280,
-       "loyers au régime micro-foncier (abattement de 30 %), dividendes au prélèvement "
-       "forfaitaire ;"},
+       "loyers à 70 % jusqu'à 15 000 € bruts (micro-foncier), au réel au-delà, "
+       "dividendes au prélèvement forfaitaire ;"},
       {"scale", 0,
-       "loyers au régime micro-foncier (abattement de 30 %), dividendes au barème après "
-       "l'abattement de 40 % ;"},
+       "loyers à 70 % jusqu'à 15 000 € bruts (micro-foncier), au réel au-delà, "
+       "dividendes au barème après 40 % ;"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.cas);

@@ -217,15 +217,15 @@ TEST_F(ZoneProjectionChargee, TheSalaryStopsAndThePensionStartsTheMonthAfterTheB
     }
     const BudgetGroupes g = TotaliseGroupesBudget(n);
     // The salary grows 1 % a year, in today's money (inflation 2 %); the
-    // pension is the estimate, in the euros of its year.
+    // pension is the estimate revalued on prices: the same in today's money.
     const auto salaire = [](int y) { return 60000 * std::pow(1.01 / 1.02, y); };
     const double pension = c.pensionLue ? c.pension : 0;
     EXPECT_NEAR(g.Totaux[1][9], salaire(9), 0.5);  // 2033: worked
     EXPECT_NEAR(g.Totaux[1][10],
-                salaire(10) * c.travaille2034 + pension * (1 - c.travaille2034) / std::pow(1.02, 10),
+                salaire(10) * c.travaille2034 + pension * (1 - c.travaille2034),
                 0.5);
     EXPECT_NEAR(g.Totaux[1][11],
-                salaire(11) * c.travaille2035 + pension * (1 - c.travaille2035) / std::pow(1.02, 11),
+                salaire(11) * c.travaille2035 + pension * (1 - c.travaille2035),
                 0.5);
   }
 }

@@ -289,15 +289,18 @@ TEST_F(PropertyGainRowsTest, RentedFlatRowsGolden) {
   // Each year at its end, as the sale study prints it: 2025's flat is worth
   // 520 000 x 1.02 and the contract 436 360 x 0.99 x 1.03. The rent of 2025
   // from July: 14 400 - 2 920 - 1 400 of the year's twelve instalments =
-  // 10 080, less 30 % and 17.2 % (4 757.76), for half a year: 2 661.
-  EXPECT_EQ(Ligne("IWPVTAB", 1).rfind("2025,444956,530400,2661,0,", 0), 0u) << Ligne("IWPVTAB", 1);
+  // 10 080, less 30 % and 17.2 % (4 757.76), for half a year: 2 661, saved
+  // at the year's end.
+  EXPECT_EQ(Ligne("IWPVTAB", 1).rfind("2025,444956,530400,2661,2661,", 0), 0u) << Ligne("IWPVTAB", 1);
   // 2026: rent and charges up 2 %, 14 688 and 2 978.40; 1 400 of interest
   // paid; the income 10 309.60 bears 30 % of income tax and 17.2 % of levies
   // (4 866.13): 14 688 - 2 978.40 - 1 400 - 4 866.13 = 5 443 net.
   EXPECT_NE(Ligne("IWPVTAB", 2).find(",541008,5443,"), std::string::npos) << Ligne("IWPVTAB", 2);
-  // Each row's "property + rent + rents saved" adds its own cells less
-  // the 70 000 the in-fine loan still owes until 2035: 2026, 541 008 +
-  // 5 443.47 + 2 661.12 - 70 000 = 479 113 (the cells are rounded).
+  // Each row's "property + rents saved" adds the value and the rents saved
+  // to the year's end, the year's own included, less the 70 000 the in-fine
+  // loan still owes until 2035: 2026, the 2 661.12 of 2025 grown the
+  // contract's 3 % and the 5 443.47 of 2026, 8 184.42; 541 008 + 8 184.42
+  // - 70 000 = 479 192 (the cells are rounded).
   for (int i = 1; i <= 3; ++i) {
     const std::string t = Ligne("IWPVTAB", i);
     std::vector<double> c;
@@ -307,9 +310,9 @@ TEST_F(PropertyGainRowsTest, RentedFlatRowsGolden) {
       c.push_back(ConvertitEnReel(t.substr(debut, fin - debut)));
     }
     ASSERT_EQ(c.size(), 7u) << t;
-    EXPECT_NEAR(c[5], c[2] + c[3] + c[4] - 70000, 1) << t;
+    EXPECT_NEAR(c[5], c[2] + c[4] - 70000, 1) << t;
   }
-  EXPECT_NE(Ligne("IWPVTAB", 2).find(",479113,"), std::string::npos) << Ligne("IWPVTAB", 2);
+  EXPECT_NE(Ligne("IWPVTAB", 2).find(",8184,479192,"), std::string::npos) << Ligne("IWPVTAB", 2);
   EXPECT_EQ(Ligne("IWPVSIMUL", 4), "3.00, ");
   EXPECT_EQ(Ligne("IWPVGENE", 7),
             "L'évolution annuelle du bien est de 2 %, mais compte tenu de l'inflation, "

@@ -12,6 +12,7 @@
 #include "exchange/tax/income_tax_engine.h"
 #include "exchange/tax/tax_year_fixture.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
 #include "foundation/database/items/immorapp.h"
 #include "foundation/settings/rates.h"
 #include "simulations/disposal/business_buildings_tab.h"
@@ -353,6 +354,51 @@ TEST_F(BusinessTest, ShortTermGainsAreTheYearsProfitOnTheScaleWithTheContributio
   ASSERT_NEAR(Taux(), 0.314, 1e-6);
   EXPECT_NEAR(e.ImpotPlusValues, 78500 + 28800 + 31914.98, 0.01);
   EXPECT_NEAR(ActifSuccessoral[11].Passif, 139214.98, 0.5);
+}
+
+// The tax and contributions the death raises on a business of the couple
+// are debts of the community: a first death's estate bears half of them;
+// at a second death there is no community left to share them.
+TEST_F(BusinessTest, ACommonBusinessesTaxIsHalfTheEstatesDebtAtAFirstDeath) {
+  const struct {
+    const char* nom;
+    const char* cle;  // the holding's key after the household's code
+    const char* detention;  // "3": marked common on a spouse's record
+    bool secondDeces;
+    double part;
+  } cas[] = {
+      {"the deceased's own, first death", "160002001", "1", false, 1.0},
+      {"the couple's, first death", "360002001", "3", false, 0.5},
+      {"the couple's on his record, first death", "160002001", "3", false, 0.5},
+      {"the couple's, second death", "360002001", "3", true, 1.0},
+  };
+  const uint8_t situation = SituationCouple;
+  SituationCouple = 1;
+  TauxMarginauxSimples();
+  const std::string menage = kDefunt.substr(0, 8);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    for (HLitPremier("PARTICIP", "CODCLEF"); !HEnDehors(); HLitPremier("PARTICIP", "CODCLEF")) HSupprime("PARTICIP");
+    ActifSuccessoral[11] = {};
+    CalculSecondDeces = c.secondDeces;
+    AjouteActif("PARTICIP", menage + c.cle, 750000, "", [&](const char* f) {
+      EcritTexteItemHF(f, 9, "20000101");
+      EcritReelItemHF(f, 28, 100000);
+      EcritTexteItemHF(f, 32, "O");
+      EcritTexteItemHF(f, 38, "3");
+      EcritTexteItemHF(f, 39, "O");
+      EcritTexteItemHF(f, 29, c.detention);
+      EcritTexteItemHF(f, 74, "01006");
+      EcritReelItemHF(f, 79, 500000);
+    });
+    CalculePlusValuesEntreprise(kDefunt);
+    const REntreprisePersonne& e = TableEntreprisePersonne[1];
+    // 238 quindecies leaves 50 000 taxable, all of it short-term.
+    EXPECT_NEAR(e.ImpotPlusValues, kCourtTerme * 50000, 0.01);
+    EXPECT_NEAR(ActifSuccessoral[11].Passif, c.part * kCourtTerme * 50000, 0.5);
+  }
+  CalculSecondDeces = false;
+  SituationCouple = situation;
 }
 
 TEST_F(StoredBusinessBuildingsTest, NoStoredListNoBuilding) {

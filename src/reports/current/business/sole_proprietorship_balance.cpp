@@ -86,8 +86,7 @@ void CorpsCessionEI::ImprimeCoutDonation() {
     NouvelleLigne();
     s.EcritTexte(
         "L'entreprise est un bien commun des époux : donnée par les deux, chacun applique à sa moitié son "
-        "propre abattement (article 779 du CGI). Les droits ci-dessus sont ceux d'un seul donateur, tels "
-        "que l'étude les a enregistrés.",
+        "propre abattement (article 779 du CGI) ; les droits ci-dessus sont ceux des deux donations.",
         0, "", 0);
     NouvelleLigne();
   }

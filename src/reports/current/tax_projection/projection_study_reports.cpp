@@ -269,7 +269,8 @@ void CorpsProjection::EcritRetraites(Tsimpression& s) {
   // What the table assumes of a retirement, which no column shows.
   s.EcritTexte("Le salaire cesse le mois suivant l'anniversaire de l'âge de la retraite ;", 0, "", 0);
   r0.NouvelleLigne();
-  s.EcritTexte("la pension estimée est versée ensuite, à son montant estimé aujourd'hui, non revalorisé.",
+  s.EcritTexte("la pension estimée aujourd'hui est versée ensuite, revalorisée comme les prix : "
+               "constante en euros d'aujourd'hui.",
                0, "", 0);
   for (const char* ligne : HypothesesImpotRevenuAnnee(CodeDossierCourant)) {
     r0.NouvelleLigne();

@@ -35,8 +35,8 @@ std::vector<LigneCession> LignesCessionISSCI(const VarianteCessionSCI& v) {
       {"Valeur Nette Comptable", 1, false},
       {"Plus-value", 2, false},
       {"Impôt société", 3, false},
+      // The row holds the net proceeds twice (cells 4 and 5): printed once.
       {"Produit de cession net d'IS", 4, true},
-      {"Produit de cession net d'IS", 5, false},
       {v.tresorerieRestante, 6, false},
       {"Apports (compte courant et capital)", 7, false},
       {v.capitalRestantDu, 8, false},

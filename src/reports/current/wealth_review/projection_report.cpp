@@ -409,8 +409,8 @@ void ImprimeTableAnnuelle(LayoutReport& r, Tsimpression& s, const TableProjectio
     // What the budget assumes, which no column shows.
     s.AppliqueStyle("TEXTE2");
     s.EcritTexte(
-        "Salaires jusqu'au mois de l'anniversaire de l'âge de la retraite, puis 90 % de la pension "
-        "estimée aujourd'hui.",
+        "Salaires jusqu'au mois de l'anniversaire de la retraite, puis la pension estimée, "
+        "revalorisée comme les prix.",
         0, "", 0);
     r.NouvelleLigne();
     for (const char* ligne : HypothesesImpotRevenuAnnee(CodeDossierCourant)) {

@@ -299,7 +299,9 @@ TEST_F(ProfessionalFurnishedReport, ResultSentencesOfTheDemoStudy) {
   EXPECT_TRUE(Contient("Le coût de l'opération sur la période s'élève à 23 794 €."));
   EXPECT_TRUE(Contient("Cependant, en tenant compte d'une revalorisation annuelle de 1,50 %, le bien"));
   EXPECT_TRUE(Contient("404 057 €."));
-  EXPECT_TRUE(Contient("Le taux de rendement interne est de : 8,32 %."));
+  // The value at term stands at the study's term, 20 years after the
+  // purchase: the later rows' flows come back to it.
+  EXPECT_TRUE(Contient("Le taux de rendement interne est de : 9,07 %."));
   LanceLMP("IMPSIMLMP,1,N,N,N,N,N,O,N,N", {"IWSIMLMPBILA|00001||419,404057,1.5,8.59"});
   EXPECT_TRUE(Contient("Le gain de l'opération sur la période s'élève à 419 €."));
   EXPECT_TRUE(Contient("De plus, en tenant compte d'une revalorisation annuelle de 1,50 %, le bien"));

@@ -482,14 +482,14 @@ TEST_F(SCIReport, TheSaleListFollowsTheKindAndTheWorksOption) {
     const char* mode;
     const char* travaux;
     std::vector<std::string> debut;  // the first labels of the list
-    int produitsNetsIS;
+    int produitsNetsIS;  // the net proceeds after corporate tax, said once
   } cas[] = {
       {1, "1", "2", {"Valeur de cession", "Valeur d'acquisition", "Frais d'acquisition (+ droits d'enregistrement)", "Travaux"}, 0},
       {1, "1", "1", {"Valeur de cession", "Valeur d'acquisition", "Frais d'acquisition (+ droits d'enregistrement)",
                      "Travaux forfaitaires (15 %)"}, 0},
       {3, "2", "1", {"Valeur de cession", "Valeur d'acquisition", "Majoration liée à l'inflation", "Plus-value"}, 0},
-      {4, "1", "2", {"Valeur de cession", "Valeur Nette Comptable", "Plus-value", "Impôt société"}, 2},
-      {5, "1", "2", {"Valeur de cession", "Valeur Nette Comptable", "Plus-value", "Impôt société"}, 2},
+      {4, "1", "2", {"Valeur de cession", "Valeur Nette Comptable", "Plus-value", "Impôt société"}, 1},
+      {5, "1", "2", {"Valeur de cession", "Valeur Nette Comptable", "Plus-value", "Impôt société"}, 1},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::to_string(c.type) + c.mode + c.travaux);

@@ -590,7 +590,7 @@ TEST_F(OlderSCIAcquisition, TheSaleAtTermInTheOlderWording) {
        true},
       {4, "IMPSIMSCI,1,N,N,N,N,N,N,O",
        {"Valeur de cession", "Valeur Nette Comptable", "Plus-value", "Impôt société", "Produit de cession net d'IS",
-        " ", "Produit de cession net d'IS", "Trésorerie restant à distribuer",
+        " ", "Trésorerie restant à distribuer",
         "Apports (compte courant et capital)", "Capital restant dû sur emprunts", "Solde à distribuer", " ",
         "Quote-part dividendes à distribuer", "Prélèvement libératoire", "Prélèvements sociaux", "Dividendes nets",
         "Remboursements d'apports", " ", "Produit net de cession"},
