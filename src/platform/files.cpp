@@ -1,6 +1,5 @@
 #include "platform/files.h"
 
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/output_file.h"
 #include "platform/paths.h"
@@ -100,6 +100,28 @@ std::string UserWorkFolder() {
   }
   while (base.size() > 1 && base.back() == '/') base.pop_back();
   return base.empty() || base == "/" ? std::string() : base + "/velmora";
+}
+
+std::string DocumentsFolder() {
+  const char* h = std::getenv("HOME");
+  if (h == nullptr || h[0] != '/') return {};
+  const std::string home = h;
+  std::string documents;
+  const char* c = std::getenv("XDG_CONFIG_HOME");
+  const std::string config = c != nullptr && c[0] == '/' ? std::string(c) : home + "/.config";
+  std::ifstream dirs(config + "/user-dirs.dirs");
+  // Lines as the desktop writes them: XDG_DOCUMENTS_DIR="$HOME/Documents".
+  for (std::string line; std::getline(dirs, line);) {
+    const std::string key = "XDG_DOCUMENTS_DIR=\"";
+    if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
+    std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+    if (!value.empty() && value[0] == '/') documents = value;
+  }
+  if (documents.empty() || !FolderExists(documents)) documents = home + "/Documents";
+  if (!FolderExists(documents)) documents = home;
+  while (documents.size() > 1 && documents.back() == '/') documents.pop_back();
+  return documents == "/" ? documents : documents + "/";
 }
 
 int OpenNoFollow(const std::string& nativePath, int flags, int mode) {

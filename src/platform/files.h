@@ -30,6 +30,11 @@ FolderCreation CreatePrivateFolder(const std::string& nativePath);
 // cannot be used: the runtime folder, else the cache folder (native, no
 // trailing separator). Empty when the environment names neither.
 std::string UserWorkFolder();
+
+// The user's documents folder: the desktop's own (XDG_DOCUMENTS_DIR of
+// user-dirs.dirs), else ~/Documents, else the home folder; native, with a
+// trailing "/". Empty when the environment names no home.
+std::string DocumentsFolder();
 // Opens a file without following a link in its last component (open(2)
 // flags and mode); -1 on failure. For files of the run's work folder.
 int OpenNoFollow(const std::string& nativePath, int flags, int mode = 0600);

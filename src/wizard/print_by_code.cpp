@@ -188,6 +188,18 @@ void ImprimeEtudeParCode() {
   EnvoieCommandeWD("FERME");
   if (reponse != "TF0") return;
   code = MetEnMajuscules(SupprimeBlancs(code, 3));
+  // A code the wizard does not know is named as such, not taken for a print
+  // with nothing chosen.
+  // The one SCI synthesis prints through the wizard's comparison code.
+  const auto& connus = CodesImpressionAcceptes();
+  if (code != "IMPSYNSCI" && std::find(connus.begin(), connus.end(), code) == connus.end()) {
+    const std::string refus =
+        code.empty() ? std::string("Aucun code d'impression n'est saisi : aucune impression n'est faite.")
+                     : "Le code d'impression « " + code + " » est inconnu : aucune impression n'est faite.";
+    EnvoieCommandeWD("ERREUR," + TexteSurPourCommande(refus));
+    RecordFailedOutput("of the print " + code + " (" + refus + ")");
+    return;
+  }
   // A study key keeps its inner blanks (type, 8 blanks, dossier, sequence);
   // only those typed before or after it go.
   for (std::string* c : {&cle, &cle2}) {

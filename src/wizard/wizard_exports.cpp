@@ -285,9 +285,9 @@ void TForm1::EnregistreWord(const std::string& action) {
   // says so (the name as the export completes it).
   std::string nomWord = fichier;
   if (VerifieNomExportWord(nomWord, false).empty()) {
-    const std::string natif = NativePath(NomCompletExport(nomWord));
-    if (RegularFileExists(natif) &&
-        !Question("Le fichier " + natif + " existe déjà. Voulez-vous le remplacer ?"))
+    const std::string complet = NomCompletExport(nomWord);
+    if (RegularFileExists(NativePath(complet)) &&
+        !Question("Le fichier " + complet + " existe déjà. Voulez-vous le remplacer ?"))
       return;
   }
   (*this)["EDT_WORD"].caption = fichier;
@@ -311,9 +311,9 @@ bool TForm1::ChoisitFichierPdf() {
     RetientDossierSauvegarde(fichier);
   }
   (*this)["EDTNomPDF"].caption = nom;
-  const std::string natif = NativePath(NomCompletExport(nom));
-  return !RegularFileExists(natif) ||
-         Question("Le fichier " + natif + " existe déjà. Voulez-vous le remplacer ?");
+  const std::string complet = NomCompletExport(nom);
+  return !RegularFileExists(NativePath(complet)) ||
+         Question("Le fichier " + complet + " existe déjà. Voulez-vous le remplacer ?");
 }
 
 void TForm1::ExportDossimel(const std::string& extension) {

@@ -1,5 +1,7 @@
 #include "platform_qt/qt_test_support.h"
 
+#include "platform/host/qt_support.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QPixmap>
@@ -44,6 +46,7 @@ void EnsureOffscreenApplication() {
   static char* argv[] = {name, nullptr};
   static QApplication* application = new QApplication(argc, argv);
   (void)application;
+  qt::SpeakFrench();
 }
 
 std::string SaveScreenshot(QWidget* widget, const std::string& name) {

@@ -13,6 +13,9 @@
 #include "platform/output_file.h"
 #include "wizard/collect/producer_table.h"
 #include "wizard/print_by_code.h"
+
+#include <algorithm>
+
 #include "wizard_fixture.h"
 
 namespace velmora::testing {
@@ -111,6 +114,23 @@ TEST_F(PrintByCode, NothingPrintsWithoutADossierOrWhenTheAdviserLeaves) {
   CodeDossierCourant = "010000011";
   ScriptedHostForTest hote("window IMPCODE\n  set CODE = IMPNOTES\n  key ESC\n");
   ImprimeEtudeParCode();
+  EXPECT_TRUE(cles.empty());
+}
+
+// A code the wizard does not know is refused by name; nothing prints.
+TEST_F(PrintByCode, AnUnknownCodeIsNamedAndNothingPrints) {
+  CodeDossierCourant = "010000011";
+  struct Cas { const char* tape; const char* message; };
+  const Cas cas[] = {
+      {"IMPNOTE", "ERREUR,Le code d'impression \xAB IMPNOTE \xBB est inconnu : aucune impression n'est faite."},
+      {"  ", "ERREUR,Aucun code d'impression n'est saisi : aucune impression n'est faite."},
+  };
+  for (const auto& c : cas) {
+    ScriptedHostForTest hote(std::string("window IMPCODE\n  set CODE = ") + c.tape + "\n  key TF0\n");
+    ImprimeEtudeParCode();
+    const auto commandes = hote.Commands();
+    EXPECT_NE(std::find(commandes.begin(), commandes.end(), c.message), commandes.end()) << c.tape;
+  }
   EXPECT_TRUE(cles.empty());
 }
 

@@ -10,8 +10,10 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "platform/desktop.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
+#include "platform/text_encoding.h"
 
 namespace velmora {
 namespace {
@@ -27,9 +29,20 @@ constexpr NumerosAssistance kNumerosTamsel = {"01 84 60 10 10", "01 84 60 10 20"
 constexpr NumerosAssistance kNumerosStandard = {"01 84 60 20 10", "01 84 60 20 20",
                                                 "01 84 60 20 30"};
 
-void OuvreParLeBureau(const std::string& cible) {
-  // A document or page that cannot be opened gives no message.
-  (void)OpenWithDesktop(cible);
+// A document of the installation opened on the desktop; when it is missing
+// or nothing opens it, the adviser is told where it is expected.
+void OuvreDocument(const std::string& quoi, const std::string& chemin) {
+  std::string natif = NativePath(chemin);
+  if (!natif.empty() && natif[0] != '/') natif = CurrentFolder() + "/" + natif;
+  const std::string montre = Utf8ToCp1252(natif);
+  if (!RegularFileExists(natif)) {
+    EnvoieCommandeWD("INFO," + TexteSurPourCommande(quoi + " n'est pas installé : il est attendu dans " +
+                                                    montre + "."));
+    return;
+  }
+  if (!OpenWithDesktop(natif))
+    EnvoieCommandeWD("INFO," + TexteSurPourCommande(quoi + " n'a pas pu être ouvert ; il se trouve dans " +
+                                                    montre + "."));
 }
 
 std::string DossierProgramme() {
@@ -96,17 +109,24 @@ void AfficheAide(std::string_view message) {
     EnvoieCommandeWD("ECRAN,SAISIE");
     const std::string reponse = CopyFrom(ReponseWD, 1, 3);
     if (reponse == "GUI") {
-      OuvreParLeBureau(NativePath(CheminGuide));
+      OuvreDocument("Le guide utilisateur", CheminGuide);
       break;
     }
     if (reponse == "FAQ") {
-      OuvreParLeBureau(NativePath(kDocumentFAQ));
+      OuvreDocument("Le document des questions fréquentes", kDocumentFAQ);
+      break;
+    }
+    if (reponse == "FDO") {
+      OuvreDocument("Le fonds documentaire", kDocumentFondsDocumentaire);
       break;
     }
     if (reponse == "FDA") {
       EnvoieCommandeWD("OUVRE,ATTENTE.wdw");
-      OuvreParLeBureau(kPageDocumentationEnLigne);
+      const bool ouverte = OpenWithDesktop(kPageDocumentationEnLigne);
       EnvoieCommandeWD("FERME");
+      if (!ouverte)
+        EnvoieCommandeWD("INFO," + TexteSurPourCommande(std::string("La documentation en ligne se trouve à l'adresse ") +
+                                                        kPageDocumentationEnLigne + "."));
       break;
     }
     if (reponse == "TEL") {

@@ -18,6 +18,7 @@ std::string NormaliseSujetAide(std::string_view texte);
 // Choices of this installation (not the system's): where the FAQ and the
 // online documentation are, and the support telephone numbers.
 inline constexpr const char* kDocumentFAQ = "FAQ_VELMORA.PDF";
+inline constexpr const char* kDocumentFondsDocumentaire = "FONDS_DOCUMENTAIRE_VELMORA.PDF";
 inline constexpr const char* kPageDocumentationEnLigne = "https://aide.velmora.example/documentation";
 inline constexpr const char* kModeAide = "VELM";
 

@@ -36,6 +36,7 @@
 #include "platform/forms/preview.h"
 #include "platform/host/window_catalogue.h"
 #include "platform/host/qt_support.h"
+#include "platform/paths.h"
 
 namespace velmora {
 namespace {
@@ -879,7 +880,10 @@ bool QtFormsFrontEnd::AskSaveFile(FormModel* owner, const SaveDialogRequest& req
   for (int i = 0; i + 1 < parts.size(); i += 2) filters << parts[i] + " (" + parts[i + 1] + ")";
   if (filters.isEmpty() && !request.filter.empty()) filters << ToQt(request.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
-  if (!request.fileName.empty()) dialog.selectFile(ToQt(request.fileName));
+  // The name as this machine spells it: a Windows spelling would be taken
+  // for a name in the current folder.
+  if (!request.fileName.empty())
+    dialog.selectFile(QString::fromStdString(NativePath(request.fileName)));
   impl_->waiting.Notify(&dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   // The program holds paths as it holds texts, in Windows-1252.

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -67,23 +68,58 @@ std::string DateFromScreen(const QString& typed) {
                 m.captured(1).rightJustified(2, '0'));
 }
 
-// An amount as the program writes it ("1234.5", "-1234,50", blanks allowed)
-// with its thousands grouped and the euro sign; other text as it stands.
-QString AmountOnScreen(const std::string& value) {
+// Whether what the user typed in a date field reads as a date that does
+// not exist (31/02/1977, 45/13/1965): the desktop refuses it at once.
+bool ImpossibleDate(const QString& typed) {
+  const std::string stored = DateFromScreen(typed);
+  if (stored.size() != 8 || ToQt(stored) == typed.trimmed() ||
+      !std::all_of(stored.begin(), stored.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  return !QDate(std::stoi(stored.substr(0, 4)), std::stoi(stored.substr(4, 2)),
+                std::stoi(stored.substr(6, 2)))
+              .isValid();
+}
+
+// A number as the program writes it ("1234.5", "-1234,50", blanks allowed)
+// as a French reader writes it: decimal comma, thousands grouped once the
+// whole part has `group_from` digits; empty when it is no number.
+QString FrenchNumber(const std::string& value, int group_from) {
   QString text = ToQt(value);
   text.remove(' ').remove(QChar(0x00A0));
-  static const QRegularExpression amount("^(-?)(\\d+)(?:[.,](\\d+))?$");
-  const QRegularExpressionMatch m = amount.match(text);
-  if (!m.hasMatch()) return ToQt(value);
-  QString digits = m.captured(2);
+  static const QRegularExpression number("^(-?)(\\d+)(?:[.,](\\d+))?$");
+  const QRegularExpressionMatch m = number.match(text);
+  if (!m.hasMatch()) return {};
+  const QString digits = m.captured(2);
   QString grouped;
   for (int i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += QChar(0x00A0);
+    if (digits.size() >= group_from && i > 0 && (digits.size() - i) % 3 == 0) grouped += QChar(0x00A0);
     grouped += digits[i];
   }
   QString shown = m.captured(1) + grouped;
   if (!m.captured(3).isEmpty()) shown += "," + m.captured(3);
-  return shown + QChar(0x00A0) + QChar(0x20AC);
+  return shown;
+}
+
+// An amount with its thousands grouped and the euro sign; other text as it
+// stands.
+QString AmountOnScreen(const std::string& value) {
+  const QString shown = FrenchNumber(value, 1);
+  return shown.isEmpty() ? ToQt(value) : shown + QChar(0x00A0) + QChar(0x20AC);
+}
+
+// A number field: a year or a count of four digits stays whole.
+QString NumberOnScreen(const std::string& value) {
+  const QString shown = FrenchNumber(value, 5);
+  return shown.isEmpty() ? ToQt(value) : shown;
+}
+
+// A label's text: a bare figure the program wrote ("-147017", "1234.5") as
+// a number field shows it; any other text (a code "010000011", a telephone
+// number with its blanks) as it stands.
+QString FigureOnScreen(const std::string& value) {
+  static const QRegularExpression figure("^-?(0|[1-9]\\d*)([.,]\\d+)?$");
+  const QString text = ToQt(value);
+  return figure.match(text.trimmed()).hasMatch() ? NumberOnScreen(value) : text;
 }
 
 // An amount the user typed, back in the program's writing: blanks and the
@@ -176,6 +212,7 @@ std::string KeyCode(int key) {
 class EntryWidget : public qt::DesktopWindow {
  public:
   std::function<bool(const std::string&)> on_key;  // true: the key ended an entry
+  std::function<void()> on_close;                  // the window's close button
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -187,8 +224,12 @@ class EntryWidget : public qt::DesktopWindow {
     QWidget::keyPressEvent(event);
   }
   void closeEvent(QCloseEvent* event) override {
-    // Closing the window is Escape; the program closes its windows itself.
-    if (on_key) on_key("ESC");
+    // Closing the window is Escape, once typed changes are saved or given
+    // up; the program closes its windows itself.
+    if (on_close)
+      on_close();
+    else if (on_key)
+      on_key("ESC");
     event->ignore();
   }
 };
@@ -202,6 +243,7 @@ struct FieldView {
   bool in_form = true;         // false: a button in a group
   std::string answer;          // a button's own answer code
   std::string needs;           // the switch it waits for
+  std::string caption_from;    // the label whose text is its caption
 };
 
 struct TableView {
@@ -227,6 +269,38 @@ struct TableView {
     return item ? CellFromScreen(KindOf(column), item->text(), before) : "";
   }
 };
+
+// What a field shows for the program: false when it gives nothing (a label,
+// a button) or still shows the program's own value.
+bool FieldOnScreen(const FieldView& f, std::string* value) {
+  switch (f.kind) {
+    case FieldKind::Switch:
+      *value = static_cast<QCheckBox*>(f.editor)->isChecked() ? "1" : "0";
+      return (f.shown == "1") != (*value == "1");
+    case FieldKind::Memo:
+      *value = FromQt(static_cast<QPlainTextEdit*>(f.editor)->toPlainText());
+      break;
+    case FieldKind::Text:
+    case FieldKind::Number:
+    case FieldKind::Date:
+      if (const auto* combo = qobject_cast<const QComboBox*>(f.editor)) {
+        *value = FromQt(combo->currentData().toString());
+        // The code shown, given back as the program wrote it (blanks kept).
+        if (ToQt(*value) == ToQt(f.shown).trimmed()) return false;
+      } else if (f.kind == FieldKind::Date) {
+        *value = DateFromScreen(static_cast<QLineEdit*>(f.editor)->text());
+      } else if (f.kind == FieldKind::Number) {
+        const QString typed = static_cast<QLineEdit*>(f.editor)->text();
+        *value = typed == NumberOnScreen(f.shown) ? f.shown : AmountFromScreen(typed, f.shown);
+      } else {
+        *value = FromQt(static_cast<QLineEdit*>(f.editor)->text());
+      }
+      break;
+    default:
+      return false;
+  }
+  return *value != f.shown;
+}
 
 // The rows of a table on screen and the selected one: its own, or the
 // list's of the same name when only the list has rows.
@@ -270,6 +344,7 @@ struct WindowView {
   EntryWidget* widget = nullptr;
   QFormLayout* form = nullptr;
   QVBoxLayout* body = nullptr;  // tables and lists, above the buttons
+  QScrollArea* zone = nullptr;  // a window too big for the screen scrolls in it
   std::vector<QLayout*> groups;  // the catalogue's groups of buttons
   std::map<std::string, FieldView> fields;
   std::map<std::string, TableView> tables;
@@ -284,6 +359,9 @@ struct WindowView {
   bool answered = false;   // an entry of it has ended
   bool gone = false;       // its window went away from outside
 };
+
+// The rows a table of a scrolling window shows at once (a study's years).
+constexpr int kLignesSansDefilement = 30;
 
 // More tables than this and a window scrolls.
 constexpr std::size_t kTablesSansDefilement = 3;
@@ -326,6 +404,9 @@ struct QtHostFrontEnd::Impl {
 
   bool Finish(WindowView* view, const std::string& code) {
     if (!loop || view != entry) return false;
+    // Leaving or asking for help takes nothing typed; any other answer
+    // takes the dates, which must exist.
+    if (code != "ESC" && code != "TF1" && RefuseImpossibleDate(view)) return true;
     answer = code;
     loop->quit();
     return true;
@@ -349,6 +430,35 @@ struct QtHostFrontEnd::Impl {
     delete widget;
   }
 
+  // A scroll area asks for little room: its window takes what the page
+  // needs, so that nothing hides past its right edge (within the screen).
+  static QSize PageSize(WindowView* view) {
+    if (!view->zone) return {};
+    QWidget* contents = view->zone->widget();
+    if (contents->layout()) contents->layout()->activate();
+    const QSize page = contents->sizeHint().expandedTo(contents->minimumSizeHint());
+    const int bar = view->zone->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QMargins m = view->widget->layout()->contentsMargins();
+    const int extra = view->widget->sizeHint().height() - view->zone->sizeHint().height();
+    return {page.width() + 2 * view->zone->frameWidth() + bar + m.left() + m.right(),
+            page.height() + 2 * view->zone->frameWidth() + std::max(extra, 0)};
+  }
+  // At its first entry the page holds what the program showed since it
+  // opened (the tables' rows): the window grows to it, within the screen.
+  static void GrowToPage(WindowView* view) {
+    QSize size = view->widget->size().expandedTo(PageSize(view));
+    if (const QScreen* screen = view->widget->screen()) {
+      const QRect room = screen->availableGeometry();
+      size = size.boundedTo(room.size() - QSize(0, kTitleBar));
+      if (size == view->widget->size()) return;
+      view->widget->move(room.left() + std::max(0, (room.width() - size.width()) / 2),
+                         room.top() + std::max(0, (room.height() - kTitleBar - size.height()) / 2));
+    }
+    view->widget->resize(size);
+  }
+  bool RefuseImpossibleDate(WindowView* view);
+  static bool Typed(WindowView* view);
+  void Close(WindowView* view);
   WindowView* Create(HostWindow& window);
   void AddField(WindowView* view, const CatalogueField& field);
   void AddTable(WindowView* view, const CatalogueTable& table);
@@ -362,6 +472,103 @@ struct QtHostFrontEnd::Impl {
   void OnFocus(QWidget* now);
 };
 
+// A date typed that does not exist is refused where it was typed, quoted
+// as the adviser typed it; the entry goes on.
+bool QtHostFrontEnd::Impl::RefuseImpossibleDate(WindowView* view) {
+  QWidget* where = nullptr;
+  QString typed;
+  for (auto& [name, f] : view->fields) {
+    auto* line = qobject_cast<QLineEdit*>(f.editor);
+    if (f.kind != FieldKind::Date || !line || !line->isVisibleTo(view->widget) ||
+        !line->isEnabled() || line->isReadOnly() || !ImpossibleDate(line->text()))
+      continue;
+    where = line;
+    typed = line->text().trimmed();
+    break;
+  }
+  for (auto t = view->tables.begin(); !where && t != view->tables.end(); ++t) {
+    QTableWidget* table = t->second.widget;
+    if (t->second.listed || !table->isVisibleTo(view->widget) || !table->isEnabled()) continue;
+    for (int c = 0; !where && c < table->columnCount(); ++c) {
+      if (t->second.KindOf(c) != ColumnKind::Date) continue;
+      for (int r = 0; r < table->rowCount(); ++r) {
+        const QTableWidgetItem* item = table->item(r, c);
+        if (!item || !(item->flags() & Qt::ItemIsEditable) || !ImpossibleDate(item->text())) continue;
+        table->setCurrentCell(r, c);
+        where = table;
+        typed = item->text().trimmed();
+        break;
+      }
+    }
+  }
+  if (!where) return false;
+  QMessageBox box(QMessageBox::Critical, "Erreur",
+                  ToQt("La date « ").append(typed).append(
+                      ToQt(" » n'existe pas : saisissez une date JJ/MM/AAAA du calendrier.")),
+                  QMessageBox::Ok, view->widget);
+  box.setObjectName("ERREUR");
+  box.button(QMessageBox::Ok)->setObjectName("ok");
+  waiting.Notify(&box);
+  box.exec();
+  where->setFocus();
+  if (auto* line = qobject_cast<QLineEdit*>(where)) line->selectAll();
+  return true;
+}
+
+// Whether the user typed something the program has not taken yet.
+bool QtHostFrontEnd::Impl::Typed(WindowView* view) {
+  const HostWindow& w = *view->model;
+  for (const auto& [name, f] : view->fields) {
+    std::string value;
+    if (NormalState(w.State(name)) == '+' && f.editor->isVisibleTo(view->widget) &&
+        FieldOnScreen(f, &value))
+      return true;
+  }
+  for (const auto& [name, t] : view->tables) {
+    if (t.listed || NormalState(w.State(name)) != '+') continue;
+    for (int r = 0; r < t.widget->rowCount() && r < static_cast<int>(t.shown.size()); ++r)
+      for (int c = 0; c < t.widget->columnCount() && c < static_cast<int>(t.shown[r].size()); ++c)
+        if (t.Cell(r, c) != t.shown[r][c]) return true;
+  }
+  return false;
+}
+
+// The close button of a window: Escape, but typed changes are not thrown
+// away unasked where the window can save them (its "TF0" or "RET" button).
+void QtHostFrontEnd::Impl::Close(WindowView* view) {
+  if (view != entry) return;
+  std::string save;
+  for (const char* code : {"TF0", "RET"}) {
+    auto b = view->answers.find(code);
+    if (b != view->answers.end() && b->second->isVisibleTo(view->widget) && b->second->isEnabled()) {
+      save = code;
+      break;
+    }
+  }
+  if (save.empty() || !Typed(view)) {
+    Finish(view, "ESC");
+    return;
+  }
+  QMessageBox box(QMessageBox::Question, view->widget->windowTitle(),
+                  ToQt("Voulez-vous enregistrer les modifications avant de fermer la fenêtre ?"),
+                  QMessageBox::NoButton, view->widget);
+  box.setObjectName("ENREGISTRER");
+  QPushButton* yes = box.addButton("Enregistrer", QMessageBox::YesRole);
+  QPushButton* no = box.addButton("Ne pas enregistrer", QMessageBox::NoRole);
+  QPushButton* cancel = box.addButton("Annuler", QMessageBox::RejectRole);
+  yes->setObjectName("yes");
+  no->setObjectName("no");
+  cancel->setObjectName("cancel");
+  box.setDefaultButton(yes);
+  box.setEscapeButton(cancel);
+  waiting.Notify(&box);
+  box.exec();
+  if (box.clickedButton() == yes)
+    Finish(view, save);
+  else if (box.clickedButton() == no)
+    Finish(view, "ESC");
+}
+
 WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
   auto owned = std::make_unique<WindowView>();
   WindowView* view = owned.get();
@@ -370,6 +577,7 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
   view->widget->setObjectName(QString::fromStdString(window.name()));
   view->widget->setAttribute(Qt::WA_DeleteOnClose, false);
   view->widget->on_gone = [this, view] { Gone(view); };
+  view->widget->on_close = [this, view] { Close(view); };
   view->widget->on_key = [this, view](const std::string& key) {
     // Enter gives the window's default answer where it has one.
     const WindowDescription* d = view->model->description();
@@ -396,6 +604,7 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
     contenu = new QVBoxLayout(page);
     zone->setWidget(page);
     outer->addWidget(zone, 1);
+    view->zone = zone;
   }
   contenu->addLayout(view->form);
   if (d && !d->groups.empty()) {
@@ -476,6 +685,11 @@ void QtHostFrontEnd::Impl::AddField(WindowView* view, const CatalogueField& fiel
   QLayout* group = field.group >= 0 && field.group < static_cast<int>(view->groups.size())
                        ? view->groups[field.group]
                        : nullptr;
+  // A label drawn as another field's caption is not drawn on its own.
+  if (const WindowDescription* d = view->model->description())
+    for (const CatalogueField& other : d->fields)
+      if (other.caption_from == field.name) return;
+  f.caption_from = field.caption_from;
   switch (kind) {
     case FieldKind::Hidden:
       return;  // the program's own value: it stays in the window's model
@@ -497,7 +711,7 @@ void QtHostFrontEnd::Impl::AddField(WindowView* view, const CatalogueField& fiel
       auto* label = new qt::WrappedLabel;
       f.editor = label;
       // A label shows the program's text; a caption, when given, beside it.
-      if (field.caption.empty()) view->form->addRow(label);
+      if (field.caption.empty() && field.caption_from.empty()) view->form->addRow(label);
       break;
     }
     case FieldKind::Button: {
@@ -552,9 +766,9 @@ void QtHostFrontEnd::Impl::AddField(WindowView* view, const CatalogueField& fiel
   f.editor->setAccessibleName(QString(caption).remove('&'));
   if (kind != FieldKind::Label && kind != FieldKind::Gauge) view->inputs.push_back(f.editor);
   const bool beside = kind != FieldKind::Switch && kind != FieldKind::Button &&
-                      (kind != FieldKind::Label || !field.caption.empty());
+                      (kind != FieldKind::Label || !field.caption.empty() || !field.caption_from.empty());
   if (!f.caption && beside) {
-    auto* label = new QLabel(caption);
+    auto* label = new QLabel(field.caption_from.empty() ? caption : QString());
     label->setObjectName(QString::fromStdString(name + "_caption"));
     if (kind != FieldKind::Label) label->setBuddy(f.editor);  // its access key reaches the field
     f.caption = label;
@@ -678,7 +892,7 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
         // Only a long text wraps: the form's rows keep their heights right
         // beside hidden rows with labels that do not.
         label->setWordWrap(text.size() > 80);
-        label->setText(text);
+        label->setText(FigureOnScreen(value));
         break;
       }
       case FieldKind::Button:
@@ -696,7 +910,9 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
           break;
         }
         auto* line = static_cast<QLineEdit*>(f.editor);
-        const QString shown = f.kind == FieldKind::Date ? DateOnScreen(value) : text;
+        const QString shown = f.kind == FieldKind::Date     ? DateOnScreen(value)
+                              : f.kind == FieldKind::Number ? NumberOnScreen(value)
+                                                            : text;
         if (line->text() != shown) line->setText(shown);
         line->setReadOnly(state == '-');
         break;
@@ -704,6 +920,7 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
     }
     // An empty caption takes no room; a hidden field's row goes whole, its
     // name and spacing with it.
+    if (!f.caption_from.empty()) static_cast<QLabel*>(f.caption)->setText(ToQt(w.Value(f.caption_from)));
     const bool visible = state != 'I' && !(f.kind == FieldKind::Label && value.empty());
     if (f.in_form)
       view->form->setRowVisible(f.editor, visible);
@@ -772,6 +989,15 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
         t.shown.push_back(cells);
     }
     if (drawn || fewer) FitColumns(table);
+    // In a window that scrolls, a table shows its rows whole (a study's
+    // years) rather than two at a time in a box of its own.
+    if (view->zone && (drawn || fewer)) {
+      const int shown = std::min(rows, kLignesSansDefilement);
+      int height = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height() +
+                   table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+      for (int r = 0; r < shown; ++r) height += table->rowHeight(r);
+      table->setMinimumHeight(std::max(height, table->minimumSizeHint().height()));
+    }
     if (model.selected >= 1 && model.selected <= table->rowCount())
       table->setCurrentCell(model.selected - 1, 0);
     else
@@ -830,31 +1056,7 @@ void QtHostFrontEnd::Impl::Collect(WindowView* view) {
   for (auto& [name, f] : view->fields) {
     if (NormalState(w.State(name)) != '+') continue;
     std::string value;
-    switch (f.kind) {
-      case FieldKind::Switch:
-        value = static_cast<QCheckBox*>(f.editor)->isChecked() ? "1" : "0";
-        if ((f.shown == "1") == (value == "1")) continue;
-        break;
-      case FieldKind::Memo:
-        value = FromQt(static_cast<QPlainTextEdit*>(f.editor)->toPlainText());
-        break;
-      case FieldKind::Text:
-      case FieldKind::Number:
-      case FieldKind::Date:
-        if (const auto* combo = qobject_cast<const QComboBox*>(f.editor)) {
-          value = FromQt(combo->currentData().toString());
-          // The code shown, given back as the program wrote it (blanks kept).
-          if (ToQt(value) == ToQt(f.shown).trimmed()) continue;
-        } else if (f.kind == FieldKind::Date) {
-          value = DateFromScreen(static_cast<QLineEdit*>(f.editor)->text());
-        } else {
-          value = FromQt(static_cast<QLineEdit*>(f.editor)->text());
-        }
-        break;
-      default:
-        continue;
-    }
-    if (value != f.shown) w.SetValue(name, value);
+    if (FieldOnScreen(f, &value)) w.SetValue(name, value);
   }
   for (auto& [name, t] : view->tables) {
     QTableWidget* table = t.widget;
@@ -938,6 +1140,7 @@ void QtHostFrontEnd::WindowOpened(HostWindow& window) {
   // all of it so that its buttons' labels show whole. It opens in the
   // middle of the screen, below the frame's title bar.
   QSize size = view->widget->sizeHint().expandedTo(view->widget->size());
+  size = size.expandedTo(Impl::PageSize(view));
   if (const QScreen* screen = view->widget->screen()) {
     const QRect room = screen->availableGeometry();
     size = size.boundedTo(room.size() - QSize(0, kTitleBar));
@@ -985,6 +1188,7 @@ std::string QtHostFrontEnd::RunEntry(HostWindow& window) {
     view = impl_->Find(window);
   }
   impl_->Show(view);
+  if (!view->took_entry && view->zone) Impl::GrowToPage(view);
   view->took_entry = true;
   // Only the window on top takes input, as the suite's windows are modal;
   // one already answered leaves the screen to it (a notice accepted once

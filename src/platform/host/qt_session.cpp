@@ -7,6 +7,7 @@
 #include "platform/forms/qt_forms_front_end.h"
 #include "platform/host/host_library.h"
 #include "platform/host/qt_front_end.h"
+#include "platform/host/qt_support.h"
 #include "platform/host/transcript.h"
 #include "platform/host/window_catalogue.h"
 #include "platform/host/window_host.h"
@@ -29,6 +30,7 @@ void EnsureApplication() {
   static QApplication* application = new QApplication(argc, argv);
   (void)application;
   QApplication::setApplicationName("Velmora");
+  qt::SpeakFrench();
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "platform/host/qt_support.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTranslator>
 #include <QTimer>
 #include <cstdint>
 #include <iostream>
@@ -91,6 +94,19 @@ bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& type, void* messa
   const auto* e = static_cast<const DestroyNotify*>(message);
   if ((e->response_type & 0x7F) == kDestroyNotify) destroyed_(e->window);
   return false;
+}
+
+void SpeakFrench() {
+  static bool done = false;
+  if (done || !QCoreApplication::instance()) return;
+  done = true;
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  auto* translator = new QTranslator(qApp);
+  if (translator->load(QLocale(QLocale::French), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+  else
+    delete translator;
 }
 
 bool AskOuiNon(QWidget* parent, const QString& title, const std::string& question,

@@ -19,6 +19,11 @@ namespace velmora::qt {
 QString ToQt(const std::string& cp1252);
 std::string FromQt(const QString& text);
 
+// Qt's own texts (the file chooser's buttons, columns and places, the
+// standard buttons) in French, and French numbers and dates, for the whole
+// application; once, after the application is made.
+void SpeakFrench();
+
 class Waiting {
  public:
   // Runs the hook with what the front end waits on, once its loop runs.

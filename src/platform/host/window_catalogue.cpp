@@ -231,6 +231,14 @@ bool WindowCatalogue::Parse(const std::string& name, const std::string& utf8,
           return fail("press needs " + w[3] + ", not a switch declared above");
         field->needs = needs->name;
       }
+    } else if (verb == "BESIDE") {
+      if (w.size() != 3) return fail("expected: beside FIELD LABEL");
+      auto field = declared(w[1]);
+      auto label = declared(w[2]);
+      if (field == d.fields.end()) return fail("beside for " + w[1] + ", not a field declared above");
+      if (label == d.fields.end() || label->kind != FieldKind::Label)
+        return fail("beside " + w[2] + ", not a label declared above");
+      field->caption_from = label->name;
     } else if (verb == "TABLE") {
       if (w.size() < 2) return fail("expected: table NAME COLUMN...");
       CatalogueTable t;

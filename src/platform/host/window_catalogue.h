@@ -64,6 +64,9 @@ struct CatalogueField {
   int line = 0;                         // in its file: a group keeps the file's order
   std::string answer;  // a button's own answer code; empty: it ends the entry as "RET"
   std::string needs;   // the switch that must be ticked for that answer, upper case
+  // A label whose text the program sets is drawn as this field's caption
+  // (a figure beside its wording); that label is not drawn on its own.
+  std::string caption_from;
 };
 
 struct CatalogueTable {

@@ -162,9 +162,11 @@ TextesBilan RedigeTextesBilan(const BilanOperation& b, double impotRevente,
     t.Bilan = t0 + kLFCR + tv;
     return t;
   }
-  t.Bilan = std::nearbyint(b.Evolution * 100) == 0
-                ? "Au terme de l'étude vous posséderez un bien évalué à " + valeur
-                : PhraseRevalorisation(b.Evolution) + kCRLF + valeur;
+  // Without a value at the term, the sentence that would give it is left out.
+  if (std::nearbyint(b.ValeurTerme) != 0)
+    t.Bilan = std::nearbyint(b.Evolution * 100) == 0
+                  ? "Au terme de l'étude vous posséderez un bien évalué à " + valeur
+                  : PhraseRevalorisation(b.Evolution) + kCRLF + valeur;
   const double e1 = b.ValeurTerme - b.CapitalDu + b.Resultat;
   if (e1 > 1)
     t.Bilan1 = "Votre enrichissement patrimonial sera de " + M(e1) + " " + kEuros + ", " +
@@ -184,18 +186,19 @@ TextesBilan RedigeTextesBilan(const BilanOperation& b, double impotRevente,
 std::string RedigeTexteBilanNv(const BilanOperation& b, const std::string& edition) {
   if (EstOkapi(edition)) return RedigeTextesBilan(b, 0, edition).Bilan;
   const std::string valeur = M(b.ValeurTerme) + " " + kEuros + ".";
+  const bool cout = b.TotalRecettes < b.TotalDepenses;
   const std::string debut =
-      b.TotalRecettes < b.TotalDepenses
-          ? "Le coût de l'opération sur la période, s'élève à " + M(b.TotalDepenses - b.TotalRecettes) + " " +
-                kEuros + "." + kLFCR + "Cependant, "
-          : "Le gain de l'opération sur la période, s'élève à " + M(b.Resultat) + " " + kEuros + "." + kLFCR +
-                "De plus, ";
+      cout ? "Le coût de l'opération sur la période, s'élève à " + M(b.TotalDepenses - b.TotalRecettes) + " " +
+                 kEuros + "."
+           : "Le gain de l'opération sur la période, s'élève à " + M(b.Resultat) + " " + kEuros + ".";
+  // Without a value at the term, the sentence that would give it is left out.
+  if (std::nearbyint(b.ValeurTerme) == 0) return debut;
   const std::string fin =
       std::nearbyint(b.Evolution * 10) == 0
           ? "au terme de l'étude vous possédez un bien évalué à " + valeur
           : "en tenant compte d'une revalorisation annuelle de " + FormateReel(-1, -2, b.Evolution) + " %," +
                 " le bien possédé est évalué au terme de l'étude à " + valeur;
-  return debut + fin;
+  return debut + kLFCR + (cout ? "Cependant, " : "De plus, ") + fin;
 }
 
 std::vector<std::pair<std::string, std::string>> ScriptGrapheBilan(const BilanOperation& b,

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/output_file.h"
 #include "platform/paths.h"
+#include "platform/text_encoding.h"
 #include "wizard/dialogs/message_boxes.h"
 
 namespace velmora {
@@ -28,7 +29,7 @@ std::string Normalise(const std::string& natif) {
 }  // namespace
 
 std::string NomCompletExport(const std::string& nom) {
-  return SystemPath(Normalise(NativePath(nom)));
+  return Utf8ToCp1252(Normalise(NativePath(nom)));
 }
 
 void RetientFichierEcrit(const std::string& cheminNatif) { Ecrits().insert(Normalise(cheminNatif)); }

@@ -30,8 +30,8 @@ class SortieAssistant {
 // because the print holds nothing.
 void SignaleSortieVide(const std::string& cheminNatif, const std::string& nomMontre);
 
-// The full name of an export file as the system keeps it (Windows text,
-// absolute, "." and ".." folded), and the native path of that name.
+// The full name of an export file as the system keeps it: this machine's
+// path, absolute, "." and ".." folded, in the program's Windows-1252 text.
 std::string NomCompletExport(const std::string& nom);
 
 // A failure's message followed by the file system's reason, when known.

@@ -52,7 +52,7 @@ std::string NomSortiePdf(const std::string& nom) {
 }
 
 bool ExportePdf(int mode, const std::string& nomPdf, SortieAssistant& sortie, std::string& memo) {
-  sortie.TexteAttente("Préparation des fichiers pour l'envoie du mail...");
+  sortie.TexteAttente("Préparation des fichiers pour l'envoi du mail...");
   const std::string sortiePdf = NomSortiePdf(nomPdf);
   const std::string complet = NomCompletExport(sortiePdf);
   const std::string natif = NativePath(complet);
@@ -75,13 +75,13 @@ bool ExportePdf(int mode, const std::string& nomPdf, SortieAssistant& sortie, st
   switch (mode) {
     case 0:
       if (memo == kMessageParDefaut) memo.clear();
-      sortie.TexteAttente("Préparation des fichiers pour l'envoie du mail...");
+      sortie.TexteAttente("Préparation des fichiers pour l'envoi du mail...");
       break;
     case 1:
       OuvreFichierExporte(natif);
       break;
     case 2:
-      MessageAssistant(GenreMessage::Information, "Votre étude a été enregistrée : " + natif);
+      MessageAssistant(GenreMessage::Information, "Votre étude a été enregistrée : " + complet);
       break;
     case 3:
       MessageAssistant(GenreMessage::Information,

@@ -13,6 +13,7 @@
 #include "platform/ini_file.h"
 #include "platform/output_file.h"
 #include "platform/paths.h"
+#include "platform/text_encoding.h"
 #include "platform/word.h"
 #include "wizard/dialogs/message_boxes.h"
 #include "wizard/export/export_output.h"
@@ -27,6 +28,12 @@ constexpr char kInterdits[] = "*";
 
 std::string Cle(int k) { return "FICHIER" + std::to_string(k); }
 std::string Fichier(int k) { return LitSysQor(kSectionDocuments, Cle(k), ""); }
+
+// The list without its line `a`, the following ones moved up.
+void RetireDocumentRecent(int a) {
+  for (int n = a; n < kDocumentsMax; ++n) EcritSysQor(kSectionDocuments, Cle(n), Fichier(n + 1));
+  IniDeleteKey(CheminSysQor(), kSectionDocuments, Cle(kDocumentsMax));
+}
 
 // The file name part of a name (after the last separator).
 std::string PartieNomWord(const std::string& nom) {
@@ -49,12 +56,7 @@ std::string DateHeureFichier(const std::string& natif) {
   return texte;
 }
 
-std::string DossierUtilisateur() {
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || *home == '\0') return {};
-  const std::string documents = std::string(home) + "/Documents";
-  return SystemPath(FolderExists(documents) ? documents : std::string(home)) + "\\";
-}
+std::string DossierUtilisateur() { return Utf8ToCp1252(DocumentsFolder()); }
 
 }  // namespace
 
@@ -127,18 +129,24 @@ std::string ProposeNomWord() {
 }
 
 std::string DossierInitialSauvegarde() {
-  const std::string sauve = LitSysQor("Impression", "Sauve", ".\\");
-  if (TesteDossierEcriture(sauve)) return sauve;
+  // A folder remembered in a Windows spelling is offered as this machine's;
+  // with none, the adviser's documents rather than the program's folder.
+  auto dossier = [](const std::string& d) {
+    const std::string complet = NomCompletExport(d);
+    return complet.empty() || complet.back() == '/' ? complet : complet + "/";
+  };
+  const std::string sauve = LitSysQor("Impression", "Sauve", "");
+  if (!sauve.empty() && TesteDossierEcriture(sauve)) return dossier(sauve);
   TParamDTA param;
   std::string defaut;
   param.LitParametre("CHEMIN_DEFAUT", defaut);
-  if (!defaut.empty() && TesteDossierEcriture(defaut)) return defaut;
+  if (!defaut.empty() && TesteDossierEcriture(defaut)) return dossier(defaut);
   return DossierUtilisateur();
 }
 
 void RetientDossierSauvegarde(const std::string& fichierChoisi) {
   const std::string complet = NomCompletExport(fichierChoisi);
-  const size_t sep = complet.find_last_of('\\');
+  const size_t sep = complet.find_last_of('/');
   if (sep != std::string::npos) EcritSysQor("Impression", "Sauve", complet.substr(0, sep + 1));
 }
 
@@ -157,6 +165,15 @@ std::string NomVisualisationTemporaire() {
 }
 
 void AjouteDocumentRecent(const std::string& nom) {
+  // A file written again is listed once: its older line goes.
+  const std::string natif = NativePath(nom);
+  for (int a = 1; a <= kDocumentsMax && !Fichier(a).empty();) {
+    if (NativePath(Fichier(a)) != natif) {
+      ++a;
+      continue;
+    }
+    RetireDocumentRecent(a);
+  }
   int k = 1;
   while (k <= kDocumentsMax && !Fichier(k).empty()) ++k;
   if (k <= 4) {
@@ -174,8 +191,7 @@ std::vector<TFichierWordPDF> RemplitDocumentsRecents() {
     if (nom.empty()) break;
     const std::string natif = NativePath(nom);
     if (!RegularFileExists(natif)) {
-      for (int n = a; n < kDocumentsMax; ++n) EcritSysQor(kSectionDocuments, Cle(n), Fichier(n + 1));
-      IniDeleteKey(CheminSysQor(), kSectionDocuments, Cle(kDocumentsMax));
+      RetireDocumentRecent(a);
       continue;  // the next file now sits at the same place
     }
     const std::string ext = Extension(nom);

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "common/scripted_host_support.h"
 #include "foundation/settings/edition.h"
 #include "foundation/settings/startup_defaults.h"
+#include "common/scratch_folder.h"
 #include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 
 namespace velmora {
 namespace {
@@ -92,7 +96,8 @@ TEST_F(HelpWindow, AnEmptyMessageOpensTheContextHelpIndex) {
 
 TEST_F(HelpWindow, SupportWindowReturnsToHelpAndTheGuideEndsIt) {
   CodeEdition = "TAMSEL";
-  CheminGuide = "GUIDE_VELMORA.PDF";
+  testing::ScratchFolder programme;
+  CheminGuide = SystemPath(programme.Write("GUIDE_VELMORA.PDF", "%PDF-1.4"));
   ScriptedHostForTest hote(
       "window ASSISTE\n key TEL\n"
       "window ASSISTANCE\n key ESC\n"
@@ -122,6 +127,59 @@ TEST_F(HelpWindow, OnlineDocumentationShowsTheWaitWindowWhileThePageOpens) {
                                            "OUVRE,ATTENTE.wdw", "EX\xE9" "CUTE(\"FermeFen\")",
                                            "FERME", "EX\xE9" "CUTE(\"FermeFen\")", "FERME"}));
   EXPECT_EQ(ouverts_, std::vector<std::string>{kPageDocumentationEnLigne});
+}
+
+// Each document of the help window opens when it is installed; missing, or
+// with nothing to open it, the adviser is told where it is expected.
+TEST_F(HelpWindow, EachDocumentOpensOrTheAdviserIsToldWhereItIs) {
+  testing::ScratchFolder programme;
+  const std::string garde = CurrentFolder();
+  ASSERT_TRUE(ChangeCurrentFolder(programme.path()));
+  CheminGuide = SystemPath(programme.path()) + "\\GUIDE_VELMORA.PDF";
+  struct Cas {
+    const char* touche;
+    const char* fichier;
+    bool installe, ouvrable;
+    const char* message;  // the start of the message; empty: none
+  };
+  const Cas cas[] = {
+      {"GUI", "GUIDE_VELMORA.PDF", true, true, ""},
+      {"GUI", "GUIDE_VELMORA.PDF", false, true, "INFO,Le guide utilisateur n'est pas install\xE9 : il est attendu dans "},
+      {"FAQ", kDocumentFAQ, true, false, "INFO,Le document des questions fr\xE9quentes n'a pas pu \xEAtre ouvert ; il se trouve dans "},
+      {"FDO", kDocumentFondsDocumentaire, true, true, ""},
+      {"FDO", kDocumentFondsDocumentaire, false, true, "INFO,Le fonds documentaire n'est pas install\xE9"},
+  };
+  for (const auto& c : cas) {
+    const std::string chemin = programme / c.fichier;
+    std::remove(chemin.c_str());
+    if (c.installe) programme.Write(c.fichier, "%PDF-1.4");
+    ouverts_.clear();
+    SetDesktopOpener([this, &c](const std::string& cible) {
+      ouverts_.push_back(cible);
+      return c.ouvrable;
+    });
+    ScriptedHostForTest hote(std::string("window ASSISTE\n key ") + c.touche + "\n");
+    AfficheAide("X");
+    std::string message;
+    for (const std::string& commande : hote.Commands())
+      if (commande.rfind("INFO,", 0) == 0) message = commande;
+    EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.touche << ": " << message;
+    if (*c.message) EXPECT_NE(message.find(chemin), std::string::npos) << message;
+    EXPECT_EQ(ouverts_, c.installe ? std::vector<std::string>{chemin} : std::vector<std::string>{})
+        << c.touche;
+  }
+  ChangeCurrentFolder(garde);
+}
+
+TEST_F(HelpWindow, OnlineDocumentationThatCannotOpenGivesItsAddress) {
+  SetDesktopOpener([](const std::string&) { return false; });
+  ScriptedHostForTest hote("window ASSISTE\n key FDA\n");
+  AfficheAide("X");
+  const auto commandes = hote.Commands();
+  EXPECT_NE(std::find(commandes.begin(), commandes.end(),
+                      std::string("INFO,La documentation en ligne se trouve \xE0 l'adresse ") +
+                          kPageDocumentationEnLigne + "."),
+            commandes.end());
 }
 
 }  // namespace

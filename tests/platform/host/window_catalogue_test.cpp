@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -202,8 +204,12 @@ TEST(WindowCatalogue, ShippedWindowsNameEveryControlInFrench) {
       for (std::size_t c = 0; c < t.columns.size(); ++c)
         EXPECT_FALSE(t.captions[c].empty()) << d->name << " " << t.name << " " << t.columns[c];
     for (const CatalogueAnswer& a : d->answers) {
-      // Only Escape may go without a button: its key reaches it.
-      EXPECT_TRUE(!a.label.empty() || a.code == "ESC") << d->name << " " << a.code;
+      // An answer without a button is reached by its key (Escape, Enter, F10,
+      // F1) or by a button field of the window that gives it.
+      const bool pressed = std::any_of(d->fields.begin(), d->fields.end(),
+                                       [&a](const CatalogueField& f) { return f.answer == a.code; });
+      const bool byKey = a.code == "ESC" || a.code == "RET" || a.code == "TF0" || a.code == "TF1";
+      EXPECT_TRUE(!a.label.empty() || byKey || pressed) << d->name << " " << a.code;
       const std::size_t amp = a.label.find('&');
       if (amp == std::string::npos) continue;
       ASSERT_LT(amp + 1, a.label.size()) << d->name << " " << a.code;

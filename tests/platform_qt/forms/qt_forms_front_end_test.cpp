@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,12 +16,17 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/canvas/report_canvas.h"
 #include "platform/forms/form_model.h"
+#include "platform/text_encoding.h"
 #include "platform_qt/qt_test_support.h"
 
 namespace velmora {
@@ -235,6 +241,42 @@ TEST_F(QtForms, MessagesQuestionsAndTheSaveDialog) {
   EXPECT_EQ(path, "/tmp/bilan.pdf");
   Then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
   EXPECT_FALSE(form_.SaveFile({"Enregistrer", "bilan.pdf", "PDF|*.pdf"}, &path));
+}
+
+// The adviser saves a study, then a second one with the name offered: the
+// chooser speaks French and opens in the folder remembered, however the
+// program spelled it, so the second save lands beside the first.
+TEST_F(QtForms, TheSaveDialogSpeaksFrenchAndOpensWhereTheNameOffered) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("velmora-save-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder / "Documents");
+  const std::string documents = (folder / "Documents").string();
+  std::string windows = documents;
+  std::replace(windows.begin(), windows.end(), '/', '\\');
+  struct Case { const char* how; std::string offered; };
+  const Case cases[] = {
+      {"a Linux folder", documents + "/\xC9tude Pierre MARTIN.pdf"},
+      {"a Windows spelling of it", windows + "\\\xC9tude Pierre MARTIN.pdf"},
+  };
+  for (const Case& c : cases) {
+    Then([&](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(dialog, nullptr) << c.how;
+      EXPECT_EQ(dialog->directory().absolutePath().toStdString(), documents) << c.how;
+      const auto* box = dialog->findChild<QDialogButtonBox*>();
+      ASSERT_NE(box, nullptr);
+      QStringList labels;
+      for (QAbstractButton* b : box->buttons()) labels << b->text().remove('&');
+      EXPECT_TRUE(labels.contains("Enregistrer")) << c.how << ": " << labels.join(", ").toStdString();
+      EXPECT_TRUE(labels.contains("Annuler")) << c.how << ": " << labels.join(", ").toStdString();
+      testing::SaveScreenshot(w, "save_dialog");
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    std::string path;
+    EXPECT_TRUE(form_.SaveFile({"Enregistrer l'\xE9tude en PDF", c.offered, "Documents PDF|*.pdf"}, &path));
+    EXPECT_EQ(path, Utf8ToCp1252(documents) + "/\xC9tude Pierre MARTIN.pdf") << c.how;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(QtForms, EscapeClosesADialogWithoutShortcutsUnlessItRefuses) {

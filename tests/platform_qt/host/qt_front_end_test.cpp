@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLayout>
@@ -17,7 +20,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstdint>
 #include <filesystem>
@@ -1294,6 +1299,262 @@ TEST_F(QtHost, EntryWithNoWindowOpenIsAbandoned) {
   EXPECT_EQ(Answer(), "ESC");
   EXPECT_EQ(waits_, 0);
   EXPECT_EQ(log_.size(), 1u);
+}
+
+// Screen texts, whatever the sources' execution character set.
+QString Shown(const char16_t* text) { return QString::fromUtf16(text); }
+
+// The first date field of every shipped window where the adviser types a
+// date: an impossible one is refused there, quoted as typed, and the entry
+// goes on until a date of the calendar is given.
+TEST_F(QtHost, ImpossibleDatesAreRefusedInEveryDateWindowQuotingWhatWasTyped) {
+  WindowCatalogue shipped;
+  ASSERT_NO_FATAL_FAILURE(LoadShipped(&shipped));
+  WindowHost host(&shipped, &front_, nullptr);
+  const char* const impossible[] = {"31/02/1977", "45/13/1965", "29/02/2025"};
+  int windows = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(VELMORA_SOURCE_DIR) +
+                                                               "/resources/windows")) {
+    if (entry.path().extension() != ".win") continue;
+    const std::string name = UpperAscii(entry.path().stem().string());
+    const WindowDescription* d = shipped.Find(name);
+    ASSERT_NE(d, nullptr) << name;
+    auto date = std::find_if(d->fields.begin(), d->fields.end(), [](const CatalogueField& f) {
+      return f.kind == FieldKind::Date && f.values.empty();
+    });
+    if (date == d->fields.end()) continue;
+    ++windows;
+    const QString field = QString::fromStdString(date->name);
+    const char* typed = impossible[windows % 3];
+    host.Execute(record_, ("OUVRE," + name + ".WDW").c_str());
+    QString refused;
+    Then([&](QWidget* w) {
+      auto* line = w->findChild<QLineEdit*>(field);
+      ASSERT_NE(line, nullptr) << name;
+      line->clear();
+      QTest::keyClicks(line, typed);
+      QTest::keyClick(line, Qt::Key_Return);
+    });
+    // The refusal comes while the entry goes on: the adviser mends the date
+    // once the box is closed.
+    Then([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box) {
+        ADD_FAILURE() << name << ": " << typed << " taken";
+        QTest::keyClick(w, Qt::Key_Escape);
+        return;
+      }
+      EXPECT_EQ(box->objectName(), "ERREUR");
+      refused = box->text();
+      QWidget* window = box->parentWidget();
+      Click(w, "ok");
+      QTimer::singleShot(0, window, [&, window] {
+        auto* line = window->findChild<QLineEdit*>(field);
+        ASSERT_NE(line, nullptr) << name;
+        EXPECT_EQ(line->text().toStdString(), typed) << name;  // kept for the adviser to mend
+        line->clear();
+        QTest::keyClicks(line, "28/02/1977");
+        QTest::keyClick(line, Qt::Key_Return);
+      });
+    });
+    host.Execute(record_, "ECRAN,SAISIE");
+    EXPECT_TRUE(refused.contains(Shown(u"\u00AB ") + typed + Shown(u" \u00BB")))
+        << name << ": " << refused.toStdString();
+    host.Execute(record_, ("ECRAN,RECUPERE," + date->name).c_str());
+    EXPECT_EQ(Text(), "19770228") << name;
+    host.Execute(record_, "FERME");
+    actions_.clear();
+  }
+  EXPECT_GE(windows, 10);
+}
+
+// Numbers typed in a form read as a French reader writes them, and go
+// back to the program in its own writing.
+TEST_F(QtHost, NumberFieldsShowFrenchFiguresAndGiveBackTheProgramsForm) {
+  struct Case {
+    const char* set;    // by the program
+    const char16_t* shown;  // on screen
+    const char* typed;      // by the user over it; null: left alone
+    const char* back;       // to the program
+  };
+  const Case cases[] = {
+      {"150000", u"150\u00A0000", nullptr, "150000"},
+      {"0.00", u"0,00", "1,5", "1.5"},
+      {"2025", u"2025", nullptr, "2025"},  // a year stays whole
+      {"", u"", "12 500", "12500"},
+      {"-147017", u"-147\u00A0017", nullptr, "-147017"},
+      {"12a", u"12a", nullptr, "12a"},  // no number: as it stands, for the program's checks
+  };
+  Send("OUVRE,CLIENTE");
+  for (const Case& c : cases) {
+    Send(std::string("AFFICHE,MONTANT=") + c.set);
+    Then([&c](QWidget* w) {
+      auto* montant = Child<QLineEdit>(w, "MONTANT");
+      EXPECT_EQ(montant->text(), Shown(c.shown)) << c.set;
+      if (c.typed) {
+        montant->clear();
+        QTest::keyClicks(montant, c.typed);
+      }
+      QTest::keyClick(montant, Qt::Key_Return);
+    });
+    Send("ECRAN,SAISIE");
+    Send("ECRAN,RECUPERE,MONTANT");
+    EXPECT_EQ(Text(), c.back) << c.set;
+  }
+}
+
+// The close button of a window in which the adviser typed asks whether to
+// save; nothing typed, it leaves as Escape does.
+TEST_F(QtHost, TheCloseButtonAsksBeforeTypedChangesAreLost) {
+  struct Case {
+    const char* how;
+    bool typed;
+    const char* button;  // in the question; null: no question expected
+    const char* answer;
+    const char* name;    // the program's NOM after a save
+  };
+  const Case cases[] = {
+      {"nothing typed", false, nullptr, "ESC", "MARTIN"},
+      {"saved", true, "yes", "TF0", "DURAND"},
+      {"given up", true, "no", "ESC", "MARTIN"},
+  };
+  for (const Case& c : cases) {
+    Send("OUVRE,CLIENTE");
+    Send("AFFICHE,NOM=MARTIN");
+    bool asked = false;
+    Then([&c](QWidget* w) {
+      if (c.typed) {
+        auto* nom = Child<QLineEdit>(w, "NOM");
+        nom->clear();
+        QTest::keyClicks(nom, "DURAND");
+      }
+      w->close();
+    });
+    if (c.button)
+      Then([&](QWidget* w) {
+        asked = true;
+        EXPECT_EQ(w->objectName(), "ENREGISTRER") << c.how;
+        EXPECT_TRUE(qobject_cast<QMessageBox*>(w)->text().startsWith("Voulez-vous enregistrer"));
+        Click(w, c.button);
+      });
+    Send("ECRAN,SAISIE");
+    EXPECT_EQ(Answer(), c.answer) << c.how;
+    EXPECT_EQ(asked, c.button != nullptr) << c.how;
+    if (std::string(c.answer) == "TF0") {  // saved: the name typed reaches the program
+      Send("ECRAN,RECUPERE,NOM");
+      EXPECT_EQ(Text(), c.name) << c.how;
+    }
+    Send("FERME");
+  }
+  // "Annuler" keeps the window and what was typed; Escape then leaves it.
+  Send("OUVRE,CLIENTE");
+  QString kept;
+  Then([](QWidget* w) {
+    QTest::keyClicks(Child<QLineEdit>(w, "NOM"), "DURAND");
+    w->close();
+  });
+  Then([&kept](QWidget* box) {
+    QWidget* window = box->parentWidget();
+    Click(box, "cancel");
+    QTimer::singleShot(0, window, [&kept, window] {
+      kept = Child<QLineEdit>(window, "NOM")->text();
+      QTest::keyClick(window, Qt::Key_Escape);
+    });
+  });
+  Send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "ESC");
+  EXPECT_EQ(kept, "DURAND");
+  EXPECT_TRUE(actions_.empty());
+}
+
+// Opens a shipped window as a study's does: the program's values, then a
+// yearly table of `years` rows from `first`, each its year and `cells`.
+void OpenWithYears(WindowHost& host, const char* window, std::initializer_list<const char*> values,
+                   const std::string& table, int first, int years, const std::string& cells) {
+  uint8_t record[exchange::kSize] = {};
+  host.Execute(record, ("OUVRE," + std::string(window) + ".WDW").c_str());
+  for (const char* c : values) host.Execute(record, c);
+  for (int year = first; year < first + years; ++year)
+    host.Execute(record, ("TABLE,AJOUTE," + table + "=" + std::to_string(year) + cells).c_str());
+}
+
+// The rental study's results: each figure beside its wording, each yearly
+// column under the heading the printed study gives it, the years whole, a
+// count of parts without a euro sign, a sentence without its figure absent.
+TEST_F(QtHost, ResultsWindowShowsEachFigureBesideItsWording) {
+  WindowCatalogue shipped;
+  ASSERT_NO_FATAL_FAILURE(LoadShipped(&shipped));
+  WindowHost host(&shipped, &front_, nullptr);
+  OpenWithYears(host, "SAIIMMO3",
+                {"AFFICHE,LIBREC01=Loyers perçus", "AFFICHE,MTTREC01=117000",
+                 "AFFICHE,LIBDEP01=Capital emprunté", "AFFICHE,MTTDEP01=180000",
+                 "AFFICHE,TOTLOYER=117000", "AFFICHE,TEXTETRI=",
+                 "AFFICHE,TEXTEBILAN=Le coût de l'opération sur la période, s'élève à 184 484 euros."},
+                "IMPOT", 2024, 12, "\t3.0\t34671\t30.00\t0\t5963\t5963\t34671\t30.00\t0\t5963\t5963\t0\t-141");
+  Then([](QWidget* w) {
+    testing::SaveScreenshot(w, "rental_results");
+    testing::ExpectFitsTheScreen(w, "SAIIMMO3");
+    testing::ExpectCaptionedColumns(w, "SAIIMMO3");
+    struct Beside { const char* field; const char16_t* wording; const char16_t* figure; };
+    const Beside figures[] = {
+        {"MTTREC01", u"Loyers per\u00E7us", u"117\u00A0000"},
+        {"MTTDEP01", u"Capital emprunt\u00E9", u"180\u00A0000"},
+        {"TOTLOYER", u"Total des loyers per\u00E7us", u"117\u00A0000"},
+    };
+    auto* form = w->findChild<QFormLayout*>();
+    ASSERT_NE(form, nullptr);
+    for (const Beside& b : figures) {
+      auto* figure = Child<QLabel>(w, b.field);
+      ASSERT_NE(figure, nullptr);
+      EXPECT_EQ(figure->text(), Shown(b.figure)) << b.field;
+      auto* wording = qobject_cast<QLabel*>(form->labelForField(figure));
+      ASSERT_NE(wording, nullptr) << b.field;
+      EXPECT_EQ(wording->text(), Shown(b.wording)) << b.field;
+    }
+    EXPECT_EQ(w->findChild<QLabel*>("LIBREC01"), nullptr);  // only beside its figure
+    EXPECT_FALSE(Child<QLabel>(w, "TEXTETRI")->isVisibleTo(w));  // no rate: no empty box
+    auto* impot = Child<QTableWidget>(w, "IMPOT");
+    ASSERT_NE(impot, nullptr);
+    const QStringList headings = {Shown(u"Ann\u00E9e"), "Nb parts", "Revenu net imposable (sans)", "TMI (sans)"};
+    for (int c = 0; c < headings.size(); ++c)
+      EXPECT_EQ(impot->horizontalHeaderItem(c)->text(), headings[c]) << c;
+    EXPECT_FALSE(impot->item(0, 1)->text().contains(QChar(0x20AC)));  // parts, no amount
+    EXPECT_EQ(impot->item(0, 13)->text(), Shown(u"-141\u00A0\u20AC"));
+    // Every year in sight, not two at a time.
+    const int last = impot->rowCount() - 1;
+    EXPECT_LE(impot->visualItemRect(impot->item(last, 0)).bottom(), impot->viewport()->height() - 1);
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  host.Execute(record_, "ECRAN,SAISIE");
+  host.Execute(record_, "FERME");
+}
+
+// The furnished-letting form at its opening size on the adviser's laptop:
+// its figures in sight, not past the right edge.
+TEST_F(QtHost, FurnishedFormShowsItsFiguresAtItsOpeningSize) {
+  WindowCatalogue shipped;
+  ASSERT_NO_FATAL_FAILURE(LoadShipped(&shipped));
+  WindowHost host(&shipped, &front_, nullptr);
+  OpenWithYears(host, "VELMORABIC",
+                {"AFFICHE,LIBELLE=LMNP résidence étudiante Lyon", "AFFICHE,VALIMMO=150000",
+                 "AFFICHE,DUREE=15"},
+                "FISCAL", 2025, 16, "\t3.0\t34671\t0\t0\t0\t5963\t5963\t1200\t7163");
+  Then([](QWidget* w) {
+    testing::SaveScreenshot(w, "furnished_form");
+    testing::ExpectFitsTheScreen(w, "VELMORABIC");
+    auto* zone = w->findChild<QScrollArea*>();
+    ASSERT_NE(zone, nullptr);
+    auto* figure = Child<QLineEdit>(w, "VALIMMO");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->text(), Shown(u"150\u00A0000"));
+    const QRect seen(zone->viewport()->mapTo(w, QPoint(0, 0)), zone->viewport()->size());
+    const QRect where(figure->mapTo(w, QPoint(0, 0)), figure->size());
+    EXPECT_LE(where.right(), seen.right()) << "the figure hides past the right edge";
+    EXPECT_EQ(zone->horizontalScrollBar()->maximum(), 0);
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  host.Execute(record_, "ECRAN,SAISIE");
+  host.Execute(record_, "FERME");
 }
 
 }  // namespace

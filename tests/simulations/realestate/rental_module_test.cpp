@@ -203,6 +203,39 @@ TEST_F(ModuleEtudesTest, ACopyTakesTheNextSequenceWithItsLoans) {
   EXPECT_EQ(Debutant(hote, "TABLE,AJOUTE").size(), 3u + 4u);
 }
 
+// After an action the list is filled and sorted again: the highlight is on
+// the study the adviser acted on (a copy: the copy), whatever its row.
+TEST_F(ModuleEtudesTest, TheHighlightFollowsTheStudyActedOn) {
+  struct Cas { std::string cle; const char* touche; const char* surligne; };
+  const Cas cas[] = {
+      {kCleMartin, "RET", "Pinel Villeurbanne 2024\t"},
+      {"VELMOR00        010000013002", "RET", "Pinel Villeurbanne - imp\xF4t du foyer saisi\t"},
+      {kCleMartin, "DUP", "Copie de Pinel Villeurbanne 2024\t"},
+  };
+  Martin();
+  EditeurQuiNote();
+  for (const auto& c : cas) {  // the copy last: the others find the sample as it is
+    testing::ScriptedHostForTest hote(Choisit(c.cle, c.touche) + "window LSTVELMO\n key ESC\n");
+    OuvreSimAcquisImmoRF("010000011");
+    // The rows of the last filling and the row then selected (the first
+    // unless the program says another).
+    std::vector<std::string> lignes;
+    int choisie = 1;
+    for (const std::string& l : Commandes(hote)) {
+      if (l == "TABLE,SUPPRIME,TABLE1,*") {
+        lignes.clear();
+        choisie = 1;
+      } else if (l.rfind("TABLE,AJOUTE,TABLE1=", 0) == 0) {
+        lignes.push_back(l.substr(20));
+      } else if (l.rfind("TABLE,SELECT,+,TABLE1,", 0) == 0) {
+        choisie = std::stoi(l.substr(22));
+      }
+    }
+    ASSERT_LE(choisie, static_cast<int>(lignes.size())) << c.touche;
+    EXPECT_EQ(lignes[choisie - 1].rfind(c.surligne, 0), 0u) << c.touche << " " << lignes[choisie - 1];
+  }
+}
+
 TEST_F(ModuleEtudesTest, ACopysTitleIsCutToSixtyCharacters) {
   const std::string titre(58, 'x');
   Charge(Fiche("VELMOR00", "070000011", "002", "  @32 = text(60): " + titre + "\n"));

@@ -35,7 +35,7 @@ TEST_F(ExportTest, PdfNameGetsItsExtensionAndOpensWhenAsked) {
   ASSERT_TRUE(ExportePdf(1, "rapport", sortie, memo));
   EXPECT_EQ(sortie.pdf, std::vector<std::string>{dossier / "rapport.pdf"});
   EXPECT_EQ(ouverts, std::vector<std::string>{dossier / "rapport.pdf"});
-  EXPECT_EQ(sortie.attente[0], "Préparation des fichiers pour l'envoie du mail...");
+  EXPECT_EQ(sortie.attente[0], "Préparation des fichiers pour l'envoi du mail...");
   ASSERT_TRUE(ExportePdf(2, "autre.pdf", sortie, memo));
   // The study is named, and so is its whole path.
   EXPECT_EQ(messages.back(), "Votre étude a été enregistrée : " + (dossier / "autre.pdf"));

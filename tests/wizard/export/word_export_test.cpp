@@ -52,7 +52,7 @@ TEST_F(ExportTest, WordExportWritesTheDocFileAndStartsTheWordProcessor) {
   EXPECT_EQ(messages, std::vector<std::string>{"L'exportation vers Word est terminée."});
   testing::AwaitStartedProcesses("WINWORD.EXE");
   EXPECT_EQ(ScratchFolder::Read(dossier / "WINWORD.EXE.args"), dossier / "rapport.doc\n");
-  EXPECT_EQ(LitSysQor("DOCUMENTSWORDPDF", "FICHIER1"), SystemPath(dossier / "rapport.doc"));
+  EXPECT_EQ(LitSysQor("DOCUMENTSWORDPDF", "FICHIER1"), dossier / "rapport.doc");
 }
 
 TEST_F(ExportTest, ForbiddenNameRendersButWritesNothing) {
@@ -104,13 +104,64 @@ TEST_F(ExportTest, RecentListShiftsThroughFiveKeysAndDropsMissingFiles) {
   EXPECT_EQ(ouverts, std::vector<std::string>{dossier / "d6.pdf"});
 }
 
-TEST_F(ExportTest, SaveDialogFolderFallsBackToTheUsersFolder) {
-  EcritSysQor("Impression", "Sauve", "\\nulle\\part\\");
-  const std::string d = DossierInitialSauvegarde();
-  EXPECT_EQ(d.find('%'), std::string::npos);
-  EXPECT_FALSE(d.empty());
+// HOME pointed at a scratch folder for one test, put back after.
+class HomeFolder {
+ public:
+  explicit HomeFolder(const std::string& home) {
+    if (const char* h = std::getenv("HOME")) before_ = h;
+    if (const char* c = std::getenv("XDG_CONFIG_HOME")) config_ = c;
+    setenv("HOME", home.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+  }
+  ~HomeFolder() {
+    setenv("HOME", before_.c_str(), 1);
+    if (!config_.empty()) setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+  }
+
+ private:
+  std::string before_, config_;
+};
+
+TEST_F(ExportTest, SaveDialogOffersALinuxFolderTheAdviserCanSaveInAgain) {
+  ScratchFolder home;
+  HomeFolder garde(home.path());
+  home.Write("Documents/.garde", "");
+  home.Write("Mes documents/.garde", "");
+  const std::string documents = home / "Documents/";
+  struct Cas { const char* situation; std::string sauve, dirs, offert; };
+  const Cas cas[] = {
+      {"nothing remembered", "", "", documents},
+      {"a folder gone", "\\nulle\\part\\", "", documents},
+      {"the desktop names its own", "", "XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"\n",
+       home / "Mes documents/"},
+      {"a Windows spelling", SystemPath(dossier.path()) + "\\", "", dossier.path() + "/"},
+      {"no separator at its end", dossier.path(), "", dossier.path() + "/"},
+  };
+  for (const auto& c : cas) {
+    home.Write(".config/user-dirs.dirs", c.dirs);
+    EcritSysQor("Impression", "Sauve", c.sauve);
+    EXPECT_EQ(DossierInitialSauvegarde(), c.offert) << c.situation;
+  }
+  // The folder of a file saved is remembered as it is on disk, and the name
+  // then offered saves there again.
+  home.Write(".config/user-dirs.dirs", "");
   RetientDossierSauvegarde("./sous/rapport.doc");
-  EXPECT_EQ(LitSysQor("Impression", "Sauve"), SystemPath(dossier.path()) + "\\sous\\");
+  EXPECT_EQ(LitSysQor("Impression", "Sauve"), dossier.path() + "/sous/");
+  dossier.Write("sous/.garde", "");
+  RetientDossierSauvegarde(DossierInitialSauvegarde() + "\xC9tude Pierre MARTIN.pdf");
+  EXPECT_EQ(LitSysQor("Impression", "Sauve"), dossier.path() + "/sous/");
+  EXPECT_EQ(NativePath(DossierInitialSauvegarde() + "\xC9tude.pdf"), dossier / "sous/\xC3\x89tude.pdf");
+}
+
+TEST_F(ExportTest, AFileSavedAgainIsListedOnce) {
+  const std::string a = dossier.Write("a.pdf", "x");
+  const std::string b = dossier.Write("b.pdf", "x");
+  AjouteDocumentRecent(a);
+  AjouteDocumentRecent(b);
+  AjouteDocumentRecent(SystemPath(a));  // the same file in the Windows spelling
+  std::vector<std::string> noeuds;
+  for (const auto& f : RemplitDocumentsRecents()) noeuds.push_back(f.Noeud);
+  EXPECT_EQ(noeuds, (std::vector<std::string>{"[PDF] b.pdf", "[PDF] a.pdf"}));
 }
 
 TEST_F(ExportTest, ViewingCopiesLiveInTheWorkFolderAndOnlyThoseAreDeleted) {

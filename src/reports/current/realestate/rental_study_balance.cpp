@@ -87,14 +87,17 @@ void RapportEtudeLocative::ConclusionBilanRegime(Tsimpression& s, const LignesBi
   const std::string valeur = FormateMontant(b.valeurTerme) + devise;
   const bool sansRevalorisation = v.seuilRevalorisation > 0 ? b.revalorisation < v.seuilRevalorisation
                                                             : b.revalorisation == 0;
-  if (sansRevalorisation)
-    s.EcritTexte("Au terme de l'étude vous possédez un bien évalué à " + valeur, 0, "", 0);
-  else
-    s.EcritTexte("En tenant compte d'une revalorisation annuelle de " +
-                     FormateTaux(b.revalorisation / 100, true, 2) +
-                     ", le bien possédé est évalué au terme de l'étude à " + valeur,
-                 0, "", 0);
-  NouvelleLigne();
+  // Without a value at the term, the sentence that would give it is left out.
+  if (std::nearbyint(b.valeurTerme) != 0) {
+    if (sansRevalorisation)
+      s.EcritTexte("Au terme de l'étude vous possédez un bien évalué à " + valeur, 0, "", 0);
+    else
+      s.EcritTexte("En tenant compte d'une revalorisation annuelle de " +
+                       FormateTaux(b.revalorisation / 100, true, 2) +
+                       ", le bien possédé est évalué au terme de l'étude à " + valeur,
+                   0, "", 0);
+    NouvelleLigne();
+  }
   if (b.rendement > v.seuilRendement && b.rendement < 100) {
     s.EcritTexte("Le taux de rendement interne est de : " + FormateTaux(b.rendement / 100, true, 2) + ".",
                  0, "", 0);
