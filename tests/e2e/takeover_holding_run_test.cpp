@@ -41,8 +41,8 @@ TEST_F(TakeoverHoldingRun, TheHoldingAndTheShopPrintIntoOnePdf) {
   // pension 17.87 % up to the ceiling from the 2025 incomes, the family
   // allowances' rate unrounded (633.59); CSG 6.8 % of the same base B);
   // the calculation detail's social charges on the bases' total, 58 000 +
-  // 60 000 + the
-  // first eight years' results = 475 530 (the euros printed, added).
+  // 60 000 + the first eight years' results = 475 530 (the euros printed,
+  // added).
   testing::TrouveDansLOrdre(
       texte, {"GARNIER Lucie", "75,0000 %", "150 000", "100,0000 %", "200 000", "Rentabilité",
               "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "Abattement de 300 000", "732 ter",
