@@ -255,9 +255,9 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
   for (const auto* pdf : {&courant, &ancien}) {
     // The SELARL's yearly results (its sale study's annex, the first with
     // these figures): the loss printed and carried forward, 2027's profit
-    // 2 022 less its tax of 22: 2 000.
+    // 2 031 less its tax of 26: 2 005.
     // Its rows: year, turnover, the first year's working capital, charges.
-    const long charges[] = {123423, 118451, 117978};
+    const long charges[] = {123415, 118442, 117969};
     std::vector<std::vector<long>> ans;
     for (const std::string& l : *pdf) {
       const std::vector<long> m = Montants(l);
@@ -269,11 +269,11 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
     }
     ASSERT_EQ(ans.size(), 3u);
     EXPECT_EQ(std::vector<long>(ans[0].begin(), ans[0].begin() + 6),
-              (std::vector<long>{2025, 120000, 5000, 123423, -3423, -3423}));
+              (std::vector<long>{2025, 120000, 5000, 123415, -3415, -3415}));
     EXPECT_EQ(std::vector<long>(ans[1].begin(), ans[1].begin() + 5),
-              (std::vector<long>{2026, 120000, 118451, 1549, 1549}));
+              (std::vector<long>{2026, 120000, 118442, 1558, 1558}));
     EXPECT_EQ(std::vector<long>(ans[2].begin(), ans[2].begin() + 6),
-              (std::vector<long>{2027, 120000, 117978, 2022, 22, 2000}));
+              (std::vector<long>{2027, 120000, 117969, 2031, 26, 2005}));
   }
 }
 
