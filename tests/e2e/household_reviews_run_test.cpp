@@ -224,7 +224,7 @@ TEST(HouseholdReviewsRun, PetitPrintsTheirWholeReviewInBothLayouts) {
 // 55 000 = 115 000 (0 before); the one charge the stored 2023 income tax,
 // 21 072; available budget 115 000 - 21 072 = 93 928.
 TEST(HouseholdReviewsRun, GarnierPrintsTheirWholeReviewInBothLayouts) {
-  ImprimeLaRevue({"review-garnier.txt", "garnier", 73, 59,
+  ImprimeLaRevue({"review-garnier.txt", "garnier", 75, 60,
                   {"Actif net successoral 577 964", "Part de succession : 433 473 \xE2\x82\xAC",
                    "Droits \xC3\xA0 payer (*) : 64 889 \xE2\x82\xAC",
                    "Actif net successoral 722 455",
