@@ -115,7 +115,7 @@ void ImprimeLaRevue(const Menage& m) {
 // the account and the life insurance are no real estate, the shares those
 // of the company she runs (CGI 975): below 800 000, no IFI.
 TEST(HouseholdReviewsRun, DurandPrintsHerWholeReviewInBothLayouts) {
-  ImprimeLaRevue({"review-durand.txt", "durand", 43, 37,
+  ImprimeLaRevue({"review-durand.txt", "durand", 42, 36,
                   {"Actif net successoral 789 216",
                    "Exon\xC3\xA9ration Participations entreprises -300 000 euros",
                    "Assiette fiscale 489 216 euros", "Exon\xC3\xA9ration : -150 000 \xE2\x82\xAC",
@@ -224,7 +224,7 @@ TEST(HouseholdReviewsRun, PetitPrintsTheirWholeReviewInBothLayouts) {
 // 55 000 = 115 000 (0 before); the one charge the stored 2023 income tax,
 // 21 072; available budget 115 000 - 21 072 = 93 928.
 TEST(HouseholdReviewsRun, GarnierPrintsTheirWholeReviewInBothLayouts) {
-  ImprimeLaRevue({"review-garnier.txt", "garnier", 75, 60,
+  ImprimeLaRevue({"review-garnier.txt", "garnier", 74, 59,
                   {"Actif net successoral 577 964", "Part de succession : 433 473 \xE2\x82\xAC",
                    "Droits \xC3\xA0 payer (*) : 64 889 \xE2\x82\xAC",
                    "Actif net successoral 722 455",
@@ -279,7 +279,7 @@ TEST(HouseholdReviewsRun, GarnierPrintsTheirWholeReviewInBothLayouts) {
 // base with it, 280 000 + 320 000 = 600 000, stays under the 1 300 000
 // threshold (CGI 964).
 TEST(HouseholdReviewsRun, MoreauPrintsTheirWholeReviewWithTheBusinessTaxedAtDeath) {
-  ImprimeLaRevue({"review-moreau.txt", "moreau", 73, 59,
+  ImprimeLaRevue({"review-moreau.txt", "moreau", 72, 58,
                   {"La plus-value s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 374 000 \xE2\x82\xAC",
                    "La plus-value sur l'immobilier d'exploitation : 144 000 \xE2\x82\xAC.",
                    "La plus-value \xC3\xA0 court terme de 124 000 \xE2\x82\xAC est un b\xC3\xA9n\xC3\xA9" "fice de l'ann\xC3\xA9" "e",

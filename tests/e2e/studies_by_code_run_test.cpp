@@ -87,7 +87,7 @@ const std::vector<Etude>& Etudes() {
         {"3 000", "30", "15 318", "14 418", "900", "2 100"},
         {"47", "3 000", "2 910", "900", "2 100", "2 997"},
         {"64", "2 000", "2 000", "1 428", "516", "913", "913"}}},
-      {"IMPSIMPNF", "plafonnement-niches", 13, 9,
+      {"IMPSIMPNF", "plafonnement-niches", 11, 8,
        {{"hors OM 2025", "10 000 \xE2\x82\xAC"}, {"La restitution est de : 2 000 \xE2\x82\xAC"}}},
       {"IMPPROJP", "projection-prevoyance", 3, 2,
        {{"Dur\xC3\xA9" "e jusqu'\xC3\xA0 la retraite : 15 ans"},
