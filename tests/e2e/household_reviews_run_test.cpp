@@ -123,7 +123,7 @@ TEST(HouseholdReviewsRun, DurandPrintsHerWholeReviewInBothLayouts) {
                    "Part de succession : 394 608 \xE2\x82\xAC",
                    "Total re\xC3\xA7u le jour du d\xC3\xA9" "c\xC3\xA8s : 394 608 \xE2\x82\xAC",
                    "D\xC3\xA9" "c\xC3\xA9" "d\xC3\xA9" "e le : 05-03-2019.",
-                   "Montant soumis aux droits : 0 \xE2\x82\xAC",
+                   "D\xC3\xA9" "c\xC3\xA9" "d\xC3\xA9" "e avant le d\xC3\xA9" "funt, cette h\xC3\xA9riti\xC3\xA8re ne re\xC3\xA7oit rien",
                    "Nombre de parts : 1,00", "Tranche marginale d'imposition : 41,00 %",
                    "Revenu net imposable 85 500", "Montant des droits simples 19 284",
                    "IMPOT NET 19 284", "Total \xC3\xA0 payer 19 284",
