@@ -123,7 +123,7 @@ TEST(HouseholdReviewsRun, DurandPrintsHerWholeReviewInBothLayouts) {
                    "Part de succession : 394 608 \xE2\x82\xAC",
                    "Total re\xC3\xA7u le jour du d\xC3\xA9" "c\xC3\xA8s : 394 608 \xE2\x82\xAC",
                    "D\xC3\xA9" "c\xC3\xA9" "d\xC3\xA9" "e le : 05-03-2019.",
-                   "cette h\xC3\xA9riti\xC3\xA8re ne re\xC3\xA7oit rien",
+                   "D\xC3\xA9" "c\xC3\xA9" "d\xC3\xA9" "e avant le d\xC3\xA9" "funt, cette h\xC3\xA9riti\xC3\xA8re ne re\xC3\xA7oit rien",
                    "Nombre de parts : 1,00", "Tranche marginale d'imposition : 41,00 %",
                    "Revenu net imposable 85 500", "Montant des droits simples 19 284",
                    "IMPOT NET 19 284", "Total \xC3\xA0 payer 19 284",
@@ -224,7 +224,7 @@ TEST(HouseholdReviewsRun, PetitPrintsTheirWholeReviewInBothLayouts) {
 // 55 000 = 115 000 (0 before); the one charge the stored 2023 income tax,
 // 21 072; available budget 115 000 - 21 072 = 93 928.
 TEST(HouseholdReviewsRun, GarnierPrintsTheirWholeReviewInBothLayouts) {
-  ImprimeLaRevue({"review-garnier.txt", "garnier", 72, 58,
+  ImprimeLaRevue({"review-garnier.txt", "garnier", 74, 59,
                   {"Actif net successoral 577 964", "Part de succession : 433 473 \xE2\x82\xAC",
                    "Droits \xC3\xA0 payer (*) : 64 889 \xE2\x82\xAC",
                    "Actif net successoral 722 455",

@@ -147,11 +147,12 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
   // to a euro of rounding. The SELARL sale's 2025: 44 610 of charges
   // (40 000, 2 610 of duties, 2 000 of set-up) + 55 000 of pay + 9 728 of
   // contributions (the 0.30 % for daily allowances, 147.87, and the
-  // training's 117.75 among them) + 2 000 of Madelin + 3 358 and 1 432 of
-  // CSG + 3 295 of interest + 4 000 of depreciation = 123 423 (from the
-  // unrounded 9 728.03, 3 357.75, 1 431.98 and 3 295.45); its cash total (3)
-  // the same but the depreciation, with 300 of insurance and 12 832 of
-  // capital repaid: 132 556.
+  // training's 117.75 among them) + 2 000 of Madelin + 3 352 and 1 429 of
+  // CSG (on the contributions' own base, 49 291.61) + 3 295 of interest +
+  // 4 000 of depreciation = 123 415 (from the unrounded 9 728.03, 3 351.83,
+  // 1 429.46 and 3 295.45); its cash total (3) the same but the
+  // depreciation, with 300 of insurance and 12 832 of capital repaid:
+  // 132 547.
   for (const auto* pdf : {&courant, &ancien}) {
     int tableaux = 0;
     for (size_t i = 0; i < pdf->size(); ++i) {
@@ -183,19 +184,20 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
     std::string selarl2025;
     for (const std::string& l : *pdf)
       if (selarl2025.empty() && l.find("44 610") != std::string::npos &&
-          l.find("123 423") != std::string::npos)
+          l.find("123 415") != std::string::npos)
         selarl2025 = l;
     EXPECT_EQ(Montants(selarl2025),
-            (std::vector<long>{2025, 44610, 55000, 9728, 2000, 3358, 1432, 3295, 4000, 123423, 300,
-                                 3295, 12832, 132556}))
+            (std::vector<long>{2025, 44610, 55000, 9728, 2000, 3352, 1429, 3295, 4000, 123415, 300,
+                                 3295, 12832, 132547}))
         << selarl2025;
   }
   // The practice's CSG of 2025 stands on the base of its contributions
   // (the income of 2023, 65 000 + 2 000 of Madelin, with its 10 956.05 of
   // contributions, the 0.30 % for daily allowances and the training's
-  // 117.75 among them, less 26 %): (67 000 + 10 956.05) x 0.74 = 57 687.48,
-  // 6.8 % deductible 3 923 and 2.9 % not 1 673; charges 45 000 + 10 956 +
-  // 2 000 + 3 923 = 61 879, with the CSG not deductible 63 552. Both sale
+  // 117.75 among them, less 26 %): 57 600.35, the training contribution,
+  // no social-security contribution, left out: 6.8 % deductible 3 917 and
+  // 2.9 % not 1 670; charges 45 000 + 10 956 + 2 000 + 3 917 = 61 873, with
+  // the CSG not deductible 63 543. Both sale
   // studies' annexes, in both
   // layouts.
   for (const auto* pdf : {&courant, &ancien}) {
@@ -203,7 +205,7 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
     for (const std::string& l : *pdf) {
       const std::vector<long> m = Montants(l);
       if (m.size() < 3 || m[0] != 2025 || m[1] != 45000 || m[2] != 10956) continue;
-      EXPECT_EQ(m, (std::vector<long>{2025, 45000, 10956, 2000, 3923, 61879, 1673, 63552})) << l;
+      EXPECT_EQ(m, (std::vector<long>{2025, 45000, 10956, 2000, 3917, 61873, 1670, 63543})) << l;
       ++lignes;
     }
     EXPECT_EQ(lignes, 2);
@@ -253,9 +255,9 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
   for (const auto* pdf : {&courant, &ancien}) {
     // The SELARL's yearly results (its sale study's annex, the first with
     // these figures): the loss printed and carried forward, 2027's profit
-    // 2 022 less its tax of 22: 2 000.
+    // 2 031 less its tax of 26: 2 005.
     // Its rows: year, turnover, the first year's working capital, charges.
-    const long charges[] = {123423, 118451, 117978};
+    const long charges[] = {123415, 118442, 117969};
     std::vector<std::vector<long>> ans;
     for (const std::string& l : *pdf) {
       const std::vector<long> m = Montants(l);
@@ -267,11 +269,11 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
     }
     ASSERT_EQ(ans.size(), 3u);
     EXPECT_EQ(std::vector<long>(ans[0].begin(), ans[0].begin() + 6),
-              (std::vector<long>{2025, 120000, 5000, 123423, -3423, -3423}));
+              (std::vector<long>{2025, 120000, 5000, 123415, -3415, -3415}));
     EXPECT_EQ(std::vector<long>(ans[1].begin(), ans[1].begin() + 5),
-              (std::vector<long>{2026, 120000, 118451, 1549, 1549}));
+              (std::vector<long>{2026, 120000, 118442, 1558, 1558}));
     EXPECT_EQ(std::vector<long>(ans[2].begin(), ans[2].begin() + 6),
-              (std::vector<long>{2027, 120000, 117978, 2022, 22, 2000}));
+              (std::vector<long>{2027, 120000, 117969, 2031, 26, 2005}));
   }
 }
 

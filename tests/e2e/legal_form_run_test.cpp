@@ -84,15 +84,17 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
     // The sums behind the needs and the comparison tables group their
     // thousands as the rest: 105 000 - (2 610 + 2 000 + 5 000) = 95 390 to
     // the SELARL; 210 000 - (9 310 + 2 000 + 15 000 of working capital) =
-    // 183 690 to the SARL. The contributed SARL's 2025 treasury of 46 444
-    // against the trade's 62 655 (900 000 - 810 000 - 19 629 of
-    // contributions, the basic pension 17.87 % up to the ceiling, the family
-    // allowances' rate unrounded - 2 000 of Madelin - 5 716 of CSG and CRDS
-    // on the base of those contributions, (60 000 + 19 628.79) x 0.74 x
-    // 9.7 %) leaves a gap of -16 211, the difference of the printed euros;
+    // 183 690 to the SARL. The contributed SARL's 2025 treasury of 46 450
+    // (its manager's CSG and CRDS without the training contribution: 8.45
+    // less, the corporate tax 2.11 more) against the trade's 62 664 (900 000
+    // - 810 000 - 19 628.79 of contributions, the basic pension 17.87 % up to
+    // the ceiling, the family allowances' rate unrounded - 2 000 of Madelin -
+    // 5 707.30 of CSG and CRDS on the base of those contributions without the
+    // training contribution, (60 000 + 19 628.79 - 117.75) x 0.74 x 9.7 %)
+    // leaves a gap of -16 214, the difference of the printed euros;
     // the annex shows the 15 000 of working capital beside the 900 000 of
     // turnover.
-    testing::TrouveDansLOrdre(texte, {"(105 000 - 9 610)", "62 655", "46 444", "-16 211",
+    testing::TrouveDansLOrdre(texte, {"(105 000 - 9 610)", "62 664", "46 450", "-16 214",
                                       "(210 000 - 26 310)", "900 000", "15 000"});
     EXPECT_EQ(texte.find("(105000"), std::string::npos);
   }

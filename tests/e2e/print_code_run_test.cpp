@@ -56,9 +56,9 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 // ceilings) on B, her fund on the 57 000 (4 428.82): B = 0.74 x (57 000 +
 // 8 540.65 + 2.17 % x B) = 49 291.61; with the training contribution
 // (0.25 % of the ceiling, 117.75) 9 728.03 of contributions in 2025, CSG
-// and CRDS 9.7 % of the income with all of them, (57 000 + 9 728.03) x
-// 0.74 = 49 378.74: 4 789.74. Each year's profit after 15 % of corporate
-// tax, with 1.5 % on the reserve of the year before, is kept: 34 012 of
+// and CRDS 9.7 % of B, the income with the contributions but the training
+// one: 4 781.29. Each year's profit after 15 % of corporate
+// tax, with 1.5 % on the reserve of the year before, is kept: 34 082 of
 // reserves, rounded once (the available incomes follow the household's tax
 // of the run's years).
 //
@@ -96,7 +96,7 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 // of a death just after the sale: no line of them, nor their notes. Her
 // budget after the sale on her retirement: her 95 000 of salary end, and the
 // scale's tax on the 85 500 - 85 500 left with them: nothing, 0 net.
-const std::vector<std::string> kSelarl = {"34 012", "90 000", "2025", "2033", "Apport du cabinet"};
+const std::vector<std::string> kSelarl = {"34 082", "90 000", "2025", "2033", "Apport du cabinet"};
 const std::vector<std::string> kSarl = {"3 730", "3 374", "170 000", "2025", "2029",
                                         "apportée"};
 // The older layout has no chart of the years.

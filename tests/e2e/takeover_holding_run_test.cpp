@@ -35,19 +35,19 @@ TEST_F(TakeoverHoldingRun, TheHoldingAndTheShopPrintIntoOnePdf) {
   // he bought in 1998: 300 000 less the 300 000 of the close-relative
   // allowance leaves no duties, where the scale gave 3 % x 177 000 +
   // 5 % x 100 000 = 10 310. Its 2025 row of the available budget: the fiscal
-  // result 37 831 of 320 000 of sales less 282 169 of charges (250 000 +
-  // 18 992 of contributions + 9 303 of interest + 3 874 of deductible CSG,
+  // result 37 837 of 320 000 of sales less 282 163 of charges (250 000 +
+  // 18 992 of contributions + 9 303 of interest + 3 868 of deductible CSG,
   // both on the single base of 2025, B = 0.74 x (58 000 + C(B)), the basic
   // pension 17.87 % up to the ceiling from the 2025 incomes, the family
-  // allowances' rate unrounded (633.59); CSG 6.8 % of the same income with
-  // those contributions, (58 000 + 18 991.58) x 0.74); the calculation
-  // detail's social charges on the bases' total, 58 000 + 60 000 + the
-  // first eight years' results = 475 492 (the euros printed, added).
+  // allowances' rate unrounded (633.59); CSG 6.8 % of the same base B);
+  // the calculation detail's social charges on the bases' total, 58 000 +
+  // 60 000 + the first eight years' results = 475 530 (the euros printed,
+  // added).
   testing::TrouveDansLOrdre(
       texte, {"GARNIER Lucie", "75,0000 %", "150 000", "100,0000 %", "200 000", "Rentabilité",
               "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "Abattement de 300 000", "732 ter",
-              "BUDGET DISPONIBLE", "2025", "320 000", "282 169", "37 831", "Détail des calculs",
-              "475 492"});
+              "BUDGET DISPONIBLE", "2025", "320 000", "282 163", "37 837", "Détail des calculs",
+              "475 530"});
 }
 
 }  // namespace

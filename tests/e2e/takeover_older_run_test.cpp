@@ -39,19 +39,19 @@ TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
   // 8 000 - 25 321.92 = 47 678.08 on 200 000); the
   // shop, sold to the seller's daughter: the close-relative allowance of
   // 300 000 leaves no duties on its 300 000, so its 2025 row has 320 000 of
-  // sales less 250 000 + 18 992 + 9 303 + 3 874 = 282 169 of charges (the
+  // sales less 250 000 + 18 992 + 9 303 + 3 868 = 282 163 of charges (the
   // contributions and CSG on one single base of 2025, the basic pension
   // 17.87 % up to the ceiling, the family allowances' rate unrounded,
-  // (58 000 + 18 991.58) x 0.74 for the CSG), a fiscal result of 37 831,
+  // the CSG on that same base), a fiscal result of 37 837,
   // and the detail's social charges on 58 000 + 60 000 + the first eight
-  // years' results = 475 492 (the euros printed, added).
+  // years' results = 475 530 (the euros printed, added).
   testing::TrouveDansLOrdre(
       testing::RunCommand("pdftotext '" + garnier + "' -"),
       {"64 250", "GARNIER Lucie", "CAPACITE D'ENDETTEMENT", "64 250", "44 075", "268 711",
        "131 289", "Tableau d'amortissement (GARNIER Lucie)", "3 673", "régime d'intégration fiscale",
        "LES REPRENEURS", "150 000", "200 000", "33 254", "23,84", "(4,00 %)",
-       "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "Abattement de 300 000", "320 000", "282 169",
-       "37 831", "475 492"});
+       "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "Abattement de 300 000", "320 000", "282 163",
+       "37 837", "475 530"});
 
   // Julien, her nephew, is outside her family group; his 60 000 of
   // dividends a year, received the year after their profit's, repay the

@@ -149,6 +149,40 @@ double ReferenceDurationYears(const std::string& dateNaissance, const std::strin
 
 double AlignedPensionCeiling(double plafondAnnuelDepart) { return plafondAnnuelDepart / 2; }
 
+namespace {
+
+// CSS L351-10, D351-2-1 and D173-21-0-0-1: amounts in force on 1 January
+// of each year (service-public.fr and the pension fund's yearly circulars;
+// 2023 before the reform's raise of 1 September).
+constexpr MinimumContributifAnnee kMinimumContributif[] = {
+    {2023, 8209.61, 8970.83, 1322.87},
+    {2024, 8796.38, 10513.61, 1367.51},
+    {2025, 8972.30, 10723.88, 1394.86},
+};
+
+}  // namespace
+
+MinimumContributifAnnee MinimumContributifDeLAnnee(int annee) {
+  MinimumContributifAnnee m = kMinimumContributif[0];
+  for (const MinimumContributifAnnee& l : kMinimumContributif)
+    if (l.annee <= annee) m = l;
+  return m;
+}
+
+double MinimumContributif(int anneeDepart, double anneesDetenues, double anneesCotisees,
+                          int trimestresCotisesTousRegimes, double anneesReference,
+                          double autresPensions) {
+  if (anneesReference <= 0) return 0;
+  const MinimumContributifAnnee m = MinimumContributifDeLAnnee(anneeDepart);
+  const double detenues = std::min(anneesDetenues, anneesReference);
+  const double cotisees = std::min(anneesCotisees, detenues);
+  double minimum = m.montant * detenues / anneesReference;
+  if (trimestresCotisesTousRegimes >= 120)
+    minimum += (m.montantMajore - m.montant) * cotisees / anneesReference;
+  const double plafond = m.plafondMensuel * 12 - autresPensions;
+  return std::max(0.0, std::min(minimum, plafond));
+}
+
 std::vector<QuartersOfYear> QuartersOfPeriod(const std::string& dateDebut,
                                              const std::string& dateFin) {
   std::vector<QuartersOfYear> out;

@@ -87,6 +87,25 @@ MontantsRetraite EstimeRetraiteRegimeGeneral(const std::string& cle,
 // pension starts.
 double AlignedPensionCeiling(double plafondAnnuelDepart);
 
+// The general scheme's minimum (minimum contributif) of a full-rate pension
+// starting in the year, in euros a year: the year's amount for the years held
+// in the scheme, raised for the years contributed when the insured has
+// contributed 120 quarters or more in all schemes, both in proportion to the
+// reference duration (held years above it count as it). It tops the pension
+// up only as far as the year's ceiling of all the person's pensions: the
+// other pensions come off that ceiling. A year before the table takes its
+// first row, a later one its last (the last amounts published).
+struct MinimumContributifAnnee {
+  int annee = 0;
+  double montant = 0;        // a year, for the years held
+  double montantMajore = 0;  // a year, for the years contributed
+  double plafondMensuel = 0;  // all pensions, a month
+};
+MinimumContributifAnnee MinimumContributifDeLAnnee(int annee);
+double MinimumContributif(int anneeDepart, double anneesDetenues, double anneesCotisees,
+                          int trimestresCotisesTousRegimes, double anneesReference,
+                          double autresPensions);
+
 // Reference duration in years by birth year and retirement year.
 double ReferenceDurationYears(int anneeNaissance, int anneeRetraite);
 // The same by birth date and the date the pension takes effect: for the

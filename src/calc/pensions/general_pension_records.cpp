@@ -47,6 +47,27 @@ void ForEachSalaryYear(const std::string& personneSociete, const std::string& co
   }
 }
 
+// The person's pensions of the other schemes as last stored: the
+// complementary and supplementary ones of every profession, the basic ones
+// of the other professions.
+double AutresPensions(const std::string& personne, const std::string& cle) {
+  const SavedBuffer garde("PROFCLI", "CODCLISOCPROF");
+  double total = 0;
+  const std::string code = AjusteLongueur(personne, 9);
+  HLitRecherche("PROFCLI", "CODCLISOCPROF", code);
+  while (!HEnDehors() && CopyFrom(TexteCleHF("PROFCLI", "CODCLISOCPROF"), 1, 9) == code) {
+    for (int i = 0; i < 2; ++i) {
+      if (AjusteLongueur(TexteCleHF("PROFCLI", "CODCLISOCPROF"), 22) != cle)
+        total += ReelItemHF("PROFCLI", items::profcli::RetraiteBase, i);
+      total += ReelItemHF("PROFCLI", items::profcli::RetraiteCompl1, i) +
+               ReelItemHF("PROFCLI", items::profcli::RetraiteCompl2, i) +
+               ReelItemHF("PROFCLI", items::profcli::RetraiteSupp, i);
+    }
+    HLitSuivant("PROFCLI", "CODCLISOCPROF");
+  }
+  return total;
+}
+
 }  // namespace
 
 int TrimestresValides(const std::string& codePersonne, const std::string& codeSociete) {
@@ -184,7 +205,8 @@ MontantsRetraite EstimeRetraiteRegimeGeneral(const std::string& cle,
       bonus = 2.0 * enfants;
       duree = static_cast<double>(revalorises.size()) + (periodeSalariee ? bonus : 0);
     }
-    const double detenues = std::floor((bonus + TrimestresValides(personne, societe) / 4.0) * 4) / 4;
+    const int trimestresTousRegimes = TrimestresValides(personne, societe);
+    const double detenues = std::floor((bonus + trimestresTousRegimes / 4.0) * 4) / 4;
     const std::string depart = DatePension(p.DateNaissance, yr);
     const double requises = TrimestresRequis(p.DateNaissance, depart) / 4.0;
     const GeneralSchemeRates taux =
@@ -205,9 +227,16 @@ MontantsRetraite EstimeRetraiteRegimeGeneral(const std::string& cle,
       acquise *= duree / reference;
       future *= duree / reference;
     }
-    const double maximum =
-        duree * AlignedPensionCeiling(PlafondSecuAnneeOuDernier(yr).annuel) / reference;
-    const double minimum = taux.reduction > 0.01 ? 0 : duree * 8209.61 / reference;
+    // Years held beyond the reference duration raise neither bound: the
+    // pension itself is not prorated up.
+    const double maximum = std::min(duree, reference) *
+                           AlignedPensionCeiling(PlafondSecuAnneeOuDernier(yr).annuel) / reference;
+    const double minimum =
+        taux.reduction > 0.01
+            ? 0
+            : MinimumContributif(yr, duree, trimestres / 4.0,
+                                 std::max(trimestres, trimestresTousRegimes), reference,
+                                 AutresPensions(personne, AjusteLongueur(cle, 22)));
     ApplyPensionBounds(acquise, future, maximum, minimum);
 
     const double dA = acquise * taux.reduction, dB = future * taux.reduction;

@@ -11,6 +11,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
+#include "simulations/business/social_charges.h"
 #include "simulations/business/social_charges_rates.h"
 
 namespace velmora {
@@ -121,10 +122,10 @@ int CalculeResultatsSociete(SEL_Entree& entree, int annees,
     l.CotisationsComplementaire =
         static_cast<float>(charges.Retraite.Complementaire.Total.Get());
 
-    const double baseCSG = AssietteUniqueIndependants(
-        double(l.Remuneration) + l.CotisationsMadelin + l.CotisationsSociales +
-            (excedentActivite ? excedent : 0.0),
-        charges.PlafondAnnee.Get(), l.Annee);
+    const double baseCSG = AssietteCSGIndependants(
+        charges,
+        double(l.Remuneration) + l.CotisationsMadelin + (excedentActivite ? excedent : 0.0),
+        l.CotisationsSociales);
     l.CSGDeductible = static_cast<float>(t.CSGDeductible * baseCSG);
     l.CSGNonDeductible = static_cast<float>((t.CSG - t.CSGDeductible + t.CRDS) * baseCSG);
 

@@ -53,7 +53,7 @@ int CalculeResultatsEI(BNC_Entree entree, int annees, std::vector<RResultatAnnue
   // CSG and CRDS of the self-employed are assessed on the income with the
   // compulsory contributions added back (from 2025 less the single base's
   // allowance, as the contributions): the year's CSG stands on the same
-  // income as its contributions, with those contributions.
+  // base as its contributions.
   for (int i = 0; i < n; ++i) {
     RResultatAnnuelEI& l = lignes[i];
     l.Annee = static_cast<int16_t>(debut + i);
@@ -69,8 +69,7 @@ int CalculeResultatsEI(BNC_Entree entree, int annees, std::vector<RResultatAnnue
     l.CotisationsComplementaire =
         static_cast<float>(charges.Retraite.Complementaire.Total.Get());
     const double baseCSG =
-        AssietteUniqueIndependants(double(charges.RevenuN2.Get()) + l.CotisationsSociales,
-                                   charges.PlafondAnnee.Get(), l.Annee);
+        AssietteCSGIndependants(charges, charges.RevenuN2.Get(), l.CotisationsSociales);
     l.CSGDeductible = static_cast<float>(t.CSGDeductible * baseCSG);
     l.TotalCharges = l.ChargesExploitation + l.CotisationsSociales + l.CSGDeductible +
                      l.InteretsEmprunt + l.Amortissements + l.CotisationsMadelin;

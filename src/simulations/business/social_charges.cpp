@@ -183,6 +183,11 @@ double CalculeChargesSociales(RChargesSociales& r, const ContributionContext& ct
   return w.total;
 }
 
+double AssietteCSGIndependants(const RChargesSociales& r, double revenu, double cotisations) {
+  return AssietteUniqueIndependants(revenu + cotisations - r.AutresContributions.Total.Get(),
+                                    r.PlafondAnnee.Get(), r.Annee.Get());
+}
+
 double CalculeChargesSociales(RChargesSociales& r) {
   return CalculeChargesSociales(r, ContexteChargesSociales(r));
 }

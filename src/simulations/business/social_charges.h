@@ -23,6 +23,12 @@ double CalculeChargesSociales(RChargesSociales& r, const ContributionContext& ct
 // The same with the context read from the store.
 double CalculeChargesSociales(RChargesSociales& r);
 
+// The CSG and CRDS base of the year the record describes, once computed: the
+// income with the contributions it bears, on the contributions' own base
+// (from 2025 less the single base's allowance). The training and union
+// contributions are not social-security contributions and stay out of it.
+double AssietteCSGIndependants(const RChargesSociales& r, double revenu, double cotisations);
+
 // True when the record takes the statement computation.
 bool ChargesParDecompte(const RChargesSociales& r);
 

@@ -6,7 +6,7 @@
 
 #include "calc/donations/donations.h"
 #include "calc/finance/loan_schedule.h"
-#include "calc/pensions/fund_dossier.h"
+#include "calc/pensions/pension_tiers.h"
 #include "calc/pensions/profession_estimates.h"
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
@@ -84,8 +84,6 @@ constexpr int kResultatsEmpruntBienLie = 113;
 constexpr int kRevenusMontant = 4;
 // RETRAITE
 constexpr int kRetraiteMontant = 4;
-// PROFCLI: the pension estimates, singles at these offsets.
-constexpr int kProfcliOffsetProfession = 10;
 
 class GardeDateSimulation {
  public:
@@ -235,42 +233,9 @@ float EstimePensionsRetraite(const std::string& cleClient) {
     HLitSuivant("RETRAITE", "CODCLEF");
   }
   if (a[1] == 0 || a[2] == 0 || a[3] == 0) {
-    CalculeRetraitesBase(personne, CodeSocieteRetraite);
-    CalculeRetraitesComplementaires(personne, CodeSocieteRetraite, "");
-    CalculeRetraitesSupplementaires(personne, CodeSocieteRetraite);
-    const std::string societe = AjusteLongueur(CodeSocieteRetraite, 8);
-    const std::string societeCompacte = SupprimeEspaces(societe);
-    std::vector<std::string> professions;
-    HLitRecherche("PROFCLI", "CODCLISOCPROF", personne + societeCompacte);
-    while (!HEnDehors()) {
-      const std::string cle = TexteCleHF("PROFCLI", "CODCLISOCPROF");
-      if (CopyFrom(cle, 1, 9) != personne ||
-          SupprimeEspaces(CopyFrom(cle, 10, 8)) != societeCompacte)
-        break;
-      const std::string p = ReadRecordText(TamponHF("PROFCLI") + kProfcliOffsetProfession, 5);
-      bool vue = false;
-      for (const auto& q : professions) vue = vue || q == p;
-      if (!vue) professions.push_back(p);
-      HLitSuivant("PROFCLI", "CODCLISOCPROF");
-    }
-    long double b[4] = {0, 0, 0, 0};
-    for (const std::string& profession : professions) {
-      const int base = CodeRegimeProfession(profession, 1);
-      if (base <= 0) continue;  // no profession row, or no basic scheme
-      const int complementaire = CodeRegimeProfession(profession, 2);
-      if (!LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", personne + societe + profession))
-        continue;
-      const uint8_t* p = TamponHF("PROFCLI");
-      auto P = [p](int offset) -> long double { return ReelEnregistrement(p, offset); };
-      if (a[1] == 0) b[1] += P(24) + P(28) - std::fabs(P(32)) + std::fabs(P(36));
-      if (complementaire == 1)
-        b[2] += P(56) + P(64) + P(60) + P(68) - std::fabs(P(72) + P(76)) + std::fabs(P(80) + P(84));
-      else if (complementaire >= 2 && complementaire <= 19)
-        b[2] += P(56) + P(60) - std::fabs(P(72)) + std::fabs(P(80));
-      b[3] += P(114) + P(118) - std::fabs(P(122)) + std::fabs(P(126));
-    }
+    const auto b = EstimeRetraitesParRegime(personne, CodeSocieteRetraite);
     for (int k = 1; k <= 3; ++k)
-      if (a[k] == 0) a[k] = b[k];
+      if (a[k] == 0) a[k] = b[static_cast<size_t>(k)].pension;
   }
   return static_cast<float>(a[1] + a[2] + a[3] + a[4]);
 }

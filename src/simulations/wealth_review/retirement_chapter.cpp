@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string>
+#include <vector>
 
+#include "calc/pensions/pension_tiers.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/poste.h"
 #include "foundation/database/operations.h"
@@ -95,10 +98,40 @@ int PersonneLigne(const char* fichier) {
   return p == '1' ? 0 : p == '2' ? 1 : -1;
 }
 
+// One pension of the person: the scheme (1 basic, 2 complementary, 3
+// supplementary), the yearly pension, the survivor's pension if death
+// occurred now and once retired.
+struct PensionLue {
+  int regime = 0;
+  double pension = 0;
+  double reversionDeces = 0;
+  double reversionRetraite = 0;
+};
+
+// The person's pensions: the estimates stored for the person, else, when
+// none is stored, the pension engine's from the rights of each profession of
+// the person's career, as the other studies read them.
+std::vector<PensionLue> PensionsDeLaPersonne(const std::string& personne) {
+  std::vector<PensionLue> lues;
+  ParcourtPersonne("RETRAITE", personne, "", [&] {
+    lues.push_back({ConvertitEnEntier(CopyFrom(Rubrique("RETRAITE"), 3, 3)),
+                    ReelItemHF("RETRAITE", kPension), ReelItemHF("RETRAITE", kReversionDeces),
+                    ReversionRetraite()});
+  });
+  if (!lues.empty()) return lues;
+  const auto estimees = EstimeRetraitesParRegime(personne, std::string(8, ' '));
+  for (int regime = 1; regime <= 3; ++regime) {
+    const PensionDuRegime& e = estimees[static_cast<size_t>(regime)];
+    if (std::lround(e.pension) != 0)
+      lues.push_back({regime, e.pension, e.reversionDeces, e.reversionRetraite});
+  }
+  return lues;
+}
+
 // The person's own pensions, every scheme's and the personal ones.
 double PensionsPropres(const std::string& personne) {
   double total = 0;
-  ParcourtPersonne("RETRAITE", personne, "", [&] { total += ReelItemHF("RETRAITE", kPension); });
+  for (const PensionLue& l : PensionsDeLaPersonne(personne)) total += l.pension;
   ParcourtPersonne("RETRPERS", personne, "",
                    [&] { total += ReelItemHF("RETRPERS", kPensionPersonnelle); });
   return total;
@@ -134,20 +167,19 @@ void EcritPensions(const std::string& cle, const std::string& personne, char p,
                    const Survivant& survivant) {
   const std::string code = std::string(kLigneRetraite) + p;
   const int annee = ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4));
-  ParcourtPersonne("RETRAITE", personne, "", [&] {
-    const int regime = ConvertitEnEntier(CopyFrom(Rubrique("RETRAITE"), 3, 3));
-    double maintenant = ReelItemHF("RETRAITE", kReversionDeces);
-    double retraite = ReversionRetraite();
+  for (const PensionLue& l : PensionsDeLaPersonne(personne)) {
+    double maintenant = l.reversionDeces;
+    double retraite = l.reversionRetraite;
     // The basic scheme pays the survivor only under its means test, as the
     // household's table reckons it.
-    if (regime == 1 && survivant.present) {
+    if (l.regime == 1 && survivant.present) {
       maintenant = ReversionBaseDue(maintenant, survivant.ressourcesMaintenant, annee);
       retraite = ReversionBaseDue(retraite, survivant.ressourcesRetraite, annee);
     }
-    EcritLigneInterfa(cle, code, regime, 0,
-                      CelluleMontant(ReelItemHF("RETRAITE", kPension)) + "," +
-                          CelluleMontant(maintenant) + "," + CelluleMontant(retraite));
-  });
+    EcritLigneInterfa(cle, code, l.regime, 0,
+                      CelluleMontant(l.pension) + "," + CelluleMontant(maintenant) + "," +
+                          CelluleMontant(retraite));
+  }
   double pensions = 0, reversions = 0;
   ParcourtPersonne("RETRPERS", personne, "", [&] {
     const double pension = ReelItemHF("RETRPERS", kPensionPersonnelle);
@@ -162,10 +194,8 @@ void EcritSouhait(const std::string& cle, const std::string& personne, char p) {
   HLitRechercheOuSuivant("RETRSOUH", "CODCLEF", cleSouhait);
   if (HEnDehors() || CopyFrom(TexteCleHF("RETRSOUH", "CODCLEF"), 1, 14) != cleSouhait) return;
   const double tauxSouhaite = ReelItemHF("RETRSOUH", kTauxSouhaite);
-  double estimees = 0, revenu = 0;
-  ParcourtPersonne("RETRAITE", personne, "", [&] { estimees += ReelItemHF("RETRAITE", kPension); });
-  ParcourtPersonne("RETRPERS", personne, "",
-                   [&] { estimees += ReelItemHF("RETRPERS", kPensionPersonnelle); });
+  const double estimees = PensionsPropres(personne);
+  double revenu = 0;
   ParcourtPersonne("REVENUS", personne, "40000", [&] { revenu += RevenuProfessionnel(); });
   const double tauxEstime = revenu != 0 ? estimees / revenu * 100 : 0;
   const double souhaitee = revenu * tauxSouhaite / 100;
@@ -202,20 +232,36 @@ float& CaseRetraite(int s, int p, int c) {
   return TableauRetraite[static_cast<size_t>(18 * s + 6 * p + c)];
 }
 
+namespace {
+
+// The persons (codes of 9) between the codes of a range: one person, or the
+// client and the partner of a household.
+std::vector<std::string> PersonnesDeLaPlage(const std::string& premier, const std::string& dernier) {
+  const std::string code = CopyFrom(premier, 1, 9);
+  if (CopyFrom(dernier, 1, 9) == code) return {code};
+  std::vector<std::string> personnes;
+  for (const char p : {'1', '2'}) {
+    const std::string personne = CopyFrom(code, 1, 8) + p;
+    if (personne >= code && personne <= CopyFrom(dernier, 1, 9)) personnes.push_back(personne);
+  }
+  return personnes;
+}
+
+}  // namespace
+
 void CalculeTableauRetraite(const std::string& premier, const std::string& dernier) {
   TableauRetraite.fill(0);
   const auto T = CaseRetraite;
-  ParcourtPlage("RETRAITE", premier + "20000000", dernier + "20999999", [&] {
-    const int p = PersonneLigne("RETRAITE");
-    if (p < 0) return;
-    const int c = ConvertitEnEntier(CopyFrom(Rubrique("RETRAITE"), 3, 3)) + 1;
-    const double pension = ReelItemHF("RETRAITE", kPension);
-    const double reversion = ReversionRetraite();
-    T(1, p, 0) += pension;
-    T(1, p, c) += pension;
-    T(2, p, 0) += reversion;
-    T(2, p, c) += reversion;
-  });
+  for (const std::string& personne : PersonnesDeLaPlage(premier, dernier)) {
+    const int p = CharAt(personne, 9) == '1' ? 0 : 1;
+    for (const PensionLue& l : PensionsDeLaPersonne(personne)) {
+      const int c = l.regime + 1;
+      T(1, p, 0) += l.pension;
+      T(1, p, c) += l.pension;
+      T(2, p, 0) += l.reversionRetraite;
+      T(2, p, c) += l.reversionRetraite;
+    }
+  }
   ParcourtPlage("RETRPERS", premier + "22000000", dernier + "22999999", [&] {
     const int p = PersonneLigne("RETRPERS");
     if (p < 0) return;

@@ -240,5 +240,39 @@ TEST(ApplyPensionBounds, CutsToTheMaximumAndRaisesToTheMinimum) {
   }
 }
 
+// A full career of 160 quarters, all contributed, where 167 are required:
+// each year's amounts for the years held, raised for the years contributed
+// from 120 quarters in all schemes, under the year's ceiling of all pensions
+// less the other pensions; a later year keeps the last amounts published.
+TEST(MinimumContributif, ServesEachYearsAmountsUnderItsCeiling) {
+  struct Cas {
+    int annee;
+    double detenues, cotisees;
+    int tousRegimes;
+    double autres, attendu;
+  };
+  const Cas cas[] = {
+      {2023, 40, 40, 160, 0, 8970.83 * 40 / 41.75},
+      {2024, 40, 40, 160, 0, 10513.61 * 40 / 41.75},
+      {2025, 40, 40, 160, 0, 10723.88 * 40 / 41.75},  // 10 274.38
+      {2031, 40, 40, 160, 0, 10723.88 * 40 / 41.75},
+      {2022, 40, 40, 160, 0, 8970.83 * 40 / 41.75},
+      // Under 120 quarters contributed in all schemes: no raise.
+      {2025, 40, 25, 100, 0, 8972.30 * 40 / 41.75},
+      // Half the years contributed: half the raise.
+      {2025, 40, 20, 160, 0, (8972.30 + (10723.88 - 8972.30) / 2) * 40 / 41.75},
+      // More years than the reference: the whole amount, no more.
+      {2025, 44, 44, 176, 0, 10723.88},
+      // The other pensions leave 1 394.86 x 12 - 8 000 = 8 738.32.
+      {2025, 40, 40, 160, 8000, 1394.86 * 12 - 8000},
+      {2025, 40, 40, 160, 20000, 0},
+  };
+  for (const auto& c : cas) {
+    EXPECT_NEAR(MinimumContributif(c.annee, c.detenues, c.cotisees, c.tousRegimes, 41.75, c.autres),
+                c.attendu, 1e-6)
+        << c.annee << " " << c.cotisees << " " << c.autres;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -139,12 +139,13 @@ TEST_F(RegimesTest, GeneralSchemeIncreaseRunsPastTheFullRateAge) {
   AjouteClient({.code = "AB0000011", .naissance = "19560101", .ageRetraite = 68});
   AjoutePlafondReleve("2000", 30000, 1);
   AjoutePeriode("AB0000011", "03000", "19750101", "20231231");
-  for (int annee = 1975; annee <= 2023; ++annee) AjouteSalaireReleve("AB0000011", "03000", annee, 20000, 4);
+  // Salaries that keep the pension above the year's minimum.
+  for (int annee = 1975; annee <= 2023; ++annee) AjouteSalaireReleve("AB0000011", "03000", annee, 24000, 4);
   AjouteProfessionReleve("AB0000011", "03000");
 
   CalculeRetraiteRegimeGeneral(Cle("AB0000011", "03000"));
   RelitProfession(Cle("AB0000011", "03000"));
-  const double pension = 20000 / 2.0;  // 50 % of the average salary, a full career
+  const double pension = 24000 / 2.0;  // 50 % of the average salary, a full career
   EXPECT_NEAR(Item(items::profcli::RetraiteBase, 0), pension, 0.01);
   EXPECT_FLOAT_EQ(Item(items::profcli::DecoteBase), 0);
   EXPECT_NEAR(Item(items::profcli::MajorationBase), pension * 24 * 0.0125, 0.01);
@@ -169,6 +170,42 @@ TEST_F(RegimesTest, GeneralSchemeProratesOnTheGenerationsDurationUnderItsYearsCe
   EXPECT_NEAR(m.acquise + m.future, pension, 0.01);
   // Leaving three years before the full-rate age of 67: 15 %.
   EXPECT_NEAR(m.decote, pension * 0.15, 0.01);
+}
+
+// A trader born in 1958 with 40 years at 10 000 leaves at 67 in 2025:
+// 5 000 x 160 / 167 = 4 790.42 rises to the year's minimum, raised for his
+// contributed years, 10 723.88 x 160 / 167 = 10 274.38; with 25 years (100
+// quarters, under 120) only the plain minimum 8 972.30 x 100 / 167; with an
+// other pension of 8 000 stored, up to the ceiling of all pensions,
+// 1 394.86 x 12 - 8 000.
+TEST_F(RegimesTest, GeneralSchemeRaisesAFullRatePensionToItsYearsMinimum) {
+  struct Cas {
+    const char* code;
+    int annees;
+    float autre;
+    double attendu;
+  } const cas[] = {
+      {"AB0000011", 40, 0, 10723.88 * 160 / 167},
+      {"AB0000021", 25, 0, 8972.30 * 100 / 167},
+      {"AB0000031", 40, 8000, 1394.86 * 12 - 8000},
+  };
+  AjoutePlafondReleve("2000", 30000, 1);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.code);
+    AjouteClient({.code = c.code, .naissance = "19580301", .ageRetraite = 67});
+    AjouteProfessionReleve(c.code, "11000");
+    if (c.autre > 0) {
+      AjouteProfessionReleve(c.code, "11500");
+      EcritReelItemHF("PROFCLI", items::profcli::RetraiteCompl1, c.autre, 0);
+      HModifie("PROFCLI");
+    }
+    std::vector<SalaireProjete> annees;
+    for (int annee = 2024 - c.annees + 1; annee <= 2024; ++annee) annees.push_back({annee, 10000, false});
+    const MontantsRetraite m = EstimeRetraiteRegimeGeneral(Cle(c.code, "11000"), annees);
+    ASSERT_TRUE(m.calcule);
+    EXPECT_NEAR(m.acquise + m.future, c.attendu, 0.01);
+    EXPECT_EQ(m.decote, 0);
+  }
 }
 
 // With incomes above the ceilings, the pension stops at half the start

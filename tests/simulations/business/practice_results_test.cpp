@@ -130,6 +130,26 @@ TEST(CalculeResultatsEI, CsgStandsOnTheContributionsIncomeWithThem) {
   EXPECT_NEAR(lignes[0].Resultat, 57764, 0.01);
 }
 
+// The training and union contributions (here 500) are paid with the others
+// but are no social-security contributions: the CSG's base is the
+// contributions' own, 55 000 + 22 000 = 77 000, as the engine's statement
+// takes it, whatever else the year paid.
+TEST(CalculeResultatsEI, CsgBaseLeavesOutTheTrainingContribution) {
+  Engins engins;
+  BNC_Entree e = Entree(true, "20250101");
+  e.ChargesSociales.RevenuN2.Set(55000);
+  MoteursResultatsEI m = engins.Moteurs({0.092, 0.068, 0.005});
+  m.ChargesSociales = [](RChargesSociales& r) {
+    r.AutresContributions.Total.Set(500);
+    return 0.4 * r.RevenuN2.Get() + 500;
+  };
+  std::vector<RResultatAnnuelEI> lignes = {Ligne(120000, 30000, 2000)};
+  ASSERT_EQ(CalculeResultatsEI(e, 1, lignes, m), 1);
+  EXPECT_NEAR(lignes[0].CotisationsSociales, 22500, 0.01);
+  EXPECT_NEAR(lignes[0].CSGDeductible, 77000 * 0.068, 0.01);
+  EXPECT_NEAR(lignes[0].CSGNonDeductible, 77000 * 0.029, 0.01);
+}
+
 TEST(CalculeResultatsEI, SurchargeOutsideAnApprovedAssociationByIncomeYear) {
   struct Cas {
     bool aga;

@@ -175,11 +175,12 @@ TEST_F(SelarlDumps, TheLoanScheduleYearToDateSumsAreTheExactSumsOfTheAnnualTable
 // profit) on the couple's two parts, the 2025 incomes on the 2026 scale:
 // without the practice 2 x (11 % x (29 579 - 11 600) + 30 % x (30 000 -
 // 29 579)) = 4 208. Every year also bears the training contribution of the
-// self-employed, 0.25 % of the year's ceiling. The practice keeps 357 661
-// over nine years; the manager 360 058 after the sale, the withdrawals from
+// self-employed, 0.25 % of the year's ceiling, outside the base of the
+// others and of the CSG. The practice keeps 357 718
+// over nine years; the manager 360 103 after the sale, the withdrawals from
 // the contract that makes up the shortfalls of 2027 to 2033 counted as the
-// study adds them (no reserve: the company's cash stays negative); 357 866
-// after the contribution, the same pay, with 34 012 of reserves. No period
+// study adds them (no reserve: the company's cash stays negative); 357 872
+// after the contribution, the same pay, with 34 082 of reserves. No period
 // of activity is stored: her career runs from the practice's installation
 // (1 January 1995), its points those the study's incomes give, so the
 // pensions are 21 937 a year in the practice and 21 844 as manager, net of
@@ -199,13 +200,13 @@ TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
     std::string etude;
   };
   const Cellule attendues[] = {
-      {0, "357661", vente[5]},   // the practice kept
+      {0, "357718", vente[5]},   // the practice kept
       {1, "21937", ""},          // its pension
-      {2, "360058", vente[1]},   // the manager after the sale, its withdrawals counted
+      {2, "360103", vente[1]},   // the manager after the sale, its withdrawals counted
       {3, "0", ""},              // the sale's reserves
       {11, "21844", ""},         // the pension after the sale
-      {12, "357866", apport[0]}, // the manager after the contribution
-      {13, "34012", apport[3]},  // the contribution's reserves
+      {12, "357872", apport[0]}, // the manager after the contribution
+      {13, "34082", apport[3]},  // the contribution's reserves
       {15, "21844", ""},         // the pension after the contribution
   };
   for (const Cellule& c : attendues) {
@@ -245,11 +246,11 @@ TEST_F(SelarlDumps, GarnierSaleAnnexesChargeOneFigureOfContributionsAYear) {
 // 0.035 / 12, 100 000 - [100 000 (1 + r)^12 - 1 343.99 ((1 + r)^12 - 1) / r])
 // beside 3 295.45 of interest and 300 of insurance. Its outflows: charges
 // 40 000 + duties 2 610 + set-up 2 000, contributions 9 728.03, interest,
-// capital, insurance, CSG 6.8 % and 2.9 % of the manager's single base
-// (55 000 + 2 000 + 9 728.03) x 0.74 = 49 378.74 (from 2025 the allowance
-// of 26 %, between 1.76 % and 130 % of the ceiling of 47 100): 3 357.75 and
-// 1 431.98, pay 55 000, Madelin 2 000: 132 555.57; no profit, no tax; its
-// cash 120 000 + 5 000 of working capital - 132 555.57 = -7 556, so nothing
+// capital, insurance, CSG 6.8 % and 2.9 % of the manager's single base B
+// below, the one her contributions stand on (from 2025 the allowance of
+// 26 %, between 1.76 % and 130 % of the ceiling of 47 100): 3 351.83 and
+// 1 429.46, pay 55 000, Madelin 2 000: 132 547.13; no profit, no tax; its
+// cash 120 000 + 5 000 of working capital - 132 547.13 = -7 547, so nothing
 // repays the vendor credit (the 14 610 of the price that 105 000 - 2 610 -
 // 2 000 - 5 000 = 95 390 leaves unpaid, still owed) and the shortfall
 // weighs on 2026. The manager, a physiotherapist with agreed fees on 57 000:
@@ -260,43 +261,43 @@ TEST_F(SelarlDumps, GarnierSaleAnnexesChargeOneFigureOfContributionsAYear) {
 // B = 0.74 x (57 000 + 4 428.82 + 4 111.83 + 2.17 % x B), B = 48 500.08 /
 // (1 - 0.74 x 0.0217) = 49 291.61; basic pension 5 033.58, daily allowances
 // 147.87; and the training contribution every self-employed person owes,
-// 0.25 % x 47 100 = 117.75, outside the single base: 9 728.03.
+// 0.25 % x 47 100 = 117.75, no social-security contribution and outside
+// the single base: 9 728.03.
 // Her practice kept: on 67 000 its contributions 10 956.05 (the base
 // 57 600.35: 5 188.96 of basic pension, 731.73 of family allowances, 172.80
 // of daily allowances, the fund's 3 564.62 + 318.20 + 862, the training's
-// 117.75; worked in the engine's tests); its CSG stands on the income with
-// the contributions added back (CSS art. L136-3) less the same allowance:
-// (67 000 + 10 956.05) x 0.74 = 57 687.48, not the 70 000 earned in 2024;
-// CSG 6.8 % deductible 3 922.75, 2.4 % + 0.5 % CRDS not deductible
-// 1 672.94; result 120 000 - 45 000 - 10 956.05 - 3 922.75 - 2 000 =
-// 58 121.20, cash 58 121.20 - 1 672.94 = 56 448.
+// 117.75; worked in the engine's tests); its CSG stands on the same base
+// (CSS art. L136-3), 57 600.35, not the 70 000 earned in 2024: CSG 6.8 %
+// deductible 3 916.82, 2.4 % + 0.5 % CRDS not deductible 1 670.41; result
+// 120 000 - 45 000 - 10 956.05 - 3 916.82 - 2 000 = 58 127.13, cash
+// 58 127.13 - 1 670.41 = 56 457.
 TEST_F(SelarlDumps, GarnierSaleCompanysCashRepaysTheLoan) {
   PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
   const auto tresorerie = Cellules("IW_SIMSEL6A");
   ASSERT_EQ(tresorerie.size(), 18u);
   const auto& societe2025 = tresorerie[9];
   EXPECT_EQ(societe2025[0], "2025");
-  EXPECT_EQ(societe2025[2], "132556");
+  EXPECT_EQ(societe2025[2], "132547");
   EXPECT_EQ(societe2025[4], "");  // no repayment of the vendor credit
   EXPECT_EQ(societe2025[5], "14610");
-  EXPECT_EQ(societe2025[6], "-7556");
+  EXPECT_EQ(societe2025[6], "-7547");
   const auto annexe = Cellules("IW_SIMSEL9A");
   ASSERT_GE(annexe.size(), 2u);
   EXPECT_EQ(annexe[0][3], "9728");   // the manager's contributions
-  EXPECT_EQ(annexe[0][8], "3358");   // her deductible CSG
-  EXPECT_EQ(annexe[0][16], "1432");  // and the rest
+  EXPECT_EQ(annexe[0][8], "3352");   // her deductible CSG
+  EXPECT_EQ(annexe[0][16], "1429");  // and the rest
   EXPECT_EQ(annexe[0][14], "12832");
   EXPECT_EQ(annexe[1][14], "13289");
-  EXPECT_EQ(annexe[1][25], "7556");  // 2025's shortfall carried
+  EXPECT_EQ(annexe[1][25], "7547");  // 2025's shortfall carried
 
   const auto individuel = Cellules("IW_SIMSEL8A");
   ASSERT_FALSE(individuel.empty());
   const auto& i2025 = individuel[0];
   EXPECT_EQ(i2025[3], "10956");
-  EXPECT_EQ(i2025[6], "3923");
-  EXPECT_EQ(i2025[9], "58121");
-  EXPECT_EQ(i2025[20], "1673");
-  EXPECT_EQ(i2025[23], "56448");
+  EXPECT_EQ(i2025[6], "3917");
+  EXPECT_EQ(i2025[9], "58127");
+  EXPECT_EQ(i2025[20], "1670");
+  EXPECT_EQ(i2025[23], "56457");
 }
 
 // Each study's cumulated available income is one figure on every page that

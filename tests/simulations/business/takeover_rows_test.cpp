@@ -453,10 +453,10 @@ TEST_F(TakeoverSample, TheFamilyBuyersKinshipAndTheRuleOfTheSaleDate) {
 // 3 779.38, daily allowances 284.43, family allowances 633.59, basic
 // pension 17.87 % x 47 100 + 0.72 % x B = 8 826.35, RCI 4 737.77,
 // invalidity-death 612.30, training 117.75: 18 991.58; her CSG stands on
-// the same base, the income its contributions stand on with them,
-// (58 000 + 18 991.58) x 0.74 = 56 973.77, 6.8 % deductible 3 874.22. The
-// charges: 250 000 + 18 991.58 + 9 303 of interest + 3 874.22 = 282 169,
-// and the result is 320 000 - 282 168.80 = 37 831. The
+// the same base B, the training contribution being no social-security
+// contribution: 6.8 % deductible of 56 886.64 = 3 868.29. The charges:
+// 250 000 + 18 991.58 + 9 303 of interest + 3 868.29 = 282 163, and the
+// result is 320 000 - 282 162.87 = 37 837. The
 // detail's total of the bases is 58 000 (N-2) + 60 000 (N-1) + the results
 // of the first eight years, each year's base being the result two years
 // before.
@@ -488,8 +488,8 @@ TEST_F(TakeoverSample, TheShopSoldToTheSellersDaughterBearsNoDuties) {
     EXPECT_LT(n, c.size()) << prefixe;
     return n < c.size() ? nombre(c[n]) : -1.0;
   };
-  EXPECT_EQ(cellule("IW_SIMSEL8A|||", 8), 282169);
-  EXPECT_NEAR(cellule("IW_SIMRESU|00001||", 3), 37831, 0.5);
+  EXPECT_EQ(cellule("IW_SIMSEL8A|||", 8), 282163);
+  EXPECT_NEAR(cellule("IW_SIMRESU|00001||", 3), 37837, 0.5);
   double bases = 58000 + 60000;
   for (int e = 1; e <= 8; ++e) bases += cellule("IW_SIMRESU|" + FormateEntier(e, 5) + "||", 3);
   // The total adds the euros its column prints, to the euro.

@@ -261,8 +261,10 @@ void CorpsHolding::ImprimeCibleEtHolding(Tsimpression& s) {
       {"L1/", "Résultat de l'exercice", 1, "Endettement à souscrire", 7},
       {"L2/", "Montant de l'IS", 10, "", -1},
       {"L1/", "Bénéfice net", 9, "", -1},
-      // The profit the target distributes once its own tax is set apart.
-      {"L2/", "Bénéfice distribuable (après IS)", 2, "", -1},
+      // The share of the year's profit the target distributes, read as every
+      // takeover study reads it: before the target's tax, which the option
+      // of the study may take off before the dividends.
+      {"L2/", "Bénéfice distribuable (avant IS)", 2, "", -1},
       {"L1/", "Evolution du résultat", 3, "", -1},
   };
   for (const auto& r : rangs)

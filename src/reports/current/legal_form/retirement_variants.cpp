@@ -146,6 +146,11 @@ VarianteRetraiteTransformation RetraiteBic(const char* classe) {
   v.entetesPensions[1] = "SARL";
   v.entetesDetail[0] = "BIC";
   v.entetesDetail[1] = "SARL";
+  // The trader's pensions are worked from the study's incomes: his earlier
+  // ones count only as far as the dossier stores his rights.
+  v.perimetre =
+      "Les pensions sont calculées sur les revenus des années de l'étude et sur les seuls droits "
+      "antérieurs enregistrés dans le dossier.";
   return v;
 }
 

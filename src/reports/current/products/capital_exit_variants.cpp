@@ -141,6 +141,14 @@ void ImprimeEvolutionSortieCapital(LayoutReport& r, bool pu, bool ancienne) {
     EcritNoteMontantsAncienne(r, s, v.largeurNote);
   else
     EcritNoteMontants(s, v.largeurNote);
+  // The income tax on the interest falls due when the capital is paid out,
+  // by the rules and the option of that year: the table stops before it.
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(r, 2);
+  s.EcritTexte("L'épargne au terme est indiquée avant l'impôt sur le revenu dû sur ses intérêts au "
+               "dénouement du contrat.",
+               0, "", 0);
+  r.NouvelleLigne();
   r.FermeChapitre();
 }
 

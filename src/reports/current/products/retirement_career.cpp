@@ -77,22 +77,30 @@ bool ChapitresRetraite::CarrierePersonne(Tsimpression& s, int personne) {
   const std::string debut = code + kSocieteCarriere;
   r_.NouvelleLigne();
   ContinueCarriere(s);
-  HLitRecherche(kPeriodesCarriere, "CODCLISOCPER", debut);
-  if (HEnDehors() || CopyFrom(TexteCleHF(kPeriodesCarriere, "CODCLISOCPER"), 1, 17) != debut)
-    return false;
   if (personne != 1 && !CoupleRepond(ConditionCouple::MariePacseStatutN)) return false;
 
   // Every profession once, at the place of its first period; a long career
-  // lists them all.
+  // lists them all. Without a period stored, the professions whose rights
+  // the dossier holds, in their own order.
   std::vector<std::string> professions;
-  HLitRecherche(kPeriodesCarriere, "CODCLISOCPERDAT", debut);
-  while (!HEnDehors() && TexteItemHF(kPeriodesCarriere, items::periocli::Client) == code) {
-    const std::string p = TexteItemHF(kPeriodesCarriere, items::periocli::Profession);
+  auto ajoute = [&](const std::string& p) {
     bool vue = false;
     for (const std::string& q : professions) vue = vue || q == p;
     if (!vue && (v_.professionsMax == 0 || professions.size() < v_.professionsMax))
       professions.push_back(p);
+  };
+  HLitRecherche(kPeriodesCarriere, "CODCLISOCPERDAT", debut);
+  while (!HEnDehors() && TexteItemHF(kPeriodesCarriere, items::periocli::Client) == code &&
+         CopyFrom(TexteCleHF(kPeriodesCarriere, "CODCLISOCPERDAT"), 1, 17) == debut) {
+    ajoute(TexteItemHF(kPeriodesCarriere, items::periocli::Profession));
     HLitSuivant(kPeriodesCarriere, "CODCLISOCPERDAT");
+  }
+  if (professions.empty()) {
+    HLitRecherche(kDroitsCarriere, "CODCLISOCPROF", debut);
+    while (!HEnDehors() && CopyFrom(TexteCleHF(kDroitsCarriere, "CODCLISOCPROF"), 1, 17) == debut) {
+      ajoute(TexteItemHF(kDroitsCarriere, items::profcli::Profession));
+      HLitSuivant(kDroitsCarriere, "CODCLISOCPROF");
+    }
   }
 
   // A career whose professions have no rights stored announces none.
@@ -212,10 +220,8 @@ void ChapitresRetraite::ImprimeReconstitutionCarriere() {
   LignesVides(r_, 2);
 
   const std::string dossier = CopyFrom(CodeDossierCourant, 1, 8);
-  HLitRecherche(kPeriodesCarriere, "CODCLISOCPER", dossier);
   bool carriere = false;
-  if (!HEnDehors() && !dossier.empty() &&
-      CopyFrom(TexteItemHF(kPeriodesCarriere, items::periocli::Client), 1, 8) == dossier)
+  if (!dossier.empty())
     for (int personne = 1; personne <= 2; ++personne) carriere = CarrierePersonne(s, personne) || carriere;
   // A preamble over no career would leave the reader looking for one.
   if (!carriere) {

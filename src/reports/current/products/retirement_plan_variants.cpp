@@ -39,7 +39,6 @@ struct VariantePlanRetraite {
   float limiteCompte;
   const char* nomPlan;  // in the headings and sentences
   bool premierArrerage;
-  bool rendementNet;
   bool phraseVersementsSupplementaires;
   // The annuities.
   const char* codeRentes;
@@ -72,22 +71,22 @@ constexpr int kSansAgeMaxPlan = 1000;
 
 const VariantePlanRetraite kPlanMadelin = {
     true, false, classe::Timp_SimMad_V2, "SIMULATION MADELIN ; ", "IWTABMADELI", false, true, 42,
-    "IWPARAMMADE", "IWEVOLCPTMA", "Evolution du compte Madelin", 240, "Madelin", false, false,
+    "IWPARAMMADE", "IWEVOLCPTMA", "Evolution du compte Madelin", 240, "Madelin", false,
     true, "IWEVOLRENMA", 6, false, false, kImpositionPlanMadelin, "IWREINVMADE", "IWREINVMAD1",
     "IWREINV_AVR", "IWREINV_AV", 99, 90, "", ""};
 const VariantePlanRetraite kPlanPerp = {
     false, false, classe::Timp_SimPERP_V2, "SIMULATION PERP ; ", "IWTABPERP", true, false, 0,
-    "IWPARAMPERP", "IWEVOLCPTPE", "Evolution du PERP", 236, "PERP", true, true, false,
+    "IWPARAMPERP", "IWEVOLCPTPE", "Evolution du PERP", 236, "PERP", true, false,
     "IWEVOLRENPE", 8, false, true, kImpositionPlanPERP, "IWREINVPERP", "IWREINPET", "IWREINPEAVR",
     "IWREINPEAV", 100, 90, "", ""};
 const VariantePlanRetraite kPlanMadelinAncien = {
     true, true, classe::Timp_SimMad, "SIMULATION MADELIN ; ", "IWTABMADELI", true, true, 42,
-    "IWPARAMMADE", "IWEVOLCPTMA", "Evolution du compte Madelin", 240, "Madelin", false, false,
+    "IWPARAMMADE", "IWEVOLCPTMA", "Evolution du compte Madelin", 240, "Madelin", false,
     true, "IWEVOLRENMA", 6, false, false, kImpositionPlanMadelin, "IWREINVMADE", "IWREINVMAD1",
     "IWREINV_AVR", "IWREINV_AV", 100, kSansAgeMaxPlan, "", ""};
 const VariantePlanRetraite kPlanPerpAncien = {
     false, true, classe::Timp_SimPERP, "SIMULATION PERP ; ", "IWTABPERP", true, false, 42,
-    "IWPARAMPERP", "IWEVOLCPTPE", "Evolution du PERP", 236, "PERP", true, true, false,
+    "IWPARAMPERP", "IWEVOLCPTPE", "Evolution du PERP", 236, "PERP", true, false,
     "IWEVOLRENPE", 8, true, true, kImpositionPlanPERP, "IWREINVPERP", "IWREINPET", "IWREINPEAVR",
     "IWREINPEAV", 100, kSansAgeMaxPlan, "IWREINPEAVP", "IWREINPEPEP"};
 
@@ -358,11 +357,9 @@ void ImprimeEvolutionComptePlan(LayoutReport& r, const VariantePlanRetraite& v,
   if (!TauxPlanNul(c[6])) lignes.push_back({"Frais précomptés", ":", taux(c[6])});
   lignes.push_back({"Frais sur cotisations annuelles", ":", tauxOuZero(c[1])});
   lignes.push_back({"Indexation des cotisations", ":", tauxOuZero(c[2])});
-  std::string rendement = taux(c[3]);
-  // Gross and net yields are compared as fractions at two decimals.
-  if (v.rendementNet && FormateReel(0, 2, NombrePlan(c[3])) != FormateReel(0, 2, NombrePlan(c[11])))
-    rendement += ", soit " + taux(c[11]) + " net de prélèvements sociaux";
-  lignes.push_back({"Hypothèse rendement annuel moyen", ":", rendement});
+  // The plans bear no yearly levies while they save: the account grows at
+  // this yield, and no yield net of levies stands beside it.
+  lignes.push_back({"Hypothèse rendement annuel moyen", ":", taux(c[3])});
   if (!TauxPlanNul(c[7])) lignes.push_back({"Frais de gestion annuels", ":", taux(c[7])});
   lignes.push_back({"Inflation sur la période", ":", taux(c[8])});
   s.FixePlacement(1);

@@ -25,7 +25,7 @@ const ListeDocuments& ListeDe(DispositionDocuments d) {
           {6, "Carte nationale d'identité en cours de validité.", false},
           {6, "Avis d'imposition", false},
           {9, "2042 -> IRPP", false},
-          {9, "2044 -> revenus Fonciers + IFI(2042K)", false},
+          {9, "2044 -> revenus fonciers ; 2042-IFI -> IFI", false},
           {9, "2072 -> SCI", false},
           {9, "Autres déclarations s'il y a lieu.", true},
           {6, "Offre de prêt + tableaux d'amortissement des emprunts.", false},

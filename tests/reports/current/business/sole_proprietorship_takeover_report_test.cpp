@@ -46,12 +46,14 @@ TEST_F(SoleProprietorshipTakeoverReport, GarnierShopAgainstGoldens) {
   // 2025, on the single base (B = 0.74 x (58 000 + C(B))), her basic pension
   // 17.87 % up to the ceiling from the 2025 incomes, the family
   // allowances' rate unrounded between 1.1 and 1.4 ceilings: her
-  // contributions 18 992 (18 991.58); CSG and CRDS on the same base with
-  // them, (58 000 + 18 991.58) x 0.74 = 56 973.77: 320 000 of sales less
-  // 250 000 + 18 992 + 9 303 + 3 874 = 282 169 of charges, 37 831 of profit;
-  // available 37 831 - 1 652 of non-deductible CSG - 19 934 of capital =
-  // 16 245; tax 30 % = 11 349; 4 896 left.
-  EXPECT_TRUE(Rangee({"2025", " 320 000", " 282 169", " 37 831", " 16 245", " 11 349", " 4 896"}));
+  // contributions 18 992 (18 991.58); CSG and CRDS on the same base, the
+  // training contribution of 0.25 % of the ceiling (117.75) left out,
+  // (58 000 + 18 991.58 - 117.75) x 0.74 = 56 886.63: 320 000 of sales less
+  // 250 000 + 18 991.58 + 9 303.47 of exact interest + 3 868.29 = 282 163 of
+  // charges, 37 837 of profit; available 37 836.66 - 1 649.71 of
+  // non-deductible CSG - 19 933.90 of capital = 16 253; tax 30 % = 11 351;
+  // 4 902 left.
+  EXPECT_TRUE(Rangee({"2025", " 320 000", " 282 163", " 37 837", " 16 253", " 11 351", " 4 902"}));
   // Interest, amortisation and the repayments' total under their columns,
   // the exact amounts added: the amortisation is the 240 000 lent; no
   // insurance.
@@ -59,7 +61,7 @@ TEST_F(SoleProprietorshipTakeoverReport, GarnierShopAgainstGoldens) {
   EXPECT_TRUE(Rangee({"", "", "trimestriel", "amortmt", "", "trimestriel", "payés", "restant dû"}));
   // The bases, each the result two years before: their total adds the
   // euros printed.
-  EXPECT_TRUE(Rangee({"", "475 492"}));
+  EXPECT_TRUE(Rangee({"", "475 530"}));
   EXPECT_TRUE(Texte("Le budget disponible a été calculé"));
   const std::string cle = std::string(testing::kGoldenReprise) + "garnier_takeover_shop.";
   testing::CompareAvecGolden(cle + "pages.txt", Pages());

@@ -53,19 +53,19 @@ class GarnierBudgets : public testing::YearlyChapterHarness {
 // company's rows from line 7; no withdrawal from the contract. From 2025
 // the shop's contributions and its CSG and CRDS stand on the single base
 // B = 0.74 (60 000 + C(B)) (ceiling 47 100, RCI 43 891), its basic pension
-// 17.87 % up to the ceiling and 0.72 % of B: B = 58 923.98, contributions
-// 19 627; CSG and CRDS 6.8 % and 2.9 % of B: 4 007 deductible, 1 709 not.
-// Its budget 810 000 + 19 627 + 2 000 + 4 007 + 1 709 = 837 343, cash
-// 62 657; its 58 366 of profit adds 16 720 to the household's tax (Isabelle's
-// 55 000 stays in the return): 45 936 left.
-// The SARL's manager (47 000 with his Madelin): contributions 16 236 on his
-// single base, CSG and CRDS 9.7 % of (47 000 + 16 236) x 0.74 = 4 539: the
-// company's 2025 charges 886 790 with the duties on the goodwill with its
-// fittings (CGI art. 719: 3 % x 177 000 + 5 % x 80 000 = 9 310), its result
-// 33 075 taxed 15 %, 4 961, its reserve 8 249 after 15 000 repaid on the
+// 17.87 % up to the ceiling and 0.72 % of B, the training contribution of
+// 0.25 % of the ceiling (117.75) outside B: contributions 19 628.79; CSG
+// and CRDS 6.8 % and 2.9 % of B. Its profit 58 370 adds what it adds to the
+// household's tax (Isabelle's 55 000 stays in the return): 45 943 left.
+// The SARL's manager (47 000 with his Madelin): contributions 16 235.82 on
+// his single base, CSG and CRDS 9.7 % of (47 000 + 16 235.82 - 117.75) x
+// 0.74 = 4 530.61: the company's 2025 charges 886 782 with the duties on the
+// goodwill with its fittings (CGI art. 719: 3 % x 177 000 + 5 % x 80 000 =
+// 9 310) and the loan's exact monthly interest (7 540.42), its result
+// 33 083.42 taxed 15 %, 4 963, its reserve 8 256 after 15 000 repaid on the
 // vendor credit, the 96 310 the capital and the loan leave of the price
 // (280 000 - (210 000 - 9 310 - 2 000 - 15 000)): 81 310 still owed. Five
-// years' cash 312 319 against the SARL's yearly flows, 17 199. The
+// years' cash 312 356 against the SARL's yearly flows, 17 234. The
 // manager's total is rounded once, as the assessment prints it.
 TEST_F(GarnierBudgets, BicSaleStudy) {
   Etude("Timp_BicV_V2", "IMPBICV", "garnier_bic_sale.txt", "1967");
@@ -77,19 +77,19 @@ TEST_F(GarnierBudgets, BicSaleStudy) {
                                 "2028", "2029", "2025", "2026", "2027", "2028", "2029"}));
   // Cells 8 and 9 of the row: no dividend, 8 249 in reserve.
   EXPECT_TRUE(Rangee(
-      {"2025", "900 000", "886 790", "4 961", "15 000", "81 310", "8 249", " ", "", "8 249"}));
+      {"2025", "900 000", "886 782", "4 963", "15 000", "81 310", "8 256", " ", "", "8 256"}));
   EXPECT_TRUE(Rangee({"", " ", " ", " ", "75 000", " ", " ", " ", ""}));
-  EXPECT_TRUE(Rangee({"", "312 319", "17 199", "-295 120"}));
+  EXPECT_TRUE(Rangee({"", "312 356", "17 234", "-295 122"}));
   ASSERT_EQ(trace.scripts.size(), 3u);  // the treasuries' chart, the budgets' two
   EXPECT_EQ(Script(0, "#ETIQUETTES="), (std::vector<std::string>{"25", "26", "27", "28", "29"}));
   EXPECT_EQ(Script(0, "#VALEURS=#2 "),
-            (std::vector<std::string>{"8249", "2596", "2366", "2123", "1865"}));
+            (std::vector<std::string>{"8256", "2603", "2373", "2130", "1872"}));
   // Budgets: the income tax left empty in the company's totals; the
   // contract's totals row holds no budget totals in cells 4 and 5.
   EXPECT_EQ(Annees(2, "45 000"), cinq);
-  EXPECT_TRUE(Rangee({"", " 225 000", " 0", " 75 000", "", " 241 370"}));
+  EXPECT_TRUE(Rangee({"", " 225 000", " 0", " 75 000", "", " 241 373"}));
   EXPECT_EQ(Script(1, "#VALEURS=#1 "),
-            (std::vector<std::string>{"45936", "45323", "45817", "46053", "45863"}));
+            (std::vector<std::string>{"45943", "45329", "45822", "46058", "45869"}));
   EXPECT_FALSE(Contient("Après retraits effectués"));
   EcritPdf("legal_form_garnier_bic_sale_budgets");
 }
@@ -99,28 +99,28 @@ TEST_F(GarnierBudgets, BicSaleStudy) {
 // sentence. The SELARL repays its loan's capital out of its cash (12 832 in
 // 2025), which stays negative every year: the vendor credit is never repaid
 // and the manager keeps her pay less what it adds to the household's tax
-// (15 237 a year, 137 133 as printed, the total rounded once: 357 866). The
+// (15 236 a year, 137 124 as printed, the total rounded once: 357 872). The
 // practice's 2025 budget: 120 000 less 45 000 of charges, 10 956.05 of
 // contributions (from 2025 her family allowances, basic pension and 0.30 %
 // for daily allowances on the single base, her fund on the income, the
 // training contribution of 0.25 % of the ceiling: worked
 // in the engine's tests), 2 000 of Madelin and CSG and CRDS of 9.7 % of the
-// single base its contributions stand on, (67 000 + 10 956.05) x 0.74 =
-// 57 687.48 (5 595.69): 56 448; its sums 516 997 of cash, 159 336 of tax
-// (17 436 in 2025: what its profit adds to the household's), 357 661 left
-// (the producer's total, rounded once).
+// single base its contributions stand on, the training contribution left
+// out, (67 000 + 10 956.05 - 117.75) x 0.74 = 57 600.34 (5 587.23): 56 457;
+// its nine years' tax 159 351 (17 438 in 2025: what its profit adds to the
+// household's), 357 718 left (the producer's total, rounded once).
 TEST_F(GarnierBudgets, SelarlSaleStudy) {
   Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt", "1971");
   EXPECT_EQ(Annees(2, "55 000").size(), 9u);
-  EXPECT_EQ(Annees(2, "56 448").size(), 2u);  // the practice's budget, 2025, and its comparison
+  EXPECT_EQ(Annees(2, "56 457").size(), 2u);  // the practice's budget, 2025, and its comparison
   // The practice's sums and the producer's available total; the company's
-  // income tax added up: 9 x 15 237 = 137 133.
-  EXPECT_TRUE(Rangee({"", "516 997", "159 336", "357 661"}));
-  EXPECT_TRUE(Rangee({"", " 495 000", " 0", " 0", "137 133", " 357 866"}));
+  // income tax added up: 9 x 15 236 = 137 124.
+  EXPECT_TRUE(Rangee({"", "517 069", "159 351", "357 718"}));
+  EXPECT_TRUE(Rangee({"", " 495 000", " 0", " 0", "137 124", " 357 872"}));
   ASSERT_EQ(trace.scripts.size(), 4u);
-  // 2033: the contract brings the company's 39 763 up to the practice's
-  // 57 847 of cash less 17 814 of tax.
-  EXPECT_EQ(Script(3, "#VALEURS=#2 ").back(), "40033");
+  // 2033: the contract brings the company's 39 764 up to the practice's
+  // 57 854 of cash less 17 815 of tax.
+  EXPECT_EQ(Script(3, "#VALEURS=#2 ").back(), "40039");
   EXPECT_TRUE(Note("le revenu disponible en société est toujours au minimum égal"));
   EcritPdf("legal_form_garnier_selarl_sale_budgets");
 }
@@ -130,14 +130,14 @@ TEST_F(GarnierBudgets, SelarlSaleStudy) {
 // Only the fittings' 10 000 of gain joins the SARL's result, 2 000 a year
 // (CGI art. 151 octies I b; the goodwill's is deferred): the same charges as
 // the sale's but no loan, no duties and 3 000 of set-up, 845 075 of cash
-// out in 2025, a result of 50 925 taxed 15 % x 42 500 + 25 % x 8 425 =
-// 8 481, its cash 46 444, its reserve the net profit 42 444. The shop's
-// five years leave 228 992 (45 936 in 2025, as in the sale), the manager
-// 166 370.
+// out in 2025, a result of 50 934 taxed 15 % x 42 500 + 25 % x 8 434 =
+// 8 483, its cash 46 450, its reserve the net profit 42 450. The shop's
+// five years leave 229 022 (45 943 in 2025, as in the sale), the manager
+// 166 373.
 TEST_F(GarnierBudgets, BicContributionStudy) {
   Etude("Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt", "1967");
-  EXPECT_TRUE(Rangee({"2025", "900 000", "845 075", "8 481", "46 444", "", "42 444"}));
-  EXPECT_TRUE(Rangee({" ", "228 992", "166 370"}));
+  EXPECT_TRUE(Rangee({"2025", "900 000", "845 066", "8 483", "46 450", "", "42 450"}));
+  EXPECT_TRUE(Rangee({" ", "229 022", "166 373"}));
   ASSERT_EQ(trace.scripts.size(), 3u);
   EXPECT_EQ(Script(2, "#ETIQUETTES="), (std::vector<std::string>{"2025", "2026", "2027", "2028"}));
   EcritPdf("legal_form_garnier_bic_contribution_budgets");

@@ -117,13 +117,13 @@ TEST_F(GarnierLegalForm, ContributionStudyConsequences) {
 // 1.335, less 12 % for the 12 quarters the basic pension misses of the full
 // rate, 1 % a quarter: 184.18 and 141.53), so 355.95 short: the producer
 // wrote the contributions and the saving. Pension amounts print rounded to
-// the euro, as the assessment's. The capital making up the gap: 12 689 for
-// 356.
+// the euro, as the assessment's. The capital making up the gap: 12 692 for
+// 356 (the exact gap, each year's CSG on its contributions' base).
 TEST_F(GarnierLegalForm, SaleStudyRetirement) {
   Etude("Timp_BicV_V2", "IMPBICV", "garnier_bic_sale.txt");
   EXPECT_EQ(CumulRetraites(), (std::vector<std::string>{"Cumul", "", "3730", "3374", "-356"}));
   EXPECT_TRUE(Paragraphe(" (voir page suivante)"));
-  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capital de 12 689 € qui lui "
+  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capital de 12 692 € qui lui "
                          "permettra de percevoir le revenu manquant de 356 €."));
   const std::string texte = testing::PdfTextLines(EcritPdf("legal_form_garnier_bic_sale_retirement"));
   for (const char* t : {"Régime de Base", "Régime Complémentaire", "Régime Supplémentaire",
@@ -148,11 +148,11 @@ TEST_F(GarnierLegalForm, SaleStudyRetirement) {
 // complementary 9 530.31 - 476.52 against 9 438.26 - 471.91, supplementary
 // 2 745.60 - 137.28 on both sides (each fund's reduction for leaving before
 // 65): 21 937 against 21 844, 93 short, which the contract's saving makes up
-// (3 122 of capital). Never a table of zeros for a person who contributes.
+// (3 129 of capital). Never a table of zeros for a person who contributes.
 TEST_F(GarnierLegalForm, SelarlSaleStudyRetirement) {
   Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt");
   EXPECT_EQ(CumulRetraites(), (std::vector<std::string>{"Cumul", "", "21937", "21844", "-93"}));
-  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capital de 3 122 € qui lui "
+  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capital de 3 129 € qui lui "
                          "permettra de percevoir le revenu manquant de 93 €."));
   EXPECT_TRUE(Contient("Détail des cotisations retraite"));
 }
@@ -190,20 +190,20 @@ std::vector<std::vector<std::string>> AnneesAnnexe(const testing::TraceEnregistr
 // allowances, basic pension and 0.30 % for daily allowances on the single
 // base from 2025, and the training contribution of 0.25 % of the ceiling) +
 // Madelin 2 000 + CSG deductible 6.8 % of the single base its contributions
-// stand on, (67 000 + 10 956.05) x 0.74 = 57 687.48, 3 922.75: 61 879, a
-// profit of 58 121; it adds 17 436 to the household's tax (Michel's 60 000
-// on two parts taxed 4 208 alone); the budget adds 2.9 % of non-deductible
-// CSG and CRDS, 1 672.94: 63 552, cash 56 448, 39 012 left after tax (to a
-// euro of rounding).
+// stand on, 57 600.35 (the training contribution left out), 3 916.82:
+// 61 873, a profit of 58 127; it adds 17 438 to the household's tax
+// (Michel's 60 000 on two parts taxed 4 208 alone); the budget adds 2.9 %
+// of non-deductible CSG and CRDS, 1 670.41: 63 543, cash 56 457, 39 019
+// left after tax (to a euro of rounding).
 TEST_F(GarnierLegalForm, SelarlSaleStudyAnnexes) {
   Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt");
   EXPECT_TRUE(Contient("(BNC ou BIC) - Détail des calculs"));
   EXPECT_TRUE(Contient("(SELARL ou SARL) - Détail des calculs"));
   const auto calculs = AnneesAnnexe(trace, "Annexe : BNC ou BIC", 12);
   ASSERT_EQ(calculs.size(), 9u);
-  EXPECT_EQ(calculs[0], (std::vector<std::string>{"2025", "120 000", "61 879", "58 121", "",
-                                                  "58 121", "17 436", "", "120 000", "63 552",
-                                                  "56 448", "39 012"}));
+  EXPECT_EQ(calculs[0], (std::vector<std::string>{"2025", "120 000", "61 873", "58 127", "",
+                                                  "58 127", "17 438", "", "120 000", "63 543",
+                                                  "56 457", "39 019"}));
   // The results' nine years, then the social charges' nine.
   const auto resultats = AnneesAnnexe(trace, "Annexe : SELARL ou SARL", 16);
   ASSERT_EQ(resultats.size(), 18u);
@@ -222,26 +222,27 @@ TEST_F(GarnierLegalForm, BicContributionStudyAnnexes) {
   Etude("Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt");
   const auto sociales = trace.CellulesDuChapitre("FMG/16,1,16", "Annexe : BIC");
   ASSERT_EQ(sociales.size(), 1u);
-  // 19 629 + 20 290 + 19 759 + 19 507 + 19 709 (the rows, rounded; 98 894
-  // their sum): from 2025 on the single base, B = 0.74 x (60 000 + the
+  // The five rows' total, 98 900 (each row's CSG on its contributions'
+  // base): from 2025 on the single base, B = 0.74 x (60 000 + the
   // contributions but the training's) = 58 838.17, the basic pension
   // 17.87 % of the 47 100 ceiling and 0.72 % of B, 8 840.40; the family
   // allowances 3.1 % x B x (B - 1.1 x 47 100) / (0.3 x 47 100) = 907.24,
   // the rate unrounded (CSS D613-1).
-  EXPECT_EQ(sociales[0].back(), " 98 894");  // as the producer pads it
+  EXPECT_EQ(sociales[0].back(), " 98 900");  // as the producer pads it
   const auto cumul = AnneesAnnexe(trace, "Annexe : SARL", 15);
   ASSERT_EQ(cumul.size(), 10u);  // the results, then the charges
   // The manager's 2025: 16 236 of contributions on his single base (16 156
   // with the basic pension at 17.75 %), CSG 6.8 % and 2.9 % of (47 000 +
-  // 16 236) x 0.74 = 46 794.64: 3 182 and 1 357. The non-deductible CSG
+  // 16 236 - 117.75 of training) x 0.74 = 46 707.51: 3 176 and 1 355. The
+  // non-deductible CSG
   // stands among the common charges, before the first gap, so each total
   // adds up over the columns before it: the operating total (2) 777 300 +
-  // 45 000 + 16 236 + 2 000 + 3 182 + 1 357 + 6 000 of depreciation =
-  // 851 075; the cash total (3) the common charges alone (no loan),
-  // 851 075 - 6 000 = 845 075.
+  // 45 000 + 16 236 + 2 000 + 3 176 + 1 355 + 6 000 of depreciation =
+  // 851 066 to a euro of rounding; the cash total (3) the common charges
+  // alone (no loan), 851 066 - 6 000 = 845 066.
   EXPECT_EQ(cumul[5], (std::vector<std::string>{"2025", "777 300", "45 000", "16 236", "2 000", "",
-                                                "3 182", "1 357", "", "6 000", "851 075", "", "",
-                                                "", "845 075"}));
+                                                "3 176", "1 355", "", "6 000", "851 066", "", "",
+                                                "", "845 066"}));
 }
 
 }  // namespace

@@ -65,73 +65,68 @@ class GarnierTaxAssessment : public testing::LegalFormHarness {
 // income adds to the household's (a couple, two parts; the 2025 incomes on
 // the 2026 scale: 11 % from 11 600, 30 % from 29 579, CGI 197 I 1). The
 // shop: Isabelle's 55 000 of practice profit stays in the return, taxed
-// 2 x 11 % x (27 500 - 11 600) = 3 498 alone; with the shop's 58 366 of 2025
-// profit (its contributions on the single base, the basic pension 17.87 %
-// up to the ceiling) 2 x (1 977.69 + 30 % x (56 683 - 29 579)) = 20 218:
-// 16 720, 83 328 over the five years (the family allowances' rate, between
-// 1.1 and 1.4 ceilings, unrounded). The SARL's manager: 45 000 of pay
-// with the non-deductible CSG, less 10 %, adds 11 726; with the SARL's
-// corporate tax 15 % of its result (4 961 in the sale, 8 481 in the
-// contribution, whose result takes the fittings' gain by fifths), each tax
-// in whole euros before they are added: 93 968 and 106 334. The practice:
-// Michel's 60 000 stays, taxed 4 208 alone; her 58 121 of 2025 profit (the
-// training contribution of 0.25 % of the ceiling among its charges) adds
-// 17 436, 159 336 over nine years; her pay as manager adds 15 237, with the
-// SELARL's corporate tax 140 446 after the sale (143 138 after the
-// contribution). Each sale counts what the household owns at the end: the
-// incomes, the contract's savings, the proceeds kept off the contract, the
-// vendor credit still owed to it and the company's cash less its debts
-// (that credit and its loan). The shop's sale: 241 370 + 98 389 + 26 379 of
-// securities + 21 310 of credit + (17 199 - 21 310 - 62 954 of loan) =
-// 320 383 against the shop's 228 992, 91 391 ahead; the practice's:
-// 360 058 (357 866 of the manager's and 2 192 drawn from the contract) +
-// 22 533 + 46 840 kept + 14 610 of credit + (-42 328 of shortfall -
-// 14 610) = 387 103 against 357 661, 29 442 ahead.
+// 2 x 11 % x (27 500 - 11 600) = 3 498 alone; the shop's profit bears its
+// contributions and its CSG and CRDS on the one base of the 2025 reform
+// (income and contributions, the training contribution left out, less
+// 26 %): 83 335 over the five years. The SARL's manager: his pay with the
+// non-deductible CSG, less 10 %, with the SARL's corporate tax 15 % of its
+// result (the loan's exact monthly interest among its charges; the
+// contribution's result takes the fittings' gain by fifths), each tax in
+// whole euros before they are added: 93 976 and 106 341. The practice:
+// Michel's 60 000 stays, taxed 4 208 alone; her profit on the one base
+// adds 159 351 over nine years; her pay as manager with the SELARL's
+// corporate tax 140 451 after the sale (143 141 after the contribution).
+// Each sale counts what the household owns at the end: the incomes, the
+// contract's savings (compounded exact), the proceeds kept off the
+// contract, the vendor credit still owed to it and the company's cash less
+// its debts as printed: the shop's sale 320 420 against the shop's
+// 229 022, 91 398 ahead; the practice's 387 169 against 357 718, 29 451
+// ahead.
 const EtudeGarnier kEtudes[] = {
     {"Timp_Bic_V2",
      "IMPBIC",
      "garnier_bic_contribution.txt",
-     {"83 328", "106 334", "23 006"},
+     {"83 335", "106 341", "23 006"},
      "",
      ""},
     {"Timp_BicV_V2",
      "IMPBICV",
      "garnier_bic_sale.txt",
-     {"83 328", "93 968", "10 640"},
-     "320 383 €",
-     "91 391 €"},
+     {"83 335", "93 976", "10 641"},
+     "320 420 €",
+     "91 398 €"},
     {"Timp_Sel2_V2",
      "IMPSELARL2",
      "garnier_selarl_contribution.txt",
-     {"159 336", "143 138", "-16 198"},
+     {"159 351", "143 141", "-16 210"},
      "",
      ""},
-    // The company route costs 18 890 less over the study.
+    // The company route costs 18 900 less over the study.
     {"Timp_Sel_V2",
      "IMPSELARL",
      "garnier_selarl_sale.txt",
-     {"159 336", "140 446", "-18 890"},
-     "387 103 €",
-     "29 442 €"},
-    {"Timp_Bic", "IMPBIC", "garnier_bic_contribution.txt", {"83 328", "106 334", "23 006"}, "", ""},
+     {"159 351", "140 451", "-18 900"},
+     "387 169 €",
+     "29 451 €"},
+    {"Timp_Bic", "IMPBIC", "garnier_bic_contribution.txt", {"83 335", "106 341", "23 006"}, "", ""},
     {"Timp_BicV",
      "IMPBICV",
      "garnier_bic_sale.txt",
-     {"83 328", "93 968", "10 640"},
-     "320 383 €",
-     "91 391 €"},
+     {"83 335", "93 976", "10 641"},
+     "320 420 €",
+     "91 398 €"},
     {"Timp_Sel2",
      "IMPSELARL2",
      "garnier_selarl_contribution.txt",
-     {"159 336", "143 138", "-16 198"},
+     {"159 351", "143 141", "-16 210"},
      "",
      ""},
     {"Timp_Sel",
      "IMPSELARL",
      "garnier_selarl_sale.txt",
-     {"159 336", "140 446", "-18 890"},
-     "387 103 €",
-     "29 442 €"},
+     {"159 351", "140 451", "-18 900"},
+     "387 169 €",
+     "29 451 €"},
 };
 
 TEST_F(GarnierTaxAssessment, TotalsAndAssessmentWorkedFromTheProducersRows) {
@@ -145,10 +140,10 @@ TEST_F(GarnierTaxAssessment, TotalsAndAssessmentWorkedFromTheProducersRows) {
   }
 }
 
-// The BIC contribution: its income of 166 370 in the SARL and 228 992 in
+// The BIC contribution: its income of 166 373 in the SARL and 229 022 in
 // BIC (each taxed as its income adds to the household's), the reserves of
-// 228 114 (each year the smaller of its cash and its net profit: 2025 keeps
-// its net profit 42 444) and the goodwill's deferred gain of 170 000 (CGI
+// 228 147 (each year the smaller of its cash and its net profit)
+// and the goodwill's deferred gain of 170 000 (CGI
 // art. 151 octies I a); no tax at the contribution. The cessation tax is
 // the producer's cell 3, empty here (no corporate tax on the profits); cell
 // 5 holds the fittings' 10 000 spread, the gain shares, not a tax. The
@@ -164,10 +159,10 @@ TEST_F(GarnierTaxAssessment, BicContributionAssessmentRows) {
     if (l.descripteur == "L2/100,45/g,c" || l.descripteur == "L1/100,45/g,c")
       lignes.push_back(l.cellules.at(0).substr(0, 20) + "=" + SupprimeBlancs(l.cellules.at(1), 3));
   EXPECT_EQ(lignes, (std::vector<std::string>{
-                        "Cumul des revenus di=228 992 €",
+                        "Cumul des revenus di=229 022 €",
                         "Retraite estimée=3 730 €",
-                        "Cumul des revenus di=166 370 €",
-                        "Réserves restant à d=228 114 €",
+                        "Cumul des revenus di=166 373 €",
+                        "Réserves restant à d=228 147 €",
                         "Retraite estimée=3 374 €",
                         "Impôts payés sur les=",
                         "au moment de la cess=",
@@ -187,8 +182,8 @@ TEST_F(GarnierTaxAssessment, ContributionStudiesToPdf) {
     const char* pdf;
     const char* total;   // the tax comparison's gap
     const char* revenu;  // the company's cumulated income
-  } cas[] = {{&kEtudes[0], "legal_form_garnier_bic_contribution_whole", "23 006", "166 370"},
-             {&kEtudes[2], "legal_form_garnier_selarl_contribution", "-16 198", "357 866"}};
+  } cas[] = {{&kEtudes[0], "legal_form_garnier_bic_contribution_whole", "23 006", "166 373"},
+             {&kEtudes[2], "legal_form_garnier_selarl_contribution", "-16 210", "357 872"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pdf);
     Imprime(*c.etude);

@@ -422,9 +422,14 @@ TEST_F(Retirement, TheContributionStudiesOfTheTradingBusinessPrintThePensionsAlo
     EXPECT_FALSE(Contient("Détail des cotisations retraite"));
     EXPECT_FALSE(Contient("Cotisation à investir"));
     EXPECT_FALSE(Paragraphe("Dans le cas où"));
-    EXPECT_EQ(trace.paragraphes.back(),
+    ASSERT_GE(trace.paragraphes.size(), 2u);
+    EXPECT_EQ(trace.paragraphes[trace.paragraphes.size() - 2],
               "L'exploitation en SARL peut avoir pour conséquence une diminution de la pension de "
               "retraite lorsque la rémunération de la gérance de la SARL est inférieur au BIC.");
+    // The trader's pensions stand on the study's incomes: the page says so.
+    EXPECT_EQ(trace.paragraphes.back(),
+              "Les pensions sont calculées sur les revenus des années de l'étude et sur les seuls "
+              "droits antérieurs enregistrés dans le dossier.");
   }
 }
 

@@ -286,15 +286,14 @@ TEST_F(RetirementPlans, AccountTableTotalsAndParameterLines) {
                   "1 500 euros, le montant réel de la cotisation Madelin n'est plus que de "
                   "3 500 euros."));
 
-  // The PERP: first payment line, and the net yield only when it differs
-  // from the gross at two decimals of the fraction (3.60 % and 3.55 % do
-  // not: both are 0.04).
+  // The PERP: first payment line, and its yield alone: the plan bears no
+  // yearly levies and its account grows at that yield, whatever net yield
+  // the row carries.
   struct Cas {
     const char* brut;
     const char* net;
     const char* ligne;
-  } cas[] = {{"0.036", "0.0355", "3,60 %"},
-             {"0.035", "0.025", "3,50 %, soit 2,50 % net de prélèvements sociaux"}};
+  } cas[] = {{"0.036", "0.0355", "3,60 %"}, {"0.035", "0.025", "3,50 %"}};
   for (const Cas& c : cas) {
     Chapitre<Timp_SimPERP_V2>(
         6, {std::string("IWPARAMPERP1|1||5000,0.04,0.02,") + c.brut +

@@ -195,7 +195,7 @@ TEST_F(WealthReviewReports, DocumentsToPrepare) {
       {6, "Carte nationale d'identité en cours de validité."},
       {6, "Avis d'imposition"},
       {9, "2042 -> IRPP"},
-      {9, "2044 -> revenus Fonciers + IFI(2042K)"},
+      {9, "2044 -> revenus fonciers ; 2042-IFI -> IFI"},  // the wealth tax has its own return
       {9, "2072 -> SCI"},
       {9, "Autres d\xE9" "clarations s'il y a lieu."},
       {6, "Offre de prêt + tableaux d'amortissement des emprunts."},

@@ -54,14 +54,14 @@ TEST_F(OlderTakeoverShop, GarnierShopAgainstItsGolden) {
   EXPECT_TRUE(Ecrit("Rémunération de 2023"));
   EXPECT_TRUE(Ecrit("Abattement de 300 000"));
   EXPECT_TRUE(Ecrit("292 374"));
-  // 2025's gross profit 37 831 (no duties under the close-relative
+  // 2025's gross profit 37 837 (no duties under the close-relative
   // allowance; contributions and CSG on one single base, the family
   // allowances' rate unrounded), no mark-up: the
   // taxable profit is the same.
   const std::vector<std::string> l = LigneBIC("2025");
   ASSERT_EQ(l.size(), 12u);
   EXPECT_EQ(l[4], "");
-  EXPECT_NE(l[5].find("37 831"), std::string::npos) << l[5];
+  EXPECT_NE(l[5].find("37 837"), std::string::npos) << l[5];
   testing::CompareAvecGolden(std::string(kGoldenReprEIAncien) +
                                  "older_garnier_takeover_shop.pages.txt",
                              Pages());

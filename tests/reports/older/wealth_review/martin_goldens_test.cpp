@@ -374,7 +374,9 @@ TEST_F(MartinGoldens, Retirement) {
   // household.
   for (const std::string* pages : {&actuel, &ancien}) {
     EXPECT_TRUE(Contient(*pages, "Préambule")) << *pages;
-    EXPECT_FALSE(Contient(*pages, "Cumul des régimes"));
+    // No career period is stored, but the rights of their professions are:
+    // the career is shown from them.
+    EXPECT_TRUE(Contient(*pages, "Cumul des régimes"));
     for (const char* montant : {"| 34 000\n", "| 26 000\n", "| 60 000\n"})
       EXPECT_TRUE(Contient(*pages, montant)) << montant;
   }
