@@ -1097,6 +1097,34 @@ bool ZeroOuBlanc(std::string_view t) {
   return true;
 }
 
+bool AChiffre(std::string_view t) {
+  return std::any_of(t.begin(), t.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+// A cell as the rules over a whole table read it: where it starts and ends
+// across its row, mm, and its text, in the table's own store.
+struct Case {
+  int a, b;
+  std::string_view texte;
+};
+
+// Row r's cells. A long table is read one row at a time: its rows are
+// never all written out at once.
+void LitCases(const TTableau& t, int r, std::vector<Case>& cases) {
+  cases.clear();
+  const TLigne& l = t.Lignes[static_cast<size_t>(r)];
+  const std::vector<TColonne>& cellules = l.Modele ? *l.Modele : l.Cellules;
+  LecteurPropres propres(l.Propres);
+  const int n = t.NombreCellules(r);
+  int x = 0;
+  for (int i = 0; i < n; ++i) {
+    const TColonne& c = cellules[static_cast<size_t>(i)];
+    const std::string_view texte = l.Modele ? propres.Suivante().texte : std::string_view(c.Texte);
+    cases.push_back({x, x + c.Largeur, texte});
+    x += c.Largeur;
+  }
+}
+
 // The first row under the headings: heading rows come first, and a band
 // drawn as a heading between the rows (a heading row seen after the first
 // one is kept as a row) or a row with a figure ends them.
@@ -1105,12 +1133,12 @@ int PremierCorps(const TTableau& t) {
   bool entete = false;
   for (int r = 0; r <= derniere; ++r) entete = entete || t.Lignes[static_cast<size_t>(r)].Type == "T1";
   if (!entete) return 0;
+  std::vector<Case> cases;
   for (int r = 0; r <= derniere; ++r) {
     if (r > t.IndexTitre || Commence(t.Lignes[static_cast<size_t>(r)].Type, 'F')) return r;
-    for (int i = 1; i < t.NombreCellules(r); ++i) {
-      const std::string c = t.TexteCellule(r, i);
-      if (std::any_of(c.begin(), c.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) return r;
-    }
+    LitCases(t, r, cases);
+    for (size_t i = 1; i < cases.size(); ++i)
+      if (AChiffre(cases[i].texte)) return r;
   }
   return derniere + 1;
 }
@@ -1122,20 +1150,22 @@ bool TTableau::NeDitRien() const {
   const int corps = PremierCorps(*this);
   bool colonnes = false;
   bool ligne = false;
+  std::vector<Case> cases;
   for (int r = 0; r <= derniere; ++r) {
     const std::string& type = Lignes[static_cast<size_t>(r)].Type;
-    const int n = NombreCellules(r);
+    LitCases(*this, r, cases);
+    const size_t n = cases.size();
     int textes = 0;
-    for (int i = 0; i < n; ++i) textes += Blanc(TexteCellule(r, i)) ? 0 : 1;
+    for (const Case& c : cases) textes += Blanc(c.texte) ? 0 : 1;
     if (Commence(type, 'F')) {
-      for (int i = 1; i < n; ++i)
-        if (!ZeroOuBlanc(TexteCellule(r, i))) return false;
+      for (size_t i = 1; i < n; ++i)
+        if (!ZeroOuBlanc(cases[i].texte)) return false;
     } else if (r < corps || type == "S1") {
       colonnes = colonnes || textes >= 2;
     } else {
       if (n == 1 && textes == 1) return false;
-      for (int i = 1; i < n; ++i)
-        if (!Blanc(TexteCellule(r, i))) return false;
+      for (size_t i = 1; i < n; ++i)
+        if (!Blanc(cases[i].texte)) return false;
       ligne = ligne || (n >= 2 && textes == 1);
     }
   }
@@ -1147,19 +1177,7 @@ void TTableau::EnleveColonnesVides() {
   const int premierCorps = PremierCorps(*this);
   if (premierCorps == 0) return;
   const auto type = [&](int r) -> const std::string& { return Lignes[static_cast<size_t>(r)].Type; };
-  struct Case {
-    int a, b;
-    std::string texte;
-  };
-  std::vector<std::vector<Case>> cases(static_cast<size_t>(derniere + 1));
-  for (int r = 0; r <= derniere; ++r) {
-    int x = 0;
-    for (int i = 0; i < NombreCellules(r); ++i) {
-      const int w = LargeurCellule(r, i);
-      cases[static_cast<size_t>(r)].push_back({x, x + w, TexteCellule(r, i)});
-      x += w;
-    }
-  }
+  std::vector<Case> cases;  // the row being read
   // The headings: those over the first row (the rows given as headings up
   // to the first with a figure other than a year heading its columns),
   // sub-headings, and a heading repeated between the rows, which prints as
@@ -1172,34 +1190,52 @@ void TTableau::EnleveColonnesVides() {
   };
   int tete = 0;
   for (; tete <= std::min(IndexTitre, derniere) && !Commence(type(tete), 'F'); ++tete) {
+    LitCases(*this, tete, cases);
     bool chiffre = false;
-    for (size_t i = 1; i < cases[static_cast<size_t>(tete)].size(); ++i) {
-      const std::string& t = cases[static_cast<size_t>(tete)][i].texte;
-      chiffre = chiffre || (std::any_of(t.begin(), t.end(), [](char ch) { return ch >= '0' && ch <= '9'; }) && !annee(t));
-    }
+    for (size_t i = 1; i < cases.size(); ++i) chiffre = chiffre || (AChiffre(cases[i].texte) && !annee(cases[i].texte));
     if (chiffre) break;
   }
-  std::vector<bool> entetes(cases.size());
-  for (int r = 0; r <= derniere; ++r)
-    entetes[static_cast<size_t>(r)] =
-        !Commence(type(r), 'F') && (r < std::max(premierCorps, tete) || type(r) == "S1");
-  const auto repete = [&](int r) {
-    bool texte = false;
-    for (const Case& c : cases[static_cast<size_t>(r)]) {
-      if (Blanc(c.texte)) continue;
-      texte = true;
-      bool vu = false;
-      for (int h = 0; h < r && !vu; ++h)
-        if (entetes[static_cast<size_t>(h)])
-          for (const Case& t : cases[static_cast<size_t>(h)])
-            vu = vu || (t.a == c.a && t.b == c.b && t.texte == c.texte);
-      if (!vu) return false;
-    }
-    return texte;
+  // The heading rows with their cells, in their order: a table has few,
+  // while its other rows are only ever read one at a time.
+  struct Tete {
+    int ligne;
+    std::vector<Case> cases;
   };
-  for (int r = 0; r <= derniere; ++r)
-    if (!entetes[static_cast<size_t>(r)] && !Commence(type(r), 'F') && repete(r))
+  std::vector<Tete> tetes;
+  std::vector<bool> entetes(static_cast<size_t>(derniere + 1));
+  {
+    // The headings' cells seen so far: a row made of them alone repeats the
+    // headings.
+    std::vector<Case> vues;
+    const auto vue = [&](const Case& c) {
+      return std::any_of(vues.begin(), vues.end(),
+                         [&](const Case& t) { return t.a == c.a && t.b == c.b && t.texte == c.texte; });
+    };
+    for (int r = 0; r <= derniere; ++r) {
+      if (Commence(type(r), 'F')) continue;
+      const bool donnee = r < std::max(premierCorps, tete) || type(r) == "S1";
+      LitCases(*this, r, cases);
+      bool entete = donnee;
+      if (!entete) {
+        bool texte = false, toutes = true;
+        for (const Case& c : cases) {
+          if (Blanc(c.texte)) continue;
+          texte = true;
+          if (!vue(c)) {
+            toutes = false;
+            break;
+          }
+        }
+        entete = texte && toutes;
+      }
+      if (!entete) continue;
       entetes[static_cast<size_t>(r)] = true;
+      if (donnee)
+        for (const Case& c : cases)
+          if (!Blanc(c.texte) && !vue(c)) vues.push_back(c);
+      tetes.push_back({r, cases});
+    }
+  }
   const auto estEntete = [&](int r) { return static_cast<bool>(entetes[static_cast<size_t>(r)]); };
   // Rows drawn with their own widths may miss the headings' edges by a
   // millimetre or two: a cell within that of a column is under it.
@@ -1210,40 +1246,42 @@ void TTableau::EnleveColonnesVides() {
 
   // A total drawn as a row ("Total actif") adds up nothing in a column of
   // blanks: its "0" or "0,0 %" there is no figure.
-  const auto total = [&](int r) {
-    if (cases[static_cast<size_t>(r)].empty()) return false;
-    std::string t = cases[static_cast<size_t>(r)][0].texte;
-    t.erase(0, std::min(t.size(), t.find_first_not_of(' ')));
+  const auto total = [](const std::vector<Case>& e) {
+    if (e.empty()) return false;
+    std::string_view t = e[0].texte;
+    t.remove_prefix(std::min(t.size(), t.find_first_not_of(' ')));
     return MetEnMajuscules(t.substr(0, 5)) == "TOTAL" || MetEnMajuscules(t.substr(0, 10)) == "SOUS-TOTAL";
   };
   // Each column a heading names, from the table's second on.
   std::vector<std::pair<int, int>> titres;
-  for (int r = 0; r <= derniere; ++r) {
-    if (!estEntete(r)) continue;
-    for (const Case& c : cases[static_cast<size_t>(r)])
+  for (const Tete& t : tetes)
+    for (const Case& c : t.cases)
       if (c.a >= kJeu && c.b > c.a && !Blanc(c.texte)) titres.emplace_back(c.a, c.b);
-  }
   std::sort(titres.begin(), titres.end());
   titres.erase(std::unique(titres.begin(), titres.end()), titres.end());
 
-  std::vector<std::pair<int, int>> vides;
-  for (const auto& [a, b] : titres) {
-    bool garde = false;
-    bool dessous = false;
-    for (int r = 0; r <= derniere && !garde; ++r) {
-      const bool entete = estEntete(r), pied = Commence(type(r), 'F') || total(r);
-      // A heading row found among the rows by its figure is none.
-      const bool teteSure = r < premierCorps;
-      for (const Case& c : cases[static_cast<size_t>(r)]) {
+  // The rows read once for all the columns: a column is kept by the first
+  // cell that fills it, and the reading ends once every column is kept.
+  std::vector<char> gardes(titres.size()), lignesDessous(titres.size());
+  size_t restent = titres.size();
+  for (int r = 0; r <= derniere && restent > 0; ++r) {
+    LitCases(*this, r, cases);
+    const bool entete = estEntete(r), pied = Commence(type(r), 'F') || (!entete && total(cases));
+    // A heading row found among the rows by its figure is none.
+    const bool teteSure = r < premierCorps;
+    for (size_t k = 0; k < titres.size(); ++k) {
+      if (gardes[k]) continue;
+      const auto [a, b] = titres[k];
+      bool garde = false;
+      for (const Case& c : cases) {
         if (!chevauche(c, a, b)) continue;
         if (entete) {
           // A heading over this column and others shrinks; one across its
           // edge leaves no column to take out.
           if (!Blanc(c.texte) && !dans(c, a, b) && !couvre(c, a, b)) garde = true;
-          const bool chiffre = std::any_of(c.texte.begin(), c.texte.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-          if (!teteSure && chiffre && dans(c, a, b)) garde = true;
+          if (!teteSure && AChiffre(c.texte) && dans(c, a, b)) garde = true;
         } else if (dans(c, a, b)) {
-          dessous = dessous || !pied;
+          lignesDessous[k] = lignesDessous[k] || !pied;
           garde = garde || (pied ? !ZeroOuBlanc(c.texte) : !Blanc(c.texte));
         } else if (!Blanc(c.texte)) {
           // A text across the column's edge, or over it and others but a
@@ -1251,15 +1289,22 @@ void TTableau::EnleveColonnesVides() {
           garde = garde || !couvre(c, a, b) || c.a >= kJeu;
         }
       }
+      if (garde) {
+        gardes[k] = true;
+        --restent;
+      }
     }
-    if (!garde && dessous) vides.emplace_back(a, b);
   }
+  std::vector<std::pair<int, int>> vides;
+  for (size_t k = 0; k < titres.size(); ++k)
+    if (!gardes[k] && lignesDessous[k]) vides.push_back(titres[k]);
+  if (vides.empty()) return;
   // A heading over several columns keeps, of those that go, the widest
   // until its longest word holds on what is left of it.
-  for (int r = 0; r <= derniere; ++r) {
-    if (!estEntete(r)) continue;
-    for (size_t i = 0; i < cases[static_cast<size_t>(r)].size(); ++i) {
-      const Case& g = cases[static_cast<size_t>(r)][i];
+  for (const Tete& h : tetes) {
+    const int r = h.ligne;
+    for (size_t i = 0; i < h.cases.size(); ++i) {
+      const Case& g = h.cases[i];
       if (Blanc(g.texte) || g.b <= g.a) continue;
       const auto sous = [&](const std::pair<int, int>& t) {
         return t.first >= g.a - kJeu && t.second <= g.b + kJeu && (t.first > g.a + kJeu || t.second < g.b - kJeu);
@@ -1295,7 +1340,7 @@ void TTableau::EnleveColonnesVides() {
         // and the share it takes of the room they leave.
         std::vector<std::pair<int, int>> toutes = vides;
         std::sort(toutes.begin(), toutes.end());
-        const int largeur = cases[static_cast<size_t>(r)].back().b;
+        const int largeur = h.cases.back().b;
         int enleve = 0;
         fin = 0;
         for (const auto& [a, b] : toutes) {
@@ -1329,13 +1374,12 @@ void TTableau::EnleveColonnesVides() {
   vides = std::move(fusionnes);
   if (vides.empty()) return;
 
-  // What each row loses: its cells under the columns left out, or the
-  // columns' own place where a cell runs over them.
-  std::vector<std::vector<std::pair<int, int>>> enleves(cases.size());
-  for (size_t r = 0; r < cases.size(); ++r) {
-    const std::vector<Case>& e = cases[r];
-    if (e.empty()) continue;
-    std::vector<std::pair<int, int>> v;
+  // What a row loses: its cells under the columns left out, or the columns'
+  // own place where a cell runs over them; and how wide that is.
+  std::vector<std::pair<int, int>> v, enleves;
+  const auto perd = [&](const std::vector<Case>& e) {
+    v.clear();
+    enleves.clear();
     for (const auto& [a, b] : vides) {
       int de = b, jusqua = a;
       for (const Case& c : e)
@@ -1347,36 +1391,46 @@ void TTableau::EnleveColonnesVides() {
     }
     std::sort(v.begin(), v.end());
     for (const auto& x : v) {
-      if (!enleves[r].empty() && x.first <= enleves[r].back().second)
-        enleves[r].back().second = std::max(enleves[r].back().second, x.second);
+      if (!enleves.empty() && x.first <= enleves.back().second)
+        enleves.back().second = std::max(enleves.back().second, x.second);
       else
-        enleves[r].push_back(x);
+        enleves.push_back(x);
     }
     int enleve = 0;
     const int w = e.back().b;
-    for (const auto& [a, b] : enleves[r]) enleve += std::max(0, std::min(b, w) - std::min(a, w));
-    if (enleve > 0 && enleve >= w) return;
-  }
+    for (const auto& [a, b] : enleves) enleve += std::max(0, std::min(b, w) - std::min(a, w));
+    return enleve;
+  };
+  // A row that would lose all its width keeps the table as it is.
   for (int r = 0; r <= derniere; ++r) {
-    const std::vector<Case>& e = cases[static_cast<size_t>(r)];
-    const std::vector<std::pair<int, int>>& v = enleves[static_cast<size_t>(r)];
-    if (e.empty()) continue;
-    const int w = e.back().b;
-    int enleve = 0;
-    for (const auto& [a, b] : v) enleve += std::max(0, std::min(b, w) - std::min(a, w));
+    LitCases(*this, r, cases);
+    if (cases.empty()) continue;
+    const int enleve = perd(cases);
+    if (enleve > 0 && enleve >= cases.back().b) return;
+  }
+  std::vector<std::pair<int, int>> bords;
+  for (int r = 0; r <= derniere; ++r) {
+    LitCases(*this, r, cases);
+    if (cases.empty()) continue;
+    const int enleve = perd(cases);
     if (enleve == 0) continue;
+    const int w = cases.back().b;
     // An edge's place once the columns are gone and the rest spread over
     // the row's width.
     const auto place = [&](int x) {
       int avant = 0;
-      for (const auto& [a, b] : v) avant += x >= b ? b - a : x > a ? x - a : 0;
+      for (const auto& [a, b] : enleves) avant += x >= b ? b - a : x > a ? x - a : 0;
       return static_cast<int>(std::lround(static_cast<double>(x - avant) * w / (w - enleve)));
     };
+    // The cells' texts point into the row about to change.
+    bords.clear();
+    for (const Case& c : cases) bords.emplace_back(c.a, c.b);
     TLigne& l = Modifiable(r);
     std::vector<TColonne> gardees;
-    for (size_t i = 0; i < e.size(); ++i) {
-      const int largeurCase = place(e[i].b) - place(e[i].a);
-      if (largeurCase <= 0 && e[i].b > e[i].a) continue;
+    for (size_t i = 0; i < bords.size(); ++i) {
+      const auto [a, b] = bords[i];
+      const int largeurCase = place(b) - place(a);
+      if (largeurCase <= 0 && b > a) continue;
       TColonne c = l.Cellules[i];
       c.Largeur = largeurCase;
       gardees.push_back(std::move(c));
