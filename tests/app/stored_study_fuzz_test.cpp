@@ -138,6 +138,7 @@ struct Resultat {
   // text of each, page after page.
   int pages = 0;
   std::string texte;
+  std::vector<std::string> lignes;  // the rows written, when not refused
 };
 
 // The text of every page, line after line, and the lines holding a figure
@@ -188,9 +189,9 @@ Resultat Collecte(const Etude& e, bool pages = false) {
   r.refuse = !ExecuteBranche(*branche, e.cle, "", cle, nullptr, cles, vue);
   for (const std::string& c : hote.Commands())
     if (c.rfind("ERREUR,", 0) == 0) r.erreurs.push_back(c);
-  if (!r.refuse)
-    for (const std::string& l : testing::LignesInterfa(cle))
-      if (std::regex_search(l, kAbsurde)) r.absurdes.push_back(l);
+  if (!r.refuse) r.lignes = testing::LignesInterfa(cle);
+  for (const std::string& l : r.lignes)
+    if (std::regex_search(l, kAbsurde)) r.absurdes.push_back(l);
   if (!r.refuse && pages) ImprimePages(r);
   SupprimeLignesInterfa(cle);
   ForgetFailedOutputs();
@@ -927,6 +928,114 @@ TEST_F(EtudesAbimees, ASeededShareOfTheCasesIsRefusedOrPrintsTheSoundPagesByCode
   EXPECT_GT(refuses, 30);
   EXPECT_GT(imprimes, 0);
   EXPECT_GT(omis, 0);
+}
+
+// The hostile sweep, run by hand (--gtest_also_run_disabled_tests): every
+// rule of the dossier's table, MARTIN's record damaged with each hostile
+// value of its kind, then the whole review and each of MARTIN's prints by
+// code (the projection of the dossier and one study of each kind). A
+// damaged value prints silently when a path takes it without a word and
+// writes other figures than the sound record's; an amount that is no
+// figure at all is left out as the preview warns, and checked against the
+// rows printed with 0. The counts go to the standard output.
+TEST_F(EtudesAbimees, DISABLED_HostileSweepOfTheDossiersRules) {
+  const std::vector<Champ> tables = ChampsDesTables();
+  std::vector<Etude> parCode = {{"IMPPROJECT", "010000011", "010000011"}};
+  std::set<std::string> genres;
+  for (const Etude& e : Etudes())
+    if (e.dossier.rfind("01000001", 0) == 0 && BrancheDe(e) != nullptr &&
+        genres.insert(CopyFrom(e.cle, 1, 8)).second)
+      parCode.push_back(e);
+  std::map<std::string, std::vector<std::string>> sains;
+  for (const Etude& e : parCode) sains[e.cle] = Collecte(e).lignes;
+  const Resultat revueSaine = Revue("010000011");
+  std::printf("paths: the review and %zu prints by code\n", parCode.size());
+  int cas = 0, refuses = 0, omis = 0, omisFaux = 0, sansEnregistrement = 0, admis = 0;
+  int silencieux = 0, inchanges = 0;
+  std::set<std::string> vus;
+  for (const Champ& c : tables) {
+    if (c.genre != "DOSSIER") continue;
+    std::string base;
+    int k = 0;
+    if (!vus.insert(Rang(c.champ, &base, &k) ? c.sorte + c.rubrique + base : c.Ligne()).second)
+      continue;
+    std::string cle;
+    const std::optional<ImageCle> record = EnregistrementDeMartin(c, &cle);
+    if (!record) {
+      ++sansEnregistrement;
+      std::printf("no record of MARTIN: %s\n", c.Ligne().c_str());
+      continue;
+    }
+    for (const Abime& a : Abimes(c)) {
+      std::vector<uint8_t> r = record->image;
+      if (c.nature == 'D') EcritDate(c, r, a.date);
+      else if (a.texte) std::memcpy(r.data() + c.offset, "1O0,5 ab", static_cast<size_t>(c.octets));
+      else Ecrit(c, r, a.x);
+      const double x = c.nature == 'D' ? 0 : Lit(c, r);
+      if (c.nature != 'D' && x >= c.minimum && x <= c.maximum) {
+        ++admis;
+        continue;
+      }
+      ++cas;
+      const bool omise = c.nature != 'D' && MontantCompte(x) != x;
+      EcritChampDossier(c, cle, *record, r);
+      if (omise) {
+        // As the preview warns: the rows as with 0.
+        ++omis;
+        std::vector<std::pair<std::string, Resultat>> res;
+        for (const Etude& e : parCode) res.emplace_back(e.cle, Collecte(e));
+        std::vector<uint8_t> zero = r;
+        Ecrit(c, zero, 0);
+        EcritChampDossier(c, cle, *record, zero);
+        for (const auto& [cleEtude, rr] : res) {
+          const Etude* e = nullptr;
+          for (const Etude& x2 : parCode)
+            if (x2.cle == cleEtude) e = &x2;
+          const Resultat avecZero = Collecte(*e);
+          if (rr.refuse || rr.lignes != avecZero.lignes) {
+            ++omisFaux;
+            std::printf("OMITTED NOT AS 0 %s = %s on %s\n", c.Ligne().c_str(), a.quoi.c_str(),
+                        e->nature.c_str());
+          }
+        }
+        EcritChampDossier(c, cle, *record, record->image);
+        continue;
+      }
+      bool tous = true;
+      const Resultat revue = Revue("010000011");
+      const auto juge = [&](const std::string& chemin, const Resultat& res, bool changees) {
+        if (res.refuse) {
+          if (res.erreurs.empty() || !Nomme(c, res.erreurs.front()))
+            std::printf("REFUSED WITHOUT NAMING %s = %s on %s: %s\n", c.Ligne().c_str(),
+                        a.quoi.c_str(), chemin.c_str(),
+                        res.erreurs.empty() ? "" : res.erreurs.front().c_str());
+          return;
+        }
+        tous = false;
+        if (!changees) {
+          ++inchanges;
+          return;
+        }
+        ++silencieux;
+        std::printf("SILENT %s = %s on %s\n", c.Ligne().c_str(), a.quoi.c_str(), chemin.c_str());
+      };
+      juge("the review", revue, revue.texte != revueSaine.texte);
+      for (const Etude& e : parCode) {
+        const Resultat res = Collecte(e);
+        juge(e.nature + " " + CleAffichee(e.cle), res, res.lignes != sains[e.cle]);
+      }
+      if (tous) ++refuses;
+      EcritChampDossier(c, cle, *record, record->image);
+    }
+  }
+  std::printf("rules without a record of MARTIN: %d; values its window admits: %d\n",
+              sansEnregistrement, admis);
+  std::printf("damaged values: %d; refused on every path: %d; left out as 0 (warned): %d, "
+              "of which not as 0: %d\n",
+              cas, refuses, omis, omisFaux);
+  std::printf("path runs printing silently with changed figures: %d; printing the sound "
+              "figures (the path reads no such value): %d\n",
+              silencieux, inchanges);
 }
 
 }  // namespace
