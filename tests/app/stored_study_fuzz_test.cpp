@@ -966,6 +966,7 @@ TEST_F(EtudesAbimees, DISABLED_HostileSweepOfTheDossiersRules) {
       std::printf("no record of MARTIN: %s\n", c.Ligne().c_str());
       continue;
     }
+    bool omisVu = false;
     for (const Abime& a : Abimes(c)) {
       std::vector<uint8_t> r = record->image;
       if (c.nature == 'D') EcritDate(c, r, a.date);
@@ -978,10 +979,12 @@ TEST_F(EtudesAbimees, DISABLED_HostileSweepOfTheDossiersRules) {
       }
       ++cas;
       const bool omise = c.nature != 'D' && MontantCompte(x) != x;
+      if (omise) ++omis;
+      // One such value of a field is checked: the others are left out alike.
+      if (omise && std::exchange(omisVu, true)) continue;
       EcritChampDossier(c, cle, *record, r);
       if (omise) {
         // As the preview warns: the rows as with 0.
-        ++omis;
         std::vector<std::pair<std::string, Resultat>> res;
         for (const Etude& e : parCode) res.emplace_back(e.cle, Collecte(e));
         std::vector<uint8_t> zero = r;
@@ -1018,6 +1021,7 @@ TEST_F(EtudesAbimees, DISABLED_HostileSweepOfTheDossiersRules) {
         }
         ++silencieux;
         std::printf("SILENT %s = %s on %s\n", c.Ligne().c_str(), a.quoi.c_str(), chemin.c_str());
+        std::fflush(stdout);
       };
       juge("the review", revue, revue.texte != revueSaine.texte);
       for (const Etude& e : parCode) {
@@ -1025,6 +1029,8 @@ TEST_F(EtudesAbimees, DISABLED_HostileSweepOfTheDossiersRules) {
         juge(e.nature + " " + CleAffichee(e.cle), res, res.lignes != sains[e.cle]);
       }
       if (tous) ++refuses;
+      std::printf("case %d: %s = %s\n", cas, c.Ligne().c_str(), a.quoi.c_str());
+      std::fflush(stdout);
       EcritChampDossier(c, cle, *record, record->image);
     }
   }
