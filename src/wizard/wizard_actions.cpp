@@ -76,7 +76,17 @@ void TForm1::ExecuteAction(const std::string& nomDonne) {
   ReglageNumerotation.Compteur = "0";
   DesactiveBoutonsEtapes(true);
 
-  auto prepareSortie = [this] {
+  // An amount that is not a number prints blank and drops out of every
+  // total: the adviser is told which record before reading the study, and
+  // before a file or a printer gets it unread.
+  const auto signaleMontantsNonFinis = [this] {
+    MontantsNonFinisSignales = true;
+    for (const std::string& ligne : MontantsNonFinisDuDossier(CopyFrom(CodeDossierCourant, 1, 8)))
+      Message(MessageKind::Warning, ligne + " : l'étude l'imprime vide et ses totaux l'omettent. "
+                                            "Corrigez-le dans le dossier.");
+  };
+  auto prepareSortie = [this, &signaleMontantsNonFinis] {
+    if (!MontantsNonFinisSignales) signaleMontantsNonFinis();
     (*this)["Animate1"].running = true;
     PrepareChapitres(2);
     (*this)["Panel18"].visible = true;
@@ -84,11 +94,7 @@ void TForm1::ExecuteAction(const std::string& nomDonne) {
   if (nom == "VISUALISATION") {
     (*this)["Animate1"].running = true;
     NettoieInterfa();
-    // An amount that is not a number prints blank and drops out of every
-    // total: the adviser is told which record before reading the study.
-    for (const std::string& ligne : MontantsNonFinisDuDossier(CopyFrom(CodeDossierCourant, 1, 8)))
-      Message(MessageKind::Warning, ligne + " : l'étude l'imprime vide et ses totaux l'omettent. "
-                                            "Corrigez-le dans le dossier.");
+    signaleMontantsNonFinis();
     PrepareChapitres(1);
     (*this)["Panel18"].visible = true;
     Visualise();

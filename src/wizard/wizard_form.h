@@ -236,6 +236,9 @@ class TForm1 : public FormModel {
   std::string GroupeSelectionne;
   // Print codes of the job without a report class, already reported.
   std::vector<std::string> CodesSignales;
+  // Whether the adviser was told this time which of the dossier's amounts
+  // print blank (each preview tells it; an output without one, once).
+  bool MontantsNonFinisSignales = false;
   // Where the form was left when it closed (the module's current folder).
   std::string RepertoireDepart;
   bool FenetreMaximisee = false;

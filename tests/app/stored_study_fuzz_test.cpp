@@ -27,6 +27,8 @@
 #include <vector>
 
 #include "app/registry.h"
+#include "document/base/rtf_writer.h"
+#include "platform/canvas/report_canvas.h"
 #include "common/scripted_host_support.h"
 #include "exchange/ifi_selections.h"
 #include "foundation/database/catalogue.h"
@@ -35,6 +37,7 @@
 #include "foundation/database/fixtures.h"
 #include "foundation/database/items/clipart.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
 #include "foundation/database/record_images.h"
 #include "foundation/database/stored_values.h"
 #include "foundation/database/work_areas.h"
@@ -47,6 +50,8 @@
 #include "wizard/collect/data_collection.h"
 #include "wizard/collect/producer_table.h"
 #include "wizard/collect/simulation_list.h"
+#include "wizard/report_classes.h"
+#include "wizard/wizard_form.h"
 
 namespace velmora {
 namespace {
@@ -129,7 +134,40 @@ struct Resultat {
   bool refuse = false;
   std::vector<std::string> erreurs;
   std::vector<std::string> absurdes;
+  // The pages laid out from the rows, when asked for: their count and the
+  // text of each, page after page.
+  int pages = 0;
+  std::string texte;
+  std::vector<std::string> lignes;  // the rows written, when not refused
 };
+
+// The text of every page, line after line, and the lines holding a figure
+// no study prints.
+void LitPages(const ReportCanvas& canevas, Resultat& r) {
+  r.pages = canevas.PageCount();
+  r.texte.clear();
+  for (const CanvasPage& page : canevas.Pages()) {
+    for (const CanvasItem& it : page.items) {
+      if (it.kind != CanvasItem::Kind::Text) continue;
+      r.texte += it.text + "\n";
+      if (std::regex_search(it.text, kAbsurde)) r.absurdes.push_back(it.text);
+    }
+    r.texte += "\f";
+  }
+}
+
+// The open dossier's jobs laid out by the wizard's report classes, as its
+// preview and its files have them.
+void ImprimePages(Resultat& r) {
+  TForm1 forme;
+  FormeImpression = &forme;
+  std::vector<std::unique_ptr<Timp_rtf_document>> documents;
+  ReportCanvas canevas;
+  forme.CreeDocuments(documents, &canevas, TexteWord::Sans);
+  forme.GenereDocuments(documents);
+  FormeImpression = nullptr;
+  LitPages(canevas, r);
+}
 
 // The wizard's batch branch of the study, else the one its print by code
 // takes.
@@ -138,7 +176,7 @@ const BrancheCollecte* BrancheDe(const Etude& e) {
   return TrouveBranche(BranchesCollecte(), e.nature);
 }
 
-Resultat Collecte(const Etude& e) {
+Resultat Collecte(const Etude& e, bool pages = false) {
   Resultat r;
   const BrancheCollecte* branche = BrancheDe(e);
   if (branche == nullptr) return r;
@@ -151,11 +189,40 @@ Resultat Collecte(const Etude& e) {
   r.refuse = !ExecuteBranche(*branche, e.cle, "", cle, nullptr, cles, vue);
   for (const std::string& c : hote.Commands())
     if (c.rfind("ERREUR,", 0) == 0) r.erreurs.push_back(c);
-  if (!r.refuse)
-    for (const std::string& l : testing::LignesInterfa(cle))
-      if (std::regex_search(l, kAbsurde)) r.absurdes.push_back(l);
+  if (!r.refuse) r.lignes = testing::LignesInterfa(cle);
+  for (const std::string& l : r.lignes)
+    if (std::regex_search(l, kAbsurde)) r.absurdes.push_back(l);
+  if (!r.refuse && pages) ImprimePages(r);
   SupprimeLignesInterfa(cle);
   ForgetFailedOutputs();
+  OublieImpressionIncomplete();
+  return r;
+}
+
+// The whole review of the open dossier as the wizard prints it, every
+// chapter ticked: refused before any row is written, or laid out.
+Resultat Revue(const std::string& dossier) {
+  Resultat r;
+  CodeDossierCourant = dossier;
+  testing::ScriptedHostForTest hote("");
+  {
+    TForm1 forme;
+    FormeImpression = &forme;
+    forme.outslectionner2Click();
+    forme.NettoieInterfa();
+    forme.PrepareChapitresDossier();
+    r.refuse = !ImpressionIncomplete().empty();
+    if (!r.refuse) {
+      forme.GenereSortie();
+      LitPages(forme.CanevasSortie, r);
+    }
+    forme.NettoieInterfa();
+    FormeImpression = nullptr;
+  }
+  for (const std::string& c : hote.Commands())
+    if (c.rfind("ERREUR,", 0) == 0) r.erreurs.push_back(c);
+  ForgetFailedOutputs();
+  OublieImpressionIncomplete();
   return r;
 }
 
@@ -713,13 +780,40 @@ TEST_F(EtudesAbimees, EveryFieldOfTheTablesRefusesEachHostileValueOfItsKind) {
   EXPECT_GT(admis, 0);
 }
 
+// The record of the dossier's file a rule holds, MARTIN's first one of its
+// rubric, with its key.
+std::optional<ImageCle> EnregistrementDeMartin(const Champ& c, std::string* cle) {
+  const FichierHF* f = TrouveFichierHF(c.sorte);
+  for (const RegleDossier& g : ReglesDossier())
+    if (c.sorte == g.fichier) *cle = g.cle;
+  std::vector<ImageCle> records = ImagesPrefixe(c.sorte, *cle, "01000001");
+  std::erase_if(records, [&](const ImageCle& i) {
+    return c.rubrique != "-" &&
+           ReadRecordText(i.image.data() + f->items[1].offset, f->items[1].taille) != c.rubrique;
+  });
+  if (records.empty()) return std::nullopt;
+  return records.front();
+}
+
+void EcritChampDossier(const Champ& c, const std::string& cle, const ImageCle& record,
+                       const std::vector<uint8_t>& r) {
+  ASSERT_TRUE(LitEnregistrementExact(c.sorte, cle, record.cle));
+  std::memcpy(TamponHF(c.sorte) + c.offset, r.data() + c.offset, static_cast<size_t>(c.octets));
+  HModifie(c.sorte);
+  ASSERT_EQ(HErreur(), 0);
+}
+
 // A seeded share of the same cases, stored in the sample's dossiers and
-// collected for their print as the wizard and the print by code collect
-// them: each refuses its study with the study or record and the field
-// named, and writes no row. The dossier's records
-// are printed by the projection of the dossier as a whole, which reads all
-// of them as the review does.
-TEST_F(EtudesAbimees, ASeededShareOfTheCasesIsRefusedOnThePrintsPath) {
+// printed as the adviser prints them: a study by its print code (the
+// wizard's collection, then its pages laid out), a record of the dossier
+// by the projection of the dossier as a whole printed by its code and by
+// the whole review, every chapter ticked. Each case is refused with the
+// study or record and the field named, and no row and no page is made;
+// or, for an amount of the dossier that is no figure at all, every page
+// prints as if the amount were 0, which is what the adviser is told.
+// Values its window admits (letters that read as one) print, with no
+// absurd figure on any page.
+TEST_F(EtudesAbimees, ASeededShareOfTheCasesIsRefusedOrPrintsTheSoundPagesByCodeAndInTheReview) {
   const std::vector<Champ> champs = ChampsDuGolden();
   ASSERT_FALSE(champs.empty());
   // A stored study of each kind the wizard or the print by code reaches.
@@ -736,7 +830,7 @@ TEST_F(EtudesAbimees, ASeededShareOfTheCasesIsRefusedOnThePrintsPath) {
   std::shuffle(dossier.begin(), dossier.end(), alea);
   etudes.resize(std::min<size_t>(etudes.size(), 30));
   dossier.resize(std::min<size_t>(dossier.size(), 15));
-  int vus = 0;
+  int refuses = 0, imprimes = 0;
   for (const Champ* c : etudes) {
     const Etude& e = parType.at(c->sorte);
     SCOPED_TRACE(c->Ligne());
@@ -744,60 +838,210 @@ TEST_F(EtudesAbimees, ASeededShareOfTheCasesIsRefusedOnThePrintsPath) {
     ASSERT_TRUE(LitImageExacte("PRODUITS", "CLEFPROD", CopyFrom(e.cle, 1, 28), image));
     const std::vector<Abime> abimes = Abimes(*c);
     const Abime& a = abimes[alea() % abimes.size()];
+    SCOPED_TRACE(a.quoi);
     std::vector<uint8_t> r = image;
     if (c->nature == 'D') EcritDate(*c, r, a.date);
-    else if (!a.texte) Ecrit(*c, r, a.x);
-    else continue;
-    if (c->nature != 'D' && Lit(*c, r) >= c->minimum && Lit(*c, r) <= c->maximum) continue;
+    else if (a.texte) std::memcpy(r.data() + c->offset, "1O0,5 ab", static_cast<size_t>(c->octets));
+    else Ecrit(*c, r, a.x);
+    const double x = c->nature == 'D' ? 0 : Lit(*c, r);
+    const bool admise = c->nature != 'D' && x >= c->minimum && x <= c->maximum;
     EcritOctets(e.cle, c->offset, r.data() + c->offset, static_cast<size_t>(c->octets));
-    const Resultat res = Collecte(e);
+    const Resultat res = Collecte(e, true);
     EcritOctets(e.cle, c->offset, image.data() + c->offset, static_cast<size_t>(c->octets));
-    SCOPED_TRACE(a.quoi);
-    EXPECT_TRUE(res.refuse);
-    ASSERT_FALSE(res.erreurs.empty());
-    // A field of another study the print reads may be the one refused
-    // first; this one is sound in the sample.
-    EXPECT_NE(res.erreurs.front().find("\xAB " + c->champ + " \xBB"), std::string::npos) << res.erreurs.front();
-    ++vus;
+    if (admise) {
+      EXPECT_FALSE(res.refuse) << (res.erreurs.empty() ? "" : res.erreurs.front());
+    } else if (res.refuse) {
+      ASSERT_FALSE(res.erreurs.empty());
+      // A field of another study the print reads may be the one refused
+      // first; this one is sound in the sample.
+      EXPECT_NE(res.erreurs.front().find("\xAB " + c->champ + " \xBB"), std::string::npos)
+          << res.erreurs.front();
+      ++refuses;
+    } else {
+      ADD_FAILURE() << "printed with " << x << " on " << res.pages << " pages"
+                    << (res.absurdes.empty() ? "" : ": " + res.absurdes.front());
+    }
+    if (!res.refuse) {
+      EXPECT_GT(res.pages, 0);
+      EXPECT_TRUE(res.absurdes.empty()) << res.absurdes.front();
+      ++imprimes;
+    }
   }
-  // The dossier's records: MARTIN's first record of the field's file.
+  // The dossier's records, MARTIN's: the projection of the dossier printed
+  // by its code, then the review. An amount that is no figure prints as 0
+  // on both: the first such case lays their pages out twice, with the
+  // amount and with 0.
   const Etude projection{"IMPPROJECT", "010000011", "010000011"};
   ASSERT_NE(BrancheDe(projection), nullptr);
+  int omis = 0;
   for (const Champ* c : dossier) {
     SCOPED_TRACE(c->Ligne());
-    const FichierHF* f = TrouveFichierHF(c->sorte);
     std::string cle;
-    for (const RegleDossier& g : ReglesDossier())
-      if (c->sorte == g.fichier) cle = g.cle;
-    std::vector<ImageCle> records = ImagesPrefixe(c->sorte, cle, "01000001");
-    std::erase_if(records, [&](const ImageCle& i) {
-      return c->rubrique != "-" && ReadRecordText(i.image.data() + f->items[1].offset, f->items[1].taille) != c->rubrique;
-    });
-    if (records.empty()) continue;
+    const std::optional<ImageCle> record = EnregistrementDeMartin(*c, &cle);
+    if (!record) continue;
     const std::vector<Abime> abimes = Abimes(*c);
     const Abime& a = abimes[alea() % abimes.size()];
-    std::vector<uint8_t> r = records.front().image;
+    SCOPED_TRACE(a.quoi);
+    std::vector<uint8_t> r = record->image;
     if (c->nature == 'D') EcritDate(*c, r, a.date);
     else if (!a.texte) Ecrit(*c, r, a.x);
     else continue;
     const double x = c->nature == 'D' ? 0 : Lit(*c, r);
-    if (c->nature != 'D' && (MontantCompte(x) != x || (x >= c->minimum && x <= c->maximum))) continue;
-    SCOPED_TRACE(a.quoi);
-    ASSERT_TRUE(LitEnregistrementExact(c->sorte, cle, records.front().cle));
-    std::memcpy(TamponHF(c->sorte) + c->offset, r.data() + c->offset, static_cast<size_t>(c->octets));
-    HModifie(c->sorte);
-    const Resultat res = Collecte(projection);
-    ASSERT_TRUE(LitEnregistrementExact(c->sorte, cle, records.front().cle));
-    std::memcpy(TamponHF(c->sorte) + c->offset, records.front().image.data() + c->offset,
-                static_cast<size_t>(c->octets));
-    HModifie(c->sorte);
-    EXPECT_TRUE(res.refuse);
-    ASSERT_FALSE(res.erreurs.empty());
-    EXPECT_NE(res.erreurs.front().find(c->sorte + " "), std::string::npos) << res.erreurs.front();
-    EXPECT_TRUE(Nomme(*c, res.erreurs.front())) << res.erreurs.front();
-    ++vus;
+    if (c->nature != 'D' && x >= c->minimum && x <= c->maximum) continue;
+    const bool omise = c->nature != 'D' && MontantCompte(x) != x;
+    // Past the first, such a case costs a whole projection and proves
+    // nothing more.
+    if (omise && omis++ > 0) continue;
+    const bool pages = omise;
+    EcritChampDossier(*c, cle, *record, r);
+    const Resultat parCode = Collecte(projection, pages);
+    const Resultat revue = Revue("010000011");
+    Resultat sainParCode, sainRevue;
+    if (pages) {
+      std::vector<uint8_t> zero = r;
+      Ecrit(*c, zero, 0);
+      EcritChampDossier(*c, cle, *record, zero);
+      sainParCode = Collecte(projection, true);
+      sainRevue = Revue("010000011");
+    }
+    EcritChampDossier(*c, cle, *record, record->image);
+    if (omise) {
+      // Left out, as the adviser is warned: the sound pages.
+      for (const auto& [res, sain] : {std::pair{&parCode, &sainParCode}, std::pair{&revue, &sainRevue}}) {
+        EXPECT_FALSE(res->refuse) << (res->erreurs.empty() ? "" : res->erreurs.front());
+        EXPECT_GT(res->pages, 5);
+        EXPECT_EQ(res->texte, sain->texte);
+        EXPECT_TRUE(res->absurdes.empty()) << res->absurdes.front();
+        ++imprimes;
+      }
+      continue;
+    }
+    for (const Resultat* res : {&parCode, &revue}) {
+      EXPECT_TRUE(res->refuse) << "printed with " << x << " on " << res->pages << " pages"
+                               << (res->absurdes.empty() ? "" : ": " + res->absurdes.front());
+      ASSERT_FALSE(res->erreurs.empty());
+      EXPECT_NE(res->erreurs.front().find(c->sorte + " "), std::string::npos) << res->erreurs.front();
+      EXPECT_TRUE(Nomme(*c, res->erreurs.front())) << res->erreurs.front();
+      ++refuses;
+    }
   }
-  EXPECT_GT(vus, 20);
+  EXPECT_GT(refuses, 30);
+  EXPECT_GT(imprimes, 0);
+  EXPECT_GT(omis, 0);
+}
+
+// The hostile sweep, run by hand (--gtest_also_run_disabled_tests): every
+// rule of the dossier's table, MARTIN's record damaged with each hostile
+// value of its kind, then the whole review and each of MARTIN's prints by
+// code (the projection of the dossier and one study of each kind). A
+// damaged value prints silently when a path takes it without a word and
+// writes other figures than the sound record's; an amount that is no
+// figure at all is left out as the preview warns, and checked against the
+// rows printed with 0. The counts go to the standard output.
+TEST_F(EtudesAbimees, DISABLED_HostileSweepOfTheDossiersRules) {
+  const std::vector<Champ> tables = ChampsDesTables();
+  std::vector<Etude> parCode = {{"IMPPROJECT", "010000011", "010000011"}};
+  std::set<std::string> genres;
+  for (const Etude& e : Etudes())
+    if (e.dossier.rfind("01000001", 0) == 0 && BrancheDe(e) != nullptr &&
+        genres.insert(CopyFrom(e.cle, 1, 8)).second)
+      parCode.push_back(e);
+  std::map<std::string, std::vector<std::string>> sains;
+  for (const Etude& e : parCode) sains[e.cle] = Collecte(e).lignes;
+  const Resultat revueSaine = Revue("010000011");
+  std::printf("paths: the review and %zu prints by code\n", parCode.size());
+  int cas = 0, refuses = 0, omis = 0, omisFaux = 0, sansEnregistrement = 0, admis = 0;
+  int silencieux = 0, inchanges = 0;
+  std::set<std::string> vus;
+  for (const Champ& c : tables) {
+    if (c.genre != "DOSSIER") continue;
+    std::string base;
+    int k = 0;
+    if (!vus.insert(Rang(c.champ, &base, &k) ? c.sorte + c.rubrique + base : c.Ligne()).second)
+      continue;
+    std::string cle;
+    const std::optional<ImageCle> record = EnregistrementDeMartin(c, &cle);
+    if (!record) {
+      ++sansEnregistrement;
+      std::printf("no record of MARTIN: %s\n", c.Ligne().c_str());
+      continue;
+    }
+    bool omisVu = false;
+    for (const Abime& a : Abimes(c)) {
+      std::vector<uint8_t> r = record->image;
+      if (c.nature == 'D') EcritDate(c, r, a.date);
+      else if (a.texte) std::memcpy(r.data() + c.offset, "1O0,5 ab", static_cast<size_t>(c.octets));
+      else Ecrit(c, r, a.x);
+      const double x = c.nature == 'D' ? 0 : Lit(c, r);
+      if (c.nature != 'D' && x >= c.minimum && x <= c.maximum) {
+        ++admis;
+        continue;
+      }
+      ++cas;
+      const bool omise = c.nature != 'D' && MontantCompte(x) != x;
+      if (omise) ++omis;
+      // One such value of a field is checked: the others are left out alike.
+      if (omise && std::exchange(omisVu, true)) continue;
+      EcritChampDossier(c, cle, *record, r);
+      if (omise) {
+        // As the preview warns: the rows as with 0.
+        std::vector<std::pair<std::string, Resultat>> res;
+        for (const Etude& e : parCode) res.emplace_back(e.cle, Collecte(e));
+        std::vector<uint8_t> zero = r;
+        Ecrit(c, zero, 0);
+        EcritChampDossier(c, cle, *record, zero);
+        for (const auto& [cleEtude, rr] : res) {
+          const Etude* e = nullptr;
+          for (const Etude& x2 : parCode)
+            if (x2.cle == cleEtude) e = &x2;
+          const Resultat avecZero = Collecte(*e);
+          if (rr.refuse || rr.lignes != avecZero.lignes) {
+            ++omisFaux;
+            std::printf("OMITTED NOT AS 0 %s = %s on %s\n", c.Ligne().c_str(), a.quoi.c_str(),
+                        e->nature.c_str());
+          }
+        }
+        EcritChampDossier(c, cle, *record, record->image);
+        continue;
+      }
+      bool tous = true;
+      const Resultat revue = Revue("010000011");
+      const auto juge = [&](const std::string& chemin, const Resultat& res, bool changees) {
+        if (res.refuse) {
+          if (res.erreurs.empty() || !Nomme(c, res.erreurs.front()))
+            std::printf("REFUSED WITHOUT NAMING %s = %s on %s: %s\n", c.Ligne().c_str(),
+                        a.quoi.c_str(), chemin.c_str(),
+                        res.erreurs.empty() ? "" : res.erreurs.front().c_str());
+          return;
+        }
+        tous = false;
+        if (!changees) {
+          ++inchanges;
+          return;
+        }
+        ++silencieux;
+        std::printf("SILENT %s = %s on %s\n", c.Ligne().c_str(), a.quoi.c_str(), chemin.c_str());
+        std::fflush(stdout);
+      };
+      juge("the review", revue, revue.texte != revueSaine.texte);
+      for (const Etude& e : parCode) {
+        const Resultat res = Collecte(e);
+        juge(e.nature + " " + CleAffichee(e.cle), res, res.lignes != sains[e.cle]);
+      }
+      if (tous) ++refuses;
+      std::printf("case %d: %s = %s\n", cas, c.Ligne().c_str(), a.quoi.c_str());
+      std::fflush(stdout);
+      EcritChampDossier(c, cle, *record, record->image);
+    }
+  }
+  std::printf("rules without a record of MARTIN: %d; values its window admits: %d\n",
+              sansEnregistrement, admis);
+  std::printf("damaged values: %d; refused on every path: %d; left out as 0 (warned): %d, "
+              "of which not as 0: %d\n",
+              cas, refuses, omis, omisFaux);
+  std::printf("path runs printing silently with changed figures: %d; printing the sound "
+              "figures (the path reads no such value): %d\n",
+              silencieux, inchanges);
 }
 
 }  // namespace

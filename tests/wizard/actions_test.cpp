@@ -7,6 +7,7 @@
 #include "common/scripted_host_support.h"
 #include "common/test_files.h"
 #include "document/style/sample_report.h"
+#include "foundation/database/fixtures.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
@@ -225,6 +226,29 @@ TEST_F(Actions, CancellingThePrintDialogPrintsNothing) {
   f.ExecuteAction("IMPRIME");
   EXPECT_TRUE(imprimante.travaux.empty());
   EXPECT_EQ(f.PageCourante(), 1);
+}
+
+// An amount of the dossier that is no figure prints blank and drops out of
+// every total: the adviser is told so before the study goes to the printer
+// unread, as before a preview.
+TEST_F(Actions, AnAmountThatIsNoFigureIsToldBeforeAPrintWithoutPreview) {
+  std::string erreur;
+  ASSERT_TRUE(ChargeFixture("LIQUIDIT",
+                            "record\n  1 = 010000011\n  2 = 60001\n  3 = 001\n  4 = 1e30\n",
+                            &erreur))
+      << erreur;
+  ScriptedHostForTest hote("form Imprimer\n click Annuler\n");
+  LigneOptions(kJob, "IMPVELMOR,1,O");
+  TForm1 f;
+  f.ExecuteAction("IMPRIME");
+  const std::vector<std::string> lignes = hote.Lines();
+  const auto dialogue = std::find(lignes.begin(), lignes.end(), "> form Imprimer");
+  ASSERT_NE(dialogue, lignes.end());
+  EXPECT_NE(std::find(lignes.begin(), dialogue,
+                      "! L'enregistrement LIQUIDIT 01000001160001001 contient un montant qui "
+                      "n'est pas un nombre valable (rubrique 4) : l'\xC3\xA9tude l'imprime vide "
+                      "et ses totaux l'omettent. Corrigez-le dans le dossier."),
+            dialogue);
 }
 
 // A whole job from a scenario: preview, untick a chapter, print, export PDF.

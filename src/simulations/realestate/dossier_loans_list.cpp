@@ -13,6 +13,7 @@
 #include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
+#include "foundation/database/stored_values.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/screens/entry_checks.h"
@@ -308,6 +309,10 @@ void EnregistreListeEmpruntsBiens() {
 }
 
 void ChoisitImpEmprunt(const std::string& cleEmprunt, const std::string& cleBien) {
+  // The older layout's print reads the dossier's loans as the wizard does:
+  // a value no window could have typed is named to the adviser, and
+  // nothing is asked or printed.
+  if (!DossierImprimable(CodeDossierCourant, false)) return;
   EnvoieCommandeWD("OUVRE,SAIWTEMP.WDW");
   do {
     EnvoieCommandeWD("ECRAN,SAISIE/CR");

@@ -9,6 +9,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
+#include "foundation/database/stored_values.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/screens/message_lists.h"
@@ -197,6 +198,10 @@ struct ProducteursImpression {
 };
 
 void ImprimeEtude(const std::string& cle, const ProducteursImpression& noms) {
+  // The older layout's print reads the stored study and the dossier as the
+  // wizard does: a value no window could have typed is named to the adviser
+  // and nothing is printed.
+  if (!DossierImprimable(CodeDossierCourant, false) || !EtudeStockeeImprimable(cle)) return;
   std::string drapeaux(kSections, 'O');
   EnvoieCommandeWD("OUVRE,SAIWSIMM.WDW");
   for (int n = 1; n <= kSections; ++n) AfficheChamp("CHOIX" + std::to_string(n), "O");

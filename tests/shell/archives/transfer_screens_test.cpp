@@ -712,6 +712,42 @@ TEST_F(Transferts, ABackupFolderIsOneFolderHoweverItIsNamed) {
   }
 }
 
+// The same backup folder named in each of the ways an adviser types it:
+// inside the installation, with "." or a trailing separator, through a
+// link to it, whole: the second export and every later one ask before
+// replacing the earlier backup, which the folder's index lists.
+TEST_F(Transferts, EveryNameOfTheBackupFolderFindsItsIndex) {
+  AjouteClient({"AB0000101", "MARTIN", "Paul", "19600412", "M"});
+  const std::string choisi = dossiers / "Prog/sauvegardes";
+  std::filesystem::create_directories(choisi);
+  std::filesystem::create_directory_symlink(choisi, dossiers / "lien");
+  std::filesystem::create_directory_symlink("sauvegardes", dossiers / "Prog/lien_relatif");
+  ScratchFolder autre;
+  testing::CurrentFolderSwitch ailleurs(autre.path());
+  const std::string archive = choisi + "/AB/AB000010.ZXT";
+  bool premier = true;
+  for (const std::string& nom :
+       {std::string("sauvegardes"), std::string("./sauvegardes"), std::string("sauvegardes/"),
+        std::string(".\\sauvegardes\\"), std::string("../lien"), dossiers / "lien",
+        std::string("lien_relatif"), std::string("../Prog/sauvegardes"), choisi,
+        std::string("sauvegardes")}) {
+    SCOPED_TRACE(nom);
+    const std::vector<std::string> commandes = ExporteAB0000101Vers(nom, premier ? "" : "yes\n");
+    std::string dits;
+    for (const std::string& m : commandes) dits += m + "\n";
+    EXPECT_TRUE(FailedOutputs().empty()) << dits;
+    EXPECT_EQ(dits.find("ne recense pas"), std::string::npos) << dits;
+    EXPECT_EQ(dits.find("OUINON,Le r\xE9pertoire de sauvegarde contient d\xE9j\xE0 l'archive") ==
+                  std::string::npos,
+              premier)
+        << dits;
+    premier = false;
+    EXPECT_TRUE(RegularFileExists(archive));
+    EXPECT_EQ(MatchingEntries(choisi + "/AB", "*.ZXT").size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_empty(autre.path()));
+  }
+}
+
 // A second export to the backup folder: the earlier backup, which the
 // folder's index lists, is never replaced without the adviser's word; kept
 // when the adviser says no, with the reason said and the run failed,

@@ -10,6 +10,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
+#include "platform/output_file.h"
 #include "simulations/realestate/loan_fixture.h"
 #include "simulations/realestate/rental_module.h"
 
@@ -182,6 +183,28 @@ TEST_F(LoansListTest, PrintOfALoanGoesThroughTheWizardInTheNewLayout) {
   std::string reponse;
   GereListeEmprunts(kBienAppartement, nombre, "", reponse);
   EXPECT_EQ(lances, std::vector<std::string>{"IMPSIMTMP 01000001354002001"});
+}
+
+// A loan stored at 150 % a year, as a damaged disk or a hand-made archive
+// leaves it: its print in the older layout, like the wizard's, names the
+// record and the field and asks nothing; the run fails.
+TEST_F(LoansListTest, ALoanStoredWithARateNoWindowTypesIsNotPrintedInTheOlderLayout) {
+  Charge(PretAppartement("3", "54001", "001", "  15 = 150\n"));
+  CodeDossierCourant = "010000011";
+  ServicesEtudesLocativesCourants().modeImpression = [] { return std::string("Ancienne"); };
+  ForgetFailedOutputs();
+  testing::ScriptedHostForTest hote("window LSTEMPR1\n key TF5\nwindow LSTEMPR1\n key ESC\n");
+  int16_t nombre = 0;
+  std::string reponse;
+  GereListeEmprunts(kBienAppartement, nombre, "", reponse);
+  std::string erreurs;
+  for (const std::string& c : hote.Commands())
+    if (c.rfind("ERREUR,", 0) == 0) erreurs += c + "\n";
+  EXPECT_NE(erreurs.find("EMPRUNTS 01000001354001001"), std::string::npos) << erreurs;
+  EXPECT_NE(erreurs.find("le taux annuel"), std::string::npos) << erreurs;
+  EXPECT_FALSE(FailedOutputs().empty());
+  ForgetFailedOutputs();
+  CodeDossierCourant.clear();
 }
 
 TEST_F(LoansListTest, CellsFromDataCannotAddCellsOrCommands) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,11 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
+#include "foundation/database/stored_values.h"
+#include "platform/output_file.h"
 #include "simulations/realestate/rental_fixture.h"
+#include "simulations/realestate/rental_stored_values.h"
+#include "simulations/realestate/study_list.h"
 #include "simulations/realestate/rental_study_store.h"
 #include "wizard/collect/producer_table.h"
 
@@ -378,6 +384,47 @@ TEST_F(ModuleEtudesTest, TheNewPrintModeOpensTheWizardOnTheModulesPrintCode) {
   OuvreSimAcquisImmoNv("010000011");
   EXPECT_EQ(assistants, (std::vector<std::string>{"IMPVELMORRF|" + kCleMartin + "|14",
                                                   "IMPVELMOR|" + kCleMartin + "|14"}));
+}
+
+// MARTIN's study stored with a negative rent, as a damaged disk or a
+// hand-made archive leaves it: printed from the module's list in either
+// mode (the older layout's own print, the wizard), it is refused with the
+// study and the field named, no row is written and the run fails.
+TEST_F(ModuleEtudesTest, AStoredNegativeRentIsRefusedByEitherPrintOfTheList) {
+  Martin();
+  ChargeEchantillon("MESSAGES");
+  EnregistreValeursEtudesLocatives();
+  ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", kCleMartin));
+  const float loyer = -12000.f;
+  std::memcpy(TamponHF("PRODUITS") + offsetof(RSimAcquisImmoNv, REVENUS), &loyer, sizeof loyer);
+  HModifie("PRODUITS");
+  std::vector<std::string> appels;
+  for (const char* nom : {"EcritEnteteImpSimAcquisImmoNv", "EcritParametresSimAcquisImmoNv",
+                          "EcritFiscaliteSimAcquisImmoNv"})
+    EnregistreProducteur(nom, [&appels, nom](AppelProducteur&) { appels.push_back(nom); });
+  const struct {
+    const char* mode;
+    const char* suite;  // the wizard's window, when it shows
+  } cas[] = {{"Ancienne", ""}, {"Nouvelle", "form Impression\n  click SBN_quitter\n"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.mode);
+    appels.clear();
+    ForgetFailedOutputs();
+    ServicesEtudesLocativesCourants().modeImpression = [&c] { return std::string(c.mode); };
+    ServicesEtudesLocativesCourants().lanceAssistant = LanceAssistantEtude;
+    testing::ScriptedHostForTest hote(Choisit(kCleMartin, "IMP") + c.suite +
+                                      "window LSTVELMO\n key ESC\n");
+    OuvreSimAcquisImmoNv("010000011");
+    EXPECT_EQ(appels, std::vector<std::string>{});
+    const std::vector<std::string> erreurs = Debutant(hote, "ERREUR,");
+    ASSERT_FALSE(erreurs.empty());
+    EXPECT_NE(erreurs.front().find("VELMOR00 010000013001"), std::string::npos) << erreurs.front();
+    EXPECT_NE(erreurs.front().find("\xAB loyers (ann\xE9" "e 1) \xBB"), std::string::npos)
+        << erreurs.front();
+    EXPECT_FALSE(FailedOutputs().empty());
+  }
+  ForgetFailedOutputs();
+  ReinitialiseValeursEtudes();
 }
 
 }  // namespace
