@@ -3,6 +3,7 @@
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/immorapp.h"
+#include "foundation/database/items/revenus.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -37,6 +38,24 @@ std::optional<float> CroissanceLoyersBienProjection(const std::string& bien) {
   const SavedBuffer garde("IMMORAPP", "CODCLEF");
   if (!LitEnregistrementExact("IMMORAPP", "CODCLEF", bien)) return std::nullopt;
   return ReelItemHF("IMMORAPP", items::immorapp::TauxComparaison, 3);
+}
+
+std::optional<double> PartChargesLoyersBienProjection(const std::string& bien) {
+  if (CopyFrom(bien, 10, 2) != "02") return std::nullopt;
+  const SavedBuffer garde("IMMORAPP", "CODCLEF");
+  if (!LitEnregistrementExact("IMMORAPP", "CODCLEF", bien)) return std::nullopt;
+  const double loyers = ReelItemHF("IMMORAPP", items::immorapp::Loyer);
+  if (!(loyers > 0)) return std::nullopt;
+  // Item 15 holds the year's charges with the property tax, as the yield
+  // table reads them.
+  return ReelItemHF("IMMORAPP", items::immorapp::TaxeFonciere) / loyers;
+}
+
+std::optional<double> PartChargesLoyersRevenuProjection(const std::string& revenu) {
+  const SavedBuffer garde("REVENUS", "CODCLEF");
+  if (!LitEnregistrementExact("REVENUS", "CODCLEF", revenu)) return std::nullopt;
+  return PartChargesLoyersBienProjection(
+      SupprimeBlancs(TexteItemHF("REVENUS", items::revenus::CleLiee), 3));
 }
 
 }  // namespace velmora

@@ -41,6 +41,15 @@ int ClasseFluxProjection(const std::string& fichier, const std::string& rubrique
 // for them, which its sale studies take; none for another asset or none.
 std::optional<float> CroissanceLoyersBienProjection(const std::string& bien);
 
+// The part of its rents that the let property `bien` pays out in deductible
+// charges (its record's yearly charges, interest, insurance and property tax,
+// over its yearly rents): what the real regime takes off them (CGI 28, 31);
+// none for another asset, or a property with no rents.
+std::optional<double> PartChargesLoyersBienProjection(const std::string& bien);
+// The same, of the property whose rents the income `revenu` (a REVENUS key)
+// holds.
+std::optional<double> PartChargesLoyersRevenuProjection(const std::string& revenu);
+
 // The dossier's growth rates (percent) by class 1 to 8 of the parameter rows
 // of the code; a class without a row is 0.
 std::array<float, 9> TauxParClasseProjection(const std::string& dossier, const char* code);

@@ -237,18 +237,24 @@ void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
   CumuleFluxActuels("IMPOTS", dossier, a[12], 3);
   CumuleFluxActuels("IMPOTS", dossier, a[13], 4);
   // A let property's rents grow as its record has them, the others at their
-  // class's rate.
+  // class's rate; its charges keep their part of its rents (what the real
+  // regime deducts).
+  std::vector<double> chargesFoncieres(static_cast<size_t>(n) + 1, 0.0);
   for (const int s : {2, 3}) {
     if (a[static_cast<size_t>(s)] == 0) continue;
     std::vector<double> total(static_cast<size_t>(n) + 1, 0.0);
     ParcourtFoyerProjection("REVENUS", foyer, [&] {
       const int r = ConvertitEnEntier(TexteProjectionA("REVENUS", 10, 5));
       if (VenduProjection("REVENUS") || ClasseRevenuBudget(r) != s) return;
-      const std::optional<float> propre = CroissanceLoyersBienProjection(
-          SupprimeBlancs(TexteItemHF("REVENUS", items::revenus::CleLiee), 3));
+      const std::string bien = SupprimeBlancs(TexteItemHF("REVENUS", items::revenus::CleLiee), 3);
+      const std::optional<float> propre = CroissanceLoyersBienProjection(bien);
+      const double part = PartChargesLoyersBienProjection(bien).value_or(0);
       const double k = propre ? CoefficientCroissanceProjection(*propre, inflation) : c[s][1];
-      for (int y = 1; y <= n; ++y)
-        total[static_cast<size_t>(y)] += MontantRevenuBudget(r) * ElevePuissance(k, y, 1);
+      for (int y = 1; y <= n; ++y) {
+        const double loyers = MontantRevenuBudget(r) * ElevePuissance(k, y, 1);
+        total[static_cast<size_t>(y)] += loyers;
+        chargesFoncieres[static_cast<size_t>(y)] += part * loyers;
+      }
     });
     for (int y = 1; y <= n; ++y) c[s][y] = total[static_cast<size_t>(y)] / a[static_cast<size_t>(s)];
   }
@@ -327,6 +333,7 @@ void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
     for (int y = 1; y <= n; ++y) {
       RevenusImpotAnnee& ra = revenusAnnee[static_cast<size_t>(y)];
       ra.fonciers = a[2] * c[2][y] + a[3] * c[3][y];
+      ra.chargesFoncieres = chargesFoncieres[static_cast<size_t>(y)];
       ra.dividendes = a[4] * c[4][y];
       ra.autres = a[6] * c[6][y];
       const double impot = ImpotRevenuAnneeProjection(dossier, annee + y, y, inflationPourcent, ra,

@@ -16,6 +16,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
+#include "simulations/projection/asset_classes.h"
 #include "simulations/projection/projection_results.h"
 #include "simulations/projection/projpat_producer.h"
 #include "simulations/projection/retirement_dates.h"
@@ -166,6 +167,8 @@ RevenusImpotAnnee BudgetRevenusImposables(int y) {
       p.pensions += v;
     } else if (rubrique == "40003" || rubrique == "40004") {
       r.fonciers += v;
+      // A let property's charges keep their part of its rents.
+      r.chargesFoncieres += v * PartChargesLoyersRevenuProjection(a.CleBien).value_or(0);
     } else if (rubrique == "40005") {
       r.dividendes += v;
     } else if (rubrique != "40006") {  // life-insurance withdrawals bear no scale tax

@@ -251,9 +251,14 @@ void RetraitePersonne(Construction& c, int personne) {
   F.Nature = kNatureRevenu;
   F.Influence = personne == 1 ? 3 : 5;
   F.Montant = ReelItemHF("REVENUS", items::revenus::Montant);
+  // The pension is estimated in today's money and revalued on prices each
+  // year (CSS L161-23-1): it grows as the projection's inflation, unless the
+  // study stores a rate of its own.
+  const float inflation = p.Stockee.TauxInflation.Get() * 100;
   for (int i = 1; i <= kAnneesProjection; ++i) {
-    F.Taux[i] = (personne == 1 ? p.Stockee.TauxRetraiteClient : p.Stockee.TauxRetraiteConjoint)[i - 1]
-                    .Get();
+    const float propre =
+        (personne == 1 ? p.Stockee.TauxRetraiteClient : p.Stockee.TauxRetraiteConjoint)[i - 1].Get();
+    F.Taux[i] = propre != 0 ? propre : inflation;
     F.Montants[i] =
         (personne == 1 ? p.Stockee.MontantsRetraiteClient : p.Stockee.MontantsRetraiteConjoint)[i - 1]
             .Get();

@@ -83,7 +83,17 @@ void AppliqueInfluence(const XProjection& p, ElementFlux& f, int i, const std::s
     f.Resultats[i] = {0, 0};
     return;
   }
-  if (!disparait && c.premiere) {
+  if (!disparait && c.premiere && f.Categorie == kCategoriePension) {
+    // Today's estimate grown by its rates up to the year it starts (an
+    // amount given for that year is that year's).
+    long double montant = c.B;
+    if (!Donne(f.Montants[i]))
+      for (int k = 1; k < i; ++k) montant *= 1 + static_cast<long double>(f.Taux[k]) / 100;
+    const float v = ProrataRetraite(date, retraite, true, static_cast<float>(montant));
+    f.Resultats[i] = {v, v};
+    c.W = static_cast<float>(montant);
+    c.premiere = false;
+  } else if (!disparait && c.premiere) {
     const float v = ProrataRetraite(date, retraite, true, c.B);
     f.Resultats[i] = {v, v};
     c.W =

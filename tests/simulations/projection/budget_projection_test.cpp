@@ -399,6 +399,52 @@ TEST(FonciersImposablesAnnee, MicroRegimeUpTo15000GrossRealRegimeBeyond) {
   }
 }
 
+// A let property's rents past the micro regime's 15 000 of the year's euros
+// are taxed less the charges its record gives, kept in their part of the
+// rents. Single, the property's rents grow as the prices (20 000 in today's
+// money, 20 400 of 2025's euros); the tax on these rents alone is wiped out by the
+// décote, the levies (17.2 %) tell the taxable rents.
+TEST_F(ProjectionBudget, RentsPastTheMicroRegimeAreTaxedLessTheirPropertysCharges) {
+  testing::ChargeFixtureOuEchoue("BARIMPOT", testing::kBarimpot2024);
+  testing::ChargeFixtureOuEchoue("PARAMIR", testing::Paramir2024());
+  const struct {
+    const char* cas;
+    float loyers, chargesBien;
+    double prelevements;
+  } cas[] = {
+      {"real regime, 8 000 of charges: 12 000 taxed", 20000, 8000, 2064},
+      {"real regime, a deficit taxes nothing", 20000, 25000, 0},
+      {"14 280 of the year's euros: micro, 70 %", 14000, 8000, 1685.60},
+  };
+  Client("AB0000011", "19620101", 70);
+  Parametres("1", "2", "2");
+  RetourImpot("AB0000011", 1000, 10);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    SupprimeParPrefixe("REVENUS", "CODCLEF", "AB");
+    SupprimeParPrefixe("IMMORAPP", "CODCLEF", "AB");
+    HRaz("IMMORAPP");
+    EcritTexteItemHF("IMMORAPP", 1, "AB0000013");
+    EcritTexteItemHF("IMMORAPP", 2, "02001");
+    EcritTexteItemHF("IMMORAPP", 3, "001");
+    EcritReelItemHF("IMMORAPP", 6, c.loyers);
+    EcritReelItemHF("IMMORAPP", 15, c.chargesBien);
+    EcritReelItemHF("IMMORAPP", 28, 2, 3);  // its rents grow as the prices
+    HAjoute("IMMORAPP");
+    HRaz("REVENUS");
+    EcritTexteItemHF("REVENUS", 1, "AB0000013");
+    EcritTexteItemHF("REVENUS", 2, "40003");
+    EcritTexteItemHF("REVENUS", 3, "001");
+    EcritReelItemHF("REVENUS", 4, c.loyers);
+    EcritTexteItemHF("REVENUS", 13, "AB000001302001001");
+    HAjoute("REVENUS");
+    CalculeProjectionBudget("AB0000011", true);
+    const std::vector<LigneTravail> l = Lignes();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_NEAR(ConvertitEnReel(Cellule(l, 1, 10)) * 1000, c.prelevements, 0.01);
+  }
+}
+
 // Scales change every year: a print works the tax from the scale the store
 // holds at that moment, whatever an earlier print of the dossier left.
 TEST_F(ProjectionBudget, EachPrintWorksTheTaxFromTheScaleItFinds) {

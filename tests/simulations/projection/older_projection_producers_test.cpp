@@ -351,19 +351,26 @@ TEST_F(OlderProjectionProducers, BudgetIncomeTaxOfEachYearByTheLaw) {
   AjoutePersonnes(false);
   const struct {
     const char* cas;
-    float loyer;
+    float loyer, chargesBien;
     double impot1, impot2, prelevements1, prelevements2;
   } cas[] = {
       // 2025: a quarter of the salary, 10 000 less 10 %, and three quarters of
       // the pension, 15 000 less 10 %: 22 500, 11 % of 11 206 = 1 232.66, less
       // the décote 873 - 45.25 % of it = 315.22: 917.44. 2026: the pension,
       // 18 000: 737.66 less 539.21 = 198.45. No capital income: no levies.
-      {"no rent", 0, 917.44, 198.45, 0, 0},
+      {"no rent", 0, 0, 917.44, 198.45, 0, 0},
       // With rents of 10 000 growing 10 % a year, 70 % taxed: 30 200, 1 925.33
       // + 30 % of 1 403 = 2 346.23; 26 470, 1 669.36 less the décote 117.61 =
       // 1 551.75. The levies, 17.2 % of the rents as the tax takes them:
       // 70 % of 11 000 and of 12 100, 1 324.40 and 1 456.84.
-      {"rents", 10000, 2346.23, 1551.75, 1324.40, 1456.84},
+      {"rents", 10000, 0, 2346.23, 1551.75, 1324.40, 1456.84},
+      // Rents of 20 000 from a flat whose record gives 8 000 of charges on
+      // 20 000 of rents: 22 000 and 24 200, past the micro regime's 15 000,
+      // taxed at the real regime less 40 %: 13 200 and 14 520 (70 % would be
+      // 15 400 and 16 940). 35 700: 1 925.33 + 30 % of 6 903 = 3 996.23;
+      // 2026, the pension whole as above: 32 520, 1 925.33 + 30 % of 3 723 =
+      // 3 042.23. Levies 17.2 %.
+      {"rents past the micro regime", 20000, 8000, 3996.23, 3042.23, 2270.40, 2497.44},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.cas);
@@ -377,6 +384,22 @@ TEST_F(OlderProjectionProducers, BudgetIncomeTaxOfEachYearByTheLaw) {
     ActifZone(2, "40001", 40000, {0, 0}, "Salaire");
     ActifZone(3, "40002", 0, {0, 0}, "Pension");
     ActifZone(4, "40003", c.loyer, {10, 10}, "Loyers");
+    if (c.chargesBien > 0) {
+      HRaz("IMMORAPP");
+      EcritTexteItemHF("IMMORAPP", 1, kClientProjection);
+      EcritTexteItemHF("IMMORAPP", 2, "02001");
+      EcritTexteItemHF("IMMORAPP", 3, "001");
+      EcritReelItemHF("IMMORAPP", 6, c.loyer);
+      EcritReelItemHF("IMMORAPP", 15, c.chargesBien);
+      HAjoute("IMMORAPP");
+      HRaz("REVENUS");
+      EcritTexteItemHF("REVENUS", 1, kClientProjection);
+      EcritTexteItemHF("REVENUS", 2, "40003");
+      EcritTexteItemHF("REVENUS", 3, "001");
+      EcritReelItemHF("REVENUS", 4, c.loyer);
+      EcritTexteItemHF("REVENUS", 13, kClientProjection + "02001001");
+      HAjoute("REVENUS");
+    }
     ActifsProjection->Entrees[5].Intitule = "Charges";
     ActifZone(6, "51001", 4086, {0, 0}, "Impot");
     ActifZone(7, "51001", 500, {0, 0}, "Prelevements");

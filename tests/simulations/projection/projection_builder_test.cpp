@@ -174,6 +174,36 @@ TEST_F(ProjectionBuilder, RetirementDates) {
   }
 }
 
+// The estimated pension is today's money revalued on prices: it grows as
+// the projection's inflation, unless the study stores a rate of its own.
+TEST_F(ProjectionBuilder, APensionGrowsAsTheInflationUnlessTheStudyStoresItsOwnRate) {
+  const struct {
+    const char* nom;
+    float inflation, propre, attendu;
+  } cas[] = {
+      {"no rate stored: the inflation", 0.03f, 0, 3},
+      {"a rate of the study's own", 0.03f, 1.5f, 1.5f},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    SupprimeParPrefixe("CLIENT", "CODCLI", kCopieBuilder);
+    SupprimeParPrefixe("REVENUS", "CODCLEF", kCopieBuilder);
+    XProjection p;
+    InitialiseProjection(p);
+    p.Stockee.Duree.Set(20);
+    p.Stockee.CodeClient.Set("AB0000011");
+    p.Stockee.TauxInflation.Set(c.inflation);
+    for (auto& t : p.Stockee.TauxRetraiteClient) t.Set(c.propre);
+    p.CodeCopie = "AB0000091";
+    AjouteClient(PersonneCopieBuilder('1', "C", "19700101", 64));
+    ScriptedHostForTest hote("");
+    ConstruitElementsProjection(p);
+    ASSERT_NE(p.ElementRetraiteClient, nullptr);
+    EXPECT_FLOAT_EQ(p.ElementRetraiteClient->Flux[1].Taux[1], c.attendu);
+    EXPECT_FLOAT_EQ(p.ElementRetraiteClient->Flux[1].Taux[20], c.attendu);
+  }
+}
+
 TEST_F(ProjectionBuilder, AMissingClientRecordCountsAsRetiredWithoutPension) {
   ScriptedHostForTest hote("");
   ConstruitElementsProjection(projection);

@@ -152,15 +152,17 @@ TEST_F(MoteurProjection, RetirementMakesFlowsAppearOrDisappearByWholeMonths) {
   auto g = [](int n) { return static_cast<float>(12000 * std::pow(1.02L, n)); };
   const float arret = static_cast<float>(g(2) - 2 * static_cast<long double>(g(2)) / 12);
   const Cas cas[] = {
-      // 2/12 of the base in the retirement year; then the base grown twice
-      // by the year-3 rate.
-      {"appears 1 October of year 3", 3, "20271001", {0, 0, 2000, g(2), g(3)}},
+      // A pension is today's estimate grown by its rates each year: 2/12 of
+      // it grown twice in the retirement year, then grown on by a year each
+      // year (before: 2/12 of the base never grown, then the base grown
+      // twice at once).
+      {"appears 1 October of year 3", 3, "20271001", {0, 0, g(2) * 2 / 12, g(3), g(4)}},
       {"stops 1 October of year 3", 2, "20271001", {g(0), g(1), arret, 0, 0}},
       {"partner's date is used for code 4", 4, "20271001", {g(0), g(1), arret, 0, 0}},
       // Without a retirement date nothing stops, and an appearing flow is
       // whole from its first year.
       {"stops, no date", 2, "", {g(0), g(1), g(2), g(3), g(4)}},
-      {"appears, no date", 3, "", {g(0), g(2), g(3), g(4), g(5)}},
+      {"appears, no date", 3, "", {g(0), g(1), g(2), g(3), g(4)}},
   };
   for (const Cas& c : cas) {
     projection.DateRetraiteEffClient = c.influence == 4 ? "20401231" : c.retraite;

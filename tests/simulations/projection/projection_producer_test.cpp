@@ -233,9 +233,11 @@ TEST_F(ProjectionProducer, RowsOfASingleClient) {
   // 1 January 2034 (one month of it in year 10), the pension starts then
   // (eleven months in year 10). The tax of year p is the 2024 scale's on the
   // incomes of year p - 1: 40 001 of salary, 36 000 taxable after the 10 %
-  // deduction, 36 000 x 30 % - 6 713.77 = 4 086.23; a pension of 20 000
-  // alone, 18 000 taxable, 18 000 x 11 % - 1 242.34 = 737.66 less the décote
-  // 873 - 45.25 % x 737.66 = 539.21, 198.45. Year 1 taxes the dossier as
+  // deduction, 36 000 x 30 % - 6 713.77 = 4 086.23. The pension, 20 000 of
+  // today, is revalued on prices, 2 % a year: 20 000 x 1.02^19 in year 20,
+  // taxed on year 19's, 18 000 x 1.02^18 = 25 708.39 taxable, 25 708 x 11 %
+  // - 1 242.34 = 1 585.54 less the décote 873 - 45.25 % of it = 155.47,
+  // 1 430.07 (before: 20 000 every year). Year 1 taxes the dossier as
   // entered, both: 54 000 x 30 % - 6 713.77 = 9 486.23. The loan's first
   // instalment falls a month after its start: eleven of 665.52 in year 1,
   // twelve after, one left after year 20.
@@ -249,9 +251,9 @@ TEST_F(ProjectionProducer, RowsOfASingleClient) {
       {1, "31/12/2025", "55", 300000 + 10000, 40001, 9486, 7321},
       {2, "31/12/2026", "56", 306000 + 10100, 40001, 4086, 7986},
       {10, "31/12/2034", "64", 300000 * std::pow(1.02, 9) + 10000 * std::pow(1.01, 9),
-       40001.0 / 12 + 20000.0 * 11 / 12, 4086, 7986},
-      {20, "31/12/2044", "74", 300000 * std::pow(1.02, 19) + 10000 * std::pow(1.01, 19), 20000, 198,
-       7986},
+       40001.0 / 12 + 20000.0 * std::pow(1.02, 9) * 11 / 12, 4086, 7986},
+      {20, "31/12/2044", "74", 300000 * std::pow(1.02, 19) + 10000 * std::pow(1.01, 19),
+       20000 * std::pow(1.02, 19), 1430, 7986},
   };
   for (const Annee& a : annees) {
     SCOPED_TRACE(a.i);
@@ -354,19 +356,16 @@ TEST_F(ProjectionProducer, IncomeTaxOfEachYear) {
     SCOPED_TRACE(annee);
     const float imposable = F.Tables[2][annee];
     // Year 1 taxes the dossier as entered, salary and pension; then the
-    // salary alone, 40 001 less 4 001; then the pension alone, 20 000 less
-    // 2 000 (year 11 mixes the two).
-    if (annee != 11) {
-      EXPECT_EQ(imposable, annee == 1 ? 54000 : annee <= 10 ? 36000 : 18000);
-    }
+    // salary alone, 40 001 less 4 001; then the pension alone, 20 000 of
+    // today revalued 2 % a year, less 10 % (year 11 mixes the two).
+    if (annee <= 10) EXPECT_EQ(imposable, annee == 1 ? 54000 : 36000);
+    if (annee > 11) EXPECT_NEAR(imposable, 18000 * std::pow(1.02, annee - 2), 1);
     ReinitialiseCalculImpot();
     CalculImpot.RevenuImposable = imposable;
     CalculeImpotBrutIR("AB0000011", "2024");
     CalculeImpotNetIR("AB0000011", "2024");
     EXPECT_EQ(F.Montants[annee], ArrondiEntier(CalculImpot.ImpotNet));
-    if (annee != 11) {
-      EXPECT_EQ(F.Montants[annee], annee == 1 ? 9486 : annee <= 10 ? 4086 : 198);
-    }
+    if (annee <= 10) EXPECT_EQ(F.Montants[annee], annee == 1 ? 9486 : 4086);
     EXPECT_EQ(F.Tables[11][annee], static_cast<float>(CalculImpot.ImpotNet));
     EXPECT_EQ(F.Resultats[annee].Valeur1, F.Montants[annee]);
     EXPECT_EQ(r->Series[kSerieBudgetImpots][annee], F.Montants[annee]);

@@ -146,7 +146,9 @@ const ChapitreEvolution kChapitresEvolution[7] = {
      7,
      {{2, 3, "Revenus"}, {3, 4, "Dépenses"}, {4, 5, "Emprunts"}, {5, 6, "Impôts"},
       {6, 7, "Disponible"}},
-     30},
+     30,
+     "Montants en euros courants ; la pension de retraite estimée aujourd'hui est revalorisée "
+     "chaque année comme les prix (inflation de la projection)."},
     {11, "Evolution des investissements", 10, "Evolution des investissements", "IW_SIMPRJBUD", 2,
      kP4Entete, kP4,
      {"Dates", "Epargne", "Usage", "Usage"},
