@@ -669,10 +669,6 @@ class Reader {
   bool tables_ = true;
 };
 
-}  // namespace
-
-namespace {
-
 // The labels each shared fact prints under, in small letters; a label
 // followed by its figures on the same line.
 struct SharedLabel {
@@ -715,7 +711,8 @@ std::vector<SharedReading> ReadSharedFacts(const std::string& file, const std::s
     for (size_t i = 0; i < small.size(); ++i)
       for (const SharedLabel& s : kSharedLabels) {
         const std::string label = s.label;
-        size_t at = small[i].find(label), end = at + label.size();
+        size_t at = small[i].find(label);
+        size_t end = at == std::string::npos ? at : at + label.size();
         // "Retraite      :" is a label at its line's start only, its colon
         // set apart by the table's blanks
         if (label == "retraite :") {
