@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 #include "print_check/ledger.h"
@@ -416,6 +417,7 @@ class Reader {
     for (const char* label : {"né le ", "née le ", "né(e) le "})
       if (const size_t at = small.find(label); at != std::string::npos) Born(i, at + std::string(label).size());
     if (const size_t at = small.find("date de naissance"); at != std::string::npos) BirthRow(i, at + 17);
+    if (const size_t at = small.find("durée jusqu'à la retraite"); at != std::string::npos) ToRetirement(i, at + 25);
     Growth(i);
     if (tables_) Table(i);
   }
@@ -478,6 +480,21 @@ class Reader {
     }
     const std::vector<Figure> age = Figures((*page_)[next], l.find(':') == std::string::npos ? 0 : l.find(':'));
     if (!age.empty()) Compare(next, age[0], AgeOn(person->birth, on), person->firstName + "'s age on " + std::to_string(on));
+  }
+
+  // "Durée jusqu'à la retraite : 15 ans": the years from the study's date
+  // to the retirement age the dossier gives the person, the one the page
+  // names; a page naming none is either adult's study.
+  void ToRetirement(size_t i, size_t after) {
+    const std::vector<Figure> years = Figures((*page_)[i], after);
+    if (years.empty()) return;
+    const auto left = [&](const PersonFacts& p) { return p.retirementAge - AgeOn(p.birth, date_); };
+    const PersonFacts* person = Named(i, i);
+    if (!person)
+      for (const PersonFacts& p : facts_.people)
+        if (p.adult && p.retirementAge > 0 && (!person || left(p) == years[0].value)) person = &p;
+    if (person && person->retirementAge > 0)
+      Compare(i, years[0], left(*person), person->firstName + "'s years to retirement on " + std::to_string(date_));
   }
 
   // "Hypothèse d'évolution annuelle des loyers : 0,00 %": the rates a
@@ -652,7 +669,110 @@ class Reader {
   bool tables_ = true;
 };
 
+// The labels each shared fact prints under, in small letters; a label
+// followed by its figures on the same line.
+struct SharedLabel {
+  const char* label;
+  const char* fact;
+};
+constexpr SharedLabel kSharedLabels[] = {
+    {"retraite estimée", "pension"},
+    {"retraite annuelle estimée", "pension"},
+    {"retraite :", "pension"},  // a synthesis' row, read apart
+    {"bénéfice distribuable (après is)", "profit after tax"},
+    {"epargne en compte sur le contrat d'assurance-vie", "savings in the contract"},
+};
+
+// The study a printed file is one layout of: "transformation" for
+// "transformation_ancienne.doc".
+std::string StudyOf(const std::string& file) {
+  std::string s = file.substr(0, file.rfind('.'));
+  for (const char* older : {"-ancienne", "_ancienne", "-anciens", "-ancien", "_ancien"}) {
+    const std::string o = older;
+    if (s.size() > o.size() && s.compare(s.size() - o.size(), o.size(), o) == 0) return s.substr(0, s.size() - o.size());
+  }
+  return s;
+}
+
 }  // namespace
+
+std::vector<SharedReading> ReadSharedFacts(const std::string& file, const std::string& text) {
+  std::vector<SharedReading> readings;
+  const std::vector<std::vector<std::string>> pages = Pages(text);
+  for (size_t p = 0; p < pages.size(); ++p) {
+    std::vector<std::string> small;
+    bool own = false;
+    for (const std::string& l : pages[p]) {
+      small.push_back(Small(l));
+      own = own || small.back().find("propre à l'étude") != std::string::npos ||
+            small.back().find("retenue par l'étude") != std::string::npos ||
+            small.back().find("retenu par l'étude") != std::string::npos;
+    }
+    for (size_t i = 0; i < small.size(); ++i)
+      for (const SharedLabel& s : kSharedLabels) {
+        const std::string label = s.label;
+        size_t at = small[i].find(label);
+        size_t end = at == std::string::npos ? at : at + label.size();
+        // "Retraite      :" is a label at its line's start only, its colon
+        // set apart by the table's blanks
+        if (label == "retraite :") {
+          at = small[i].find_first_not_of(' ');
+          const size_t colon = at == std::string::npos ? at : small[i].find_first_not_of(' ', at + 8);
+          if (colon == std::string::npos || small[i].compare(at, 8, "retraite") != 0 || small[i][colon] != ':')
+            continue;
+          end = colon + 1;
+        }
+        if (at == std::string::npos || small[i].find("différence") != std::string::npos) continue;
+        for (const Figure& f : Figures(pages[p][i], end)) {
+          // a share of the income ("correspond à 55 %") is no pension
+          const size_t next = small[i].find_first_not_of(' ', f.end);
+          if (f.value == 0 || (next != std::string::npos && small[i][next] == '%')) continue;
+          SharedReading r;
+          r.fact = s.fact;
+          r.file = file;
+          r.page = static_cast<int>(p) + 1;
+          r.line = static_cast<int>(i) + 1;
+          r.value = f.value;
+          r.figure = f.text;
+          r.text = Trim(pages[p][i]);
+          r.own = own;
+          readings.push_back(std::move(r));
+        }
+      }
+  }
+  return readings;
+}
+
+std::vector<Finding> CompareSharedFacts(const std::vector<SharedReading>& readings, FactCount* count) {
+  std::vector<Finding> findings;
+  // A study that gives the fact a hypothesis of its own is no witness of
+  // the others' value.
+  std::set<std::pair<std::string, std::string>> ownStudies;  // fact, study
+  for (const SharedReading& r : readings)
+    if (r.own) ownStudies.insert({r.fact, StudyOf(r.file)});
+  for (const SharedReading& r : readings) {
+    if (r.own) continue;
+    bool witnessed = false, agreed = false;
+    for (const SharedReading& o : readings) {
+      if (o.fact != r.fact || StudyOf(o.file) == StudyOf(r.file)) continue;
+      witnessed = witnessed || !ownStudies.count({o.fact, StudyOf(o.file)});
+      agreed = agreed || std::fabs(o.value - r.value) < 0.5;
+    }
+    if (!witnessed) continue;
+    ++count->read;
+    if (agreed) continue;
+    ++count->differing;
+    Finding f;
+    f.file = r.file;
+    f.page = r.page;
+    f.line = r.line;
+    f.kind = Kind::Fact;
+    f.text = r.text;
+    f.detail = r.fact + ": " + r.figure + " printed, which none of the household's other studies prints";
+    findings.push_back(std::move(f));
+  }
+  return findings;
+}
 
 std::vector<Finding> CheckFacts(const std::string& file, const std::string& text, const HouseholdFacts& facts,
                                 FactCount* count) {

@@ -79,4 +79,26 @@ struct FactCount {
 std::vector<Finding> CheckFacts(const std::string& file, const std::string& text, const HouseholdFacts& facts,
                                 FactCount* count);
 
+// A fact of the household that the studies print by their own labels but
+// that the records alone do not give (a person's pension, a company's
+// profit, a contract's savings): read wherever printed, it is one value
+// across the household's studies.
+struct SharedReading {
+  std::string fact;  // "pension", "profit after tax", "savings in the contract"
+  std::string file;
+  int page = 0, line = 0;
+  double value = 0;
+  std::string figure, text;  // as printed; the line, trimmed
+  bool own = false;          // the page gives it as the study's own hypothesis
+};
+
+// The shared facts one study prints (program's encoding).
+std::vector<SharedReading> ReadSharedFacts(const std::string& file, const std::string& text);
+
+// The findings of kind Fact among the shared facts of one household's
+// studies: a value one study prints for a fact that the household's other
+// studies print, where none of them prints that value. A study's other
+// layout is the same study: it neither confirms nor contradicts it.
+std::vector<Finding> CompareSharedFacts(const std::vector<SharedReading>& readings, FactCount* count);
+
 }  // namespace velmora::print_check

@@ -140,6 +140,7 @@ struct FactsOfPrints {
   std::map<std::string, std::string> dossiers;  // printed file -> dossier number
   FactCount count;
   std::set<std::string> unplaced;  // files no scenario names, or of a dossier the fixtures lack
+  std::map<std::string, std::vector<SharedReading>> shared;  // by dossier
 
   void Check(const std::string& file, const std::string& text, std::vector<Finding>* findings) {
     if (households.empty()) return;
@@ -150,6 +151,15 @@ struct FactsOfPrints {
       return;
     }
     for (Finding& f : CheckFacts(file, text, household->second, &count)) findings->push_back(std::move(f));
+    for (SharedReading& r : ReadSharedFacts(file, text)) shared[household->first].push_back(std::move(r));
+  }
+  // The facts read as one value across each household's studies, once
+  // every study is read.
+  std::vector<Finding> Across() {
+    std::vector<Finding> findings;
+    for (const auto& [dossier, readings] : shared)
+      for (Finding& f : CompareSharedFacts(readings, &count)) findings.push_back(std::move(f));
+    return findings;
   }
   void Report() const {
     if (households.empty()) return;
@@ -257,6 +267,21 @@ int Check(const std::map<std::string, std::string>& options, const std::vector<s
   std::set<std::string> studies, sources;
   std::vector<int> allowedUsed(allowed.size()), pendingUsed(pending.size());
   std::map<std::string, int> byKind, pendingByKind;
+  const auto classify = [&](const Finding& f) {
+    bool covered = false;
+    for (size_t i = 0; i < allowed.size(); ++i)
+      if (Covers(allowed[i], f)) covered = ++allowedUsed[i];
+    if (covered) return;
+    for (size_t i = 0; i < pending.size(); ++i)
+      if (Covers(pending[i], f)) covered = ++pendingUsed[i];
+    if (covered) {
+      expected.push_back(f);
+      ++pendingByKind[KindName(f.kind)];
+    } else {
+      open.push_back(f);
+      ++byKind[KindName(f.kind)];
+    }
+  };
   for (const std::string& path : texts) {
     std::string utf8;
     if (!ReadFile(path, &utf8)) {
@@ -282,21 +307,10 @@ int Check(const std::map<std::string, std::string>& options, const std::vector<s
       if (word && (f.kind == Kind::WrongTotal || f.kind == Kind::EmptyTable || f.kind == Kind::EmptyColumn ||
                    f.kind == Kind::RepeatedLine))
         continue;
-      bool covered = false;
-      for (size_t i = 0; i < allowed.size(); ++i)
-        if (Covers(allowed[i], f)) covered = ++allowedUsed[i];
-      if (covered) continue;
-      for (size_t i = 0; i < pending.size(); ++i)
-        if (Covers(pending[i], f)) covered = ++pendingUsed[i];
-      if (covered) {
-        expected.push_back(f);
-        ++pendingByKind[KindName(f.kind)];
-      } else {
-        open.push_back(f);
-        ++byKind[KindName(f.kind)];
-      }
+      classify(f);
     }
   }
+  for (const Finding& f : facts.Across()) classify(f);
 
   for (const Finding& f : open) Print(f);
   if (!expected.empty()) {

@@ -167,6 +167,9 @@ TEST(CheckFacts, ReadsEachFactByItsLabel) {
        "D\xE9nomination        Appartement lou\xE9 Villeurbanne\n"
        "Hypoth\xE8se d'\xE9volution annuelle des loyers : 0,00 %\n",
        "0,00", "1,00", "rent growth (%): 1,00 printed, the dossier gives 0,00"},
+      // Pierre, 49 on 1 January 2025, retires at 64.
+      {"years to retirement", "000001", "Dur\xE9" "e jusqu'\xE0 la retraite : 15 ans\n", "15 ans", "16 ans",
+       "Pierre's years to retirement on 20250101: 16 printed, the dossier gives 15"},
       {"its value's growth", "000001",
        "Vente de l'appartement lou\xE9 Villeurbanne\nHypoth\xE8se d'\xE9volution annuelle du bien : 2,00 %\n",
        "2,00", "2,50", "value growth (%): 2,50 printed, the dossier gives 2,00"},
@@ -254,6 +257,65 @@ TEST(CheckFacts, KeepsAFigureThePageGivesAsTheStudysOwnHypothesis) {
   EXPECT_EQ(Details(Check("000004", page, SampleFixtures(), &count)), "");
   EXPECT_EQ(count.read, 2);
   EXPECT_EQ(count.differing, 0);
+}
+
+// A person's pension, a company's profit, a contract's savings: printed in
+// two studies of one household, one value; a study's other layout is the
+// same study, and a page giving its own hypothesis keeps its figure.
+TEST(CompareSharedFacts, FindsAValueNoOtherStudyOfTheHouseholdPrints) {
+  const std::string sale =
+      "                     Retraite estim\xE9" "e                 21 937 \x80\n"
+      "                     Retraite estim\xE9" "e                 21 844 \x80\n"
+      "            Diff\xE9rence retraite estim\xE9" "e - revenus     -28 000\n"
+      "Votre retraite estim\xE9" "e correspond \xE0 55 % de votre revenu professionnel actuel.\n"
+      "        B\xE9n\xE9" "fice distribuable (apr\xE8s IS)        80 000\n";
+  const std::string synthesis =
+      "                  Retraite            :           21 937              21 844\n"
+      "        B\xE9n\xE9" "fice distribuable (apr\xE8s IS)        80 000 \x80\n";
+  const auto compare = [](const std::vector<std::pair<std::string, std::string>>& studies, FactCount* count) {
+    std::vector<SharedReading> readings;
+    for (const auto& [file, text] : studies)
+      for (SharedReading& r : ReadSharedFacts(file, text)) readings.push_back(std::move(r));
+    return CompareSharedFacts(readings, count);
+  };
+  FactCount right;
+  EXPECT_EQ(Details(compare({{"transformation.pdf", sale}, {"synthese-selarl.pdf", synthesis}}, &right)), "");
+  EXPECT_EQ(right.read, 6);  // neither a difference nor a share of the income is a pension
+
+  const struct {
+    const char* kind;
+    const char* from;
+    const char* to;
+    const char* detail;  // "" when kept
+  } cases[] = {
+      {"a pension changed in one study", "21 937  ", "21 938  ", "pension: 21 938 printed"},
+      {"a profit read before tax", "80 000 \x80", "64 250 \x80", "profit after tax: 64 250 printed"},
+      {"the study's own hypothesis", "21 844\n", "21 500 (hypoth\xE8se propre \xE0 l'\xE9tude)\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    FactCount count;
+    const std::vector<Finding> findings =
+        compare({{"transformation.pdf", sale}, {"synthese-selarl.pdf", Replaced(synthesis, "", c.from, c.to)}}, &count);
+    if (!*c.detail) {
+      EXPECT_EQ(Details(findings), "");
+      continue;
+    }
+    // the contradiction, on each side of it
+    ASSERT_EQ(findings.size(), 2u) << Details(findings);
+    EXPECT_EQ(findings[0].file, "transformation.pdf");
+    EXPECT_EQ(findings[1].kind, Kind::Fact);
+    EXPECT_EQ(findings[1].file, "synthese-selarl.pdf");
+    EXPECT_NE(findings[1].detail.find(c.detail), std::string::npos) << findings[1].detail;
+    EXPECT_EQ(count.differing, 2);
+  }
+
+  // The older layout of the same study neither confirms nor contradicts it.
+  FactCount alone;
+  EXPECT_EQ(Details(compare({{"transformation.pdf", sale}, {"transformation_ancienne.pdf", Replaced(sale, "", "21 937", "21 938")}},
+                            &alone)),
+            "");
+  EXPECT_EQ(alone.read, 0);
 }
 
 }  // namespace

@@ -12,6 +12,12 @@
 
 namespace velmora {
 
+// The social charges' overall total holds the training contribution, which
+// has no column of its own: the notes under the table say so.
+inline constexpr const char* kNoteFormationSociales =
+    "Le total général comprend aussi la contribution à la formation professionnelle, qui n'a "
+    "pas de colonne propre.";
+
 // A row of `nombre` cells, empty but those given (numbered from 1).
 std::vector<std::string> CellulesPlacees(int nombre,
                                          const std::vector<std::pair<int, std::string>>& placees);

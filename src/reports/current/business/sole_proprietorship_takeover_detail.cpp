@@ -256,7 +256,8 @@ void CorpsRepriseEI::ImprimeTableauChargesSociales(Tsimpression& s) {
   SautsReprise(r_, 3);
   ParagrapheReprise(s,
                     "L'assiette de calcul des charges sociales est constituée de la rémunération "
-                    "de l'année N-2, majorée de la cotisation Madelin.");
+                    "de l'année N-2, majorée de la cotisation Madelin. " +
+                        std::string(kNoteFormationSociales));
 }
 
 }  // namespace velmora

@@ -270,7 +270,9 @@ void ImprimeAnnexeSociete(LayoutReport& r, const VarianteAnnexeSociete& v) {
   TableauChargesSociales(r, s, a.sociales, sociales);
   s.AppliqueStyle("TEXTE1");
   LignesAnnexe(r, 4);
-  ParagrapheTransformation(r, s, v.assietteFinale);
+  std::string notes = v.assietteFinale;
+  if (!notes.empty() && notes.back() != ' ') notes += ' ';
+  ParagrapheTransformation(r, s, notes + kNoteFormationSociales);
   r.NouvellePageRequise = true;
 }
 

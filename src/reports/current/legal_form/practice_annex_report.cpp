@@ -293,7 +293,7 @@ void ImprimeAnnexeIndividuelle(LayoutReport& r, const VarianteAnnexeIndividuelle
     ParagrapheTransformation(
         r, s,
         "L'assiette de calcul des charges sociales est constituée de la rémunération de l'année "
-        "N-2, majorée de la cotisation Madelin.");
+        "N-2, majorée de la cotisation Madelin. " + std::string(kNoteFormationSociales));
   }
   r.NouvellePageRequise = true;
 }

@@ -162,7 +162,16 @@ void TableauDetailRetraite(LayoutReport& r, Tsimpression& s, const VarianteRetra
   BandesEntete(s, bandes);
   const std::string detail = std::string(a.detail) + kColonnesDetailRetraite;
   const std::string minoration = std::string(a.detailMinoration) + kColonnesDetailRetraite;
+  // A scheme the person belongs to on neither side (no supplementary scheme
+  // for a trader) has no detail to give: its block is left out.
+  std::vector<size_t> detailles;
   for (size_t k = 0; k < 3; ++k) {
+    const LigneTransformation l = k < regimes.size() ? regimes[k] : LigneTransformation{};
+    bool vide = l.trouvee;
+    for (int n = 2; n <= 7 && vide; ++n) vide = ValeurRetraite(l, n) == 0;
+    if (!vide) detailles.push_back(k);
+  }
+  for (size_t k : detailles) {
     const LigneTransformation l = k < regimes.size() ? regimes[k] : LigneTransformation{};
     if (!l.trouvee)
       SignaleAnomalieRapport(std::string("retirement detail without its row for \"") +
@@ -179,7 +188,7 @@ void TableauDetailRetraite(LayoutReport& r, Tsimpression& s, const VarianteRetra
     AjouteRangee(s, detail, {"Rente", "", rente1, rente2});
     AjouteRangee(s, minoration, {"Minoration", "", minoration1, minoration2});
     AjouteRangee(s, detail, {"Majoration", "", majoration1, majoration2});
-    if (k < 2) AjouteRangee(s, "TBAN6", {" "});
+    if (k != detailles.back()) AjouteRangee(s, "TBAN6", {" "});
   }
   AjouteRangee(s, "EFH" + large, {" "});
   if (bandes && v.bandeFinDetail) AjouteRangee(s, "EFHC" + large, {" "});

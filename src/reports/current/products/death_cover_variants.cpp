@@ -295,8 +295,11 @@ void ImprimeCapitauxDeces(LayoutReport& r, EtudeCapitalDeces etude, DispositionV
     const std::string support = uc.empty()  ? ""
                                 : uc == "O" ? "unités de compte"
                                             : DonneLibelleDevise(true);
+    // The capitals are worked at the rate stored, none meaning 0: the
+    // sentence names it either way.
     auto pct = [&](int n) {
-      return FormatePourcentageTexte(SupprimeBlancs(p(n).cellules[1], 3), true, 2);
+      const std::string t = FormatePourcentageTexte(SupprimeBlancs(p(n).cellules[1], 3), true, 2);
+      return t.empty() ? std::string("0,00 %") : t;
     };
     s.EcritTexte("On a opté pour une assurance-vie" + (support.empty() ? "" : " en " + support) + " avec " +
                      pct(v.numeroFrais) +

@@ -202,8 +202,10 @@ void ImprimeRentesViageresVersLib(LayoutReport& r, bool ancienne) {
   q.entetes = {
       {" "},
       {"Année", "Age", "Arrérages", "Part", "TMI", "Impôt", "Arrérages", "Cumul"},
-      {" ", " ", "bruts en", "imposable", " ", "généré", "nets en", "arrérages"},
-      {" ", " ", court + " courants", " ", " ", " ", court + " courants", "nets en " + court},
+      // The tax column holds the levies on the taxable part as well as the
+      // income tax at the marginal rate beside it.
+      {" ", " ", "bruts en", "imposable", " ", "et prélèv.", "nets en", "arrérages"},
+      {" ", " ", court + " courants", " ", " ", "sociaux", court + " courants", "nets en " + court},
       {" ", " ", " ", " ", " ", " ", " ", "courants"}};
   q.modeleTBG = {" "};
   q.modeleTBGC = CellulesModele(7);

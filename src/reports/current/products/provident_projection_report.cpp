@@ -77,7 +77,8 @@ std::vector<std::string> ScriptProjectionPrevoyance(const std::vector<LigneProdu
       g.Valeur(p, FormateReel(1, 0,
                               static_cast<double>(ConvertitEnReel(
                                   CelluleProjectionPrevoyance(l, kCellulesPoints[p - 1])))));
-    g.Etiquette(CopyFrom(FormateEntier(anneeTravail + l.numero, 4), 3, 2));
+    // The axis reads the table's years, row 1 being the year of work.
+    g.Etiquette(FormateEntier(anneeTravail + l.numero - 1, 0));
   }
   g.Couleur(1, s.CouleurGraphe(3)).Couleur(2, s.CouleurGraphe(1)).Couleur(3, s.CouleurGraphe(5));
   std::vector<std::string> script = g.Termine();

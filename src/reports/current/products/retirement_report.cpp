@@ -339,7 +339,9 @@ void ChapitresRetraite::ImprimeSyntheseRetraites() {
   static const char* const kLibellesSynthese[8] = {
       "Revenus professionnels bruts",
       "Retraite annuelle estimée",
-      "Part réversible",
+      // The survivor's rows below apply the basic scheme's means test; this
+      // one is the share before it.
+      "Part réversible avant condition de ressources",
       "Retraite annuelle du conjoint en cas de décès du client",
       "Retraite annuelle du client en cas de décès du conjoint",
       "Retraite annuelle souhaitée",

@@ -126,9 +126,11 @@ TEST_F(GarnierLegalForm, SaleStudyRetirement) {
   EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capital de 12 692 € qui lui "
                          "permettra de percevoir le revenu manquant de 356 €."));
   const std::string texte = testing::PdfTextLines(EcritPdf("legal_form_garnier_bic_sale_retirement"));
-  for (const char* t : {"Régime de Base", "Régime Complémentaire", "Régime Supplémentaire",
+  for (const char* t : {"Régime de Base", "Régime Complémentaire",
                         "Cotisations périodiques à investir", "Cumul des cotisations SARL"})
     EXPECT_NE(texte.find(Cp1252ToUtf8(t)), std::string::npos) << t;
+  // A trader has no supplementary scheme: no detail of one.
+  EXPECT_EQ(texte.find(Cp1252ToUtf8("Régime Supplémentaire")), std::string::npos);
   // The totals row: the practice's, the company's, then the gap, negative.
   const size_t totaux = texte.find("Cumul\n");
   ASSERT_NE(totaux, std::string::npos);

@@ -381,6 +381,20 @@ TEST_F(Retirement, DetailShowsTheFirstThreeRowsUnderTheSchemesFixedNames) {
   EXPECT_NE(trace.anomalies[0].find("Régime Supplémentaire"), std::string::npos);
 }
 
+// A scheme the person belongs to on neither side (a trader has no
+// supplementary scheme) keeps its row of the pensions, at 0, but no detail.
+TEST_F(Retirement, DetailLeavesOutASchemeWithNothingOnEitherSide) {
+  Chapitre(kApportBncActuelle, Regimes(kApportBncActuelle, {"Base,1000,100,0,900,90,0",
+                                                            "Complémentaire,500,0,0,400,0,0",
+                                                            "Supplémentaire,0,0,0,0,0,0"}));
+  EXPECT_EQ(Montants("Supplémentaire", 5), (std::vector<std::string>{"0", "0", "0"}));
+  EXPECT_EQ(Cellules("(L)(B)(RG9)/79/g"),
+            (std::vector<std::string>{"Régime de Base|", "Régime Complémentaire|"}));
+  EXPECT_EQ(Montants("Rente", 4, 1), (std::vector<std::string>{"500", "400"}));
+  EXPECT_TRUE(Montants("Rente", 4, 2).empty());
+  EXPECT_TRUE(trace.anomalies.empty());
+}
+
 TEST_F(Retirement, ALowerCompanyTotalPointsToTheNextPage) {
   struct Cas {
     ClasseRetraite classe;
@@ -529,6 +543,9 @@ TEST_F(Retirement, ContributionsAndSavingBreakThePageBelowTheirThresholds) {
       {false, true, 200, false},  {false, true, 200.5f, true},
   };
   const ClasseRetraite& c = kVenteBncActuelle;
+  // Three schemes with a detail each: the notes end where the cases put them.
+  std::vector<std::string> regimes = kTroisRegimes;
+  regimes[2] = "Supplémentaire,300.00,0.00,0.00,400.00,0.00,0.00";
   auto& paragraphe = TraceRapportCourante->paragraphe;
   const auto traceHarnais = paragraphe;
   for (const Cas& k : cas) {
@@ -540,7 +557,7 @@ TEST_F(Retirement, ContributionsAndSavingBreakThePageBelowTheirThresholds) {
       pageNotes = canevas.PageCount();
       canevas.SetY(k.y);
     };
-    Chapitre(c, Regimes(c, kTroisRegimes) + (k.annees ? Cotisations(c) + Totaux(c) : "") +
+    Chapitre(c, Regimes(c, regimes) + (k.annees ? Cotisations(c) + Totaux(c) : "") +
                     (k.epargne ? Epargne(c) : ""));
     const char* titre = k.annees ? "Détail des cotisations retraite"
                                  : "Cotisation à investir pour compenser";

@@ -147,6 +147,9 @@ TEST_F(DeathCover, ParameterBlockAndTariff) {
         "  IWPARAMRTEMP 7 0 | DU0000011,2.5\n");
   EXPECT_TRUE(PagesMontrent("On a opté pour une assurance-vie en unités de compte avec 3,00 % de"));
   EXPECT_EQ(signets.back(), "Capitaux à garantir ;IMPREVTMP;2");
+  // No yield stored: the capitals are worked at none, and the sentence says 0.
+  Etude(EtudeDeces::Revenu, 3, "  IWPARAMRTEMP 5 0 | DU0000011,N\n  IWPARAMRTEMP 6 0 | DU0000011,2\n");
+  EXPECT_TRUE(PagesMontrent("avec 2,00 % de frais d'entrée et 0,00 % de rendement net."));
 }
 
 TEST_F(DeathCover, DesignatedInsurerNoticeOnExactName) {

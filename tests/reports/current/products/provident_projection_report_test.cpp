@@ -97,12 +97,12 @@ TEST_F(ProvidentProjection, YearlyTableAndChartPoints) {
   std::vector<std::string> points;
   for (const std::string& l : g)
     if (l.rfind("#VALEURS=", 0) == 0 || l.rfind("#ETIQUETTES=", 0) == 0) points.push_back(l);
-  // The chart starts one year later than the table.
+  // The chart's axis reads the table's years.
   EXPECT_EQ(points, (std::vector<std::string>{
                         "#VALEURS=#1 300000", "#VALEURS=#2 100000", "#VALEURS=#3 50000",
-                        "#ETIQUETTES=25", "#VALEURS=#1 300000", "#VALEURS=#2 100000",
-                        "#VALEURS=#3 50000", "#ETIQUETTES=26", "#VALEURS=#1 300000",
-                        "#VALEURS=#2 100000", "#VALEURS=#3 50000", "#ETIQUETTES=27"}));
+                        "#ETIQUETTES=2024", "#VALEURS=#1 300000", "#VALEURS=#2 100000",
+                        "#VALEURS=#3 50000", "#ETIQUETTES=2025", "#VALEURS=#1 300000",
+                        "#VALEURS=#2 100000", "#VALEURS=#3 50000", "#ETIQUETTES=2026"}));
   EXPECT_EQ(std::vector<std::string>(g.end() - 7, g.end()),
             (std::vector<std::string>{"#SYMBOLE=#1 3", "#SYMBOLE=#2 7", "#SYMBOLE=#3 9",
                                       "#LARGEURLIGNE=#1 6", "#LARGEURLIGNE=#2 6",

@@ -82,7 +82,7 @@ TEST_F(OlderProvidentProjection, TableTotalAndNoteAsTheTwin) {
   const auto l1 = trace.RangeesDeStyle("L1");
   ASSERT_EQ(l1.size(), 2u);
   ASSERT_EQ(trace.RangeesDeStyle("L2").size(), 1u);
-  // The table's years from the work year; the chart's labels from the next.
+  // The table's years from the work year; the chart's axis reads them.
   const int annee = std::stoi(l1[0].cellules[0]);
   EXPECT_EQ(trace.RangeesDeStyle("L2")[0].cellules[0], std::to_string(annee + 1));
   EXPECT_EQ(trace.RangeesDeStyle("FMG")[0].cellules,
@@ -94,7 +94,7 @@ TEST_F(OlderProvidentProjection, TableTotalAndNoteAsTheTwin) {
     return l.rfind("#ETIQUETTES=", 0) == 0;
   });
   ASSERT_NE(etiquette, script.end());
-  EXPECT_EQ(*etiquette, "#ETIQUETTES=" + std::to_string(annee + 1).substr(2));
+  EXPECT_EQ(*etiquette, "#ETIQUETTES=" + std::to_string(annee));
   EXPECT_TRUE(trace.RangeesDeStyle("TBGC").empty());
   EXPECT_TRUE(trace.RangeesDeStyle("EFHC").empty());
   EXPECT_TRUE(Dessine("Capitaux décès de JDUPONT")) << Pages();
