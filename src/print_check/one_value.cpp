@@ -51,13 +51,20 @@ std::string HeadingOver(const std::vector<std::string>& lines, size_t at, const 
     }
     blanks = 0;
     if (HasDigit(t) || IsFooter(lines[i])) break;
+    // The header cell over the figure, else the nearest: a total's row may
+    // place its figures apart from the headers' centres.
     std::string best;
     size_t bestOverlap = 0;
+    double nearest = 20;
     for (const Cell& c : CellsOf(lines[i])) {
       const size_t from = std::max(c.start, figure.start > 2 ? figure.start - 2 : 0);
       const size_t to = std::min(c.end, figure.end + 2);
+      const double apart = std::fabs((c.start + c.end) / 2.0 - (figure.start + figure.end) / 2.0);
       if (to > from && to - from > bestOverlap) {
         bestOverlap = to - from;
+        best = c.text;
+      } else if (bestOverlap == 0 && apart < nearest) {
+        nearest = apart;
         best = c.text;
       }
     }
@@ -124,7 +131,9 @@ std::vector<StudyFigure> StudyFigures(const std::vector<std::vector<std::string>
   return figures;
 }
 
-// The words that name what a figure is: not its unit, nor words every total shares.
+// The words that name what a figure is: not its unit, nor words every total
+// shares. A word cut short by a full stop ("tr\xE9so.") keeps it: it stands
+// for every word it starts.
 std::set<std::string> WordsOf(const std::string& label) {
   std::set<std::string> words;
   std::string w;
@@ -134,6 +143,7 @@ std::set<std::string> WordsOf(const std::string& label) {
       w += c;
       continue;
     }
+    if (w.size() >= 4 && c == '.') w += c;
     if (w.size() >= 5 && w != "total" && w != "totaux" && w != "montant" && w != "montants" && w != "euros" &&
         w != "ann\xE9" "e" && w != "ann\xE9" "es")
       words.insert(w);
@@ -142,11 +152,19 @@ std::set<std::string> WordsOf(const std::string& label) {
   return words;
 }
 
+bool SameWord(const std::string& a, const std::string& b) {
+  const auto stands = [](const std::string& cut, const std::string& whole) {
+    return cut.back() == '.' && whole.compare(0, cut.size() - 1, cut, 0, cut.size() - 1) == 0;
+  };
+  return a == b || stands(a, b) || stands(b, a);
+}
+
 bool Related(const StudyFigure& a, const StudyFigure& b) {
   if ((a.whole && a.rows == 0) || (b.whole && b.rows == 0)) return true;
   const std::set<std::string> wa = WordsOf(a.label);
   for (const std::string& w : WordsOf(b.label))
-    if (wa.count(w)) return true;
+    for (const std::string& v : wa)
+      if (SameWord(v, w)) return true;
   return false;
 }
 

@@ -287,6 +287,9 @@ TEST(CheckText, FailsOneFigureOfAStudyPrintedTwoWays) {
       {"a copy 3 euros off", (cash("Tr\xE9sorerie", "12 015") +
                               "\fTr\xE9sorerie restante \xE0 distribuer    :       12 018 \x80\n"),
        {Kind::OneValue}},
+      {"a copy 3 euros off, under a shortened heading", (cash("Cumul de la tr\xE9so.", "12 015") +
+                              "\fTr\xE9sorerie restante \xE0 distribuer    :       12 018 \x80\n"),
+       {Kind::OneValue}},
       {"the result over the study, its sign by its label",
        (cash("Flux de tr\xE9sorerie", "-12 015") +
         "\fLe co\xFBt de l'op\xE9ration sur la p\xE9riode s'\xE9l\xE8ve \xE0 12 015 \x80.\n"), {}},
