@@ -41,6 +41,7 @@
 #include "print_check/facts.h"
 #include "print_check/ledger.h"
 #include "print_check/print_check.h"
+#include "print_check/table_text.h"
 
 namespace {
 
@@ -282,6 +283,8 @@ int Check(const std::map<std::string, std::string>& options, const std::vector<s
       ++byKind[KindName(f.kind)];
     }
   };
+  size_t figuresOnce = 0;  // the figures printed once for a whole study, on the PDFs
+  int twoWays = 0;
   for (const std::string& path : texts) {
     std::string utf8;
     if (!ReadFile(path, &utf8)) {
@@ -303,10 +306,16 @@ int Check(const std::map<std::string, std::string>& options, const std::vector<s
     const bool word = name.size() > 4 && name.compare(name.size() - 4, 4, ".doc") == 0;
     std::vector<Finding> findings = source ? SpellLiterals(path, text, known) : CheckText(name, text, known, accented);
     if (!source) facts.Check(name, text, &findings);
+    if (!source && !word) {
+      size_t read = 0;
+      FiguresPrintedTwoWays(PageLinesOf(text), &read);
+      figuresOnce += read;
+    }
     for (const Finding& f : findings) {
       if (word && (f.kind == Kind::WrongTotal || f.kind == Kind::EmptyTable || f.kind == Kind::EmptyColumn ||
-                   f.kind == Kind::RepeatedLine))
+                   f.kind == Kind::RepeatedLine || f.kind == Kind::OneValue))
         continue;
+      twoWays += f.kind == Kind::OneValue;
       classify(f);
     }
   }
@@ -371,6 +380,8 @@ int Check(const std::map<std::string, std::string>& options, const std::vector<s
               studies.size(), wordFiles, open.size(), expected.size(), stale,
               unread ? ("; " + std::to_string(unread) + " files not read as listed").c_str() : "");
   facts.Report();
+  std::printf("A study's figures printed once for the whole of it: %zu read, %d printed two ways\n", figuresOnce,
+              twoWays);
   for (const auto& [kind, n] : byKind) std::printf("  open %-14s %d\n", kind.c_str(), n);
   for (const auto& [kind, n] : pendingByKind) std::printf("  pending %-11s %d\n", kind.c_str(), n);
   return open.empty() && stale == 0 && unread == 0 ? 0 : 1;

@@ -863,6 +863,7 @@ const char* KindName(Kind kind) {
     case Kind::Fact: return "fact";
     case Kind::Cover: return "cover";
     case Kind::OldName: return "old-name";
+    case Kind::OneValue: return "one-value";
   }
   return "?";
 }
@@ -873,7 +874,7 @@ bool KindFromName(const std::string& name, Kind* kind) {
                  Kind::Spelling, Kind::BrokenWord, Kind::Shortened, Kind::SignBlank,
                  Kind::Thousands, Kind::Glued, Kind::DoubleStop, Kind::Zero, Kind::Agreement,
                  Kind::Placeholder, Kind::BlankStop, Kind::Accent, Kind::EmptyPage, Kind::EmptyColumn,
-                 Kind::Fact, Kind::Cover, Kind::OldName}) {
+                 Kind::Fact, Kind::Cover, Kind::OldName, Kind::OneValue}) {
     if (name == KindName(k)) {
       *kind = k;
       return true;
@@ -1140,20 +1141,22 @@ namespace {
 
 }  // namespace
 
+std::vector<std::vector<std::string>> PageLinesOf(const std::string& text) {
+  std::vector<std::vector<std::string>> pages;
+  size_t start = 0;
+  for (size_t f = text.find('\f'); f != std::string::npos; f = text.find('\f', start)) {
+    pages.push_back(SplitLines(text.substr(start, f - start)));
+    start = f + 1;
+  }
+  if (start < text.size()) pages.push_back(SplitLines(text.substr(start)));
+  return pages;
+}
+
 std::vector<Finding> CheckText(const std::string& file, const std::string& text,
                                const WordKnown& known, const WordKnown& accented) {
   std::vector<Finding> findings;
-  std::vector<std::string> pages;
-  size_t start = 0;
-  for (size_t f = text.find('\f'); f != std::string::npos; f = text.find('\f', start)) {
-    pages.push_back(text.substr(start, f - start));
-    start = f + 1;
-  }
-  if (start < text.size()) pages.push_back(text.substr(start));
-
-  std::vector<std::vector<std::string>> pageLines;
-  for (const std::string& page : pages) pageLines.push_back(SplitLines(page));
-  for (size_t p = 0; p < pages.size(); ++p) {
+  const std::vector<std::vector<std::string>> pageLines = PageLinesOf(text);
+  for (size_t p = 0; p < pageLines.size(); ++p) {
     const std::vector<std::string>& lines = pageLines[p];
     const auto add = [&](size_t i, Kind kind, const std::string& shown, const std::string& detail) {
       findings.push_back({file, static_cast<int>(p + 1), static_cast<int>(i + 1), kind, shown, detail});
@@ -1233,6 +1236,9 @@ std::vector<Finding> CheckText(const std::string& file, const std::string& text,
   for (const CoverSection& c : CoverSectionsNotPrinted(pageLines))
     findings.push_back({file, static_cast<int>(c.page + 1), static_cast<int>(c.line + 1), Kind::Cover, c.text,
                         "listed on its cover, printed by no page after it"});
+  for (const OneValueFinding& o : FiguresPrintedTwoWays(pageLines))
+    findings.push_back({file, static_cast<int>(o.page + 1), static_cast<int>(o.line + 1), Kind::OneValue,
+                        Trimmed(pageLines[o.page][o.line]), o.detail});
   return findings;
 }
 

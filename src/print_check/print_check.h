@@ -40,6 +40,7 @@ enum class Kind {
   Fact,          // a dossier's fact printed otherwise than its records and the law give it
   Cover,         // a chapter's cover listing a section no page after it prints
   OldName,       // "ISF" for the IFI
+  OneValue,      // one figure of a study (a total, a result over the study) printed two ways
 };
 
 // The name a finding's kind goes by in reports, allow-lists and pending lists.

@@ -48,6 +48,8 @@ struct Token {
 std::vector<Token> TokensOf(const std::string& line);
 
 std::vector<std::string> SplitLines(const std::string& page);
+// A study's pages (apart at form feeds), each its lines.
+std::vector<std::vector<std::string>> PageLinesOf(const std::string& text);
 // The words of a line, one blank between them: a header laid out again.
 std::string Collapsed(const std::string& line);
 bool IsFooter(const std::string& line);
@@ -70,5 +72,17 @@ std::string WrongRowTotalAt(const std::vector<std::string>& lines, size_t at);
 // ("... sommes des montants exacts ..."): then each may differ from the sum
 // of its printed rows by their rounding, half a unit a row and its own.
 bool SaysRoundedExactSums(const std::vector<std::string>& lines);
+
+// A figure printed once for the whole of a study (a table's total, a
+// "label : amount" line, an amount in a sentence) that another such figure
+// of the same study, under a related label, gives a rounding apart: one value
+// printed two ways. `read` is set to how many such figures the pages hold.
+struct OneValueFinding {
+  size_t page = 0;
+  size_t line = 0;
+  std::string detail;
+};
+std::vector<OneValueFinding> FiguresPrintedTwoWays(const std::vector<std::vector<std::string>>& pages,
+                                                   size_t* read = nullptr);
 
 }  // namespace velmora::print_check

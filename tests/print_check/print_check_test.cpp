@@ -265,6 +265,54 @@ TEST(CheckText, TotalsEachRowUnderATotalColumn) {
             std::vector<Kind>{Kind::WrongTotal});
 }
 
+// A figure a study prints once for the whole of it (a total, a result "sur
+// la période", a "label : amount" line) is one value wherever it stands: a
+// copy a rounding apart under a related label fails, its sign aside; two
+// figures that only happen to be near, or far apart, pass.
+TEST(CheckText, FailsOneFigureOfAStudyPrintedTwoWays) {
+  // Twenty years of cash adding up to 12 015: copies as far apart as the
+  // rounding of twenty rows may be one value.
+  const auto cash = [](const std::string& heading, const std::string& total) {
+    std::string t = "   Ann\xE9" "e         Recettes        " + heading + "\n\n";
+    for (int y = 2025; y < 2044; ++y) t += "   " + std::to_string(y) + "            1 000             600\n";
+    return t + "   2044            1 000             615\n\n                  20 000          " + total + "\n";
+  };
+  const std::string remaining = "\fTr\xE9sorerie restante \xE0 distribuer    :       12 015 \x80\n";
+  struct {
+    const char* what;
+    std::string pages;
+    std::vector<Kind> kinds;
+  } const cases[] = {
+      {"the total and its copy agree", (cash("Tr\xE9sorerie", "12 015") + remaining), {}},
+      {"a copy 3 euros off", (cash("Tr\xE9sorerie", "12 015") +
+                              "\fTr\xE9sorerie restante \xE0 distribuer    :       12 018 \x80\n"),
+       {Kind::OneValue}},
+      {"a copy 3 euros off, under a shortened heading", (cash("Cumul de la tr\xE9so.", "12 015") +
+                              "\fTr\xE9sorerie restante \xE0 distribuer    :       12 018 \x80\n"),
+       {Kind::OneValue}},
+      {"the result over the study, its sign by its label",
+       (cash("Flux de tr\xE9sorerie", "-12 015") +
+        "\fLe co\xFBt de l'op\xE9ration sur la p\xE9riode s'\xE9l\xE8ve \xE0 12 015 \x80.\n"), {}},
+      {"that result a rounding apart",
+       (cash("Flux de tr\xE9sorerie", "-12 015") +
+        "\fLe co\xFBt de l'op\xE9ration sur la p\xE9riode s'\xE9l\xE8ve \xE0 12 012 \x80.\n"),
+       {Kind::OneValue}},
+      {"one heading's totals in two tables", (cash("R\xE9gime de base", "12 015") + "\f" +
+                                              cash("R\xE9gime de base", "12 016")),
+       {Kind::OneValue}},
+      {"unrelated totals that happen to be near", (cash("Taxes", "12 015") + "\f" +
+                                                   cash("Gain fiscal", "12 016")),
+       {}},
+      {"a related figure far from it", (cash("Tr\xE9sorerie", "12 015") +
+                                        "\fTr\xE9sorerie restante \xE0 distribuer    :       12 115 \x80\n"),
+       {}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<Finding> findings = CheckText("sci.pdf", c.pages, Known);
+    EXPECT_EQ(KindsOf(findings), c.kinds) << c.what << "\n" << Shown(findings);
+  }
+}
+
 // The layout sets each page's text on its own margin and gaps: a schedule of
 // 117 a month over three pages totals 351 whatever column its rows stand in
 // on the pages before.

@@ -269,17 +269,18 @@ void SectionFiscalite(const ImpressionNBIC& p, const std::string& j) {
   for (int u = 1; u <= p.D + 1; ++u) {
     const auto& ff = c.FluxFonciers[static_cast<size_t>(u)];
     const auto& sf = c.SeriesFiscales[static_cast<size_t>(u)];
+    // The results carry their cents, the taxes are whole euros: the
+    // report's totals are the exact sums, one figure in every table.
     p.Ligne(j, kLigneImpotNBIC, u, 0,
-            Joint({Entiere0(ff[1]), Entiere0(sf[1]), Entiere0(sf[3]), Entiere0(ff[3]),
-                   Entiere0(sf[2]), Entiere0(sf[4]), Entiere0(ff[5]), Entiere0(ff[6]),
-                   Entiere0(ff[7]), Entiere0(ff[8]), Entiere0(ff[9]), Entiere0(sf[5]),
-                   Entiere0(sf[7]), Entiere0(ff[11]), Entiere0(sf[6]), Entiere0(sf[8])}));
+            Joint({Deux(ff[1]), Deux(sf[1]), Deux(sf[3]), Deux(ff[3]), Deux(sf[2]), Deux(sf[4]), Deux(ff[5]),
+                   Deux(ff[6]), Deux(ff[7]), Deux(ff[8]), Deux(ff[9]), Deux(sf[5]), Deux(sf[7]), Deux(ff[11]),
+                   Deux(sf[6]), Deux(sf[8])}));
   }
   for (int u = 1; u <= p.D + 1; ++u) {
     const auto& ti = c.ImpotsAnnuels[static_cast<size_t>(u)];
     p.Ligne(j, kLigneResultatNBIC, u, 0,
-            Joint({Deux(ti[1]), Entiere0(ti[2]), Deux(ti[3]), Entiere0(ti[4]), Entiere0(ti[5]),
-                   Entiere0(ti[6]), Entiere0(ti[7]), Entiere0(ti[8]), Entiere0(ti[9])}));
+            Joint({Deux(ti[1]), Deux(ti[2]), Deux(ti[3]), Deux(ti[4]), Entiere0(ti[5]), Entiere0(ti[6]),
+                   Entiere0(ti[7]), Entiere0(ti[8]), Entiere0(ti[9])}));
   }
   for (int u = 1; u <= p.D + 2; ++u) {
     const auto& t = c.Tresorerie[static_cast<size_t>(u)];

@@ -93,7 +93,8 @@ void CalculeRendementLMP(CalculLMP& c, const RSimLMP& e, const RSimLMPEmprunt em
         if (p.AnneesPeriodes[k].Get() == annee)
           t[4] -= static_cast<double>(p.Interets[k].Get()) + p.Capital[k].Get();
     }
-    if (y > 1) t[5] += c.ImpotsAnnuels[i - 1][12];
+    // A year's tax is paid in whole euros, as the tax table and the balance count it.
+    if (y > 1) t[5] += std::round(c.ImpotsAnnuels[i - 1][12]);
     t[6] = t[1] + t[2] + t[3] + t[4] + t[5];
     AjouteFluxTxRdtInt(y, static_cast<float>(-t[6]));
   }

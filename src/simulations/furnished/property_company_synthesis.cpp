@@ -32,6 +32,7 @@ struct EtudeComparee {
   std::vector<double> resultat;  // the operating company's result after its tax
   double cession = 0;            // the client's net proceeds of the resale at term
   double detention = 0;          // the client's share, a fraction
+  int annee = 0;                 // of the first year, the purchase's
 };
 
 double Somme(const std::vector<double>& v) {
@@ -58,6 +59,7 @@ bool CalculeEtudes(const std::vector<std::string>& cles, std::vector<EtudeCompar
       e.resultat.push_back(std::round(CelluleSci(TabResultatSE, y, 5) + CelluleSci(TabResultatSE, y, 6)));
     }
     e.cession = SimSCI.ProduitNetCession.Get();
+    e.annee = ConvertitEnEntier(std::string(SimSCI.DateAcquisition.Get()).substr(0, 4));
     e.detention = SimSCI.TauxDetention.Get();
     etudes.push_back(std::move(e));
   }
@@ -95,6 +97,7 @@ bool EcritSyntheseSimSCI(const std::vector<std::string>& cles, const std::string
     const EtudeComparee& e = etudes[i];
     const int p = static_cast<int>(i) + 1;
     ligne("IWLIBELLE", p, 0, e.libelle);
+    ligne("IWANNEE", p, 0, std::to_string(e.annee));
     for (size_t y = 0; y < e.associe.size(); ++y)
       ligne("IWTRESOR", p, static_cast<int>(y) + 1, Cellules({e.associe[y], e.societe[y]}));
     const double associe = Somme(e.associe);

@@ -233,13 +233,14 @@ TEST_F(LignesNBICTest, TheAnnecyFlatsLossIsCarriedAndItsTaxIsTheBalancesSuppleme
   const auto impots = DeCode(kLigneImpotNBIC);
   ASSERT_EQ(impots.size(), 13u);
   // With the investment: the result, the losses carried in, the taxable
-  // result, the year's loss (the dossier cell first).
+  // result, the year's loss (the dossier cell first), to the cent: the loss
+  // carried in and the taxable result add up to the year's result exactly.
   struct Annee {
     size_t rang;
     const char *resultat, *reportes, *imposable, *perte;
   };
-  for (const Annee& a : {Annee{0, "-897", "0", "0", "897"}, Annee{1, "2534", "897", "1636", "0"},
-                         Annee{2, "3880", "0", "3880", "0"}}) {
+  for (const Annee& a : {Annee{0, "-897.32", "0.00", "0.00", "897.32"}, Annee{1, "2533.56", "897.32", "1636.24", "0.00"},
+                         Annee{2, "3879.82", "0.00", "3879.82", "0.00"}}) {
     const auto c = cellules(impots[a.rang]);
     ASSERT_EQ(c.size(), 17u);
     EXPECT_EQ(c[11], a.resultat) << a.rang;

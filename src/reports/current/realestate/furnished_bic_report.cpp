@@ -96,9 +96,8 @@ std::vector<double> CorpsEtudeBIC::RangeesAnnuelles(Tsimpression& s,
       std::string montant = E::MontantCellule(l[static_cast<size_t>(c)]);
       if (t.zeroDes > 0 && c >= t.zeroDes && SupprimeBlancs(montant, 3).empty()) montant = "0";
       cellules.push_back(montant);
-      // A total adds the euros printed above it.
-      sommes[static_cast<size_t>(c - t.premiereCellule)] +=
-          std::round(E::ReelCellule(l[static_cast<size_t>(c)]));
+      // A total adds the exact amounts, rounded once when printed.
+      sommes[static_cast<size_t>(c - t.premiereCellule)] += E::ReelCellule(l[static_cast<size_t>(c)]);
     }
     E::RangeeBande(s, static_cast<int>(k), t.largeurs, cellules);
   }

@@ -6,6 +6,7 @@
 #include "document/style/editions.h"
 #include "foundation/print_jobs/rows/furnished_rows.h"
 #include "foundation/text/wording.h"
+#include "reports/common/older_frame.h"
 #include "reports/common/yearly_table_headings.h"
 #include "reports/current/realestate/furnished_bic_report.h"
 
@@ -128,6 +129,7 @@ void CorpsEtudeBIC::ImprimeEconomieImpot() {
     AjouteRangee(s, "FBG/" + t.largeurs, {" "});
     s.Paysage = false;
     NotePaysage(s, 240);
+    EcritNoteSommesExactes(r_, s);
     ImprimeRemarquesPaysage(s, kRemarquesEconomie, std::vector<int>(kRemarquesEconomie.size(), 1));
   }
   s.Paysage = false;
@@ -188,6 +190,7 @@ void CorpsEtudeBIC::ImprimeResultatBIC() {
       AjouteRangee(s, "FBG", {});
     s.Paysage = false;
     NotePaysage(s, actuelle ? 263 : 263 - kLargeurActuelle);
+    EcritNoteSommesExactes(r_, s);
     ImprimeRemarquesPaysage(
         s,
         {"Remarques : ", "Les déficits sont déductibles des revenus (BIC).",

@@ -19,6 +19,7 @@ namespace velmora {
 namespace {
 
 constexpr float kLimiteSynthese = 150;
+constexpr int kLargeurAnneeSynthese = 14;  // mm
 
 // One study as the synthesis reads it: per year its partner's cash, the
 // running total of it and the company's cash; a layout prints some of them.
@@ -27,6 +28,7 @@ struct RecSCI {
   std::vector<std::array<std::string, 3>> lignes;
   std::string totalIndividuel, totalSociete, totalGeneral;
   std::string solde, valeurSolde;
+  int annee = 0;  // of its first row; 0 when the job does not say
 };
 
 // What the layouts draw differently.
@@ -109,6 +111,7 @@ RecSCI LitEtude(const std::string& cle, int p) {
   r.solde = InitialeMajuscule(CelluleEtude(cle, "IWSOLDE", p));
   r.valeurSolde = CelluleEtude(cle, "IWSOLDEV", p);
   r.totalGeneral = InitialeMajuscule(CelluleEtude(cle, "IWTOTGENE", p));
+  r.annee = ConvertitEnEntier(CelluleEtude(cle, "IWANNEE", p));
   return r;
 }
 
@@ -145,17 +148,31 @@ void ImprimeSyntheseSCI(LayoutReport& rapport, int nombreSimulations, bool ancie
   const int parEtude = static_cast<int>(v.colonnes.size());
   const int minimum = v.colonneSansEtude ? 1 : 0;
   const int colonnes = std::max(parEtude * n, minimum);
+  // The rows' years in a first column, where the studies say which year is their first.
+  const int premiereAnnee = etudes.empty() ? 0 : etudes.front().annee;
+  const int largeurAnnee = premiereAnnee > 0 ? kLargeurAnneeSynthese : 0;
   // More studies than the page holds at the usual width: narrower columns.
-  const int ecriture = static_cast<int>(rapport.LargeurPage - rapport.MargeGauche - rapport.MargeDroite);
+  const int ecriture = static_cast<int>(rapport.LargeurPage - rapport.MargeGauche - rapport.MargeDroite) - largeurAnnee;
   const int largeur = colonnes > 0 ? std::min(v.largeur, ecriture / colonnes) : v.largeur;
   const std::string l = std::to_string(largeur);
-  const std::string h = Colonnes(std::to_string(parEtude * largeur).c_str(), std::max(n, minimum), "c");
-  const std::string c = Colonnes(l.c_str(), colonnes, "c");
-  const std::string d = Colonnes(l.c_str(), colonnes, "d");
+  const auto avecAnnee = [&](const std::string& spec) {
+    if (!largeurAnnee) return spec;
+    const size_t barre = spec.find('/');
+    return std::to_string(largeurAnnee) + "," + spec.substr(0, barre) + "/c," + spec.substr(barre + 1);
+  };
+  const std::string h = avecAnnee(Colonnes(std::to_string(parEtude * largeur).c_str(), std::max(n, minimum), "c"));
+  const std::string c = avecAnnee(Colonnes(l.c_str(), colonnes, "c"));
+  const std::string d = avecAnnee(Colonnes(l.c_str(), colonnes, "d"));
+  // The year column takes the first column's attributes, unruled.
   const auto attributs = [&](const std::function<std::string(int)>& attribut) {
-    std::string r;
-    for (int k = 0; k < parEtude * n; ++k) r += (k ? "," : "") + attribut(k);
+    std::string r = largeurAnnee ? attribut(0) : "";
+    for (int k = 0; k < parEtude * n; ++k) r += (k || largeurAnnee ? "," : "") + attribut(k);
     return r;
+  };
+  // A row's cells behind its year cell.
+  const auto apresAnnee = [&](const std::string& annee, std::vector<std::string> cellules) {
+    if (largeurAnnee) cellules.insert(cellules.begin(), annee);
+    return cellules;
   };
   const std::string entete = attributs(v.entete);
   // The cells of every study, a layout's columns of the three a study has.
@@ -177,8 +194,10 @@ void ImprimeSyntheseSCI(LayoutReport& rapport, int nombreSimulations, bool ancie
   s.EcritTexte("Synthèse des simulations d'acquisition d'immeuble d'exploitation via une SCI", 0, "", 0);
   if (v.lignesAutourTitre) rapport.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  // The rows carry no year of their own: the reader is told what they are.
-  if (lignes > 0) {
+  // Rows without their years: the reader is told what they are.
+  if (lignes > 0 && largeurAnnee) {
+    s.EcritTexte("Le produit net de la cession au terme est ajouté sous les totaux.", 0, "", 0);
+  } else if (lignes > 0) {
     s.EcritTexte("Chaque ligne du tableau est une année de l'étude, de l'acquisition à la cession au terme ; "
                  "le produit net de la cession est ajouté sous les totaux.",
                  0, "", 0);
@@ -187,36 +206,39 @@ void ImprimeSyntheseSCI(LayoutReport& rapport, int nombreSimulations, bool ancie
   AjouteRangee(s, "THG/" + h, {" "});
   std::vector<std::string> libelles;
   for (const RecSCI& e : etudes) libelles.push_back(e.libelle);
-  AjouteRangee(s, "TMG/" + h, libelles);
+  AjouteRangee(s, "TMG/" + h, apresAnnee("", libelles));
   if (v.bandeSousLibelles) {
     AjouteRangee(s, "TBG", {" "});
     if (bandes) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
   }
   AjouteRangee(s, "TMG/" + c, {" "});
-  AjouteRangee(s, entete + "/" + c, chaqueEtude("Trésorerie", "Cumul", "Trésorerie"));
-  AjouteRangee(s, entete + "/" + c, chaqueEtude("Individuelle", "Trésorerie", "Société"));
-  AjouteRangee(s, entete + "/" + c, chaqueEtude("de l'associé", "individuelle", "exploitation"));
+  AjouteRangee(s, entete + "/" + c, apresAnnee("Année", chaqueEtude("Trésorerie", "Cumul", "Trésorerie")));
+  AjouteRangee(s, entete + "/" + c, apresAnnee("", chaqueEtude("Individuelle", "Trésorerie", "Société")));
+  AjouteRangee(s, entete + "/" + c, apresAnnee("", chaqueEtude("de l'associé", "individuelle", "exploitation")));
   AjouteRangee(s, "TBG/" + c, {" "});
   AjouteRangee(s, "TBAN6", {" "});
   for (size_t ligne = 0; ligne < lignes; ++ligne) {
     const std::string attribut = attributs([&](int k) { return v.donnee(k, ligne + 1); });
-    AjouteRangee(s, attribut + "/" + d, cellulesEtudes([&](const RecSCI& e) {
+    AjouteRangee(s, attribut + "/" + d,
+                 apresAnnee(FormateEntier(premiereAnnee + static_cast<int>(ligne), 4), cellulesEtudes([&](const RecSCI& e) {
                    return ligne < e.lignes.size() ? e.lignes[ligne] : std::array<std::string, 3>{};
-                 }));
+                 })));
   }
   AjouteRangee(s, "EFH/" + d, {" "});
   if (bandes) AjouteRangee(s, "EFHC/" + d, {" "});
   AjouteRangee(s, "FHG/" + d, {" "});
-  AjouteRangee(s, "FMG/" + d, cellulesEtudes([](const RecSCI& e) {
+  AjouteRangee(s, "FMG/" + d, apresAnnee("", cellulesEtudes([](const RecSCI& e) {
                  return std::array<std::string, 3>{e.totalIndividuel, "", e.totalSociete};
-               }));
-  AjouteRangee(s, "FMG/" + d, cellulesEtudes([](const RecSCI& e) { return std::array<std::string, 3>{e.valeurSolde}; }));
-  AjouteRangee(s, "FMG/" + d, chaqueEtude("_________", "", ""));
-  AjouteRangee(s, "FMG/" + d, cellulesEtudes([](const RecSCI& e) { return std::array<std::string, 3>{e.totalGeneral}; }));
+               })));
+  AjouteRangee(s, "FMG/" + d,
+               apresAnnee("", cellulesEtudes([](const RecSCI& e) { return std::array<std::string, 3>{e.valeurSolde}; })));
+  AjouteRangee(s, "FMG/" + d, apresAnnee("", chaqueEtude("_________", "", "")));
+  AjouteRangee(s, "FMG/" + d,
+               apresAnnee("", cellulesEtudes([](const RecSCI& e) { return std::array<std::string, 3>{e.totalGeneral}; })));
   AjouteRangee(s, "FMG/" + h, {" "});
   std::vector<std::string> soldes;
   for (const RecSCI& e : etudes) soldes.push_back(e.solde);
-  AjouteRangee(s, "FMG/" + h, soldes);
+  AjouteRangee(s, "FMG/" + h, apresAnnee("", soldes));
   AjouteRangee(s, "FMG", {" "});
   AjouteRangee(s, "FBG/" + d, {});
   rapport.NouvelleLigne();

@@ -469,9 +469,9 @@ TEST_F(FurnishedBicReport, ResultTableLeavesOutAnEmptyCurrentSituation) {
   }
 }
 
-// A total adds the euros printed above it: two columns equal row by row
-// never total two ways.
-TEST_F(FurnishedBicReport, TotalsAddTheEurosPrintedInTheirColumn) {
+// A total is the exact sum rounded once: one figure in every table that
+// adds the same amounts, whatever each row rounds to.
+TEST_F(FurnishedBicReport, TotalsAreTheExactSumsRoundedOnce) {
   Lance(Seul(4), {"IWSIMNBICRES|1||010000011,0.4,0.4,0,0,0,0,0,0,0", "IWSIMNBICRES|2||010000011,0.4,0.4,0,0,0,0,0,0,0",
                   "IWSIMNBICRES|3||010000011,0.4,0.4,0,0,0,0,0,0,0"},
         {"IWSIMNBICRES"});
@@ -479,8 +479,8 @@ TEST_F(FurnishedBicReport, TotalsAddTheEurosPrintedInTheirColumn) {
   ASSERT_EQ(totaux.size(), 1u);
   // The household's current taxable income is a level each year: no total.
   EXPECT_EQ(totaux[0][1], " ");
-  // 0.4 three times prints 0 three times (before: 1, the sum of the cents).
-  EXPECT_EQ(totaux[0][2], "0");
+  // 0.4 three times prints 0 three times and totals 1.2: 1, as the note under the table says.
+  EXPECT_EQ(totaux[0][2], "1");
 }
 
 TEST_F(FurnishedBicReport, TheComparisonSaysItsContractAndItsRates) {

@@ -58,6 +58,22 @@ TEST_F(SCISynthesisReport, ThePartnersCashRunsOnStudyByStudy) {
   EXPECT_TRUE(paysage);
 }
 
+// The studies say their first year: each row starts with its year, and the
+// heading with "Année" over them.
+TEST_F(SCISynthesisReport, EachRowPrintsItsYearWhereTheStudiesGiveIt) {
+  std::vector<std::string> l = SyntheseSCIDeux();
+  l.push_back("IWANNEE|00001||2025");
+  l.push_back("IWANNEE|00002||2025");
+  Lance(l);
+  const auto d = Donnees();
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_EQ(d[0], (std::vector<std::string>{"2025", "1 000  ", "1 000  ", "-300  ", "500  ", "500  ", "200  "}));
+  EXPECT_EQ(d[2], (std::vector<std::string>{"2027", "2 000  ", "2 750  ", "-300  ", "", "", ""}));
+  bool annee = false;
+  for (const auto& x : trace.rangees) annee = annee || (!x.cellules.empty() && x.cellules.front() == "Année");
+  EXPECT_TRUE(annee);
+}
+
 TEST_F(SCISynthesisReport, TheLongestStudyGivesTheRows) {
   std::vector<std::string> douze, quinze;
   for (int i = 0; i < 12; ++i) douze.push_back("100,10");

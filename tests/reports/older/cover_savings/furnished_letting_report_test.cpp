@@ -273,13 +273,13 @@ TEST_F(OlderFurnishedLetting, TheYearlyTablesCountFromTheAcquisitionYear) {
     EXPECT_EQ(economie[0][0], std::to_string(c.premiere));
     EXPECT_EQ(resultat[1][0], std::to_string(c.premiere + 1));
     EXPECT_EQ(tresorerie[2][0], std::to_string(c.premiere + 2));
-    // 21 values of 1.25 print 1 each: the total adds the euros printed, 21
-    // (before: 26, the sum of the cents); the household's current taxable
-    // income, a level each year, has no total.
+    // 21 values of 1.25 print 1 each: the total is their exact sum, 26.25,
+    // rounded once, as the note under the table says; the household's
+    // current taxable income, a level each year, has no total.
     const auto totauxEconomie = Cellules(std::string("FMG/") + kAncBicEconomie);
     ASSERT_EQ(totauxEconomie.size(), 1u);
     EXPECT_EQ(totauxEconomie[0][1], " ");
-    EXPECT_EQ(totauxEconomie[0][3], "21");
+    EXPECT_EQ(totauxEconomie[0][3], "26");
     // Data column 11 (the operation's yearly result) has no total.
     const auto totauxResultat = Cellules(std::string("FMG/") + kAncBicResultat);
     ASSERT_EQ(totauxResultat.size(), 1u);
