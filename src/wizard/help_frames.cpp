@@ -26,9 +26,14 @@ const CadreAideModele kCadres[] = {
      "pages\r\n\r\nAstuce 2 : \r\nEn cliquant avec le bouton droit de la souris, vous pouvez "
      "sélectionner ou désélectionner plusieurs pages en un seul clic."},
     {"ETAPE4", "TFRM_aide4", 170, 18, 9, 185, 144,
-     "Cliquez sur le bouton \"Ouvrir Word avec les impressions sélectionnées\" pour exporter "
+     "Cliquez sur le bouton \"Enregistrer et visualiser dans Word\" pour exporter "
      "simplement votre édition sous Word. \r\n\r\nAstuce : \r\nVous pouvez archiver votre "
      "édition en lui donnant un nom ET en l'enregistrant sur votre disque."},
+    // The filing page's own help: the Word page's names buttons it has not.
+    {"CLASSEMENT", "TFRM_aide6", 170, 18, 9, 185, 144,
+     "Donnez un nom à votre édition, puis cliquez sur le bouton \"Enregistrer le fichier PDF\" "
+     "ou sur le bouton \"Enregistrer le fichier RTF\" pour l'enregistrer avec les documents du "
+     "dossier."},
     {"ETAPE5", "TFRM_aide5", 267, 18, 9, 185, 257,
      "Vous pouvez envoyer votre édition par mail en sélectionnant un destinataire dans votre "
      "liste de correspondants. L'édition est envoyée au format PDF, c'est-à-dire que votre "

@@ -9,7 +9,7 @@
 namespace velmora {
 
 struct CadreAideModele {
-  const char* nom;     // "ETAPE1" ... "ETAPE5"
+  const char* nom;     // "ETAPE1" ... "ETAPE5", "CLASSEMENT"
   const char* classe;  // TFRM_aide1 ...
   int hauteur;         // frame height; the width is always 214
   int panneauGauche, panneauHaut, panneauLargeur, panneauHauteur;  // Panel25

@@ -5,6 +5,7 @@
 
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
+#include "foundation/text/wording.h"
 #include "platform/forms/preview.h"
 #include "wizard/wizard_form.h"
 
@@ -61,7 +62,8 @@ void TForm1::ConstruitListePages() {
     e.checked = true;
     if (CopyFrom(ligne, 1, 4) == "IMP_") {
       EnteteEnAjout = true;
-      e.text = CopyFrom(Champ(ligne, 1), 5);
+      // The bookmarks keep the reports' bare capitals; the list reads as the pages do.
+      e.text = AccentueCapitales(CopyFrom(Champ(ligne, 1), 5));
       e.header = true;
       e.tag = 0;
       e.code = "TITRE";
@@ -69,7 +71,7 @@ void TForm1::ConstruitListePages() {
     } else {
       EnteteEnAjout = false;
       ++compte;
-      e.text = "    " + Champ(ligne, 1);
+      e.text = "    " + AccentueCapitales(Champ(ligne, 1));
       e.tag = compte;
       e.code = Champ(ligne, 2);
       e.level = Entier(Champ(ligne, 3));

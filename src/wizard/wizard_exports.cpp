@@ -222,14 +222,20 @@ void TForm1::ConstruitControlesExports() {
   });
   OnClick("EncartaButton13", [this] { ExportDossimel(".pdf"); });
   OnClick("EncartaButton15", [this] { ExportDossimel(".rtf"); });
-  // The PDF files are made on the mail step, where their name is chosen;
-  // each study starts from its own name.
-  for (const char* bouton : {"sb_mail", "sb_pdf"})
-    OnClick(bouton, [this] {
-      ChargeCorrespondants();
-      ProposeNomPdf();
-      selectionmenu("SBN_etape5");
-    });
+  // The mail step chooses its PDF's name; the PDF button only asks where to
+  // save it, and the adviser stays on the preview. Each study starts from
+  // its own name.
+  OnClick("sb_mail", [this] {
+    ChargeCorrespondants();
+    ProposeNomPdf();
+    selectionmenu("SBN_etape5");
+  });
+  OnClick("sb_pdf", [this] {
+    ProposeNomPdf();
+    if (!ChoisitFichierPdf()) return;
+    ExecuteAction("PDF1");
+    selectionmenu("sbn_etape2");
+  });
   OnClick("SpeedButton5", [this] {
     std::string fichier;
     if (SaveFile({"", (*this)["EDTNomPDF"].caption, "*.pdf"}, &fichier))

@@ -38,7 +38,7 @@ void TForm1::AffichePage(int index) {
       TAB_etape3Show();
       AfficheCadreAide("ETAPE4");
       break;
-    case 3: AfficheCadreAide("ETAPE4"); break;
+    case 3: AfficheCadreAide("CLASSEMENT"); break;
     case 4: AfficheCadreAide("ETAPE5"); break;
     case kPageSimulations:
       RetourListeSimulations = false;

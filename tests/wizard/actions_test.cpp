@@ -376,6 +376,19 @@ TEST_F(Actions, ThePdfIsNamedForItsStudyAndReplacesAFileOnlyWhenAllowed) {
       << ::testing::PrintToString(lignes);
 }
 
+// The page list reads as the pages do: the capitals the reports' bookmarks
+// keep bare take their accent.
+TEST_F(Actions, PageListWritesTheCapitalsWithTheirAccents) {
+  TForm1 f;
+  f.Signets = {"IMP_Evolution du patrimoine", "Evolution de la fiscalité;IMPSIMNBIC;1",
+               "ETUDE PATRIMONIALE;IMPPAT;1", "Chapitre A;IMPVELMOR;1"};
+  f.ConstruitListePages();
+  std::vector<std::string> textes;
+  for (const auto& e : f["treeview1"].items) textes.push_back(e.text);
+  EXPECT_EQ(textes, (std::vector<std::string>{"Évolution du patrimoine", "    Évolution de la fiscalité",
+                                               "    ÉTUDE PATRIMONIALE", "    Chapitre A"}));
+}
+
 // The document engine's own test report (divider, a table over two pages, a
 // chart, numbered footers) through the wizard: preview, printing, PDF.
 TEST_F(Actions, ScenarioPrintsAndExportsTheDocumentEngineTestReport) {

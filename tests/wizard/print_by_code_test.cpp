@@ -51,6 +51,11 @@ class PrintByCode : public WizardTest {
                               "record\n  1 = 010000021\n  2 = 01002\n  3 = 001\n", &erreur))
         << erreur;
   }
+  // The producers above hold this test: none outlives it.
+  void TearDown() override {
+    ReinitialiseProducteurs();
+    WizardTest::TearDown();
+  }
   std::vector<std::string> cles;
   int assistantPendant = -1;
 };

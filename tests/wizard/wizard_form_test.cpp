@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/scratch_folder.h"
 #include "common/scripted_host_support.h"
 #include "document/base/print_constants.h"
 #include "foundation/household/client_records.h"
+#include "foundation/text/conversions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/text_encoding.h"
@@ -204,6 +206,46 @@ TEST_F(WizardTest, HelpFramesReplaceEachOtherAndAreRecolouredOnlyForTamsel) {
   for (const char* c : {"TFRM_aide4.P_etape1", "TFRM_aide4.Panel25", "TFRM_aide4.Label21"})
     EXPECT_EQ(f[c].colour, 4210688) << c;
   EXPECT_EQ(f["TFRM_aide4.Label21"].fontColour, 16777215);
+}
+
+// Each page's help names, between quotes, buttons the adviser finds on the
+// page as it shows.
+TEST_F(WizardTest, EachPagesHelpNamesButtonsShownOnItsPage) {
+  TForm1 f;
+  // A button's words, without the arrows drawn beside them, in any case.
+  const auto mots = [](std::string s) {
+    for (const char* fleche : {"<<", ">>"})
+      for (size_t p; (p = s.find(fleche)) != std::string::npos;) s.erase(p, 2);
+    s = MetEnMajuscules(SupprimeBlancs(s, 3));
+    return s;
+  };
+  int nommes = 0;
+  for (int page : {1, 0, 2, 3, 4, 6}) {  // each page shown afresh
+    f.AffichePage(page);
+    ASSERT_FALSE(f.CadreAide.empty()) << page;
+    const std::string aide =
+        f[f.CadreAide + (f.CadreAide == "TFRM_aide2" ? ".Label1" : ".Label21")].caption;
+    std::vector<std::string> boutons;
+    std::vector<std::string> aVoir = {""};
+    while (!aVoir.empty()) {
+      const std::string parent = aVoir.back();
+      aVoir.pop_back();
+      for (FormControl* c : f.Children(parent)) {
+        aVoir.push_back(c->name);
+        if (c->kind == ControlKind::Button && f.Shown(c->name)) boutons.push_back(mots(c->caption));
+      }
+    }
+    for (size_t debut = aide.find('"'); debut != std::string::npos;
+         debut = aide.find('"', aide.find('"', debut + 1) + 1)) {
+      const size_t fin = aide.find('"', debut + 1);
+      ASSERT_NE(fin, std::string::npos) << aide;
+      const std::string nom = mots(aide.substr(debut + 1, fin - debut - 1));
+      ++nommes;
+      EXPECT_NE(std::find(boutons.begin(), boutons.end(), nom), boutons.end())
+          << "page " << page << ": the help names \"" << nom << "\", no button of the page";
+    }
+  }
+  EXPECT_GE(nommes, 4);
 }
 
 // The box is this run's choice: another run of the installation going on

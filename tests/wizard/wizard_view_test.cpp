@@ -366,7 +366,8 @@ TEST_F(WizardView, ButtonsOfTheFirstStepsGoWhereTheySay) {
       {0, {FormAction::Kind::Uncheck, "chkInfoCons", ""}, 0},
       {0, {FormAction::Kind::Click, "EncartaButton5", ""}, 0},
       {1, {FormAction::Kind::Click, "sb_word", ""}, 2},
-      {1, {FormAction::Kind::Click, "sb_pdf", ""}, 4},
+      // The PDF button saves where asked and stays on the preview: the
+      // desktop's own test drives it.
   };
   std::vector<std::string> coordonnees;
   for (const Cas& c : cas) {

@@ -481,7 +481,8 @@ std::vector<ZoneSaisie> ZonesDeficitsRevFonc() {
   std::vector<ZoneSaisie> z;
   for (int i = 0; i < 10; ++i)
     z.push_back({"MTT" + std::to_string(i + 1),
-                 "Déficit restant à reporter (" + std::to_string(2022 - i) + ")"});
+                 "Déficit restant à reporter (" + std::to_string(2022 - i) + ")",
+                 ZoneSaisie::Genre::Reel, kClipartDeficitsRevFonc, i});
   return z;
 }
 
@@ -656,13 +657,13 @@ void SaisitDeficitsFonciers(const std::string& client, std::string& reponse) {
   for (;;) {
     EnvoieCommandeWD("ECRAN,SAISIE/CR/CONTROLE");
     reponse = CodeReponseRevFonc();
-    if (reponse == "ESC" || (reponse == "TF0" && ZonesLisibles(ZonesDeficitsRevFonc()))) break;
+    if (reponse == "ESC" || (reponse == "TF0" && ZonesDossierLisibles("CLIPART", "", ZonesDeficitsRevFonc()))) break;
     if (reponse == "TF0") continue;
     if (reponse == "PGU") EnvoieCommandeWD("ECRAN,PREMIER,MTT1");
     if (reponse == "PGD") EnvoieCommandeWD("ECRAN,PREMIER,MTT5");
     if (reponse == "TF1") AfficheAide(kAideRevFonc);
     EnvoieCommandeWD("ECRAN,COURANT");
-    if (SupprimeBlancs(ChampCourantWD, 3).rfind("MTT", 0) == 0 && ZonesLisibles(ZonesDeficitsRevFonc())) {
+    if (SupprimeBlancs(ChampCourantWD, 3).rfind("MTT", 0) == 0 && ZonesDossierLisibles("CLIPART", "", ZonesDeficitsRevFonc())) {
       LitDeficitsRevFonc();
       AfficheDeficitsRevFonc();
     }

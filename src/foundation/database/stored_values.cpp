@@ -401,16 +401,37 @@ std::string RefusEnregistrementDossier(std::string_view fichier, const std::vect
 
 }  // namespace
 
+namespace {
+
+std::string RefusSaisie(const RegleDossier& r, const std::string& saisie,
+                        const std::string& libelle, double x) {
+  // Written so that a NaN, which compares false, is refused.
+  if (x >= r.minimum && x <= r.maximum) return {};
+  return "ERREUR,La valeur « " + saisie + " » saisie pour « " + libelle +
+         " » doit être comprise entre " + Chiffre(r.minimum) + " et " + Chiffre(r.maximum) + ".";
+}
+
+}  // namespace
+
 std::string RefusZoneDossier(std::string_view fichier, std::string_view rubrique,
                              std::string_view zone, const std::string& saisie,
                              const std::string& libelle, double x) {
   for (const RegleDossier& r : ReglesDossier()) {
     if (r.zone == nullptr || fichier != r.fichier || zone != r.zone) continue;
     if (r.rubrique != nullptr && rubrique != r.rubrique) continue;
-    // Written so that a NaN, which compares false, is refused.
-    if (x >= r.minimum && x <= r.maximum) return {};
-    return "ERREUR,La valeur « " + saisie + " » saisie pour « " + libelle +
-           " » doit être comprise entre " + Chiffre(r.minimum) + " et " + Chiffre(r.maximum) + ".";
+    return RefusSaisie(r, saisie, libelle, x);
+  }
+  return {};
+}
+
+std::string RefusItemDossier(std::string_view fichier, std::string_view rubrique, int item,
+                             int indice, const std::string& saisie, const std::string& libelle,
+                             double x) {
+  for (const RegleDossier& r : ReglesDossier()) {
+    if (r.genre != GenreRegleDossier::Nombre || fichier != r.fichier || item != r.item) continue;
+    if (indice < r.premier || indice >= r.premier + r.nombre) continue;
+    if (r.rubrique != nullptr && rubrique != r.rubrique) continue;
+    return RefusSaisie(r, saisie, libelle, x);
   }
   return {};
 }

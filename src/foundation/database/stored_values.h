@@ -223,6 +223,12 @@ std::string RefusZoneDossier(std::string_view fichier, std::string_view rubrique
                              std::string_view zone, const std::string& saisie,
                              const std::string& libelle, double x);
 
+// The same for a field typed in any window of the record, by the item (and
+// the single within it, from 0) it is stored in.
+std::string RefusItemDossier(std::string_view fichier, std::string_view rubrique, int item,
+                             int indice, const std::string& saisie, const std::string& libelle,
+                             double x);
+
 // The same rules for one record of the dossier's own files (the import):
 // "l'enregistrement <file> <key> porte …" naming the field and what it
 // holds, or "" when the record keeps them (and for files without rules).

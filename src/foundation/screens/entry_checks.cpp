@@ -200,6 +200,41 @@ bool ZonesLisibles(const std::vector<ZoneSaisie>& zones) {
   return false;
 }
 
+bool ZonesDossierLisibles(std::string_view fichier, std::string_view rubrique,
+                          const std::vector<ZoneSaisie>& zones) {
+  if (!ZonesLisibles(zones)) return false;
+  for (const ZoneSaisie& z : zones) {
+    const std::string texte = SupprimeBlancs(Champ(z.champ), 3);
+    long double x = 0;
+    if (z.item == 0 || z.genre == ZoneSaisie::Genre::Date || !LitNombre(texte, x)) continue;
+    const std::string refus = RefusItemDossier(fichier, rubrique, z.item, z.indice,
+                                               TexteSurPourCommande(texte), z.libelle,
+                                               static_cast<double>(x));
+    if (refus.empty()) continue;
+    EnvoieCommandeWD(refus);
+    EnvoieCommandeWD("ECRAN,PREMIER," + z.champ);
+    return false;
+  }
+  return true;
+}
+
+bool EtudeNonVide(const std::string& prix) {
+  long double x = 0;
+  if (!EstVide(Champ("LIBELLE")) || (LitNombre(Champ(prix), x) && x != 0)) return true;
+  EnvoieCommandeWD(
+      "ERREUR,L'étude n'a ni libellé ni prix : saisissez-les pour l'enregistrer, ou abandonnez-la.");
+  EnvoieCommandeWD("ECRAN,PREMIER,LIBELLE");
+  return false;
+}
+
+bool EtudeSaisieAdmise(const void* etude, size_t taille) {
+  const auto refus = ValeurEtudeImpossible(static_cast<const uint8_t*>(etude), taille);
+  if (!refus) return true;
+  EnvoieCommandeWD("ERREUR,La valeur saisie pour « " + refus->valeur.champ + " » " +
+                   refus->valeur.CeQuElleVaut() + ".");
+  return false;
+}
+
 std::vector<ZoneSaisie> ZonesContratAdosse(int versements) {
   std::vector<ZoneSaisie> zones = {{"FRAISCOT", "Frais sur versements (%)"},
                                    {"RENDTNET", "Rendement net (%)"}};

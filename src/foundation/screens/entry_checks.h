@@ -4,6 +4,7 @@
 // answers true when the entry may be stored.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ struct ZoneSaisie {
   std::string champ;
   std::string libelle;
   Genre genre = Genre::Reel;
+  // The record's item the field is stored in (and its single, from 0), for
+  // the dossier's rules; 0: a field no rule holds.
+  int item = 0;
+  int indice = 0;
 };
 // The refusal of the first field whose text is no number ("5%", "abc",
 // "9e3x"), no whole number where one is asked for, or no date (JJ/MM/AAAA or
@@ -48,6 +53,19 @@ std::string ZoneHorsLimites(const std::vector<ZoneSaisie>& zones, std::string* c
 // field: false when a field holds what the window would read as 0 or keep
 // as no number, and nothing may be stored.
 bool ZonesLisibles(const std::vector<ZoneSaisie>& zones);
+// ZonesLisibles, then every field stored in an item of a record of fichier
+// (of that rubric) held to the dossier's rules for it, as they are typed:
+// the first outside them refused naming its caption, the cursor put on it.
+bool ZonesDossierLisibles(std::string_view fichier, std::string_view rubrique,
+                          const std::vector<ZoneSaisie>& zones);
+// A study validated with neither a label nor a price (its field prix
+// blank or 0) is no study: "ERREUR,..." shown, the cursor on the label
+// (false).
+bool EtudeNonVide(const std::string& prix);
+// A study read from its window (its record from the type on), held to the
+// rules its type registered, before anything is computed or stored: the
+// first value outside them refused naming its field (false).
+bool EtudeSaisieAdmise(const void* etude, size_t taille);
 // The loan-backed contract's fields of the rental and furnished windows: its
 // charges and yield, the dates and amounts of its `versements` free payments.
 std::vector<ZoneSaisie> ZonesContratAdosse(int versements);

@@ -619,7 +619,13 @@ void QtFormsFrontEnd::Impl::Sync(FormView* view) {
     if (!page_of_stack) c.widget->setVisible(m.visible);
     c.widget->setEnabled(m.enabled);
     QColor colour;
-    if (ToColour(m.colour, &colour)) {
+    if (ToColour(m.colour, &colour) && m.kind == ControlKind::Gauge) {
+      // A gauge's colour is its bar's, on the light ground its figure reads on.
+      QPalette palette = c.widget->palette();
+      palette.setColor(QPalette::Highlight, colour);
+      palette.setColor(QPalette::HighlightedText, colour.lightness() < 128 ? Qt::white : Qt::black);
+      c.widget->setPalette(palette);
+    } else if (ToColour(m.colour, &colour)) {
       QPalette palette = c.widget->palette();
       palette.setColor(QPalette::Window, colour);
       palette.setColor(QPalette::Base, colour);
@@ -681,8 +687,9 @@ void QtFormsFrontEnd::Impl::Sync(FormView* view) {
       }
       case ControlKind::Gauge: {
         auto* bar = static_cast<QProgressBar*>(c.widget);
-        bar->setRange(0, std::max(m.maximum, 1));
-        bar->setValue(std::clamp(m.position, 0, std::max(m.maximum, 1)));
+        // No count of steps yet: the bar shows the work going on, never a still 0 %.
+        bar->setRange(0, std::max(m.maximum, 0));
+        bar->setValue(std::clamp(m.position, 0, std::max(m.maximum, 0)));
         break;
       }
       case ControlKind::CheckList:

@@ -9,6 +9,7 @@
 #include "exchange/ifi_selections.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/particip.h"
 #include "foundation/database/items/revenus.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
@@ -130,7 +131,8 @@ void AfficheAutreParticipation(RParticip& p, const std::string& cle) {
 bool EnregistreAutreParticipation(RParticip& p, const RParticip& initiale, const std::string& cle,
                                   const std::string& action) {
   (void)action;
-  if (!ZonesLisibles({{"MONTANT", "Valeur"},
+  if (!ZonesDossierLisibles(items::particip::kFichier, "",
+                            {{"MONTANT", "Valeur", ZoneSaisie::Genre::Reel, items::particip::Montant},
                       {"VALIFI", "Valeur retenue à l'IFI"},
                       {"TXREMUN", "Taux de rémunération en %"},
                       {"PRELIB", "Montant du prélèvement"}}))

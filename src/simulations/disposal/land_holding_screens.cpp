@@ -246,12 +246,14 @@ void AfficheFoncier(const std::string& cle) {
 }
 
 bool EnregistreFoncier(std::string& cle, const std::string& mode, TravailFoncier& t) {
-  if (!ZonesLisibles({{"MONTANT", "Valeur"},
-                      {"MONTANT2", "Revenu annuel"},
-                      {"MONTANT3", "Autre montant"},
-                      {"MONTANT4", "Taxe foncière annuelle"},
-                      {"DATEDEB", "Date d'acquisition", ZoneSaisie::Genre::Date},
-                      {"VALIFI", "Valeur retenue à l'IFI"}}))
+  using G = ZoneSaisie::Genre;
+  if (!ZonesDossierLisibles("FONCIER", "",
+                            {{"MONTANT", "Valeur", G::Reel, fo::Valeur},
+                             {"MONTANT2", "Revenu annuel", G::Reel, fo::RevenuAnnuel},
+                             {"MONTANT3", "Autre montant"},
+                             {"MONTANT4", "Taxe foncière annuelle", G::Reel, fo::TaxeFonciere},
+                             {"DATEDEB", "Date d'acquisition", G::Date},
+                             {"VALIFI", "Valeur retenue à l'IFI"}}))
     return false;
   const std::string rubrique = RubriqueFonciere(cle);
   EcritTexteItemHF("FONCIER", fo::Libelle, CopyFrom(ChampFoncier("LIBELLE"), 1, 30));

@@ -9,6 +9,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/annexe.h"
+#include "foundation/database/items/particip.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/revenus.h"
 #include "foundation/database/items/rfoncier.h"
@@ -520,7 +521,9 @@ float LitEcranParticipation(TravailParticipation& t, const std::string& cle) {
 
 std::vector<ZoneSaisie> ZonesNumeriquesParticipation() {
   using G = ZoneSaisie::Genre;
-  std::vector<ZoneSaisie> zones = {{"NBTITRETOTAL", "Nombre de titres de la société", G::Entier},
+  namespace pa = items::particip;
+  std::vector<ZoneSaisie> zones = {{"NBTITRETOTAL", "Nombre de titres de la société", G::Entier,
+                                    pa::NombreTitresTotal},
                                    {"MONTANT3", "Valeur de la société"},
                                    {"MONTANT33", "Valeur de la société"},
                                    {"VENTE", "Chiffre d'affaires ventes"},
@@ -537,8 +540,8 @@ std::vector<ZoneSaisie> ZonesNumeriquesParticipation() {
     const std::string p = " (personne " + s + ")";
     zones.insert(zones.end(),
                  {{"COEFF" + s, "Part du capital en %" + p},
-                  {"NBTITRE" + s, "Nombre de titres détenus" + p, G::Entier},
-                  {"MONTANT" + s, "Valeur détenue" + p},
+                  {"NBTITRE" + s, "Nombre de titres détenus" + p, G::Entier, pa::NombreTitres},
+                  {"MONTANT" + s, "Valeur détenue" + p, G::Reel, pa::Montant},
                   {"DATEDEB" + s, "Date d'acquisition" + p, G::Date},
                   {"GARHOMCLE" + s, "Garantie homme clé" + p},
                   {"PARTCONVPART" + s, "Part couverte par le pacte en %" + p},

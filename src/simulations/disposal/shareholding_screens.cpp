@@ -10,6 +10,7 @@
 #include "exchange/ifi_selections.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/emprunts.h"
+#include "foundation/database/items/particip.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -167,7 +168,7 @@ void OngletTransmission(TravailParticipation& t, const std::string& cle, const s
 }
 
 bool EnregistreEcranParts(TravailParticipation& t, const std::string& cle, const std::string& action) {
-  if (!ZonesLisibles(ZonesNumeriquesParticipation())) return false;
+  if (!ZonesDossierLisibles(items::particip::kFichier, "", ZonesNumeriquesParticipation())) return false;
   const float revenuFoncier = LitEcranParticipation(t, cle);
   return EnregistreParticipation(t, cle, action, revenuFoncier);
 }
@@ -325,7 +326,8 @@ void SaisitPartsDeSociete(TravailParticipation& t, const std::string& cleIn, std
       const RParticip& p1 = t.personne[0];
       const bool sansTitres = p1.FRMJUR.Get() == "01006" || t.personne[1].FRMJUR.Get() == "01006";
       reponse = "TF0";
-      if (ZonesLisibles(ZonesNumeriquesParticipation()) && ControleSaisieSociete(cle, sansTitres) &&
+      if (ZonesDossierLisibles(items::particip::kFichier, "", ZonesNumeriquesParticipation()) &&
+          ControleSaisieSociete(cle, sansTitres) &&
           (EstVide(ChampEcran("DATEDEB1")) || ControleChampDate("DATEDEB1")) &&
           (EstVide(ChampEcran("DATEDEB2")) || ControleChampDate("DATEDEB2")) && EnregistreEcranParts(t, cle, action))
         ferme = true;

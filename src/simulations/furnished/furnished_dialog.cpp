@@ -1,10 +1,12 @@
 #include "simulations/furnished/furnished_dialog.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -382,6 +384,21 @@ void CalculeEtAfficheBilan() {
   EtablitBilanNBIC(1, "", *CalculEtudeSim, SimNLMP, ZonesEmpruntsSim->Prets(TabEmpruntsSim));
 }
 
+// The window read into a copy of the study, held to the rules every reader
+// of the stored study holds it to; memory keeps the study as it was.
+bool SaisieDansLesRegles(const std::string& cle) {
+  const RSimNLMP avant = SimNLMP;
+  std::array<REmpruntSim, kEmpruntsNBIC> emprunts;
+  std::copy(std::begin(TabEmpruntsSim), std::end(TabEmpruntsSim), emprunts.begin());
+  LitEtude(SimNLMP);
+  LitEmprunts(cle, SimNLMP);
+  LitFiscalite(SimNLMP);
+  const bool admise = EtudeSaisieAdmise(&SimNLMP, sizeof SimNLMP);
+  SimNLMP = avant;
+  std::copy(emprunts.begin(), emprunts.end(), std::begin(TabEmpruntsSim));
+  return admise;
+}
+
 int EmpruntChoisi() { return ConvertitEnEntier(Champ("NUMEMPRUNT")); }
 
 bool Parmi(const std::string& r, std::initializer_list<const char*> codes) {
@@ -435,6 +452,7 @@ void SaisitSimNBIC(const std::string& cle, const std::string& mode, std::string&
           EnvoieCommandeWD(refus);
           continue;
         }
+        if (!SaisieDansLesRegles(cle) || (r == "RET" && !EtudeNonVide("VALIMMO"))) continue;
       }
       if (Parmi(r, {"UPD", "EMP", "BT1", "BT2", "BT3", "BT4", "BT5", "FIS"})) {
         EnregistreSimNBIC(cle, "");

@@ -108,6 +108,7 @@ void GereListeSimNBIC(const std::string& cleModule) {
   InitTabTypesEtudeNBIC();
   const bool consultation = OuvreListeEtudes();
   std::string reponse;
+  SuiviListeEtudes suivi;
   do {
     EffaceTravailNBIC();
     CalculEtudeSim.reset();
@@ -121,12 +122,14 @@ void GereListeSimNBIC(const std::string& cleModule) {
       cles.push_back(cle);
     });
     if (cles.empty()) EnvoieCommandeWD(std::string("TABLE,AJOUTE,") + kTableListeNBIC + "=");
+    suivi.Selectionne(kTableListeNBIC, cles, reponse);
     EffaceTravailNBIC();
     EnvoieCommandeWD("ECRAN,SAISIE");
     reponse = CopyFrom(ReponseWD, 1, 3);
     if (reponse.empty()) reponse = "ESC";
     NoticeLMNPAffichee = false;
     const std::string cle = CleChoisieListe(cles);
+    suivi.Choisie(cle);
     if (consultation && (reponse == "NEW" || reponse == "DUP" || reponse == "DST")) continue;
     if (!cle.empty()) {
       if (reponse == "RET")

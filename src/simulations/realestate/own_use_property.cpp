@@ -244,12 +244,14 @@ void AfficheImmobilierUsage(const std::string& cle) {
 }
 
 bool EnregistreImmobilierUsage(const std::string& cleIn, const std::string& mode) {
-  if (!ZonesLisibles({{"MONTANT", "Valeur actuelle"},
-                      {"MONTANT2", "Valeur d'acquisition"},
-                      {"DATEDEB", "Date d'acquisition", ZoneSaisie::Genre::Date},
-                      {"MONTANT3", "Taxe foncière"},
-                      {"MONTANT4", "Taxe d'habitation"},
-                      {"VALIFI", "Valeur retenue à l'IFI"}}))
+  using G = ZoneSaisie::Genre;
+  if (!ZonesDossierLisibles(kFichier, "",
+                            {{"MONTANT", "Valeur actuelle", G::Reel, iu::Montant},
+                             {"MONTANT2", "Valeur d'acquisition", G::Reel, iu::Montant2},
+                             {"DATEDEB", "Date d'acquisition", G::Date},
+                             {"MONTANT3", "Taxe foncière", G::Reel, iu::Montant3},
+                             {"MONTANT4", "Taxe d'habitation", G::Reel, iu::Montant4},
+                             {"VALIFI", "Valeur retenue à l'IFI"}}))
     return false;
   const std::string cle = AjusteLongueur(cleIn, 17);
   EcritTexteItemHF(kFichier, iu::Libelle, CopyFrom(Champ("LIBELLE"), 1, 30));

@@ -158,7 +158,8 @@ void EditeSimAcquisImmoRF(const std::string& cle, const std::string& mode, std::
         GereReponseEmprunt(reponse);
       }
       controle.Verifie(reponse);
-    } while (reponse != "ESC" && !(reponse == "RET" && LitFenetreRF(cle, "UPD")));
+    } while (reponse != "ESC" && !(reponse == "RET" && LitFenetreRF(cle, "") &&
+                                   EtudeNonVide("VALACQ") && LitFenetreRF(cle, "UPD")));
   }
   onglet = reponse;
   EnvoieCommandeWD("FERME");

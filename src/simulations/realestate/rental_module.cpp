@@ -80,8 +80,7 @@ void GereListe(ModuleEtudesLocatives& module, const std::string& cleListe) {
     InitTabDispositifsFiscauxNv();
   const bool consultation = OuvreListeEtudes();
   std::string reponse;
-  std::string suivie;               // the study the adviser acted on last
-  std::vector<std::string> avant;  // the studies listed before it
+  SuiviListeEtudes suivi;
   do {
     if (g == GenerationEtude::Nv) module.recalculImpotSans = module.recalculImpotAvec = true;
     EffaceEtudeEnMemoire();
@@ -97,23 +96,14 @@ void GereListe(ModuleEtudesLocatives& module, const std::string& cleListe) {
       cles.push_back(cle);
     });
     if (cles.empty()) EnvoieCommandeWD(std::string("TABLE,AJOUTE,") + kTableListe + "=");
-    // The list is sorted again after a save: the highlight follows the study
-    // (a new or duplicated one is the study the list did not hold before).
-    if (reponse == "NEW" || reponse == "DUP")
-      for (const std::string& c : cles)
-        if (std::find(avant.begin(), avant.end(), c) == avant.end()) suivie = c;
-    const auto ligne = std::find(cles.begin(), cles.end(), suivie);
-    if (ligne != cles.end() && ligne != cles.begin())
-      EnvoieCommandeWD(std::string("TABLE,SELECT,+,") + kTableListe + "," +
-                       std::to_string(ligne - cles.begin() + 1));
-    avant = cles;
+    suivi.Selectionne(kTableListe, cles, reponse);
     EffaceEtudeEnMemoire();
     EtudeImmoChargee = false;
     EnvoieCommandeWD("ECRAN,SAISIE");
     reponse = CopyFrom(ReponseWD, 1, 3);
     if (reponse.empty()) reponse = "ESC";
     const std::string cle = CleChoisieListe(cles);
-    suivie = cle;
+    suivi.Choisie(cle);
     const bool lectureSeule = consultation && (reponse == "NEW" || reponse == "DUP" ||
                                                reponse == "DST");
     if (lectureSeule) continue;

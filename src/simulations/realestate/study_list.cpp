@@ -135,6 +135,18 @@ std::string CleChoisieListe(const std::vector<std::string>& cles) {
   return cle;
 }
 
+void SuiviListeEtudes::Selectionne(const char* table, const std::vector<std::string>& cles,
+                                   const std::string& reponse) {
+  if (reponse == "NEW" || reponse == "DUP")
+    for (const std::string& c : cles)
+      if (std::find(avant_.begin(), avant_.end(), c) == avant_.end()) suivie_ = c;
+  const auto ligne = std::find(cles.begin(), cles.end(), suivie_);
+  if (ligne != cles.end() && ligne != cles.begin())
+    EnvoieCommandeWD(std::string("TABLE,SELECT,+,") + table + "," +
+                     std::to_string(ligne - cles.begin() + 1));
+  avant_ = cles;
+}
+
 std::string TitreCelluleListe(const std::string& titre) {
   return CelluleSurePourCommande(TexteCelluleInterfa(titre));
 }

@@ -55,6 +55,22 @@ bool OuvreListeEtudes();
 // The key of the chosen row ("CLEFRETOUR"), empty unless the list showed it.
 std::string CleChoisieListe(const std::vector<std::string>& cles);
 
+// The list is sorted again after a save: its highlight follows the study the
+// adviser acted on last (a new or duplicated one: the study the list did not
+// hold before), not the row it sat on.
+class SuiviListeEtudes {
+ public:
+  // After the table's rows are listed (cles, in their order) for the answer
+  // given last.
+  void Selectionne(const char* table, const std::vector<std::string>& cles,
+                   const std::string& reponse);
+  void Choisie(const std::string& cle) { suivie_ = cle; }
+
+ private:
+  std::string suivie_;
+  std::vector<std::string> avant_;
+};
+
 // A title shown in a list cell: no tab, comma or line break may leave it.
 std::string TitreCelluleListe(const std::string& titre);
 

@@ -1,5 +1,6 @@
 #include "wizard/export/word_export.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -168,7 +169,8 @@ void AjouteDocumentRecent(const std::string& nom) {
   // A file written again is listed once: its older line goes.
   const std::string natif = NativePath(nom);
   for (int a = 1; a <= kDocumentsMax && !Fichier(a).empty();) {
-    if (NativePath(Fichier(a)) != natif) {
+    // The same file under another spelling ("./", "..", a link) too.
+    if (NativePath(Fichier(a)) != natif && !SameFile(NativePath(Fichier(a)), natif)) {
       ++a;
       continue;
     }
@@ -190,7 +192,11 @@ std::vector<TFichierWordPDF> RemplitDocumentsRecents() {
     const std::string nom = Fichier(a);
     if (nom.empty()) break;
     const std::string natif = NativePath(nom);
-    if (!RegularFileExists(natif)) {
+    // A file gone, or listed already under another spelling, leaves the list.
+    const bool dejaListe = std::any_of(liste.begin(), liste.end(), [&natif](const TFichierWordPDF& l) {
+      return SameFile(NativePath(l.Nom), natif);
+    });
+    if (!RegularFileExists(natif) || dejaListe) {
       RetireDocumentRecent(a);
       continue;  // the next file now sits at the same place
     }

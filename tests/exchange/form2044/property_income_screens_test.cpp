@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/dossier_fixture.h"
@@ -189,6 +190,26 @@ TEST_F(PropertyIncomeScreens, EarlierDeficitsThatAreNoNumberAreRefused) {
             1u);
   ASSERT_TRUE(LitEnregistrementExact("CLIPART", "CODCLI", kFoyer2044 + "1"));
   EXPECT_FLOAT_EQ(ReelItemHF("CLIPART", 10, 0), 100);
+}
+
+// A deficit no reader of the household's record takes (below 0) is refused
+// as it is typed, naming its year; the stored deficits stay.
+TEST_F(PropertyIncomeScreens, EarlierDeficitsBelowZeroAreRefusedByTheirYear) {
+  const std::pair<const char*, const char*> cas[] = {{"MTT1", "2022"}, {"MTT10", "2013"}};
+  for (const auto& [champ, annee] : cas) {
+    SCOPED_TRACE(champ);
+    ScriptedHostForTest hote(std::string("window DEFFONC1\n set ") + champ +
+                             " = -1500\n key TF0\nwindow DEFFONC1\n key ESC\n");
+    std::string reponse;
+    SaisitDeficitsFonciers(kFoyer2044 + "1", reponse);
+    EXPECT_EQ(reponse, "ESC");
+    EXPECT_EQ(testing::CompteCommandes(hote, std::string("ERREUR,La valeur « -1500 » saisie pour « "
+                                                         "Déficit restant à reporter (") +
+                                                 annee + ") » doit être comprise entre 0 et 1000000000000."),
+              1u);
+    ASSERT_TRUE(LitEnregistrementExact("CLIPART", "CODCLI", kFoyer2044 + "1"));
+    EXPECT_FLOAT_EQ(ReelItemHF("CLIPART", 10, 0), 100);
+  }
 }
 
 TEST_F(PropertyIncomeScreens, InterestWithoutALoanShowsBlankThenTheMessage) {

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -147,6 +148,35 @@ TEST_F(QtForms, FormIsDrawnFromItsModel) {
   form_.ShowModal();
   EXPECT_EQ(form_.events, std::vector<std::string>{"click"});
   EXPECT_EQ(front_.WidgetOf(form_), nullptr);  // gone with the form
+}
+
+// The wizard's gauge, in its dark colour: its figure reads on a light ground
+// in a colour of its own, it moves with the model, and with no count of
+// steps yet it shows the work going on rather than a still 0 %.
+TEST_F(QtForms, TheGaugeReadsOnItsColourAndMoves) {
+  form_["bar"].colour = 5701935;  // the wizard's dark step column
+  form_["bar"].maximum = 40;
+  form_["bar"].position = 10;
+  Then([this](QWidget* w) {
+    auto* bar = Child<QProgressBar>(w, "BAR");
+    const QPalette p = bar->palette();
+    EXPECT_GT(p.color(QPalette::Base).lightness(), 128);  // no dark ground
+    EXPECT_LT(p.color(QPalette::Highlight).lightness(), 128);  // the bar in the colour
+    EXPECT_GT(std::abs(p.color(QPalette::HighlightedText).lightness() -
+                       p.color(QPalette::Highlight).lightness()),
+              100);
+    EXPECT_EQ(bar->value(), 10);
+    EXPECT_EQ(bar->maximum(), 40);
+    form_["bar"].position = 30;
+    form_.Repaint();
+    EXPECT_EQ(bar->value(), 30);
+    form_["bar"].maximum = 0;
+    form_.Repaint();
+    EXPECT_EQ(bar->maximum(), 0);  // busy: it moves on its own
+    testing::SaveScreenshot(w, "form_gauge");
+    Click(w, "VALIDER");
+  });
+  form_.ShowModal();
 }
 
 TEST_F(QtForms, TypingTickingAndSelectingBecomeTheModelsActions) {

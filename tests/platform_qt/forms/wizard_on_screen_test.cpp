@@ -236,11 +236,8 @@ TEST_F(WizardOnScreen, ThePdfGoesWhereTheAdviserChoosesInASaveDialog) {
   testing::ScratchFolder dossier;
   const QString choisi = QString::fromStdString(dossier.path() + "/etude.pdf");
   QString propose, message;
+  // The PDF button asks where at once: no mail page on the way.
   Then([](QWidget* w) { QTest::mouseClick(Child<QPushButton>(w, "SB_PDF"), Qt::LeftButton); });
-  Then([](QWidget* w) {
-    EXPECT_TRUE(Child<QLineEdit>(w, "EDTNOMPDF")->text().startsWith(QString::fromUtf16(u"Étude ")));
-    QTest::mouseClick(Child<QPushButton>(w, "ENCARTABUTTON11"), Qt::LeftButton);
-  });
   Then([&](QWidget* w) {
     auto* dialog = qobject_cast<QFileDialog*>(w);
     ASSERT_NE(dialog, nullptr);
@@ -254,13 +251,35 @@ TEST_F(WizardOnScreen, ThePdfGoesWhereTheAdviserChoosesInASaveDialog) {
     message = box->text();
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
   });
+  // Saved again as offered: in the folder chosen the first time, written
+  // as this system writes its paths.
+  QString proposeEncore, messageEncore;
   Then([](QWidget* w) {
     EXPECT_EQ(ShownStep(w), 1);  // back to the preview
+    QTest::mouseClick(Child<QPushButton>(w, "SB_PDF"), Qt::LeftButton);
+  });
+  Then([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    proposeEncore = dialog->selectedFiles().value(0);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  Then([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    messageEncore = box->text();
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  Then([](QWidget* w) {
+    EXPECT_EQ(ShownStep(w), 1);
     QTest::keyClick(w, Qt::Key_Escape);
   });
   Run([](TForm1& f) {
     f.LanceImpression("IMPNOTES", "DU0000011", CalculeCleImpression(""), "", nullptr);
   });
+  EXPECT_TRUE(proposeEncore.startsWith(QString::fromStdString(dossier.path() + "/"))) << proposeEncore.toStdString();
+  EXPECT_FALSE(proposeEncore.contains('\\')) << proposeEncore.toStdString();
+  EXPECT_EQ(messageEncore, QString::fromUtf16(u"Votre étude a été enregistrée : ") + proposeEncore);
   EXPECT_TRUE(propose.endsWith(".pdf")) << propose.toStdString();
   EXPECT_TRUE(propose.contains(QString::fromUtf16(u"Étude "))) << propose.toStdString();
   EXPECT_EQ(message, QString::fromUtf16(u"Votre étude a été enregistrée : ") + choisi);

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,14 @@
 #include "platform/host/window_host.h"
 #include "platform/text_encoding.h"
 #include "platform_qt/qt_test_support.h"
+#include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
 #include "shell/dossiers/dossier_fixture.h"
 #include "shell/dossiers/dossier_opening.h"
 #include "shell/dossiers/dossier_search.h"
 #include "shell/shell_fixture.h"
+#include "simulations/realestate/own_use_property.h"
 
 namespace velmora {
 namespace {
@@ -279,6 +283,54 @@ TEST_F(DossierSearchOnScreen, EscapingTheChoiceOfSimulationSaysWhichDossierIsClo
     EXPECT_EQ(OpenBySearch(), "");
     EXPECT_EQ(shown, U(c.message));
   }
+}
+
+// A value of the dossier's record that no reader of it takes (a home worth
+// -300 000) is refused on screen as it is typed, the box naming the field;
+// the window stays open on it and the record keeps its value.
+TEST_F(DossierSearchOnScreen, AValueTheDossiersRulesRefuseIsRefusedOnScreenByItsField) {
+  {
+    TransactionHF ensemble;
+    HRaz("IMMOBUSA");
+    for (auto [item, texte] : {std::pair{1, std::string("010002001")}, std::pair{2, std::string("01002")},
+                               std::pair{3, std::string("001")}, std::pair{5, std::string("Maison")}})
+      EcritTexteItemHF("IMMOBUSA", item, texte);
+    EcritReelItemHF("IMMOBUSA", 4, 300000);
+    HAjoute("IMMOBUSA");
+    ASSERT_TRUE(ensemble.Valide());
+  }
+  InstallWindowHost(host_.get());
+  QString refused, kept;
+  Then([](QWidget* w) {
+    EXPECT_EQ(w->objectName(), "SAIIMUSA");
+    auto* value = w->findChild<QLineEdit*>("MONTANT");
+    ASSERT_NE(value, nullptr);
+    value->clear();
+    QTest::keyClicks(value, "-300000");
+    QTest::mouseClick(w->findChild<QPushButton*>("answer_TF0"), Qt::LeftButton);
+  });
+  Then([&refused](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr) << w->objectName().toStdString();
+    EXPECT_EQ(box->objectName(), "ERREUR");
+    refused = box->text();
+    testing::SaveScreenshot(w, "dossier_rule_refused");
+    QTest::mouseClick(box->findChild<QPushButton*>("ok"), Qt::LeftButton);
+  });
+  Then([&kept](QWidget* w) {
+    EXPECT_EQ(w->objectName(), "SAIIMUSA");
+    kept = w->findChild<QLineEdit*>("MONTANT")->text();
+    QTest::mouseClick(w->findChild<QPushButton*>("answer_ESC"), Qt::LeftButton);
+  });
+  std::string cle = "01000200101002001";
+  ModifieImmobilierUsage(cle);
+  InstallWindowHost(nullptr);
+  EXPECT_EQ(refused, U(u"La valeur « -300000 » saisie pour « Valeur actuelle » doit être comprise "
+                       u"entre 0 et 1000000000000."));
+  EXPECT_TRUE(kept.startsWith('-')) << kept.toStdString();  // left for the adviser to mend
+  EXPECT_TRUE(actions_.empty());
+  ASSERT_TRUE(LitEnregistrementExact("IMMOBUSA", "CODCLEF", cle));
+  EXPECT_FLOAT_EQ(ReelItemHF("IMMOBUSA", 4), 300000);
 }
 
 }  // namespace

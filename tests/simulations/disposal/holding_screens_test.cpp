@@ -353,6 +353,43 @@ TEST_F(HoldingWindows, ATextThatIsNoNumberIsRefusedByName) {
   }
 }
 
+// A value the dossier's rules refuse to every reader of the record (a value,
+// an income or a tax below 0) is refused as it is typed, by the caption of
+// its field, with the bounds the rules give; nothing is stored.
+TEST_F(HoldingWindows, AValueTheDossiersRulesRefuseIsRefusedByNameAsTyped) {
+  struct Cas {
+    int fenetre;  // in Fenetres()
+    const char* champ;
+    const char* libelle;
+    const char* valeur;
+  };
+  const Cas cas[] = {
+      {0, "MONTANT", "Valeur", "-5000"},
+      {1, "MONTANT1", "Valeur détenue (personne 1)", "-50000"},
+      {1, "NBTITRE2", "Nombre de titres détenus (personne 2)", "-10"},
+      {2, "MONTANT", "Valeur", "-120000"},
+      {2, "MONTANT2", "Revenu annuel", "-30000"},
+      {2, "MONTANT4", "Taxe foncière annuelle", "-1"},
+      {3, "MONTANT", "Valeur actuelle", "-300000"},
+      {3, "MONTANT2", "Valeur d'acquisition", "-1"},
+      {3, "MONTANT3", "Taxe foncière", "-1200"},
+      {3, "MONTANT4", "Taxe d'habitation", "-1"},
+  };
+  const auto fenetres = Fenetres();
+  for (const Cas& c : cas) {
+    const FenetreDetention& f = fenetres[static_cast<size_t>(c.fenetre)];
+    SCOPED_TRACE(std::string(f.fenetre) + " " + c.champ + " = " + c.valeur);
+    Saisit(f, std::string("window ") + f.fenetre + "\n key " + f.sortie + "\n");
+    const auto avant = Stockes();
+    Saisit(f, std::string("window ") + f.fenetre + "\n set " + c.champ + " = " + c.valeur +
+                  "\n key " + f.valide + "\nwindow " + f.fenetre + "\n key " + f.sortie + "\n");
+    EXPECT_EQ(Compte("ERREUR,"), 1);
+    EXPECT_EQ(Dernier("ERREUR,"), std::string("La valeur « ") + c.valeur + " » saisie pour « " +
+                                      c.libelle + " » doit être comprise entre 0 et 1000000000000.");
+    EXPECT_TRUE(Stockes() == avant);
+  }
+}
+
 // What each window shows of a stored holding reads back: stored again
 // unchanged, nothing is refused.
 TEST_F(HoldingWindows, AHoldingSavedAgainUnchangedIsNeverRefused) {

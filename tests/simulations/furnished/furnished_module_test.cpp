@@ -106,6 +106,24 @@ TEST_F(ModuleNBICTest, ACopyTakesTheNextSequenceWithItsLoans) {
   EXPECT_EQ(pret.TypeEmprunt.Get(), "3");
 }
 
+// The list filled again after an action keeps the highlight on the study
+// acted on (a copy: the copy), not on the row it sat on.
+TEST_F(ModuleNBICTest, TheHighlightFollowsTheStudyActedOn) {
+  struct Cas { const char* numero; const char* touche; const char* fenetre; const char* surligne; };
+  const Cas cas[] = {
+      {"005", "RET", "window VELMORABIC\n key ESC\n", "Cinqui\xE8me\t"},
+      {"002", "DUP", "", "Copie de Deuxi\xE8me\t"},
+  };
+  TroisEtudes();
+  for (const Cas& c : cas) {
+    testing::ScriptedHostForTest hote(Choisit(CleModuleNBIC("SIMNLM00", "050000011", c.numero), c.touche) +
+                                      c.fenetre + "window LSTVELMO\n key ESC\n");
+    OuvreSimNBIC("050000011");
+    const std::string ligne = testing::LigneSurlignee(Commandes(hote));
+    EXPECT_EQ(ligne.rfind(c.surligne, 0), 0u) << c.touche << " " << ligne;
+  }
+}
+
 TEST_F(ModuleNBICTest, ADeletionConfirmedRemovesTheStudyAndItsLoans) {
   TroisEtudes();
   testing::ScriptedHostForTest hote(Choisit(CleModuleNBIC("SIMNLM00", "050000011", "002"), "DST") +

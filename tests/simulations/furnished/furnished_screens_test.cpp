@@ -11,10 +11,12 @@
 #include "common/scripted_host_support.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
+#include "foundation/database/stored_values.h"
 #include "foundation/database/work_areas.h"
 #include "simulations/furnished/furnished_dialog.h"
 #include "simulations/furnished/furnished_screens_support.h"
 #include "simulations/furnished/furnished_store.h"
+#include "simulations/furnished/furnished_stored_values.h"
 #include "simulations/furnished/furnished_study.h"
 #include "simulations/realestate/rental_fixture.h"
 
@@ -165,6 +167,11 @@ TEST_F(EcranNBICTest, TheLoanMarginNoticeIsNotRepeatedWhileNothingChanges) {
 // value beyond the record's 16-bit items is refused, never wrapped round
 // (65 537 would have become 1 year).
 TEST_F(EcranNBICTest, ImpossibleTermsAreRefusedAndTheStoredStudyKept) {
+  // The study's rules, as the program registers them.
+  EnregistreValeursEtudesMeublees();
+  struct Oublie {
+    ~Oublie() { ReinitialiseValeursEtudes(); }
+  } oublie;
   struct Cas {
     const char* champ;
     const char* valeur;
@@ -175,6 +182,12 @@ TEST_F(EcranNBICTest, ImpossibleTermsAreRefusedAndTheStoredStudyKept) {
   const char* kAcquisition = "ERREUR,La date d'acquisition n'est pas une date valable.";
   const Cas cas[] = {
       {"DUREE", "0", kDuree, 3},
+      // Held to the rules every reader of the stored study holds it to.
+      {"INFLATION", "20000", "ERREUR,La valeur saisie pour \xAB inflation \xBB (20 000) est hors des "
+                             "limites admises (de -10 000 \xE0 10 000).", 3},
+      // Neither a label nor a price: no study to keep.
+      {"VALIMMO", "0", "ERREUR,L'\xE9tude n'a ni libell\xE9 ni prix : saisissez-les pour "
+                       "l'enregistrer, ou abandonnez-la.", 3},
       {"DUREE", "-3", kDuree, 3},
       {"DUREE", "31", kDuree, 3},
       {"DUREE", "65537", kDuree, 3},

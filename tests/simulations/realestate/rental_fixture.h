@@ -82,4 +82,22 @@ class EtudesLocativesTest : public BaseHFTest {
   }
 };
 
+// The row of the studies list's last filling (TABLE1) that the program
+// highlights: the first unless it selects another; "" with no row.
+inline std::string LigneSurlignee(const std::vector<std::string>& commandes) {
+  std::vector<std::string> lignes;
+  int choisie = 1;
+  for (const std::string& l : commandes) {
+    if (l == "TABLE,SUPPRIME,TABLE1,*") {
+      lignes.clear();
+      choisie = 1;
+    } else if (l.rfind("TABLE,AJOUTE,TABLE1=", 0) == 0) {
+      lignes.push_back(l.substr(20));
+    } else if (l.rfind("TABLE,SELECT,+,TABLE1,", 0) == 0) {
+      choisie = std::stoi(l.substr(22));
+    }
+  }
+  return choisie >= 1 && choisie <= static_cast<int>(lignes.size()) ? lignes[choisie - 1] : "";
+}
+
 }  // namespace velmora::testing

@@ -223,22 +223,8 @@ TEST_F(ModuleEtudesTest, TheHighlightFollowsTheStudyActedOn) {
   for (const auto& c : cas) {  // the copy last: the others find the sample as it is
     testing::ScriptedHostForTest hote(Choisit(c.cle, c.touche) + "window LSTVELMO\n key ESC\n");
     OuvreSimAcquisImmoRF("010000011");
-    // The rows of the last filling and the row then selected (the first
-    // unless the program says another).
-    std::vector<std::string> lignes;
-    int choisie = 1;
-    for (const std::string& l : Commandes(hote)) {
-      if (l == "TABLE,SUPPRIME,TABLE1,*") {
-        lignes.clear();
-        choisie = 1;
-      } else if (l.rfind("TABLE,AJOUTE,TABLE1=", 0) == 0) {
-        lignes.push_back(l.substr(20));
-      } else if (l.rfind("TABLE,SELECT,+,TABLE1,", 0) == 0) {
-        choisie = std::stoi(l.substr(22));
-      }
-    }
-    ASSERT_LE(choisie, static_cast<int>(lignes.size())) << c.touche;
-    EXPECT_EQ(lignes[choisie - 1].rfind(c.surligne, 0), 0u) << c.touche << " " << lignes[choisie - 1];
+    const std::string ligne = testing::LigneSurlignee(Commandes(hote));
+    EXPECT_EQ(ligne.rfind(c.surligne, 0), 0u) << c.touche << " " << ligne;
   }
 }
 

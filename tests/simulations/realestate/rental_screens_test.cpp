@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/scripted_host_support.h"
+#include "foundation/database/operations.h"
 #include "foundation/database/stored_values.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
@@ -67,7 +68,7 @@ class EcranEtudeTest : public testing::EtudesLocativesTest {
 };
 
 TEST_F(EcranEtudeTest, ANewStudyShowsItsDefaultsAndRetStoresThem) {
-  testing::ScriptedHostForTest hote("window VELMORARF\n key RET\n");
+  testing::ScriptedHostForTest hote("window VELMORARF\n set LIBELLE = T2 Villeurbanne\n key RET\n");
   std::string onglet = "BT1";
   EditeSimAcquisImmoRF(kCleEcran, "UPD", onglet);
   EXPECT_EQ(onglet, "RET");
@@ -89,6 +90,31 @@ TEST_F(EcranEtudeTest, ANewStudyShowsItsDefaultsAndRetStoresThem) {
   EXPECT_EQ(Compte(hote, "TABLE,AJOUTE,FLUXFONCIER="), 11u);
   EXPECT_EQ(Compte(hote, "TABLE,AJOUTE,IMPOT="), 11u);
   EXPECT_EQ(Compte(hote, "TABLE,AJOUTE,TRESOR="), 12u);
+}
+
+// A new study left as it opened, with neither a label nor a price, is no
+// study: it is refused and the window stays open; a label or a price alone
+// is a study.
+TEST_F(EcranEtudeTest, ANewStudyWithNeitherLabelNorPriceIsNotStored) {
+  struct Cas {
+    const char* saisie;
+    bool stockee;
+  };
+  const Cas cas[] = {{"", false}, {" set LIBELLE = T2\n", true}, {" set VALACQ = 150000\n", true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.saisie);
+    ReinitialiseEtudeImmo();
+    SupprimeParPrefixe("PRODUITS", "CLEFPROD", "VELMOR");
+    testing::ScriptedHostForTest hote(std::string("window VELMORARF\n") + c.saisie + " key RET\n" +
+                                      (c.stockee ? "" : "window VELMORARF\n key ESC\n"));
+    std::string onglet = "BT1";
+    EditeSimAcquisImmoRF(kCleEcran, "UPD", onglet);
+    EXPECT_EQ(Stockee(kCleEcran), c.stockee);
+    EXPECT_EQ(Envoyee(hote, "ERREUR,L'\xE9tude n'a ni libell\xE9 ni prix : saisissez-les pour "
+                            "l'enregistrer, ou abandonnez-la."),
+              !c.stockee);
+    EXPECT_EQ(onglet, c.stockee ? "RET" : "ESC");
+  }
 }
 
 TEST_F(EcranEtudeTest, ATitleCannotAddACommandOrACell) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "common/started_processes.h"
 #include "platform/files.h"
@@ -162,6 +163,13 @@ TEST_F(ExportTest, AFileSavedAgainIsListedOnce) {
   std::vector<std::string> noeuds;
   for (const auto& f : RemplitDocumentsRecents()) noeuds.push_back(f.Noeud);
   EXPECT_EQ(noeuds, (std::vector<std::string>{"[PDF] b.pdf", "[PDF] a.pdf"}));
+  // Through its folder's own name, or listed twice by an earlier run.
+  std::filesystem::create_directories(dossier.path() + "/sous");
+  AjouteDocumentRecent(dossier.path() + "/sous/../b.pdf");
+  EcritSysQor("DOCUMENTSWORDPDF", "FICHIER3", dossier.path() + "/./a.pdf");
+  noeuds.clear();
+  for (const auto& f : RemplitDocumentsRecents()) noeuds.push_back(f.Noeud);
+  EXPECT_EQ(noeuds, (std::vector<std::string>{"[PDF] a.pdf", "[PDF] b.pdf"}));
 }
 
 TEST_F(ExportTest, ViewingCopiesLiveInTheWorkFolderAndOnlyThoseAreDeleted) {

@@ -79,11 +79,14 @@ void RapportEtudeLocative::ConclusionBilanRegime(Tsimpression& s, const LignesBi
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   NouvelleLigne();
-  s.EcritTexte(std::string(b.gain >= 0 && v.gainNomme ? "Le gain" : "Le coût") +
-                   " de l'opération sur la période s'élève à " +
-                   FormateMontant(std::abs(b.gain)) + devise,
-               0, "", 0);
-  NouvelleLigne();
+  // A gain that rounds to nothing has no figure to give: its sentence goes.
+  if (std::nearbyint(b.gain) != 0) {
+    s.EcritTexte(std::string(b.gain >= 0 && v.gainNomme ? "Le gain" : "Le coût") +
+                     " de l'opération sur la période s'élève à " +
+                     FormateMontant(std::abs(b.gain)) + devise,
+                 0, "", 0);
+    NouvelleLigne();
+  }
   const std::string valeur = FormateMontant(b.valeurTerme) + devise;
   const bool sansRevalorisation = v.seuilRevalorisation > 0 ? b.revalorisation < v.seuilRevalorisation
                                                             : b.revalorisation == 0;
