@@ -312,12 +312,21 @@ std::vector<std::pair<size_t, std::string>> CoverList(const std::vector<std::str
   return {lines.begin() + static_cast<std::ptrdiff_t>(title + 1), lines.end()};
 }
 
+// A word in small letters without its accents: a title in capitals drops
+// them ("REPARTITION").
+std::string Unaccented(std::string t) {
+  static const char kBase[] = "aaaaaaaceeeeiiiidnooooo/ouuuuyby";
+  for (char& ch : t)
+    if (const auto c = static_cast<unsigned char>(ch); c >= 0xE0) ch = kBase[c - 0xE0];
+  return t;
+}
+
 // The words that name a section: in small letters, without the article
 // glued to them, its small words left out.
 std::vector<std::string> NamingWords(const std::string& text) {
   std::vector<std::string> out;
   for (const Word& w : WordsOf(text)) {
-    std::string t = Lowered(Bare(w.text));
+    std::string t = Unaccented(Lowered(Bare(w.text)));
     if (t.size() > 2 && (t[1] == '\'' || t[1] == '\x92')) t = t.substr(2);
     if (t.size() < 3 || In(t, {"les", "des", "une", "pour", "par", "sur", "avec", "aux", "dans", "(suite)"})) continue;
     out.push_back(t);
@@ -325,8 +334,8 @@ std::vector<std::string> NamingWords(const std::string& text) {
   return out;
 }
 
-// What a chapter's page says of its section where it opens: its first lines
-// but the chapter's own name in capitals ("LE PATRIMOINE > ...").
+// What a chapter's page says of its section where it opens: its first
+// lines, a title in capitals included ("ÉVOLUTION DE L'ACTIF").
 std::vector<std::string> PageTitleWords(const std::vector<std::string>& page) {
   std::vector<std::string> out;
   const auto lines = TextLines(page);
@@ -337,7 +346,7 @@ std::vector<std::string> PageTitleWords(const std::vector<std::string>& page) {
       size_t j = t.find("  ", i);
       if (j == std::string::npos) j = t.size();
       const std::string piece = Trimmed(t.substr(i, j - i));
-      if (!piece.empty() && !Capitals(piece))
+      if (!piece.empty())
         for (std::string& w : NamingWords(piece)) out.push_back(std::move(w));
       i = j + 1;
     }
@@ -350,9 +359,14 @@ std::vector<std::string> PageTitleWords(const std::vector<std::string>& page) {
 std::vector<CoverSection> CoverSectionsNotPrinted(const std::vector<std::vector<std::string>>& pages) {
   std::vector<std::vector<std::pair<size_t, std::string>>> lists(pages.size());
   std::vector<std::vector<std::string>> titles(pages.size());
+  // A list too long for one page goes on over a second one, "(suite)": the
+  // same cover, its chapter's pages after both.
+  std::vector<bool> continued(pages.size());
   for (size_t p = 0; p < pages.size(); ++p) {
     lists[p] = CoverList(pages[p]);
     if (lists[p].empty()) titles[p] = PageTitleWords(pages[p]);
+    const auto lines = TextLines(pages[p]);
+    continued[p] = p > 0 && !lists[p].empty() && !lists[p - 1].empty() && lines.front().second == "(suite)";
   }
   std::vector<CoverSection> out;
   for (size_t p = 0; p < pages.size(); ++p) {
@@ -362,7 +376,7 @@ std::vector<CoverSection> CoverSectionsNotPrinted(const std::vector<std::vector<
       // Its chapter's pages run to the next cover; one names the section
       // when it opens on more than half of its words (a cover may word it
       // a little apart: "Comparatif assurance-vie").
-      for (size_t q = p + 1; q < pages.size() && lists[q].empty() && !printed; ++q) {
+      for (size_t q = p + 1; q < pages.size() && (lists[q].empty() || continued[q]) && !printed; ++q) {
         size_t found = 0;
         for (const std::string& w : words)
           found += std::find(titles[q].begin(), titles[q].end(), w) != titles[q].end();

@@ -1,6 +1,7 @@
 #include "reports/current/business/holding_integration_report.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
@@ -218,7 +219,9 @@ std::vector<std::string> CorpsHolding::TotauxAcquereursHolding(long double parts
                                                                long double apports) {
   switch (vh_.totaux) {
     case TotauxAcquereurs::SommesPourcent:
-      return {"", VirguleDecimale(FormateReel(1, 4, static_cast<double>(parts))) + " %",
+      // All the shares: a whole 100 %, without the four decimals of a part.
+      return {"", VirguleDecimale(FormateReel(1, std::fabs(parts - std::round(parts)) < 0.00005L ? 0 : 4,
+                                              static_cast<double>(parts))) + " %",
               SepareMilliers(FormateReel(1, 0, static_cast<double>(apports)))};
     case TotauxAcquereurs::SommesEntieres:
       return {"", TotalRepriseReel(static_cast<double>(parts)),

@@ -283,7 +283,7 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
   }
   ajoute(classe::Timp_SimNewPER_V2, "IMPNEWPER", "IMPNEWPER", "IMP_Simulation PERin", kSignetPoints,
          kSimple, "DIVUVA;SIMULATION PERin;",
-         {{3, "Paramètres du PERin;"},
+         {{3, "Paramétrage du PERin;"},
           {4, "Evolution de la phase d'épargne;"},
           {5, "Evolution de la phase de sortie;"}},
          {{3, Corps<&Timp_SimNewPER_V2::ImprimeParametrage>},

@@ -170,7 +170,7 @@ void CorpsProjection::ImprimeEtudeProjection(const std::string& flags) {
                                            {8, "Evolution des classes d'actifs"},
                                            {9, "Evolution des horizons de placements"},
                                            {10, "Evolution du budget disponible"},
-                                           {11, "Evolution de l'investissement"},
+                                           {11, "Evolution des investissements"},
                                            {12, "Evolution des Successions"}});
   for (int champ = 4; champ <= 12; ++champ) {
     if (drapeaux[static_cast<size_t>(champ)] == "N") continue;

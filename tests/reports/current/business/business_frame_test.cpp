@@ -398,8 +398,7 @@ rows
       {"Timp_SimCessEI_V2", "X,1,O,O,N,N,N,N,N,O", true,
        "DIVUVA;DONATION DE L'ENTREPRISE INDIVIDUELLE ;Jean DUPONT;Coût global de la donation;"},
       {"TImp_Synth_SimCess_V2", "X,1,O,,X", false,
-       "DIVUVA; PATRIMOINE PROFESSIONNEL ;Jean DUPONT;Synthèse des budgets disponibles après "
-       "cessions;"},
+       "DIVUVA; PATRIMOINE PROFESSIONNEL ;Jean DUPONT;Synthèse budgétaire;"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.classe) + " " + c.drapeaux);

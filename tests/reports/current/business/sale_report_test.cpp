@@ -125,7 +125,7 @@ TEST_F(SaleReport, FlagsChooseSectionsAndOutlineNumbersRunOn) {
             0);
   EXPECT_TRUE(std::find(trace.elements.begin(), trace.elements.end(),
                         "INTERCALAIRE|DIVUVA; PATRIMOINE PROFESSIONNEL ;Hélène DURAND;"
-                        "Paramètres de la cession de droits sociaux;Plus-value de cession "
+                        "Paramètres de la cession;Plus-value de cession "
                         "d'actifs;Ventilation;Réinvestissement;") != trace.elements.end());
 }
 

@@ -66,7 +66,7 @@ constexpr char kDefinition[] = "SIMULATION DE CESSION IMMOBILIERE ; Définition 
 constexpr char kCalcul[] = "SIMULATION DE CESSION IMMOBILIERE ; Calcul de la plus-value ;DIVUVA";
 constexpr char kReinvestissement[] =
     "SIMULATION DE CESSION IMMOBILIERE ; Tableau des réinvestissements ;DIVUVA";
-constexpr char kComparatif[] = "SIMULATION DE CESSION IMMOBILIERE ; Comparatif assurance vie ;DIVUVA";
+constexpr char kComparatif[] = "SIMULATION DE CESSION IMMOBILIERE ; Comparatif assurance-vie ;DIVUVA";
 constexpr char kTitreFluxCession[] = "SIMULATION DE CESSION IMMOBILIERE ; Comparaison des flux ;DIVUVA";
 
 TEST_F(PropertySaleReport, EachPrintCodeRunsItsChapters) {
