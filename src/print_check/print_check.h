@@ -40,6 +40,8 @@ enum class Kind {
   Fact,          // a dossier's fact printed otherwise than its records and the law give it
   Cover,         // a chapter's cover listing a section no page after it prints
   OldName,       // "ISF" for the IFI
+  Decimals,      // the whole of a share printed with its zero decimals ("100,0000 %")
+  Reference,     // "(cf. tableau ci-dessus)" on a page with no table above it
 };
 
 // The name a finding's kind goes by in reports, allow-lists and pending lists.

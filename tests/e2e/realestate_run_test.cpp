@@ -337,15 +337,15 @@ const std::vector<PdfAttendu>& Attendus() {
           {"Evolution de la trésorerie", {6, 5}},
           {"Bilan de l'étude", {7, 6}}}}},
        kStudio},
-      // Its cash chapter is the budget ("Evolution du budget" on the page);
-      // at a cost the balance has one chart, the operation's financing.
+      // Its cash chapter is the budget, named so on the page and in the
+      // outline; at a cost the balance has one chart, the operation's financing.
       {"lmp-bernard.pdf", {8, 6},
        {{"LMP",
          {{"Simulation immobilière", {1, 1}},
           {"Paramètres de l'étude", {2, 2}},
           {"Evolution du résultat d'exploitation", {4, 3}},
           {"Evolution de la fiscalité", {5, 4}},
-          {"Evolution de la trésorerie", {6, 5}},
+          {"Evolution du budget", {6, 5}},
           {"Bilan de l'étude", {8, 6}}}}},
        kLmp},
   };

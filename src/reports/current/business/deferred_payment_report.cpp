@@ -110,8 +110,7 @@ void ImprimeEcheancierPaiementDiffere(LayoutReport& r, DispositionPaiementDiffer
   std::string soit = " ";
   if (!p.part.empty()) {
     // Four decimals tell a part of the shares apart; the whole has none.
-    const long double part = ConvertitEnReel(p.part);
-    const int decimales = std::fabs(part - std::round(part)) < 0.00005L ? 0 : 4;
+    const int decimales = std::fabs(ConvertitEnReel(p.part) - 100) < 0.00005L ? 0 : 4;
     soit = "Soit " + FormatePourcentageTexte(p.part, true, decimales) + " des droits sociaux transmis.";
   }
   AjouteRangee(s, "FMG/120/c", {soit});

@@ -146,7 +146,10 @@ void ImprimeCaracteristiques(LayoutReport& r, const VarianteCaracteristiques& v)
   Tsimpression s(&r);
   OuvertureChapitre o;
   o.titre = v.titre;
-  o.signet = "Caractéristiques de la cession";
+  // The outline names the chapter as its title does.
+  const std::string titre = v.titre;
+  const size_t debut = titre.find(';') + 1;
+  o.signet = titre.substr(debut, titre.find(';', debut) - debut);
   o.numero = 3;
   o.limiteBas = 260;
   o.style = "TITRE GRAPHE";

@@ -93,7 +93,7 @@ const PlanTransformation& PlanApportBnc() {
 const PlanTransformation& PlanApportBic() {
   static const PlanTransformation plan = {
       {4, "Caractéristiques de l'étude",
-       "Caractéristiques de la cession", 3, ImprimeCaracteristiquesDeClasse},
+       "Caractéristiques de l'étude", 3, ImprimeCaracteristiquesDeClasse},
       {5, "Mise en société", "Mise en société", 4,
        ImprimeMiseEnSocieteDeClasse},
       {6, "Compte d'exploitation BIC", "Compte d'exploitation BIC", 5,

@@ -102,7 +102,7 @@ struct ChapitreEvolution {
 
 // The divider names the chapters in its own words.
 const ChapitreEvolution kChapitresEvolution[7] = {
-    {5, "Evolution globale", 4, "Evolution patrimoniale", "IW_SIMPRJPAT", 1, kP7Entete, kP7,
+    {5, "Evolution patrimoniale", 4, "Evolution patrimoniale", "IW_SIMPRJPAT", 1, kP7Entete, kP7,
      {"Dates", "Age(s)", "Actif", "Passif", "Actif", "Assiette", "IFI"},
      {"", "", "", "", "net", "taxable IFI", "théorique"},
      7,
