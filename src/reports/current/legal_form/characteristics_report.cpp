@@ -146,10 +146,7 @@ void ImprimeCaracteristiques(LayoutReport& r, const VarianteCaracteristiques& v)
   Tsimpression s(&r);
   OuvertureChapitre o;
   o.titre = v.titre;
-  // The outline names the chapter as its title does.
-  const std::string titre = v.titre;
-  const size_t debut = titre.find(';') + 1;
-  o.signet = titre.substr(debut, titre.find(';', debut) - debut);
+  o.signet = SectionDuTitre(v.titre);
   o.numero = 3;
   o.limiteBas = 260;
   o.style = "TITRE GRAPHE";

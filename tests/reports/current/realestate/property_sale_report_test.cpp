@@ -79,7 +79,7 @@ TEST_F(PropertySaleReport, EachPrintCodeRunsItsChapters) {
       {"IMPCEIMM1", {kDefinition, kCalcul, kComparatif, kComparatif},
        "Définition du bien;Calcul de la plus-value;Comparatif assurance-vie;"},
       {"IMPCEIMM2", {kDefinition, kCalcul, kReinvestissement},
-       "Définition du bien;Calcul de la plus-value;Réinvestissement;"},
+       "Définition du bien;Calcul de la plus-value;Tableau des réinvestissements;"},
       {"IMPCEIMM3", {kDefinition, kCalcul, kComparatif, kComparatif, kTitreFluxCession},
        "Définition du bien;Calcul de la plus-value;Comparatif assurance-vie;Comparaison des flux;"}};
   for (const Cas& k : cas) {

@@ -111,7 +111,7 @@ TEST_F(OlderWholeLife, TheRowsChooseThePeriodicChapter) {
     EXPECT_TRUE(PagesMontrent(c.note)) << Pages();
     // The older layout spells the savings note its own way.
     EXPECT_TRUE(PagesMontrent("exonéré de droits de succession"));
-    EXPECT_EQ(Element("Titre"), "VIE ENTIERE ; Evolution de compte ;DIVUVA");
+    EXPECT_EQ(Element("Titre"), "VIE ENTIERE ; Evolution du compte ;DIVUVA");
   }
 }
 
@@ -168,7 +168,7 @@ TEST_F(OlderWholeLife, SinglePremiumStudies) {
         "  IWEVOL1PUVU 2 0 | 61,3090,106090,90000,0,0.2,0,105940\n");
   EXPECT_EQ(trace.RangeesDeStyle("FMG")[0].cellules,
             (std::vector<std::string>{" ", "6 090", " ", " ", " ", "150", " "}));
-  EXPECT_EQ(signets.back(), "Versement unique ;IMPPUVU;2");
+  EXPECT_EQ(signets.back(), "Evolution du compte ;IMPPUVU;2");
   EXPECT_EQ(Element("Titre"), "VIE ENTIERE ; Evolution du compte ;DIVUVA");
 }
 
