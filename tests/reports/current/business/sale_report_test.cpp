@@ -146,7 +146,7 @@ TEST_F(SaleReport, NoCoverADividerAndTheThreeChaptersTheFlagsChoose) {
     ASSERT_FALSE(trace.elements.empty());
     EXPECT_EQ(trace.elements[0],
               "INTERCALAIRE|DIVUVA; PATRIMOINE PROFESSIONNEL ;Hélène DURAND;Paramètres de la "
-              "cession de droits sociaux;Ventilation;Réinvestissement;");
+              "cession;Ventilation;Réinvestissement;");
   }
 }
 
