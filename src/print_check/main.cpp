@@ -42,6 +42,7 @@
 #include "print_check/ledger.h"
 #include "print_check/print_check.h"
 #include "print_check/table_text.h"
+#include "print_check/reading_rules.h"
 
 namespace {
 
@@ -311,6 +312,11 @@ int Check(const std::map<std::string, std::string>& options, const std::vector<s
       FiguresPrintedTwoWays(PageLinesOf(text), &read);
       figuresOnce += read;
     }
+    // A PDF's outline, dumped beside its text, lists what prints as its covers do.
+    if (std::string outline; !source && path.size() > 4 &&
+                             ReadFile(path.substr(0, path.size() - 4) + ".outline", &outline))
+      for (Finding& f : OutlineFindings(name, text, ReadOutline(Utf8ToCp1252(outline))))
+        findings.push_back(std::move(f));
     for (const Finding& f : findings) {
       if (word && (f.kind == Kind::WrongTotal || f.kind == Kind::EmptyTable || f.kind == Kind::EmptyColumn ||
                    f.kind == Kind::RepeatedLine || f.kind == Kind::OneValue))

@@ -864,6 +864,8 @@ const char* KindName(Kind kind) {
     case Kind::Cover: return "cover";
     case Kind::OldName: return "old-name";
     case Kind::OneValue: return "one-value";
+    case Kind::Decimals: return "decimals";
+    case Kind::Reference: return "reference";
   }
   return "?";
 }
@@ -874,7 +876,7 @@ bool KindFromName(const std::string& name, Kind* kind) {
                  Kind::Spelling, Kind::BrokenWord, Kind::Shortened, Kind::SignBlank,
                  Kind::Thousands, Kind::Glued, Kind::DoubleStop, Kind::Zero, Kind::Agreement,
                  Kind::Placeholder, Kind::BlankStop, Kind::Accent, Kind::EmptyPage, Kind::EmptyColumn,
-                 Kind::Fact, Kind::Cover, Kind::OldName, Kind::OneValue}) {
+                 Kind::Fact, Kind::Cover, Kind::OldName, Kind::OneValue, Kind::Decimals, Kind::Reference}) {
     if (name == KindName(k)) {
       *kind = k;
       return true;
@@ -1496,7 +1498,10 @@ std::vector<Finding> SpellLiterals(const std::string& file, const std::string& s
     // Read for agreement as the prints are: a text that prints wrong is wrong here first.
     std::string a = AgreementIn(l.text);
     if (a.empty()) a = NumberAgreementIn(l.text);
+    if (a.empty()) a = AddressAgreementIn(l.text);
     if (!a.empty()) findings.push_back({file, 1, l.line, Kind::Agreement, Trimmed(l.text), a});
+    if (const std::string o = OrdinalIn(l.text); !o.empty())
+      findings.push_back({file, 1, l.line, Kind::Spelling, Trimmed(l.text), o});
   }
   return findings;
 }

@@ -41,6 +41,8 @@ enum class Kind {
   Cover,         // a chapter's cover listing a section no page after it prints
   OldName,       // "ISF" for the IFI
   OneValue,      // one figure of a study (a total, a result over the study) printed two ways
+  Decimals,      // the whole of a share printed with its zero decimals ("100,0000 %")
+  Reference,     // "(cf. tableau ci-dessus)" on a page with no table above it
 };
 
 // The name a finding's kind goes by in reports, allow-lists and pending lists.

@@ -1,6 +1,7 @@
 #include "print_check/reading_rules.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace velmora::print_check {
@@ -312,12 +313,21 @@ std::vector<std::pair<size_t, std::string>> CoverList(const std::vector<std::str
   return {lines.begin() + static_cast<std::ptrdiff_t>(title + 1), lines.end()};
 }
 
+// A word in small letters without its accents: a title in capitals drops
+// them ("REPARTITION").
+std::string Unaccented(std::string t) {
+  static const char kBase[] = "aaaaaaaceeeeiiiidnooooo/ouuuuyby";
+  for (char& ch : t)
+    if (const auto c = static_cast<unsigned char>(ch); c >= 0xE0) ch = kBase[c - 0xE0];
+  return t;
+}
+
 // The words that name a section: in small letters, without the article
 // glued to them, its small words left out.
 std::vector<std::string> NamingWords(const std::string& text) {
   std::vector<std::string> out;
   for (const Word& w : WordsOf(text)) {
-    std::string t = Lowered(Bare(w.text));
+    std::string t = Unaccented(Lowered(Bare(w.text)));
     if (t.size() > 2 && (t[1] == '\'' || t[1] == '\x92')) t = t.substr(2);
     if (t.size() < 3 || In(t, {"les", "des", "une", "pour", "par", "sur", "avec", "aux", "dans", "(suite)"})) continue;
     out.push_back(t);
@@ -325,8 +335,8 @@ std::vector<std::string> NamingWords(const std::string& text) {
   return out;
 }
 
-// What a chapter's page says of its section where it opens: its first lines
-// but the chapter's own name in capitals ("LE PATRIMOINE > ...").
+// What a chapter's page says of its section where it opens: its first
+// lines, a title in capitals included ("ÉVOLUTION DE L'ACTIF").
 std::vector<std::string> PageTitleWords(const std::vector<std::string>& page) {
   std::vector<std::string> out;
   const auto lines = TextLines(page);
@@ -337,7 +347,7 @@ std::vector<std::string> PageTitleWords(const std::vector<std::string>& page) {
       size_t j = t.find("  ", i);
       if (j == std::string::npos) j = t.size();
       const std::string piece = Trimmed(t.substr(i, j - i));
-      if (!piece.empty() && !Capitals(piece))
+      if (!piece.empty())
         for (std::string& w : NamingWords(piece)) out.push_back(std::move(w));
       i = j + 1;
     }
@@ -350,9 +360,23 @@ std::vector<std::string> PageTitleWords(const std::vector<std::string>& page) {
 std::vector<CoverSection> CoverSectionsNotPrinted(const std::vector<std::vector<std::string>>& pages) {
   std::vector<std::vector<std::pair<size_t, std::string>>> lists(pages.size());
   std::vector<std::vector<std::string>> titles(pages.size());
+  // A list too long for one page goes on over a second one, "(suite)": the
+  // same cover, its chapter's pages after both.
+  std::vector<bool> continued(pages.size());
+  // A section a page of the chapter prints under its title, as a heading
+  // line of its own ("Imp\xF4t sur le revenu :").
+  const auto heading = [](std::string t) {
+    while (!t.empty() && (t.back() == ':' || t.back() == ' ')) t.pop_back();
+    return Unaccented(Lowered(Trimmed(t)));
+  };
+  std::vector<std::vector<std::string>> headings(pages.size());
   for (size_t p = 0; p < pages.size(); ++p) {
     lists[p] = CoverList(pages[p]);
     if (lists[p].empty()) titles[p] = PageTitleWords(pages[p]);
+    if (lists[p].empty())
+      for (const auto& [line, t] : TextLines(pages[p])) headings[p].push_back(heading(t));
+    const auto lines = TextLines(pages[p]);
+    continued[p] = p > 0 && !lists[p].empty() && !lists[p - 1].empty() && lines.front().second == "(suite)";
   }
   std::vector<CoverSection> out;
   for (size_t p = 0; p < pages.size(); ++p) {
@@ -362,14 +386,144 @@ std::vector<CoverSection> CoverSectionsNotPrinted(const std::vector<std::vector<
       // Its chapter's pages run to the next cover; one names the section
       // when it opens on more than half of its words (a cover may word it
       // a little apart: "Comparatif assurance-vie").
-      for (size_t q = p + 1; q < pages.size() && lists[q].empty() && !printed; ++q) {
+      for (size_t q = p + 1; q < pages.size() && (lists[q].empty() || continued[q]) && !printed; ++q) {
         size_t found = 0;
         for (const std::string& w : words)
           found += std::find(titles[q].begin(), titles[q].end(), w) != titles[q].end();
-        printed = 2 * found > words.size();
+        printed = 2 * found > words.size() ||
+                  std::find(headings[q].begin(), headings[q].end(), heading(section)) != headings[q].end();
       }
       if (!printed) out.push_back({p, line, section});
     }
+  }
+  return out;
+}
+
+std::string AddressAgreementIn(const std::string& line) {
+  const size_t vous = line.find("vous \xEAtes ");
+  if (vous == std::string::npos) return {};
+  const size_t madame = line.rfind("Madame", vous), monsieur = line.rfind("Monsieur", vous);
+  if (madame == std::string::npos && monsieur == std::string::npos) return {};
+  // The nearest form of address before "vous" is the one spoken to.
+  const bool femme = monsieur == std::string::npos || (madame != std::string::npos && madame > monsieur);
+  const std::vector<Word> w = WordsOf(line.substr(vous));
+  if (w.size() < 3) return {};
+  const std::string p = Bare(w[2].text);
+  static const char* const kMasculins[] = {"n\xE9", "mari\xE9", "pacs\xE9", "divorc\xE9", "veuf",
+                                           "s\xE9par\xE9", "remari\xE9", "domicili\xE9"};
+  for (const char* m : kMasculins) {
+    const std::string masculin = m;
+    const std::string feminin = masculin == "veuf" ? "veuve" : masculin + "e";
+    if ((femme && p == masculin) || (!femme && p == feminin))
+      return "\"" + std::string(femme ? "Madame" : "Monsieur") + " ... vous \xEAtes " + p + "\"";
+  }
+  return {};
+}
+
+std::string OrdinalIn(const std::string& line) {
+  for (const Word& w : WordsOf(line)) {
+    const std::string t = Bare(w.text);
+    size_t d = 0;
+    while (d < t.size() && Digit(static_cast<unsigned char>(t[d]))) ++d;
+    if (d > 0 && (t.substr(d) == "\xE8me" || t.substr(d) == "\xE8mes")) return "\"" + t + "\"";
+  }
+  return {};
+}
+
+std::string WholeShareDecimalsIn(const std::string& line) {
+  for (size_t p = line.find("100,"); p != std::string::npos; p = line.find("100,", p + 1)) {
+    // Not the end of a larger figure ("1100,0", "2 100,000").
+    if (p > 0 && Digit(static_cast<unsigned char>(line[p - 1]))) continue;
+    if (p > 1 && line[p - 1] == ' ' && Digit(static_cast<unsigned char>(line[p - 2]))) continue;
+    size_t e = p + 4;
+    while (e < line.size() && line[e] == '0') ++e;
+    // Two decimals are a rate's column; more are a share's, and the whole has none.
+    if (e >= p + 7 && line.compare(e, 2, " %") == 0) return "\"" + line.substr(p, e + 2 - p) + "\"";
+  }
+  return {};
+}
+
+std::string ReferenceAboveNothingAt(const std::vector<std::vector<std::string>>& pages, size_t page,
+                                    size_t at) {
+  const std::vector<std::string>& lines = pages[page];
+  if (lines[at].find("ci-dessus") == std::string::npos || lines[at].find("tableau") == std::string::npos)
+    return {};
+  // A table above prints figures on its rows.
+  for (size_t i = 0; i < at; ++i)
+    if (std::any_of(lines[i].begin(), lines[i].end(), [](char c) { return Digit(static_cast<unsigned char>(c)); }))
+      return {};
+  return "\"" + Trimmed(lines[at]) + "\"";
+}
+
+std::string UnitOnNextLineAt(const std::vector<std::vector<std::string>>& pages, size_t page, size_t at) {
+  const std::vector<std::string>& lines = pages[page];
+  if (at + 1 >= lines.size()) return {};
+  const std::vector<Word> here = WordsOf(lines[at]), next = WordsOf(lines[at + 1]);
+  if (here.size() < 3 || next.empty()) return {};
+  // Running text: the line's last words one blank apart, a word before the figure.
+  const size_t k = here.size() - 1;
+  if (!NextInSentence(here, k) || !Digit(static_cast<unsigned char>(here[k].text.back()))) return {};
+  size_t f = k;
+  while (f > 0 && NextInSentence(here, f) && Digit(static_cast<unsigned char>(here[f - 1].text.back())) &&
+         here[f].text.size() == 3)
+    --f;
+  if (f == 0 || !NextInSentence(here, f) || !Letter(static_cast<unsigned char>(Bare(here[f - 1].text).back())))
+    return {};
+  const std::string unit = Bare(next.front().text);
+  if (!In(unit, {"euros", "euro", "\x80", "%"})) return {};
+  return "\"" + here[k].text + "\" / \"" + next.front().text + "\"";
+}
+
+std::vector<OutlineEntry> ReadOutline(const std::string& dump) {
+  std::vector<OutlineEntry> out;
+  size_t start = 0;
+  while (start < dump.size()) {
+    size_t end = dump.find('\n', start);
+    if (end == std::string::npos) end = dump.size();
+    const std::string line = dump.substr(start, end - start);
+    start = end + 1;
+    const size_t a = line.find('\t'), b = a == std::string::npos ? a : line.find('\t', a + 1);
+    if (b == std::string::npos) continue;
+    OutlineEntry e;
+    e.depth = std::atoi(line.substr(0, a).c_str());
+    e.page = std::atoi(line.substr(a + 1, b - a - 1).c_str());
+    e.title = Trimmed(line.substr(b + 1));
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+std::vector<Finding> OutlineFindings(const std::string& file, const std::string& text,
+                                     const std::vector<OutlineEntry>& entries) {
+  std::vector<std::vector<std::string>> pages(1);
+  size_t start = 0;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != '\n' && text[i] != '\f') continue;
+    pages.back().push_back(text.substr(start, i - start));
+    if (i < text.size() && text[i] == '\f') pages.emplace_back();
+    start = i + 1;
+  }
+  std::vector<Finding> out;
+  for (const OutlineEntry& e : entries) {
+    // The study's own entry names the study, not a page's section.
+    if (e.depth == 0) continue;
+    const std::vector<std::string> words = NamingWords(e.title);
+    if (words.empty()) continue;
+    bool printed = false;
+    if (e.page >= 1 && static_cast<size_t>(e.page) <= pages.size()) {
+      const std::vector<std::string>& page = pages[static_cast<size_t>(e.page - 1)];
+      // A cover's entry is named by its title or its list.
+      std::vector<std::string> named = PageTitleWords(page);
+      for (const auto& [line, section] : CoverList(page))
+        for (std::string& w : NamingWords(section)) named.push_back(std::move(w));
+      size_t found = 0;
+      for (const std::string& w : words) found += std::find(named.begin(), named.end(), w) != named.end();
+      printed = 2 * found > words.size();
+    }
+    if (!printed)
+      out.push_back({file, e.page, 0, Kind::Cover, e.title,
+                     e.page ? "in the outline, leading to a page that does not print it"
+                            : "in the outline, leading to no page"});
   }
   return out;
 }
@@ -387,6 +541,11 @@ std::vector<LineFinding> ReadingFindingsAt(const std::vector<std::vector<std::st
   add(Kind::OldName, OldTaxNameIn(line));
   add(Kind::Zero, ZeroAfterColonIn(line));
   add(Kind::Hole, ListOverNothingAt(pages, page, at));
+  add(Kind::Agreement, AddressAgreementIn(line));
+  add(Kind::Spelling, OrdinalIn(line));
+  add(Kind::Decimals, WholeShareDecimalsIn(line));
+  add(Kind::Reference, ReferenceAboveNothingAt(pages, page, at));
+  add(Kind::BrokenWord, UnitOnNextLineAt(pages, page, at));
   return out;
 }
 

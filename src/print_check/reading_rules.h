@@ -36,6 +36,27 @@ std::string SignApartIn(const std::string& line);
 // successifs").
 std::string NumberAgreementIn(const std::string& line);
 
+// A form of address and the participle that says what the person is, of
+// the other gender: "Madame ..., vous \xEAtes mari\xE9", "Monsieur ..., vous
+// \xEAtes n\xE9" "e".
+std::string AddressAgreementIn(const std::string& line);
+
+// An ordinal written "5\xE8me": French writes "5e".
+std::string OrdinalIn(const std::string& line);
+
+// A share of the whole printed with decimals that are all zeros
+// ("100,0000 %").
+std::string WholeShareDecimalsIn(const std::string& line);
+
+// A reference to the table "ci-dessus" on a page that prints no table
+// above it: the table is on the page before.
+std::string ReferenceAboveNothingAt(const std::vector<std::vector<std::string>>& pages, size_t page,
+                                    size_t at);
+
+// A figure at a line's end whose unit opens the next line ("2 100" /
+// "euros."): one reading, split.
+std::string UnitOnNextLineAt(const std::vector<std::vector<std::string>>& pages, size_t page, size_t at);
+
 // "ISF": the tax the IFI replaced, named as if it were still levied.
 std::string OldTaxNameIn(const std::string& line);
 
@@ -56,5 +77,21 @@ struct CoverSection {
   std::string text;
 };
 std::vector<CoverSection> CoverSectionsNotPrinted(const std::vector<std::vector<std::string>>& pages);
+
+// An entry of a PDF's outline: its level (0: the study's own), the page it
+// leads to (from 1; 0: none) and its title.
+struct OutlineEntry {
+  int depth = 0;
+  int page = 0;
+  std::string title;
+};
+// The outline as scripts/check-prints dumps it: "depth<TAB>page<TAB>title"
+// a line, the page "null" where the entry leads nowhere.
+std::vector<OutlineEntry> ReadOutline(const std::string& dump);
+// The outline's entries under a study's own that lead to no page, or to one
+// that does not print what they name, found as cover findings: the outline
+// lists what prints as a cover does. `text` as CheckText reads it.
+std::vector<Finding> OutlineFindings(const std::string& file, const std::string& text,
+                                     const std::vector<OutlineEntry>& entries);
 
 }  // namespace velmora::print_check

@@ -31,7 +31,7 @@ struct Cas {
 
 // The cover carries no bookmark of its own: the study's entry leads to it.
 const std::vector<std::string> kSommaireCession = {
-    "Simulation de Cession", "Param\xC3\xA8tres de la cession de droits sociaux",
+    "Simulation de Cession", "Param\xC3\xA8tres de la cession",
     "Plus-value de cession d'actifs", "Ventilation", "R\xC3\xA9investissement"};
 const std::vector<std::string> kSommaireSyntheseCessions = {
     "Simulation de Cession", "Synth\xC3\xA8se", "Synth\xC3\xA8se budg\xC3\xA9taire"};

@@ -75,12 +75,11 @@ class RealEstateRun : public testing::ScenarioImprime {
 
 // The chapters of a furnished letting, whichever of MARTIN's two studies,
 // their pages given from the divider's, current then older: the outline
-// names them as the dividers do, so the taxable result leads to the page
-// "Evolution des flux fiscaux" and the cash to "Trésorerie".
+// names them as the dividers and the pages do.
 std::vector<ChapitreAttendu> ChapitresMeuble(const int (&pages)[6][2]) {
   const char* const titres[6] = {"Simulation immobilière",    "Paramètres de l'étude",
-                                 "Economie d'impôt",          "Résultat et BIC imposable",
-                                 "Evolution de la trésorerie", "Bilan de l'étude"};
+                                 "Economie d'impôt",          "Evolution des flux fiscaux",
+                                 "Trésorerie",                "Bilan de l'étude"};
   std::vector<ChapitreAttendu> r;
   for (int i = 0; i < 6; ++i) r.push_back({titres[i], {pages[i][0], pages[i][1]}});
   return r;
@@ -283,11 +282,11 @@ const std::vector<PdfAttendu>& Attendus() {
          ChapitresMeuble({{21, 17}, {22, 18}, {25, 20}, {27, 21}, {29, 22}, {31, 23}})}},
        Plus(kPinel, Plus(kLmnpLyon, kCensiAnnecy))},
       {"cession-appartement.pdf", {7, 6},
-       {{"appartement", Plus(kChapitresCession, {{"Comparatif assurance vie", {5, 4}},
+       {{"appartement", Plus(kChapitresCession, {{"Comparatif assurance-vie", {5, 4}},
                                                  {"Comparaison des flux", {7, 6}}})}},
        kCessionAppartement},
       {"cession-annecy.pdf", {6, 5},
-       {{"Annecy", Plus(kChapitresCession, {{"Comparatif assurance vie", {5, 4}}})}},
+       {{"Annecy", Plus(kChapitresCession, {{"Comparatif assurance-vie", {5, 4}}})}},
        kCessionAnnecy},
       {"cession-reinvestissement.pdf", {5, 4},
        {{"plan", Plus(kChapitresCession, {{"Tableau des réinvestissements", {5, 4}}})}},
@@ -338,15 +337,15 @@ const std::vector<PdfAttendu>& Attendus() {
           {"Evolution de la trésorerie", {6, 5}},
           {"Bilan de l'étude", {7, 6}}}}},
        kStudio},
-      // Its cash chapter is the budget ("Evolution du budget" on the page);
-      // at a cost the balance has one chart, the operation's financing.
+      // Its cash chapter is the budget, named so on the page and in the
+      // outline; at a cost the balance has one chart, the operation's financing.
       {"lmp-bernard.pdf", {8, 6},
        {{"LMP",
          {{"Simulation immobilière", {1, 1}},
           {"Paramètres de l'étude", {2, 2}},
           {"Evolution du résultat d'exploitation", {4, 3}},
           {"Evolution de la fiscalité", {5, 4}},
-          {"Evolution de la trésorerie", {6, 5}},
+          {"Evolution du budget", {6, 5}},
           {"Bilan de l'étude", {8, 6}}}}},
        kLmp},
   };

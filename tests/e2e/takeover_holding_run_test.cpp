@@ -44,7 +44,7 @@ TEST_F(TakeoverHoldingRun, TheHoldingAndTheShopPrintIntoOnePdf) {
   // 60 000 + the first eight years' results = 475 530 (the euros printed,
   // added).
   testing::TrouveDansLOrdre(
-      texte, {"GARNIER Lucie", "75,0000 %", "150 000", "100,0000 %", "200 000", "Rentabilité",
+      texte, {"GARNIER Lucie", "75,0000 %", "150 000", "100 %", "200 000", "Rentabilité",
               "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "Abattement de 300 000", "732 ter",
               "BUDGET DISPONIBLE", "2025", "320 000", "282 163", "37 837", "Détail des calculs",
               "475 530"});

@@ -34,7 +34,7 @@ class TakeoverSubsidiaryRun : public testing::ScenarioImprime {};
 // alone brings the 100 000 of equity (100 %), which with the loan finance
 // the 300 000.
 const std::vector<std::string> kFigures = {
-    "GARNIER", "100,0000 %", "100 000", "400 000", "300 000", "200 000", "8 000", "33 322",
+    "GARNIER", "100 %",      "100 000", "400 000", "300 000", "200 000", "8 000", "33 322",
     "6 987",   "48 188",     "2 409",   "-5 591",  "-4 578", "14 866",  "104 059"};
 
 struct Cas {

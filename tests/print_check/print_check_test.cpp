@@ -1,4 +1,5 @@
 #include "print_check/print_check.h"
+#include "print_check/reading_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +153,7 @@ TEST(CheckText, FindsWhatTheLayoutAndTheTextsSpoil) {
       {"a sentence glued to the one before", "soit 110 000 \x80.Le taux retenu\n", {Kind::Glued}},
       {"full stop glued after a word", "les charges.Les loyers\n", {Kind::Glued}},
       {"ordinals, an address, a sentence apart",
-       "le 1er janvier, la 2\xE8me ann\xE9" "e. Les loyers  www.Velmora.fr  contact@Cabinet.fr\n", {}},
+       "le 1er janvier, la 2e ann\xE9" "e. Les loyers  www.Velmora.fr  contact@Cabinet.fr\n", {}},
       {"two full stops", "les titres c\xE9" "d\xE9s..\n", {Kind::DoubleStop}},
       {"dots leading to a page, three dots", "Sommaire ........ 3   et cetera...\n", {}},
   };
@@ -389,11 +390,11 @@ TEST(CheckText, FindsTheZerosRepeatsAndEmptyTablesItOnceLetThrough) {
       {"a legend's two items",
        "SELARL (Vente) : Vente du cabinet \xE0 la SELARL\nSELARL (Apport) : Apport du cabinet\n", {}},
       {"a header of ranks over labels with no figure",
-       "Libell\xE9                     1\xE8re cot.     2\xE8me cot.     3\xE8me cot.\n\n"
+       "Libell\xE9                     1re cot.       2e cot.       3e cot.\n\n"
        "Retraite de base\nRetraite compl\xE9mentaire\nPr\xE9voyance\n",
        {Kind::EmptyTable}},
       {"the same header over its figures",
-       "Libell\xE9                     1\xE8re cot.     2\xE8me cot.     3\xE8me cot.\n\n"
+       "Libell\xE9                     1re cot.       2e cot.       3e cot.\n\n"
        "Retraite de base                 1 200        1 250        1 300\n"
        "Pr\xE9voyance                       300          310          320\n",
        {}},
@@ -487,6 +488,31 @@ TEST(CheckText, FindsTheStubsSignsAgreementsAndOldNamesOfRunningText) {
        "Au titre de votre activit\xE9, vous avez acquis les droits suivants :\n\n"
        "   - r\xE9gime g\xE9n\xE9ral : 120 trimestres\n",
        {}},
+      {"a form of address and a participle of the other gender",
+       "Madame Claire BERNARD, vous \xEAtes mari\xE9 sous le r\xE9gime de la communaut\xE9.\n"
+       "Monsieur Marc BERNARD, vous \xEAtes veuve.\n",
+       {Kind::Agreement, Kind::Agreement}},
+      {"each agreeing with the one addressed",
+       "Madame Claire BERNARD, vous \xEAtes n\xE9" "e le 17 mai 1972. Monsieur Marc BERNARD, vous \xEAtes veuf.\n",
+       {}},
+      {"an ordinal in \xE8me", "Le 5\xE8me alin\xE9" "a de l'article.\n", {Kind::Spelling}},
+      {"the whole share with a share's decimals", "Soit 100,0000 % des droits sociaux transmis.\n",
+       {Kind::Decimals}},
+      {"a part with its decimals, the whole alone, a rate's column",
+       "Soit 33,3333 % des droits, soit 100 % ; taux 100,00 % ; 2 100,0000 \x80\n", {}},
+      {"a reference to the table above on a page with none",
+       "        REPRISE D'UNE ENTREPRISE INDIVIDUELLE\n      D\xE9tail du cumul des charges\n"
+       "(cf. tableau ci-dessus)\n\n     Ann\xE9" "e    Charges\n     2025    250 000\n",
+       {Kind::Reference}},
+      {"under its table",
+       "     Ann\xE9" "e    Charges\n     2025    250 000\n\n"
+       "Le d\xE9tail des charges (cf. tableau ci-dessus) suit.\n",
+       {}},
+      {"a figure and its unit on two lines",
+       "Le capital transmis \xE0 vos enfants est \xE9valu\xE9 \xE0 2 100\neuros. Il est exon\xE9r\xE9.\n",
+       {Kind::BrokenWord}},
+      {"a table's figure over the next row's unit",
+       "   Capital          2 100\n   euros            3 000\n", {}},
   };
   for (const Case& c : cases) {
     const std::vector<Finding> findings = CheckText("etude.pdf", c.page, Known);
@@ -515,6 +541,23 @@ TEST(CheckText, FindsACoverListingASectionItsPagesDoNotPrint) {
       {"a cover followed at once by the next one", {rendement, cover, actif, passif}, {"Rendement des biens"}},
       {"a section printed only after the next cover", {cover, actif, rendement, passif, rendementPage},
        {"Composition du passif"}},
+      {"a list going on over a second cover page, its pages after both",
+       {"DOSSIER\nPATRIMONIAL\n\n  LE PATRIMOINE\n\n  Composition de l'actif\n",
+        "   (suite)\n  LE PATRIMOINE\n\n  Composition du passif\n", actif, passif},
+       {}},
+      {"the continued list's section not printed",
+       {"DOSSIER\nPATRIMONIAL\n\n  LE PATRIMOINE\n\n  Composition de l'actif\n",
+        "   (suite)\n  LE PATRIMOINE\n\n  Composition du passif\n", actif},
+       {"Composition du passif"}},
+      {"sections printed as headings of one page",
+       {"DOSSIER\nPATRIMONIAL\n\n  SYNTHESE DE LA FISCALITE\n\n  Imp\xF4t sur le revenu\n\n  Droits de succession\n",
+        "SYNTHESE DE LA FISCALITE\nSituation fiscale\n\n   Imp\xF4t sur le revenu :\nMontant     15 005\n\n"
+        "   Droits de succession :\nMontant     20 000\n" + footer},
+       {}},
+      {"a page titled in capitals without its accents",
+       {"DOSSIER\nPATRIMONIAL\n\n  \xC9VOLUTION DU PATRIMOINE\n\n  R\xE9partition du patrimoine\n",
+        "REPARTITION DU PATRIMOINE\n\nMaison        300 000\n" + footer},
+       {}},
       {"the older layout: the name, the title, the list",
        {"Jean DUPONT\nLE PATRIMOINE\nComposition de l'actif\nComposition du passif\n",
         "LE PATRIMOINE  >  Composition de l'actif\n\nMaison        300 000\n" + footer},
@@ -526,6 +569,37 @@ TEST(CheckText, FindsACoverListingASectionItsPagesDoNotPrint) {
     std::vector<std::string> found;
     for (const Finding& f : CheckText("etude.pdf", text, Known))
       if (f.kind == Kind::Cover) found.push_back(f.text);
+    EXPECT_EQ(found, c.found) << c.what;
+  }
+}
+
+// The PDF's outline lists what prints as a cover does: each entry under the
+// study's own leads to a page that prints what it names.
+TEST(CheckText, FindsAnOutlineEntryItsPageDoesNotPrint) {
+  const std::string text =
+      "DOSSIER\nPATRIMONIAL\n\n  LA RETRAITE\n\n  Reconstitution de carri\xE8re\n"
+      "\fRETRAITE\nReconstitution de carri\xE8re\n\nPr\xE9" "ambule\nTous les calculs.\n"
+      "\fSIMULATION LOUEUR EN MEUBLE\nTr\xE9sorerie\n\nAnn\xE9" "e    Recettes\n";
+  const struct {
+    const char* what;
+    const char* dump;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"the chapter's entry on its cover, the section's on its page",
+       "0\t1\tLa retraite\n1\t2\tReconstitution de carri\xE8re\n", {}},
+      {"the study's own entry names the study", "0\t3\tSimulation immobili\xE8re\n", {}},
+      {"an entry named otherwise than its page", "1\t3\tEvolution de la tr\xE9sorerie\n",
+       {"Evolution de la tr\xE9sorerie"}},
+      {"an entry for a section that printed nothing, leading nowhere",
+       "0\t1\tLa retraite\n1\tnull\tRetraite estim\xE9" "e de Madame DURAND\n",
+       {"Retraite estim\xE9" "e de Madame DURAND"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> found;
+    for (const Finding& f : OutlineFindings("etude.pdf", text, ReadOutline(c.dump))) {
+      EXPECT_EQ(f.kind, Kind::Cover);
+      found.push_back(f.text);
+    }
     EXPECT_EQ(found, c.found) << c.what;
   }
 }
@@ -765,13 +839,18 @@ TEST(SpellLiterals, ReadsTheTextsForAgreementAsThePrints) {
       "const char* b = \"sur les l'ensemble des biens\";\n"
       "const char* c = \"Indexation des arr\xE9rage de rente\";\n"
       "const char* d = \"Les conditions pr\xE9vues aux quatri\xE8me \xE0 avant-dernier alin\xE9" "as\";\n"
-      "const char* e = \"Un dossier existe. Voulez-vous les remplacer ?\";\n";
+      "const char* e = \"Un dossier existe. Voulez-vous les remplacer ?\";\n"
+      "const char* f = \"Madame, vous \xEAtes divorc\xE9\";\n"
+      "const char* g = \"le 5\xE8me alin\xE9" "a\";\n";
   std::vector<int> lines;
+  std::vector<Kind> kinds;
   for (const Finding& f : SpellLiterals("src/reports/x.cpp", source, Known)) {
-    EXPECT_EQ(f.kind, Kind::Agreement) << f.text;
+    kinds.push_back(f.kind);
     lines.push_back(f.line);
   }
-  EXPECT_EQ(lines, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 6, 7}));
+  EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Agreement, Kind::Agreement, Kind::Agreement, Kind::Agreement,
+                                      Kind::Spelling}));
 }
 
 TEST(RtfText, ReadsWhatAWordProcessorShows) {

@@ -38,6 +38,14 @@ void SignaleAnomalieRapport(const std::string& message) {
   if (TraceRapportCourante && TraceRapportCourante->anomalie) TraceRapportCourante->anomalie(message);
 }
 
+std::string SectionDuTitre(const std::string& titre) {
+  const size_t debut = titre.find(';');
+  if (debut == std::string::npos) return {};
+  const std::string section = titre.substr(debut + 1, titre.find(';', debut + 1) - debut - 1);
+  const size_t a = section.find_first_not_of(' ');
+  return a == std::string::npos ? "" : section.substr(a, section.find_last_not_of(' ') - a + 1);
+}
+
 std::string SansPointVirgule(std::string texte) {
   std::replace(texte.begin(), texte.end(), ';', ' ');
   std::erase_if(texte, [](char c) { return c == '\r' || c == '\n'; });

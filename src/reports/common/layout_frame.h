@@ -96,6 +96,9 @@ void SignaleAnomalieRapport(const std::string& message);
 // cell's own "\\" becomes "/".
 void AjouteRangee(Tsimpression& s, const std::string& descripteur,
                   const std::vector<std::string>& cellules);
+// The section a chapter's "Titre" element names ("<REPORT>;<Section>;DIVUVA"),
+// trimmed: its outline entry names it so.
+std::string SectionDuTitre(const std::string& titre);
 // A user's text put into a ";"-separated element text: its own ";" become
 // blanks and its line breaks go, so that it stays one field on one line.
 std::string SansPointVirgule(std::string texte);

@@ -77,7 +77,7 @@ std::string MontantOuZero(const std::string& texte) {
 }
 
 std::string TitreAvecRenvoi(const std::string& titre) {
-  return SupprimeBlancs(titre, 2) + " (cf. tableau ci-dessus)";
+  return SupprimeBlancs(titre, 2) + " (cf. tableau précédent)";
 }
 
 int NombreAnneesEtude(const std::string& cle, const std::string& chiffrePersonne) {

@@ -99,8 +99,8 @@ TEST(MontantOuZero, GivesANilAmountItsCurrency) {
 }
 
 TEST(TitreAvecRenvoi, PutsTheNoteAfterItsTitleWithOneBlank) {
-  EXPECT_EQ(TitreAvecRenvoi("D\xE9tail du cumul des charges "), "D\xE9tail du cumul des charges (cf. tableau ci-dessus)");
-  EXPECT_EQ(TitreAvecRenvoi("BIC - D\xE9tail"), "BIC - D\xE9tail (cf. tableau ci-dessus)");
+  EXPECT_EQ(TitreAvecRenvoi("D\xE9tail du cumul des charges "), "D\xE9tail du cumul des charges (cf. tableau précédent)");
+  EXPECT_EQ(TitreAvecRenvoi("BIC - D\xE9tail"), "BIC - D\xE9tail (cf. tableau précédent)");
 }
 
 // Person 1 born in 1960, person 2 in 1970, both retiring at 62.

@@ -17,7 +17,7 @@ constexpr TestDrapeau V = TestDrapeau::NonVide;
 // The sale form's divider of the three share-sale classes.
 IntercalaireAffaires IntercalaireCessionDroits() {
   return {3, O, "", "Entête de chapitre...", 0, "DIVUVA; PATRIMOINE PROFESSIONNEL ;", true,
-          {L{4, O, "Paramètres de la cession de droits sociaux;"},
+          {L{4, O, "Paramètres de la cession;"},
            L{5, O, "Plus-value de cession d'actifs;"}, L{6, O, "Ventilation;"},
            L{7, O, "Réinvestissement;"}},
           LignesDeDonnees::Aucune, ""};
@@ -80,8 +80,7 @@ std::vector<DescriptionRapportAffaires> Descriptions() {
   d.push_back({classe::TImp_Synth_SimCess_V2, "IMPSYNCE", FormePied::E, true,
                {2, V, "Simulation de Cession", "Entête de chapitre", 1,
                 "DIVUVA; PATRIMOINE PROFESSIONNEL ;", true,
-                {L{3, V, "Synthèse des simulations de cessions de droits sociaux;"},
-                 L{4, V, "Synthèse des budgets disponibles après cessions;"}},
+                {L{3, V, "Synthèse;"}, L{4, V, "Synthèse budgétaire;"}},
                 LignesDeDonnees::Aucune, ""},
                {}});
   d.push_back({classe::Timp_ReprPP_V2, "IMPSIMPP", FormePied::C, true,

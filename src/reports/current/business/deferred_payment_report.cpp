@@ -108,8 +108,11 @@ void ImprimeEcheancierPaiementDiffere(LayoutReport& r, DispositionPaiementDiffer
   for (const char* style : {"EFH/", "EFHC/", "FHG/"})
     if (bandes || std::string(style) != "EFHC/") AjouteRangee(s, style + dd, {" "});
   std::string soit = " ";
-  if (!p.part.empty())
-    soit = "Soit " + FormatePourcentageTexte(p.part, true, 4) + " des droits sociaux transmis.";
+  if (!p.part.empty()) {
+    // Four decimals tell a part of the shares apart; the whole has none.
+    const int decimales = std::fabs(ConvertitEnReel(p.part) - 100) < 0.00005L ? 0 : 4;
+    soit = "Soit " + FormatePourcentageTexte(p.part, true, decimales) + " des droits sociaux transmis.";
+  }
   AjouteRangee(s, "FMG/120/c", {soit});
   AjouteRangee(s, "FBG/" + dd, {});
 

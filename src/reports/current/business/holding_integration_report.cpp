@@ -1,6 +1,7 @@
 #include "reports/current/business/holding_integration_report.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
@@ -20,6 +21,9 @@ namespace {
 long double Valeur(const std::string& cellule) {
   return ConvertitEnReel(SupprimeEspaces(cellule.substr(0, cellule.find('%'))));
 }
+
+// The whole of the shares: four decimals tell parts apart, the whole has none.
+bool Totalite(long double part) { return std::fabs(part - 100) < 0.00005L; }
 
 }  // namespace
 
@@ -200,7 +204,8 @@ void CorpsHolding::ImprimeAcquereurs(Tsimpression& s) {
     Coupe(l, 10);
     ++k;
     AjouteRangee(s, Alterne(k, "L1", "L2") + w,
-                 {SupprimeBlancs(C(0), 2), SupprimeBlancs(C(1), 2), SupprimeBlancs(C(2), 2)});
+                 {SupprimeBlancs(C(0), 2), Totalite(Valeur(C(1))) ? "100 %" : SupprimeBlancs(C(1), 2),
+                  SupprimeBlancs(C(2), 2)});
     parts += Valeur(C(1));
     apports += Valeur(C(2));
   }
@@ -218,7 +223,7 @@ std::vector<std::string> CorpsHolding::TotauxAcquereursHolding(long double parts
                                                                long double apports) {
   switch (vh_.totaux) {
     case TotauxAcquereurs::SommesPourcent:
-      return {"", VirguleDecimale(FormateReel(1, 4, static_cast<double>(parts))) + " %",
+      return {"", VirguleDecimale(FormateReel(1, Totalite(parts) ? 0 : 4, static_cast<double>(parts))) + " %",
               SepareMilliers(FormateReel(1, 0, static_cast<double>(apports)))};
     case TotauxAcquereurs::SommesEntieres:
       return {"", TotalRepriseReel(static_cast<double>(parts)),

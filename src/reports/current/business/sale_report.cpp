@@ -68,7 +68,7 @@ std::string Attributs(const std::string& prefixe, int cellules) {
   return r + "/";
 }
 
-constexpr const char kSignetParametres[] = "Paramètres de la cession de droits sociaux ";
+constexpr const char kSignetParametres[] = "Paramètres de la cession ";
 constexpr const char kTitreParametres[] =
     "PATRIMOINE PROFESSIONNEL ; Paramètres de la cession ;DIVUVA";
 

@@ -56,9 +56,9 @@ void CorpsRepriseEI::ImprimeDetailCalculs() {
   const std::vector<LigneAffaires> annees = Lignes().Groupe(kLigneReprEI8A);
   if (!annees.empty()) {
     ImprimeTableauBIC(s, annees);
-    TitreDetail(s, 150, "Détail du cumul des charges ", "(cf. tableau ci-dessus)");
+    TitreDetail(s, 150, "Détail du cumul des charges ", "(cf. tableau précédent)");
     ImprimeTableauCharges(s, annees);
-    TitreDetail(s, 160, "Détail du calcul des charges sociales ", " (cf. tableau ci-dessus)");
+    TitreDetail(s, 160, "Détail du calcul des charges sociales ", " (cf. tableau précédent)");
     ImprimeTableauChargesSociales(s);
   }
   r_.FermeChapitre();

@@ -146,7 +146,7 @@ void ImprimeCaracteristiques(LayoutReport& r, const VarianteCaracteristiques& v)
   Tsimpression s(&r);
   OuvertureChapitre o;
   o.titre = v.titre;
-  o.signet = "Caractéristiques de la cession";
+  o.signet = SectionDuTitre(v.titre);
   o.numero = 3;
   o.limiteBas = 260;
   o.style = "TITRE GRAPHE";

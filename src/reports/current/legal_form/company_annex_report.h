@@ -52,7 +52,7 @@ struct VarianteAnnexeSociete {
   const char* titreCalculs = "";
   const char* titreCumul = "";
   const char* titreSociales = "";
-  bool cumulCf = true;          // " (cf. tableau ci-dessus)" after the charges' heading
+  bool cumulCf = true;          // " (cf. tableau précédent)" after the charges' heading
   bool tresoreriePrecisee = false;  // "tréso." under the cash charges' heading
   const char* beneficeBrut = "= Chiffre d'affaires - Charges d'exploitation";
   const char* blancApresNoteNet = "";  // a blank the note on the net profit ends with

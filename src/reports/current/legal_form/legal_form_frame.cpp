@@ -178,7 +178,7 @@ void EtudeTransformation::ImprimeIntercalaire() {
   for (const ChapitreEtude& c : Chapitres())
     if (Choisi(c.chapitre->champLigne >= 0 ? c.chapitre->champLigne : c.champ) &&
         Dessinable(*c.chapitre))
-      texte += c.chapitre->ligne;
+      texte += std::string(c.chapitre->titre) + ";";
   ImprimeElementTrace(s, d_.element, texte);
   s.AppliqueStyle("TEXTE1");
   r_.NouvellePageRequise = true;

@@ -47,8 +47,9 @@ class CorpsChapitre {
 // One line of a chapter plan, in printing order.
 struct ChapitreTransformation {
   int champ = -1;               // option field, from 0
-  const char* ligne = "";       // the divider's line, with its ";"
-  const char* titre = "";       // middle field of the chapter's title element
+  // Middle field of the chapter's title element, and its line on the
+  // divider: one name on both.
+  const char* titre = "";
   const char* signet = "";      // outline label; the entry is "<label>;<code>;<n>"
   int numero = 0;
   CorpsChapitre corps;

@@ -61,7 +61,7 @@ const VarianteCapitalDeces& VarianteDeces(EtudeCapitalDeces e) {
       {classe::Timp_SimTempDec_V2,
        kLigneParametresCapitalDeces,
        kLigneEvolutionCapitalDeces,
-       "TEMPORAIRE DECES ; ;DIVUVA",
+       "TEMPORAIRE DECES ; Paramètres de l'étude ;DIVUVA",
        230,
        "Paramètres de l'étude;",
        true,

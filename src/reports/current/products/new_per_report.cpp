@@ -222,7 +222,8 @@ void Timp_SimNewPER_V2::ImprimePhaseEpargne() {
 void Timp_SimNewPER_V2::ImprimeSortie() {
   const bool rente = SortieEnRente();
   Tsimpression s(this);
-  const std::string section = rente ? "Sortie en rente viagère" : "Sortie en capital";
+  const std::string section =
+      rente ? "Phase de sortie en rente viagère" : "Phase de sortie en capital";
   OuvreChapitreProduit(s, "SIMULATION PERin; " + section + ";DIVUVA",
                        section + ";" + CodeDocument + ";4");
   LignesVides(*this, 2);

@@ -156,7 +156,7 @@ void RapportProduit::Prepare(const Drapeaux&) {
 bool RapportProduit::ChapitreImprimable(const Drapeaux& drapeaux,
                                         const ChapitreProduit& c) const {
   if (c.champ >= 0 && !ChampOuiProduit(drapeaux, c.champ)) return false;
-  return CoupleRepond(c.couple);
+  return CoupleRepond(c.couple) && ChampADire(c.champ);
 }
 
 bool RapportProduit::RienAImprimer(const Drapeaux& drapeaux) const {
@@ -183,7 +183,8 @@ void RapportProduit::IntercalaireProduit(const Drapeaux& drapeaux) {
   if (!description_.intercalaireToujours && !ChampOuiProduit(drapeaux, kOptionPremierDrapeau)) return;
   std::string texte = description_.bandeau + NomDossierOuvert() + ";";
   for (const SectionProduit& l : description_.sections)
-    if (l.champ < 0 || ChampOuiProduit(drapeaux, l.champ)) texte += AvecDevises(l.texte);
+    if ((l.champ < 0 || ChampOuiProduit(drapeaux, l.champ)) && ChampADire(l.champ))
+      texte += AvecDevises(l.texte);
   PageIntercalaire(texte);
 }
 
@@ -201,7 +202,7 @@ void RapportProduit::IntercalairePersonnes(const Drapeaux& drapeaux) {
   std::string texte = description_.bandeau + NomDossierOuvert() + ";";
   for (const SectionProduit& l : description_.sections) {
     if (!(l.champ < 0 || ChampOuiProduit(drapeaux, l.champ))) continue;
-    if (!CoupleRepond(l.couple)) continue;
+    if (!CoupleRepond(l.couple) || !ChampADire(l.champ)) continue;
     texte += RemplaceMotifProduit(RemplaceMotifProduit(l.texte, "{client}", client), "{conjoint}", conjoint);
   }
   PageIntercalaire(texte);

@@ -176,6 +176,9 @@ class RapportProduit : public CurrentLayoutReport {
   // for a class that changes them.
   virtual void ImprimeIntercalaire(const Drapeaux& drapeaux);
   virtual void Prepare(const Drapeaux& drapeaux);
+  // Whether the chapter of a field has something to say for the dossier;
+  // one with nothing is neither drawn nor listed on the divider.
+  virtual bool ChampADire(int /*champ*/) const { return true; }
 
  private:
   bool ChapitreImprimable(const Drapeaux& drapeaux, const ChapitreProduit& c) const;

@@ -149,13 +149,13 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
     std::vector<SectionProduit> s = {
         {-1, "Versements successifs programmés, sortie en rente viagère;"}};
     s.insert(s.end(), rentes.begin(), rentes.end());
-    ajoute(classe::Timp_RenViagPP_V2, "IMPPPRV", "IMPPPRV", "IMP_Rente viagères à partir d'une PP",
+    ajoute(classe::Timp_RenViagPP_V2, "IMPPPRV", "IMPPPRV", "IMP_Rentes viagères à partir d'une PP",
            kSignetPoints, kPlus, kBandeauAssuranceVie, s, chapitresRentes);
   }
   {
     std::vector<SectionProduit> s = {{-1, "Versement unique - Sortie en rente viagère;"}};
     s.insert(s.end(), rentes.begin(), rentes.end());
-    ajoute(classe::Timp_RenViagPU_V2, "IMPPURV", "IMPPURV", "IMP_Rente viagères à partir d'une PU",
+    ajoute(classe::Timp_RenViagPU_V2, "IMPPURV", "IMPPURV", "IMP_Rentes viagères à partir d'une PU",
            kSignetPoints, kPlus, kBandeauAssuranceVie, s, chapitresRentes);
   }
   ajoute(classe::Timp_VerRetLib_V2, "IMPVLIB", "IMPVLIB", "IMP_Versements et retraits libres",
@@ -283,9 +283,9 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
   }
   ajoute(classe::Timp_SimNewPER_V2, "IMPNEWPER", "IMPNEWPER", "IMP_Simulation PERin", kSignetPoints,
          kSimple, "DIVUVA;SIMULATION PERin;",
-         {{3, "Paramètres du PERin;"},
-          {4, "Evolution de la phase d'épargne;"},
-          {5, "Evolution de la phase de sortie;"}},
+         {{3, "Paramétrage du PERin;"},
+          {4, "Phase d'épargne;"},
+          {5, "Phase de sortie;"}},
          {{3, Corps<&Timp_SimNewPER_V2::ImprimeParametrage>},
           {4, Corps<&Timp_SimNewPER_V2::ImprimePhaseEpargne>},
           {5, Corps<&Timp_SimNewPER_V2::ImprimeSortie>}})

@@ -120,6 +120,11 @@ void Timp_retraite_V2::ImprimeRetraiteEstimeeConjoint() {
   Chapitres.ImprimeRetraiteEstimee(CopyFrom(CodeDossierCourant, 1, 8) + "2");
 }
 
+bool Timp_retraite_V2::ChampADire(int champ) const {
+  if (champ != 4 && champ != 5) return true;
+  return Chapitres.RetraiteEstimeeADire(CopyFrom(CodeDossierCourant, 1, 8) + (champ == 4 ? "1" : "2"));
+}
+
 void Timp_retraite_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
   RapportProduit::ImprimeIntercalaire(drapeaux);
   Chapitres.LitAgesRetraite();
@@ -177,6 +182,21 @@ void ChapitresRetraite::TablePensions(Tsimpression& s, const TableauPensions& t)
   EcritNoteMontants(s, 165);
 }
 
+namespace {
+
+TableauPensions PensionsPersonne(const std::string& cle, const std::string& d) {
+  TableauPensions t;
+  for (const LigneProduit& l : LignesProduit(cle, std::string(kLigneRetraite) + d))
+    t.Ajoute(l.numero, l.cellules);
+  return t;
+}
+
+}  // namespace
+
+bool ChapitresRetraite::RetraiteEstimeeADire(const std::string& codePersonne) const {
+  return PensionsPersonne(r_.CleInterfa, CopyFrom(codePersonne, 9, 1) == "1" ? "1" : "2").CalculeTotaux();
+}
+
 void ChapitresRetraite::ImprimeRetraiteEstimee(const std::string& codePersonne) {
   const std::string d = CopyFrom(codePersonne, 9, 1) == "1" ? "1" : "2";
   const bool client = d == "1";
@@ -192,9 +212,7 @@ void ChapitresRetraite::ImprimeRetraiteEstimee(const std::string& codePersonne) 
   s.AppliqueStyle("TEXTE2");
   LignesVides(r_, 3);
 
-  TableauPensions t;
-  for (const LigneProduit& l : LignesProduit(r_.CleInterfa, std::string(kLigneRetraite) + d))
-    t.Ajoute(l.numero, l.cellules);
+  TableauPensions t = PensionsPersonne(r_.CleInterfa, d);
   if (!t.CalculeTotaux()) {
     r_.FermeChapitre();
     return;

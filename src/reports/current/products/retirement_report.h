@@ -55,6 +55,8 @@ class ChapitresRetraite {
   void ImprimeReconstitutionCarriere();
   // The person's CLIENT code: "1" in 9th position the client, else the partner.
   void ImprimeRetraiteEstimee(const std::string& codePersonne);
+  // Whether the person has a pension stored to print.
+  bool RetraiteEstimeeADire(const std::string& codePersonne) const;
   void ImprimeSyntheseRetraites();
   // Each person's retirement age as printed, read when the divider is due.
   void LitAgesRetraite();
@@ -87,6 +89,7 @@ class Timp_retraite_V2 : public RapportProduit {
 
  protected:
   void ImprimeIntercalaire(const Drapeaux& drapeaux) override;
+  bool ChampADire(int champ) const override;
 };
 
 }  // namespace velmora

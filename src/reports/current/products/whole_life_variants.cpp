@@ -78,8 +78,8 @@ struct VarianteVieEntiere {
 
 using GLVE = GenreLigneVE;
 
-const char kTitreCompteVE[] = "VIE ENTIERE ; Evolution de compte ;DIVUVA";
-const char kSignetPeriodiquesVE[] = "Vie entière - versements périodiques;";
+const char kTitreCompteVE[] = "VIE ENTIERE ; Evolution du compte ;DIVUVA";
+const char kSignetPeriodiquesVE[] = "Evolution du compte;";
 const char kNoteCapitalVE[] = "(*) Capital à garantir en temporaire décès (fonds perdus).";
 const char kNoteCoutVE[] = "(**) Le coût est donné à titre indicatif";
 const char kNoteEpargneVE[] =
@@ -142,7 +142,7 @@ const std::vector<VarianteVieEntiere>& VariantesVieEntiere() {
     const std::vector<std::string> stylesPU = {"THG", "TMG", "TMG", "TMG"};
     std::vector<VarianteVieEntiere> t;
     t.push_back({kLigneParametresVieEntierePP, kLigneEvolutionVieEntierePP, kTitreCompteVE,
-                 "Evolution de compte ;", 3, true, "TB/65,5,80/g,c,g", "FB/60,5,80/g,c,g",
+                 "Evolution du compte ;", 3, true, "TB/65,5,80/g,c,g", "FB/60,5,80/g,c,g",
                  TarifVE::FinTrimee, LignesPeriodiquesVE(true),
                  "10,20,20,20,20,20,20,20", "c,c,c,c,c,c,c,c", "c,d,d,d,d,d,d,d", stylesPP,
                  {{"Age", "Cotisation", "Cotisation", "Cotisation", "Epargne", "Droits de",
@@ -192,7 +192,7 @@ const std::vector<VarianteVieEntiere>& VariantesVieEntiere() {
         {kNoteCapitalVE, 1}, {kNoteCoutVE, 2}, {kNoteEpargneVE, 1}, {nullptr, 0},
         {"", 1},             {kNoteAussiVE, 1}, {kNoteCoutDecesVE, 1}};
     t.push_back({kLigneParametresVieEntierePU, kLigneEvolutionVieEntierePU, kTitreCompteVE,
-                 "Evolution de compte ;", 3, true, "TB/65,5,80/g,c,g", "FB/65,5,80/g,c,g",
+                 "Evolution du compte ;", 3, true, "TB/65,5,80/g,c,g", "FB/65,5,80/g,c,g",
                  TarifVE::Aucun, LignesPrimeUniqueVE(false, false),
                  "20,30,30,30,30", "c,c,c,c,c", "c,d,d,d,d", stylesPU,
                  {{"Age", "Intérêts", "Epargne", "Droits de", "Capital"},
@@ -208,7 +208,7 @@ const std::vector<VarianteVieEntiere>& VariantesVieEntiere() {
                   {" ", " ", "compte", "à garantir", "garantir (*)", " "}},
                  5, {0, 1, 2, 3, 4, 6}, -1, {{2, 1}, {6, 6}}, 115, notesTarifPU});
     t.push_back({kLigneParametresVieEntiereAuto, kLigneEvolutionVieEntiereAuto,
-                 "VIE ENTIERE ; Evolution du compte ;DIVUVA", "Versement unique ;", 3, true,
+                 "VIE ENTIERE ; Evolution du compte ;DIVUVA", "Evolution du compte ;", 3, true,
                  "TB/65,5,80/g,c,g", "FB/65,5,80/g,c,g", TarifVE::FinTrimee,
                  LignesPrimeUniqueVE(true, true), "15,20,20,20,20,20,20", "c,c,c,c,c,c,c",
                  "c,d,d,d,d,d,d", stylesPP,

@@ -127,7 +127,7 @@ void Timp_SimnLmp_V2::ImprimeFiscalite() {
 
 void Timp_SimnLmp_V2::ImprimeBudget() {
   Tsimpression s(this);
-  OuvreChapitreEtude(s, kTitreBudgetCB, "Evolution de la trésorerie ;", 7, 240);
+  OuvreChapitreEtude(s, kTitreBudgetCB, "Evolution du budget ;", 7, 240);
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   NouvelleLigne();
@@ -161,7 +161,7 @@ void Timp_SimnLmp_V2::ImprimeGrapheBudget(Tsimpression& s, const std::vector<dou
   if (GrapheBudgetNouvellePage(PositionY())) {
     MentionFinChapitre(this, 275);
     NouvellePageChapitre(s);
-    OuvreChapitreEtude(s, kTitreBudgetCB, "Evolution de la trésorerie;", 2, 230);
+    OuvreChapitreEtude(s, kTitreBudgetCB, "Evolution du budget;", 2, 230);
     s.AppliqueStyle("TEXTE2");
     NouvelleLigne();
     NouvelleLigne();

@@ -22,7 +22,7 @@ std::string MontantResume(double x) { return " " + FormateMontant(x) + " €"; }
 
 void CorpsEtudeBIC::ImprimeTresorerie() {
   Tsimpression s(&r_);
-  OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Trésorerie ;DIVUVA", "Evolution de la trésorerie ;", 5,
+  OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Trésorerie ;DIVUVA", "Trésorerie ;", 5,
                      v_.limiteTresorerie);
   s.AppliqueStyle("TEXTE2");
   for (int i = 0; i < v_.lignesAvantTresorerie; ++i) NouvelleLigne();

@@ -139,7 +139,7 @@ void CorpsEtudeBIC::ImprimeEconomieImpot() {
 void CorpsEtudeBIC::ImprimeResultatBIC() {
   Tsimpression s(&r_);
   OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Evolution des flux fiscaux ;DIVUVA",
-               "Résultat et BIC imposable ;", 4, v_.limiteResultat);
+               "Evolution des flux fiscaux ;", 4, v_.limiteResultat);
   s.Paysage = true;
   if (v_.lignesSousTitrePaysage > 0) {
     s.AppliqueStyle("TEXTE2");

@@ -174,7 +174,7 @@ void Timp_SimLmp_V2::ImprimeFiscalite() {
 void Timp_SimLmp_V2::ImprimeBudget() {
   Tsimpression s(this);
   OuvreChapitreLMP(s, "SIMULATION LOUEUR EN MEUBLE ; Evolution du budget ;DIVUVA", 240,
-                   "Evolution de la trésorerie ;", 5, 2);
+                   "Evolution du budget ;", 5, 2);
   const int duree = ConvertitEnEntier(SupprimeBlancs(Parametre(5), 3));
   const std::vector<ChampsOptions> annees = LitFamille(kLigneTresorerieLMP);
   if (!annees.empty()) {

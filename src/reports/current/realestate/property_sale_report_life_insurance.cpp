@@ -27,7 +27,7 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kChapitreComparatifCession = "Comparatif assurance vie";
+constexpr const char* kChapitreComparatifCession = "Comparatif assurance-vie";
 constexpr const char* kColonnesHypotheses = "60,5,80/g,c,g";
 // From this age the whole contract is free of inheritance duties.
 constexpr int kAgeExonerationCession = 70;

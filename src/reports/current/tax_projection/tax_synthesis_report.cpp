@@ -147,7 +147,8 @@ std::vector<std::string> CorpsSyntheseFiscale::SectionsIntercalaire(
   auto oui = [&](int champ) { return drapeaux[static_cast<size_t>(champ)] == "O"; };
   std::vector<std::string> sections;
   if (ChoixOui(ChoixChapitres, 1) && oui(3)) sections.push_back("Impôt sur le revenu");
-  if (ChoixOui(ChoixChapitres, 2) && (oui(3) || oui(4)))
+  // A household the IFI does not reach has no IFI rows: nothing to say.
+  if (ChoixOui(ChoixChapitres, 2) && (oui(3) || oui(4)) && AUnIFI())
     sections.push_back("Impôt sur la fortune immobilière (IFI)");
   if (ChoixOui(ChoixChapitres, 3) && (oui(3) || oui(5))) sections.push_back("Droits de succession");
   return sections;
@@ -174,7 +175,7 @@ void CorpsSyntheseFiscale::ImprimeSynthese() {
   o.placeSignet = PlaceSignet::ApresLimite;
   r_.OuvreChapitre(s, o);
   if (ChoixOui(ChoixChapitres, 1)) SectionImpotRevenu(s);
-  if (ChoixOui(ChoixChapitres, 2)) SectionIFI(s);
+  if (ChoixOui(ChoixChapitres, 2) && AUnIFI()) SectionIFI(s);
   if (ChoixOui(ChoixChapitres, 3)) SectionSuccession(s);
   if (v_.mentionFin)
     r_.FermeChapitre();
@@ -216,6 +217,10 @@ void CorpsSyntheseFiscale::SectionImpotRevenu(Tsimpression& s) {
     SautApresLigne(s);
   }
   FermeSynthese(r_, s, colonnes, {" ", " "}, Bandes());
+}
+
+bool CorpsSyntheseFiscale::AUnIFI() const {
+  return !LignesTravail(r_.CleInterfa, kLigneSyntheseIFI).empty();
 }
 
 void CorpsSyntheseFiscale::SectionIFI(Tsimpression& s) {

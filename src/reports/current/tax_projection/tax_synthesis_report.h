@@ -52,6 +52,7 @@ class CorpsSyntheseFiscale {
  private:
   void SectionImpotRevenu(Tsimpression& s);
   void SectionIFI(Tsimpression& s);
+  bool AUnIFI() const;
   void SectionSuccession(Tsimpression& s);
   // The household's sentence: civility, status, regime and clauses, children.
   std::string PhraseMenage();

@@ -102,7 +102,7 @@ struct ChapitreEvolution {
 
 // The divider names the chapters in its own words.
 const ChapitreEvolution kChapitresEvolution[7] = {
-    {5, "Evolution globale", 4, "Evolution patrimoniale", "IW_SIMPRJPAT", 1, kP7Entete, kP7,
+    {5, "Evolution patrimoniale", 4, "Evolution patrimoniale", "IW_SIMPRJPAT", 1, kP7Entete, kP7,
      {"Dates", "Age(s)", "Actif", "Passif", "Actif", "Assiette", "IFI"},
      {"", "", "", "", "net", "taxable IFI", "théorique"},
      7,
@@ -172,7 +172,7 @@ void CorpsProjection::ImprimeEtudeProjection(const std::string& flags) {
                                            {8, "Evolution des classes d'actifs"},
                                            {9, "Evolution des horizons de placements"},
                                            {10, "Evolution du budget disponible"},
-                                           {11, "Evolution de l'investissement"},
+                                           {11, "Evolution des investissements"},
                                            {12, "Evolution des Successions"}});
   for (int champ = 4; champ <= 12; ++champ) {
     if (drapeaux[static_cast<size_t>(champ)] == "N") continue;

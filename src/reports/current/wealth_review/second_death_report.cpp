@@ -134,7 +134,7 @@ void ChapitresSecondDeces::ImprimeIntercalaire(const LayoutReport::Drapeaux& dra
   r_.NouvellePageChapitre(s);
   s.EcritEntetePied("1,2");
   std::string texte = "DIVUVA;Dossier successoral (décès en second);" + PrenomClient + " " + NomClient + ";";
-  static const char* const kSections[] = {"Informations générales;", "L'actif et le passif;",
+  static const char* const kSections[] = {"Informations générales;", "L'actif net successoral;",
                                           "Réserve - quotité disponible;", "Répartition de la succession;",
                                           "Récapitulatif des droits de succession;"};
   for (size_t k = 0; k < std::size(kSections); ++k)

@@ -22,8 +22,8 @@ void Timp_SimnBIC::ImprimeChapitres(const std::string& flags) {
   std::vector<ChapitreRapport> chapitres = {
       Chapitre(3, "Paramètres de l'étude", [this] { ImprimeParametres(); }),
       chapitrePaysage(4, "Economie d'impôt", [this] { ImprimeEconomieImpot(); }),
-      chapitrePaysage(5, "Résultat et BIC imposable", [this] { ImprimeResultatBICImposable(); }),
-      chapitrePaysage(6, "Evolution de la trésorerie", [this] { ImprimeTresorerie(); }),
+      chapitrePaysage(5, "Evolution des flux fiscaux", [this] { ImprimeResultatBICImposable(); }),
+      chapitrePaysage(6, "Trésorerie", [this] { ImprimeTresorerie(); }),
       Chapitre(7, "Bilan de l'étude", [this] { ImprimeBilan(); }),
   };
   // The comparison, and its line on the divider, only when the study ran

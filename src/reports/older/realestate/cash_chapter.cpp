@@ -33,7 +33,9 @@ void EtudeImmobiliereAncienne::ImprimeTresorerie() {
   Tsimpression s(this);
   const ChapitresEtudeAncienne m = ChapitresEtudeDeClasse(NomClasse());
   const TresorerieAncienne& t = m.tresorerie;
-  OuvreResultat(s, t.titre, "Evolution de la trésorerie ", t.numero, t.limiteBas, "TEXTE2", 2);
+  // The outline names the chapter as its title does: the furnished
+  // lettings' is their budget.
+  OuvreResultat(s, t.titre, SectionDuTitre(t.titre) + " ", t.numero, t.limiteBas, "TEXTE2", 2);
   const std::vector<ChampsOptions> lignes = SectionEtude(t.codeLignes);
   if (!lignes.empty()) {
     const int debut = AnneeDebutResultats();
@@ -93,7 +95,7 @@ void EtudeImmobiliereAncienne::ImprimeGrapheTresorerie(Tsimpression& s, const Tr
   if (t.sautGrapheTalmo && EstEditionTalmo() && PositionY() > 170) {
     MentionFinChapitre(this, 275);
     s.SautPage(false, false, 10, 15);
-    OuvreResultat(s, t.titre, "Evolution de la trésorerie", 2, 230, "TEXTE2", 2);
+    OuvreResultat(s, t.titre, SectionDuTitre(t.titre), 2, 230, "TEXTE2", 2);
   }
   ImprimeGrapheFluxEtude(*this, s, flux, DureeEtudeResultats() + 1, t.police, HauteurGrapheAncien(4));
 }

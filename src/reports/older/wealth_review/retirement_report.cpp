@@ -16,15 +16,18 @@ void Timp_retraite::ImprimeChapitres(const std::string& flags) {
   const std::string dossier = CopyFrom(CodeDossierCourant, 1, 8);
   // The partner's chapters, and their divider lines, for the driver's couples.
   const bool couple = CoupleRepond(ConditionCouple::MariePacseStatutN);
-  auto personne = [this, dossier](const char* chiffre) {
-    return [this, code = dossier + chiffre] { Chapitres.ImprimeRetraiteEstimee(code); };
+  auto personne = [this, dossier](int champ, const std::string& nom, const char* chiffre) {
+    ChapitreRapport c = Chapitre(champ, "Retraite estimée de " + nom,
+                                 [this, code = dossier + chiffre] { Chapitres.ImprimeRetraiteEstimee(code); });
+    c.aDire = [this, code = dossier + chiffre] { return Chapitres.RetraiteEstimeeADire(code); };
+    return c;
   };
   std::vector<ChapitreRapport> chapitres = {
       Chapitre(3, "Reconstitution de carrière", [this] { Chapitres.ImprimeReconstitutionCarriere(); }),
-      Chapitre(4, "Retraite estimée de " + client, personne("1")),
+      personne(4, client, "1"),
   };
   if (couple) {
-    chapitres.push_back(Chapitre(5, "Retraite estimée de " + conjoint, personne("2")));
+    chapitres.push_back(personne(5, conjoint, "2"));
     chapitres.push_back(
         Chapitre(6, "Synthèse des retraites", [this] { Chapitres.ImprimeSyntheseRetraites(); }));
   }

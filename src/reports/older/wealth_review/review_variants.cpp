@@ -55,7 +55,7 @@ const VarianteImpotRevenu kImpotRevenuAncien{1, false, true};
 
 const VarianteSimulationIfi kSimulationIfiAncienne{"Simulation de l'IFI;Paramètres;DIVUVA", true, true};
 
-const VarianteIfi kIfiAncien{"Détail du calcul", true,
+const VarianteIfi kIfiAncien{"Détail", true,
                              "(L)(G100)(T9)()(RTF_NOIR),(L)(G100)(T9)(1H)(RTF_NOIR)/",
                              "(L)(G100)(TG9)()(RTF_NOIR)/"};
 

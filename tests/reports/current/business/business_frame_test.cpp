@@ -386,8 +386,8 @@ rows
     const char* texte;
   } cas[] = {
       {"Timp_SimCess_V2", "X,1,N,O,O,N,O,O", false,
-       "DIVUVA; PATRIMOINE PROFESSIONNEL ;Jean DUPONT;Paramètres de la cession de droits "
-       "sociaux;Ventilation;Réinvestissement;"},
+       "DIVUVA; PATRIMOINE PROFESSIONNEL ;Jean DUPONT;Paramètres de la cession;Ventilation;"
+       "Réinvestissement;"},
       {"Timp_ReprPP_V2", "X,1,O,N", false, nullptr},
       {"Timp_ReprPP_V2", "X,1,O,,,O,O,O,O", false,
        "DIVUVA;Reprise de société à l'IS (personne physique);Jean DUPONT;Informations "
@@ -398,8 +398,7 @@ rows
       {"Timp_SimCessEI_V2", "X,1,O,O,N,N,N,N,N,O", true,
        "DIVUVA;DONATION DE L'ENTREPRISE INDIVIDUELLE ;Jean DUPONT;Coût global de la donation;"},
       {"TImp_Synth_SimCess_V2", "X,1,O,,X", false,
-       "DIVUVA; PATRIMOINE PROFESSIONNEL ;Jean DUPONT;Synthèse des budgets disponibles après "
-       "cessions;"},
+       "DIVUVA; PATRIMOINE PROFESSIONNEL ;Jean DUPONT;Synthèse budgétaire;"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.classe) + " " + c.drapeaux);

@@ -193,6 +193,22 @@ TEST_F(DeferredPayment, ADonationOfNothingHidesOnlyItsLine) {
             "Soit 12,5000 % des droits sociaux transmis.");
 }
 
+TEST_F(DeferredPayment, APartOfTheSharesHasItsFourDecimalsAndTheWholeNone) {
+  const struct {
+    const char* part;
+    const char* phrase;
+  } cas[] = {
+      {"12.5", "Soit 12,5000 % des droits sociaux transmis."},
+      {"100", "Soit 100 % des droits sociaux transmis."},
+      {"100.0000", "Soit 100 % des droits sociaux transmis."},
+      {"99.99999", "Soit 100 % des droits sociaux transmis."},
+  };
+  for (const auto& c : cas) {
+    Lance(std::string("IMPPDIFF,1,15000,01/02/2020,100000,") + c.part + ",0.33", 25);
+    EXPECT_EQ(trace.RangeesDeStyle("FMG").back().cellules[0], c.phrase) << c.part;
+  }
+}
+
 // The wizard collects the deferred payment from the window the suite shows
 // (it never opens it), which a scenario cannot script: the window is opened
 // and filled here, the producer reads it, the class prints its rows into a

@@ -4,7 +4,7 @@
 // regime, a small job of two buyers. The golden was read against the rows
 // before it was kept: the fund 25.0000 % and 50 000, Lucie 75.0000 % and
 // 150 000 of the holding's 200 000 of equity, the columns adding to
-// 100.0000 % and 200 000; the senior loan
+// 100 % (the whole, without its decimals) and 200 000; the senior loan
 // 200 000 in 7 yearly instalments at 4.00 %; the four-column target table
 // (option 0); seven yearly rows, the first at 110 000 before tax and 47 678
 // of cash, a return of 23.84 % against 4.00 %.
@@ -46,7 +46,7 @@ TEST_F(HoldingReport, GarnierDemoAgainstGoldens) {
                          "Compte de résultat fiscal et financier;IMPSIMH1;5",
                          "Rentabilité;IMPSIMH1;5"}));
   // The buyers' totals are the columns' sums.
-  EXPECT_TRUE(Rangee({"", "100,0000 %", "200 000"}));
+  EXPECT_TRUE(Rangee({"", "100 %", "200 000"}));
   EXPECT_TRUE(Texte("Rentabilité"));
   EXPECT_TRUE(Texte("(4,00 %)"));
   EXPECT_TRUE(Texte("Apport par le fonds d'investissement"));
@@ -288,7 +288,7 @@ TEST_F(HoldingReport, ParentSubsidiaryStudy) {
                          "IMP_Simulation : Reprise", "Page de garde;IMPSIMH2;1",
                          "Informations générales;IMPSIMH2;5", "Compte de résultat;IMPSIMH2;4",
                          "Trésorerie du holding;IMPSIMH2;5"}));
-  EXPECT_TRUE(Rangee({"", "100,0000 %", "250 000"}));
+  EXPECT_TRUE(Rangee({"", "100 %", "250 000"}));
   EXPECT_TRUE(Texte("régime mère-fille"));
   EXPECT_TRUE(Texte("TABLEAU D'AMORTISSEMENT DE L'EMPRUNT"));
   EXPECT_FALSE(Texte("EMPRUNT SENIOR"));

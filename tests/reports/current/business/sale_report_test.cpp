@@ -99,9 +99,9 @@ TEST_F(SaleReport, FlagsChooseSectionsAndOutlineNumbersRunOn) {
   Lance("IMPSIMCFD", "IMPSIMCFD,1,N,N,O,N,N,N");
   // The chapter alone, from the first page on; its breaks repeat its entry.
   ASSERT_FALSE(signets.empty());
-  EXPECT_EQ(signets[0], "Paramètres de la cession de droits sociaux ;IMPSIMCFD;2");
+  EXPECT_EQ(signets[0], "Paramètres de la cession ;IMPSIMCFD;2");
   for (const std::string& e : signets)
-    EXPECT_EQ(e.rfind("Paramètres de la cession de droits sociaux ;IMPSIMCFD;", 0), 0u) << e;
+    EXPECT_EQ(e.rfind("Paramètres de la cession ;IMPSIMCFD;", 0), 0u) << e;
   const std::string pages = Pages();
   EXPECT_EQ(pages.rfind("== page 1", 0), 0u);
   EXPECT_LT(pages.find(Cp1252ToUtf8("Informations générales")), pages.find("== page 2"));
@@ -111,7 +111,7 @@ TEST_F(SaleReport, FlagsChooseSectionsAndOutlineNumbersRunOn) {
   EXPECT_EQ(signets[0], "IMP_Simulation de Cession");
   EXPECT_EQ(signets[1], "Page de garde;IMPSIMCES;2");
   EXPECT_EQ(signets[2], "Entête de chapitre...;IMPSIMCES;3");
-  EXPECT_EQ(signets[3], "Paramètres de la cession de droits sociaux ;IMPSIMCES;4");
+  EXPECT_EQ(signets[3], "Paramètres de la cession ;IMPSIMCES;4");
   // Every later entry, a chapter's or its repeat after a break, numbered on.
   for (size_t i = 1; i < signets.size(); ++i) {
     const std::string fin = ";IMPSIMCES;" + std::to_string(i + 1);
@@ -125,7 +125,7 @@ TEST_F(SaleReport, FlagsChooseSectionsAndOutlineNumbersRunOn) {
             0);
   EXPECT_TRUE(std::find(trace.elements.begin(), trace.elements.end(),
                         "INTERCALAIRE|DIVUVA; PATRIMOINE PROFESSIONNEL ;Hélène DURAND;"
-                        "Paramètres de la cession de droits sociaux;Plus-value de cession "
+                        "Paramètres de la cession;Plus-value de cession "
                         "d'actifs;Ventilation;Réinvestissement;") != trace.elements.end());
 }
 
@@ -141,12 +141,12 @@ TEST_F(SaleReport, NoCoverADividerAndTheThreeChaptersTheFlagsChoose) {
       if (chapitres.empty() || chapitres.back() != libelle) chapitres.push_back(libelle);
     }
     EXPECT_EQ(chapitres, (std::vector<std::string>{"Entête de chapitre...",
-                                                   "Paramètres de la cession de droits sociaux ",
+                                                   "Paramètres de la cession ",
                                                    "Ventilation", "Réinvestissement"}));
     ASSERT_FALSE(trace.elements.empty());
     EXPECT_EQ(trace.elements[0],
               "INTERCALAIRE|DIVUVA; PATRIMOINE PROFESSIONNEL ;Hélène DURAND;Paramètres de la "
-              "cession de droits sociaux;Ventilation;Réinvestissement;");
+              "cession;Ventilation;Réinvestissement;");
   }
 }
 

@@ -152,7 +152,10 @@ TEST_F(Characteristics, SituationTableOfEachClass) {
     EXPECT_EQ(lignes[3], "Date de première installation| : 01/09/2001|");
     EXPECT_EQ(lignes[4], "Profession actuelle| : Libellé|");
     EXPECT_EQ(Cellules("LB/110/g/40,70/g,g"), std::vector<std::string>{std::string(c.adherent) + "|"});
-    EXPECT_EQ(signets.back(), std::string("Caractéristiques de la cession;") + c.code + ";3");
+    // The apport of a BIC titles its chapter "Caractéristiques de l'étude".
+    EXPECT_EQ(signets.back(), std::string(std::string(c.code) == "IMPBIC" ? "Caractéristiques de l'étude;"
+                                                                          : "Caractéristiques de la cession;") +
+                                  c.code + ";3");
   }
 }
 

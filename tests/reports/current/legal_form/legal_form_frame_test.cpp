@@ -80,13 +80,13 @@ TEST_F(LegalFormFrame, TheSaleStudysLastFieldsFollowItsLifeInsuranceContract) {
   } cas[] = {
       // Without contract: 16 and 17 are the annexes, 18 is not read.
       {"True,2,MEDECI,", "IMPSELARL,1,N,O,N,N,N,N,N,N,N,N,N,N,N,N,O,O,N",
-       "Annexes BNC ou BIC;Annexes SELARL ou SARL;",
+       "Annexe : BNC ou BIC;Annexe : SELARL ou SARL;",
        {"ImprimeAnnexeIndividuelle", "ImprimeAnnexeSociete"}},
       {"False,2,MEDECI,", "IMPSELARL,1,N,O,N,N,N,N,N,N,N,N,N,N,N,N,O,O,O",
-       "Evolution du contrat d'assurance-vie;Annexes BNC ou BIC;Annexes SELARL ou SARL;",
+       "Evolution du contrat d'assurance-vie;Annexe : BNC ou BIC;Annexe : SELARL ou SARL;",
        {"ImprimeContratAssuranceVie", "ImprimeAnnexeIndividuelle", "ImprimeAnnexeSociete"}},
       // Assessment left out, retirement in: its line alone.
-      {"False,2,MEDECI,", "IMPSELARL,1,N,O,N,N,N,N,N,N,N,N,N,N,N,O,N,N,N", "Retraite à estimée;",
+      {"False,2,MEDECI,", "IMPSELARL,1,N,O,N,N,N,N,N,N,N,N,N,N,N,O,N,N,N", "Retraite;",
        {"ImprimeRetraite"}},
   };
   for (const Cas& c : cas) {

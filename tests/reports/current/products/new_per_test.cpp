@@ -109,16 +109,16 @@ TEST_F(NewPer, ExitParagraphByExitAndTaxOption) {
     const char* signet;
     const char* debut;
   } cas[] = {
-      {"0", "0", "Sortie en capital;IMPNEWPER;4",
+      {"0", "0", "Phase de sortie en capital;IMPNEWPER;4",
        "Vous avez opté pour la déductibilité fiscale des cotisations investies sur le PER. Les "
        "sommes issues"},
-      {"", "1", "Sortie en capital;IMPNEWPER;4",
+      {"", "1", "Phase de sortie en capital;IMPNEWPER;4",
        "Vous n'avez pas opté pour la déductibilité fiscale des cotisations investies sur le PER. "
        "En phase de retrait"},
-      {"1", "", "Sortie en rente viagère;IMPNEWPER;4",
+      {"1", "", "Phase de sortie en rente viagère;IMPNEWPER;4",
        "Vous avez opté pour la déductibilité fiscale des cotisations investies sur le PER. En "
        "contrepartie les arrérages"},
-      {"12", "1", "Sortie en rente viagère;IMPNEWPER;4",
+      {"12", "1", "Phase de sortie en rente viagère;IMPNEWPER;4",
        "Vous n'avez pas opté pour la déductibilité fiscale des cotisations investies sur le PER. "
        "Les arrérages de rente viagère seront taxés"},
   };

@@ -149,13 +149,25 @@ TEST_F(RetirementReport, SentencesFollowTheirOwnValues) {
   }
 }
 
-TEST_F(RetirementReport, WithoutPensionsTheChapterIsItsTitleOnly) {
+// A person with no pension stored has nothing to estimate: no page, no
+// outline entry, no line on the divider, which lists what follows it.
+TEST_F(RetirementReport, WithoutPensionsTheEstimateIsNeitherPrintedNorListed) {
   lignes = "  IWRETRA1 1 0 | 0.4,0,0\n  IWREVPROF1 0 0 | 40000\n  IWRETSUPP1 0 0 | 500\n";
-  Lance("IMPRETRA,1,N,N,O", "M", "");
-  EXPECT_TRUE(trace.rangees.empty());
-  EXPECT_TRUE(trace.scripts.empty());
-  EXPECT_FALSE(MontreRetraite("Votre revenu annuel"));
-  EXPECT_EQ(signets.back(), "Retraite estimée de Monsieur Jean DUPONT;IMPRETRA;2");
+  for (const char* options : {"IMPRETRA,1,N,N,O", "IMPRETRA,1,O,O,O"}) {
+    SCOPED_TRACE(options);
+    Lance(options, "M", "");
+    EXPECT_TRUE(trace.scripts.empty());
+    EXPECT_FALSE(MontreRetraite("Votre revenu annuel"));
+    for (const std::string& e : signets) EXPECT_EQ(e.find("Retraite estimée"), std::string::npos) << e;
+    for (const std::string& e : trace.elements) EXPECT_EQ(e.find("Retraite estimée"), std::string::npos) << e;
+  }
+  // The divider still lists the career it prints.
+  EXPECT_NE(std::find_if(trace.elements.begin(), trace.elements.end(),
+                         [](const std::string& e) {
+                           return e.rfind("INTERCALAIRE|", 0) == 0 &&
+                                  e.find("Reconstitution de carrière;") != std::string::npos;
+                         }),
+            trace.elements.end());
 }
 
 TEST_F(RetirementReport, TheChartDrawsACouplesReversionsOnly) {

@@ -93,17 +93,17 @@ TEST_F(WholeLife, TheStudyChoosesItsChapter) {
     int largeur;
     std::vector<std::string> ligne;
   } cas[] = {
-      {"0.02", "O", "Evolution de compte ;IMPPPVE;2", 150,
+      {"0.02", "O", "Evolution du compte ;IMPPPVE;2", 150,
        {"60", "1 000", "1 100", "1 050", "1 020", "50 000", "48 980", "245"}},
-      {"0.02", "N", "Vie entière - versements périodiques;IMPPPVE;2", 135,
+      {"0.02", "N", "Evolution du compte;IMPPPVE;2", 135,
        {"60", "1 000", "1 100", "1 050", "1 020", "50 000", "48 980"}},
-      {"0", "O", "Vie entière - versements périodiques;IMPPPVE;2", 160,
+      {"0", "O", "Evolution du compte;IMPPPVE;2", 160,
        {"60", "1 100", "1 050", "1 020", "50 000", "48 980", "0,5432", "245"}},
-      {"0", "N", "Vie entière - versements périodiques;IMPPPVE;2", 145,
+      {"0", "N", "Evolution du compte;IMPPPVE;2", 145,
        {"60", "1 100", "1 050", "1 020", "50 000", "48 980"}},
       // A rate that shows no figure at two decimals is no inflation.
-      {"0.00001", "O", "Vie entière - versements périodiques;IMPPPVE;2", 160, {}},
-      {"", "", "Vie entière - versements périodiques;IMPPPVE;2", 145, {}},
+      {"0.00001", "O", "Evolution du compte;IMPPPVE;2", 160, {}},
+      {"", "", "Evolution du compte;IMPPPVE;2", 145, {}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.inflation) + " " + c.tarif);
@@ -120,10 +120,10 @@ TEST_F(WholeLife, TheStudyChoosesItsChapter) {
   // always prints its tariff line and cost.
   Etude(Classe::PU, "  IWPARAMPUVE 8 0 | DU0000011,O\n");
   EXPECT_EQ(LargeurNote(), 115);
-  EXPECT_EQ(signets.back(), "Vie entière - versements périodiques;IMPPUVE;2");
+  EXPECT_EQ(signets.back(), "Evolution du compte;IMPPUVE;2");
   Etude(Classe::PU, "  IWPARAMPUVE 8 0 | DU0000011,N\n");
   EXPECT_EQ(LargeurNote(), 140);
-  EXPECT_EQ(signets.back(), "Evolution de compte ;IMPPUVE;2");
+  EXPECT_EQ(signets.back(), "Evolution du compte ;IMPPUVE;2");
   Etude(Classe::Auto, "  IWPARAMPUVU 9 0 | DU0000011,INCONNU\n");
   EXPECT_EQ(LargeurNote(), 135);
   EXPECT_EQ(Parametre("Tarif société, catégorie"), "INCONNU");

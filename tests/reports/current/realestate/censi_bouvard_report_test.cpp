@@ -97,7 +97,7 @@ TEST_F(CensiBouvardReport, ChaptersOpenWithTheirTitlesAndOutlineEntries) {
        {"IMP_Simulation immobilière", "Entête de chapitre...;IMPSIMNLMP;1",
         "Paramètres de l'étude;IMPSIMNLMP;2", "Paramètres de l'étude;IMPSIMNLMP;3",
         "Paramètres de l'étude;IMPSIMNLMP;4", "Evolution du résultat d'exploitation;IMPSIMNLMP;5",
-        "Evolution de la fiscalité ;IMPSIMNLMP;6", "Evolution de la trésorerie ;IMPSIMNLMP;7",
+        "Evolution de la fiscalité ;IMPSIMNLMP;6", "Evolution du budget ;IMPSIMNLMP;7",
         "Bilan de l'étude;IMPSIMNLMP;8", "Effort d'épargne;IMPSIMNLMP;9"})
     EXPECT_TRUE(Signet(s)) << s;
   // The demo study has no life-insurance comparison.
@@ -297,12 +297,12 @@ TEST_F(CensiBouvardReport, TheBudgetChartMovesToAPageOfItsOwnBelow170Mm) {
   // The demo study's 14 years leave room under the table; 28 do not.
   LanceChapitre(6);
   EXPECT_EQ(NombrePages(), 1);
-  EXPECT_FALSE(Signet("Evolution de la trésorerie;IMPSIMNLMP;2"));
+  EXPECT_FALSE(Signet("Evolution du budget;IMPSIMNLMP;2"));
   Lignes annees;
   for (int n = 1; n <= 28; ++n)
     annees.push_back("IWSIMNLMPTRE|" + std::to_string(n) + "||010000011,9900,-1500,-300,0,-11581,0,-3481");
   LanceChapitre(6, annees, {"IWSIMNLMPTRE"});
-  EXPECT_TRUE(Signet("Evolution de la trésorerie;IMPSIMNLMP;2"));
+  EXPECT_TRUE(Signet("Evolution du budget;IMPSIMNLMP;2"));
   ASSERT_EQ(trace.scripts.size(), 1u);
 }
 

@@ -66,7 +66,7 @@ constexpr char kDefinition[] = "SIMULATION DE CESSION IMMOBILIERE ; Définition 
 constexpr char kCalcul[] = "SIMULATION DE CESSION IMMOBILIERE ; Calcul de la plus-value ;DIVUVA";
 constexpr char kReinvestissement[] =
     "SIMULATION DE CESSION IMMOBILIERE ; Tableau des réinvestissements ;DIVUVA";
-constexpr char kComparatif[] = "SIMULATION DE CESSION IMMOBILIERE ; Comparatif assurance vie ;DIVUVA";
+constexpr char kComparatif[] = "SIMULATION DE CESSION IMMOBILIERE ; Comparatif assurance-vie ;DIVUVA";
 constexpr char kTitreFluxCession[] = "SIMULATION DE CESSION IMMOBILIERE ; Comparaison des flux ;DIVUVA";
 
 TEST_F(PropertySaleReport, EachPrintCodeRunsItsChapters) {
@@ -79,7 +79,7 @@ TEST_F(PropertySaleReport, EachPrintCodeRunsItsChapters) {
       {"IMPCEIMM1", {kDefinition, kCalcul, kComparatif, kComparatif},
        "Définition du bien;Calcul de la plus-value;Comparatif assurance-vie;"},
       {"IMPCEIMM2", {kDefinition, kCalcul, kReinvestissement},
-       "Définition du bien;Calcul de la plus-value;Réinvestissement;"},
+       "Définition du bien;Calcul de la plus-value;Tableau des réinvestissements;"},
       {"IMPCEIMM3", {kDefinition, kCalcul, kComparatif, kComparatif, kTitreFluxCession},
        "Définition du bien;Calcul de la plus-value;Comparatif assurance-vie;Comparaison des flux;"}};
   for (const Cas& k : cas) {

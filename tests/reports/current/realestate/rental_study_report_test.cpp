@@ -174,7 +174,7 @@ TEST(RealEstateFamily, PropertySaleChaptersFollowThePrintCode) {
   };
   const Cas cas[] = {
       {"IMPCEIMM1", {"Définition du bien", "Calcul de la plus-value", "Comparatif assurance-vie", ""}},
-      {"IMPCEIMM2", {"Définition du bien", "Calcul de la plus-value", "Réinvestissement"}},
+      {"IMPCEIMM2", {"Définition du bien", "Calcul de la plus-value", "Tableau des réinvestissements"}},
       {"IMPCEIMM3",
        {"Définition du bien", "Calcul de la plus-value", "Comparatif assurance-vie", "",
         "Comparaison des flux"}},

@@ -55,7 +55,7 @@ TEST_F(WealthProjectionReport, FlagsChooseThePagesAndTheOutlineNumbersThem) {
   const std::string g = "Page de garde;IMPPROJECT;1", d = "Entête de chapitre;IMPPROJECT;2";
   const std::vector<std::string> chapitres = {
       "Paramétrage ;IMPPROJECT;3",
-      "Evolution globale;IMPPROJECT;4",
+      "Evolution patrimoniale;IMPPROJECT;4",
       "Evolution de l'exposition au risque;IMPPROJECT;5",
       "Evolution des liquidités;IMPPROJECT;6",
       "Evolution des classes d'actif;IMPPROJECT;7",

@@ -395,7 +395,7 @@ TEST_F(IfiReport, TheWizardsOlderClassListsTheDetailOnItsDivider) {
          kIfiTotal + kIfiBareme + kIfiCalcul);
   EXPECT_EQ(ImprimeParCode("IMPISF", "", testing::Famille::Ancienne), "Timp_isf");
   EXPECT_EQ(Intercalaire(), "INTERCALAIRE|DIVUVA;Impôt sur la fortune immobilière;Jean DUPONT;"
-                            "Détail du calcul;");
+                            "Détail;");
   EXPECT_TRUE(trace.scripts.empty());
   EXPECT_EQ(signets, (std::vector<std::string>{"IMP_L'impôt sur la fortune immobilière",
                                                "Entête de chapitre;IMPISF;1", "Détail;IMPISF;2"}));

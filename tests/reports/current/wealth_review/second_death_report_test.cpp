@@ -173,7 +173,7 @@ TEST_F(SecondDeathReport, TheProducersRowsPrintTheWholeStudy) {
                          "Récapitulatif des droits de succession;IMPSUCC11;6"}));
   EXPECT_NE(std::find(trace.elements.begin(), trace.elements.end(),
                       "INTERCALAIRE|DIVUVA;Dossier successoral (décès en second);Claire MARTIN;Informations "
-                      "générales;L'actif et le passif;Réserve - quotité disponible;Répartition de la "
+                      "générales;L'actif net successoral;Réserve - quotité disponible;Répartition de la "
                       "succession;Récapitulatif des droits de succession;"),
             trace.elements.end());
   EXPECT_TRUE(Paragraphe("Pour cette simulation, l'hypothèse retenue est la suivante : Décès de Madame Claire "

@@ -83,9 +83,9 @@ TEST_F(OlderPropertySale, EachPrintCodeRunsItsChaptersInOrder) {
         "Tableau des réinvestissements ;DIVUVA"}},
       {"IMPCEIMM1", "O,O,O,O", true,
        {"Définition du bien ;DIVUVA", "Calcul de la plus-value ;DIVUVA",
-        "Comparatif assurance vie ;DIVUVA", "Comparatif assurance vie ;DIVUVA"}},
+        "Comparatif assurance-vie ;DIVUVA", "Comparatif assurance-vie ;DIVUVA"}},
       {"IMPCEIMM3", "N,N,N,O", false,
-       {"Comparatif assurance vie ;DIVUVA", "Comparatif assurance vie ;DIVUVA",
+       {"Comparatif assurance-vie ;DIVUVA", "Comparatif assurance-vie ;DIVUVA",
         "Comparaison des flux ;DIVUVA"}},
       {"IMPCEIMM3", "N,O,N,N", false, {"Définition du bien ;DIVUVA"}},
   };

@@ -96,7 +96,7 @@ TEST_F(OlderDeathCover, TemporaryCoverPrintsItsChapterWhateverTheFlags) {
         "  IWPARAMCAPDC 3 0 | DU0000011,ASSUREUR EXEMPLE\n"
         "  IWPARAMCAPDC 4 0 | DU0000011,P01\n"
         "  IWEVOLKDECES 1 0 | 45,100000,120,120\n");
-  EXPECT_EQ(testing::TexteElement(trace, "Titre"), "TEMPORAIRE DECES ; ;DIVUVA");
+  EXPECT_EQ(testing::TexteElement(trace, "Titre"), "TEMPORAIRE DECES ; Paramètres de l'étude ;DIVUVA");
   EXPECT_EQ(testing::TexteElement(trace, "INTERCALAIRE"), "<absent>");
   EXPECT_EQ(signets.front(), "IMP_Simulation Temporaire décès");
   EXPECT_EQ(signets.back(), "Paramètres de l'étude;IMPKDECES;2");

@@ -36,7 +36,7 @@ TEST_F(OlderLegalForm, ASaleWithoutContractTakesItsAnnexesFromFields17And18) {
   // The divider names the company form the study makes, a SARL, as the
   // current layout does.
   EXPECT_EQ(Element("INTERCALAIRE"), std::string("DIVUVA;Transformation BIC / SARL  (vente du fonds);") +
-                                         testing::kClient + ";Annexes BIC;Annexes SARL;");
+                                         testing::kClient + ";Annexe : BIC;Annexe : SARL;");
 }
 
 TEST_F(OlderLegalForm, TheOlderCoverHoldsNineteenFields) {

@@ -147,7 +147,7 @@ TEST_F(OlderLifeAnnuity, Dividers) {
             "sortie en rente viagère;Phase d'épargne;Evolution de la rente viagère;Texte de "
             "l'article 158.6 du CGI;");
   EXPECT_EQ(signets, (std::vector<std::string>{
-                         "IMP_Rente viagères à partir d'une PP", "Entête de chapitre...;IMPPPRV;1",
+                         "IMP_Rentes viagères à partir d'une PP", "Entête de chapitre...;IMPPPRV;1",
                          "Phase d'épargne;IMPPPRV;2", "Evolution de la rente viagère;IMPPPRV;3",
                          "Texte de l'article 158.6 du CGI;IMPPPRV;4"}));
   Lance(true, "O,N,N,O", "");

@@ -87,17 +87,17 @@ TEST_F(OlderWholeLife, TheRowsChooseThePeriodicChapter) {
     std::vector<std::string> ligne;
     const char* note;  // a note only this variant prints
   } cas[] = {
-      {"0.02", "O", "Evolution de compte ;IMPPPVE;2", 150,
+      {"0.02", "O", "Evolution du compte ;IMPPPVE;2", 150,
        {"60", "1 000", "1 100", "1 050", "1 020", "50 000", "48 980", "245"},
        "(**) Le coût est donné à titre indicatif"},
-      {"0.02", "N", "Vie entière - versements périodiques;IMPPPVE;2", 135,
+      {"0.02", "N", "Evolution du compte;IMPPPVE;2", 135,
        {"60", "1 000", "1 100", "1 050", "1 020", "50 000", "48 980"},
        "Aussi longtemps que le montant"},
       // Row 10 "O" and no inflation: the rate column, 4 decimals, no " %".
-      {"0", "O", "Vie entière - versements périodiques;IMPPPVE;2", 160,
+      {"0", "O", "Evolution du compte;IMPPPVE;2", 160,
        {"60", "1 100", "1 050", "1 020", "50 000", "48 980", "0,5432", "245"},
        "(**) Ce taux, exprimé en pourcentage, est donné à titre indicatif."},
-      {"0", "N", "Vie entière - versements périodiques;IMPPPVE;2", 145,
+      {"0", "N", "Evolution du compte;IMPPPVE;2", 145,
        {"60", "1 100", "1 050", "1 020", "50 000", "48 980"}, "Aussi longtemps que le montant"},
   };
   for (const Cas& c : cas) {
@@ -111,7 +111,7 @@ TEST_F(OlderWholeLife, TheRowsChooseThePeriodicChapter) {
     EXPECT_TRUE(PagesMontrent(c.note)) << Pages();
     // The older layout spells the savings note its own way.
     EXPECT_TRUE(PagesMontrent("exonéré de droits de succession"));
-    EXPECT_EQ(Element("Titre"), "VIE ENTIERE ; Evolution de compte ;DIVUVA");
+    EXPECT_EQ(Element("Titre"), "VIE ENTIERE ; Evolution du compte ;DIVUVA");
   }
 }
 
@@ -160,7 +160,7 @@ TEST_F(OlderWholeLife, SinglePremiumStudies) {
   EXPECT_EQ(LargeurNote(), 115);
   // Anything but "O" in row 8: the chapter without the cost.
   Etude(Classe::PU, "  IWPARAMPUVE 8 0 | DU0000011,N\n");
-  EXPECT_EQ(signets.back(), "Evolution de compte ;IMPPUVE;2");
+  EXPECT_EQ(signets.back(), "Evolution du compte ;IMPPUVE;2");
   EXPECT_EQ(LargeurNote(), 140);
   // The self-financed study's balance is not totalled.
   Etude(Classe::Auto,
@@ -168,7 +168,7 @@ TEST_F(OlderWholeLife, SinglePremiumStudies) {
         "  IWEVOL1PUVU 2 0 | 61,3090,106090,90000,0,0.2,0,105940\n");
   EXPECT_EQ(trace.RangeesDeStyle("FMG")[0].cellules,
             (std::vector<std::string>{" ", "6 090", " ", " ", " ", "150", " "}));
-  EXPECT_EQ(signets.back(), "Versement unique ;IMPPUVU;2");
+  EXPECT_EQ(signets.back(), "Evolution du compte ;IMPPUVU;2");
   EXPECT_EQ(Element("Titre"), "VIE ENTIERE ; Evolution du compte ;DIVUVA");
 }
 
@@ -207,7 +207,7 @@ TEST_F(OlderWholeLife, NoDividerOneChapterOnePage) {
   Etude(Classe::PP, "", "IMPPPVE,1,N,O");
   EXPECT_EQ(Element("INTERCALAIRE+"), "<absent>");
   EXPECT_EQ(signets, (std::vector<std::string>{
-                         "IMP_Vie entière", "Vie entière - versements périodiques;IMPPPVE;2"}));
+                         "IMP_Vie entière", "Evolution du compte;IMPPPVE;2"}));
   EXPECT_EQ(PagesDessinees(), 1);
   // The footer of the standard edition: the notice at the left.
   EXPECT_TRUE(PagesMontrent(MentionPiedPage().substr(0, 30))) << Pages();

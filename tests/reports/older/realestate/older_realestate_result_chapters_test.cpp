@@ -548,7 +548,7 @@ TEST_F(OlderResultChapters, TalmoCashChartPageFrom171mm) {
     EXPECT_EQ(Elements("Titre").size(), c.titres);
     EXPECT_EQ(trace.scripts.size(), 1u);
     if (c.titres == 2) {
-      EXPECT_EQ(signets.back(), "Evolution de la trésorerie;IMPSIMNLMP;2");
+      EXPECT_EQ(signets.back(), "Evolution du budget;IMPSIMNLMP;2");
     }
   }
 }
