@@ -57,6 +57,11 @@ void Plafonne(double& a, double& f, double p) {
 // (guide Notre Temps Retraite 2024; the dental surgeons' fund). 2025: no
 // published figure found; 0,6399 revalued by the basic pensions' 2.2 % of
 // 1 January 2025 (CSS L161-25, L643-1), as the scheme revalues it.
+// Cross-check: the fund published 0,5690 from 1 January 2019 (cnavpl.fr,
+// "Revalorisation des pensions", 18 January 2019); the basic pensions'
+// coefficients since (1,003 in 2020, 1,004 in 2021, 1,011 in January and
+// 1,04 in July 2022, 1,008 in 2023, 1,053 in 2024) give 0,6395 for 2024
+// and, with 1,022, 0,6535 for 2025, within a thousandth of the values kept.
 struct ValeurPointAnnee {
   int annee;
   double valeur;
