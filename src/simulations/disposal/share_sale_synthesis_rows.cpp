@@ -12,6 +12,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
+#include "foundation/household/client_detail.h"
 #include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/share_sale_rows.h"
 #include "foundation/text/conversions.h"
@@ -227,11 +228,14 @@ std::vector<std::string> RetireRevenusProfessionnels(RevenusFoyerSyn& r, const R
 void EcritRevenusSynCE(const std::string& cle, const RSimCession& s, int numero,
                        const std::array<std::string, 2>& noms) {
   RevenusFoyerSyn r = LitRevenusFoyer(CopyFrom(s.Texte(f::CleRevenus, 18), 10, 8));
-  for (const std::string& personne : RetireRevenusProfessionnels(r, s)) {
-    const int p = CharAt(personne, 9) == '2' ? 1 : 0;
+  const std::vector<std::string> sansRetraite = RetireRevenusProfessionnels(r, s);
+  const TDetailClient detail;
+  for (const std::string& personne : sansRetraite) {
+    const std::string nom =
+        CharAt(personne, 9) == '2' ? detail.CivilitePrenomNomConjoint() : detail.CivilitePrenomNom();
     EcritLigneInterfa(cle, kLigneSynCessionNoteRetraite, numero, 0,
                       TexteCelluleInterfa(s.Texte(f::Libelle, 50)) + " : aucune retraite de " +
-                          noms[static_cast<size_t>(p)] +
+                          TexteCelluleInterfa(nom) +
                           " n'est enregistrée dans le dossier ni estimée d'une carrière ; "
                           "ses revenus après son départ en retraite n'en comptent pas.");
   }
