@@ -278,8 +278,11 @@ TEST(HouseholdReviewsRun, GarnierPrintsTheirWholeReviewInBothLayouts) {
 // analysis holds the workshop, 320 000, as the exempt business assets: the
 // base with it, 280 000 + 320 000 = 600 000, stays under the 1 300 000
 // threshold (CGI 964).
+// His pension, from his joiner's career since 2005 at today's profit, takes
+// the retirement chapter two more pages in the current layout (the estimate
+// and the synthesis's chart), one in the older (its ledger works it).
 TEST(HouseholdReviewsRun, MoreauPrintsTheirWholeReviewWithTheBusinessTaxedAtDeath) {
-  ImprimeLaRevue({"review-moreau.txt", "moreau", 72, 58,
+  ImprimeLaRevue({"review-moreau.txt", "moreau", 74, 59,
                   {"La plus-value s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 374 000 \xE2\x82\xAC",
                    "La plus-value sur l'immobilier d'exploitation : 144 000 \xE2\x82\xAC.",
                    "La plus-value \xC3\xA0 court terme de 124 000 \xE2\x82\xAC est un b\xC3\xA9n\xC3\xA9" "fice de l'ann\xC3\xA9" "e",

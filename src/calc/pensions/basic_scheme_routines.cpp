@@ -1,8 +1,11 @@
 // The basic-scheme routines: the profession's situation read from the
 // dossier, computed by its scheme, and written back into its record.
+#include <algorithm>
+
 #include "calc/pensions/basic_schemes.h"
 #include "calc/pensions/fund_dossier.h"
 #include "calc/pensions/general_pension.h"
+#include "calc/pensions/liberal_points.h"
 #include "calc/pensions/pension_profile.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/profcli.h"
@@ -30,6 +33,37 @@ float DernierSalaire(const ProfessionKey& cle) {
     HLitSuivant("SALCLI", "CODCLISOCSAL");
   }
   return salaire;
+}
+
+// A running liberal profession whose basic rights the dossier does not hold
+// (no rights row, no period, no yearly points) while its funds' rows count
+// the years of practice: the career is those years up to today, the points
+// those the scheme gives the person's professional income each year, as the
+// company studies reckon them from the practice's installation.
+void ReconstitueCarriereLiberale(const ProfessionKey& cle, const std::string& dateRetraite,
+                                 BasicSchemeInputs& e) {
+  if (!e.s.droits.empty() || !e.periodes.empty() || e.s.pointsAnnuelsBase != 0 ||
+      !e.s.enActivite)
+    return;
+  int annees = 0;
+  for (const FundRights& d : DroitsCaisse(cle, "")) annees = std::max(annees, d.nbAnnees);
+  if (annees <= 0) return;
+  static constexpr const char* kRevenusProfessionnels[] = {"40014", "40015", "40016", "40017"};
+  const double revenu =
+      RevenuReferencePoints(cle.client, kRevenusProfessionnels, kRevenusProfessionnels, 0, 0);
+  const double plafond = DernierPlafondAnnuel();
+  const std::string aujourdhui = DonneDateDuJour(0);
+  const int annee = ConvertitEnEntier(CopyFrom(aujourdhui, 1, 4));
+  const std::string debut = FormateEntier(annee - annees, 4) + "0101";
+  PeriodeActivite p;
+  p.debut = debut;
+  p.enCours = true;
+  e.periodes = {p};
+  e.s.droits = {FundRights{0, static_cast<float>(LiberalBasicPoints(debut, aujourdhui, revenu, plafond)),
+                           annees}};
+  e.s.pointsAnnuelsBase = static_cast<float>(LiberalBasicPoints(
+      aujourdhui, FormateEntier(annee + 1, 4) + CopyFrom(aujourdhui, 5, 4), revenu, plafond));
+  e.trimestresValides = std::max(0, CalculeNbMois(debut, dateRetraite, 0) / 3);
 }
 
 void CalculeRetraiteBase(RegimeBase regime, const std::string& texteCle) {
@@ -71,6 +105,9 @@ void CalculeRetraiteBase(RegimeBase regime, const std::string& texteCle) {
   switch (regime) {
     case RegimeBase::ProfLib:
       e.s.droits = DroitsCaisse(cle, "PROFLIB");
+      if (ConditionDepart(e.s, false))
+        ReconstitueCarriereLiberale(
+            cle, DatePension(profil.DateNaissance, e.s.anneeRetraite), e);
       b = CalculePensionProfLib(e);
       break;
     case RegimeBase::Proratise: b = CalculePensionProratisee(e); break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 
+#include "calc/pensions/pension_years.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -51,7 +52,31 @@ void Plafonne(double& a, double& f, double p) {
   if (a + f > p) f = p - a;
 }
 
+// The value served from 1 January of each year. 2023: the program's value
+// of that year. 2024: 0,6399, as the scheme and the press published it
+// (guide Notre Temps Retraite 2024; the dental surgeons' fund). 2025: no
+// published figure found; 0,6399 revalued by the basic pensions' 2.2 % of
+// 1 January 2025 (CSS L161-25, L643-1), as the scheme revalues it.
+// Cross-check: the fund published 0,5690 from 1 January 2019 (cnavpl.fr,
+// "Revalorisation des pensions", 18 January 2019); the basic pensions'
+// coefficients since (1,003 in 2020, 1,004 in 2021, 1,011 in January and
+// 1,04 in July 2022, 1,008 in 2023, 1,053 in 2024) give 0,6395 for 2024
+// and, with 1,022, 0,6535 for 2025, within a thousandth of the values kept.
+struct ValeurPointAnnee {
+  int annee;
+  double valeur;
+};
+constexpr ValeurPointAnnee kValeursPointProfLib[] = {
+    {2023, 0.6076}, {2024, 0.6399}, {2025, 0.6540}};
+
 }  // namespace
+
+double ValeurPointProfLib(int annee) {
+  double v = kValeursPointProfLib[0].valeur;
+  for (const ValeurPointAnnee& l : kValeursPointProfLib)
+    if (l.annee <= annee) v = l.valeur;
+  return v;
+}
 
 BasicPension CalculePensionProfLib(const BasicSchemeInputs& e) {
   BasicPension b;
@@ -59,16 +84,17 @@ BasicPension CalculePensionProfLib(const BasicSchemeInputs& e) {
   const auto& s = e.s;
   if (!ConditionDepart(s, false)) return b;
   const int r = s.ageDepart;
+  const double valeurPoint = ValeurPointProfLib(WorkYear());
   bool premiere = true;
   for (const auto& p : e.periodes) {
     if (!p.professionConnue) continue;
     if (premiere) {
       double points = 0;
       for (const auto& d : s.droits) points += d.points;
-      b.acquise += points * kValeurPointProfLib;
+      b.acquise += points * valeurPoint;
       premiere = false;
     }
-    if (p.enCours) b.future += (r - s.age) * s.pointsAnnuelsBase * kValeurPointProfLib;
+    if (p.enCours) b.future += (r - s.age) * s.pointsAnnuelsBase * valeurPoint;
   }
   const int q = e.trimestresValides + (s.clientHomme ? 0 : 8 * s.enfants);
   b.tauxDecote = TauxDecoteTrimestres(e, q);

@@ -58,8 +58,12 @@ BasicPension CalculePensionProratisee(const BasicSchemeInputs& e);
 BasicPension CalculePensionExploitants(const BasicSchemeInputs& e);
 BasicPension CalculePensionFonctionnaires(const BasicSchemeInputs& e);
 
+// What a point of the liberal professions' basic scheme pays a year, by the
+// year it is in force (pensions are reckoned at the work year's value). A
+// year before the table takes its first row, a later one its last.
+double ValeurPointProfLib(int annee);
+
 // Point values and flat amounts of the basic schemes.
-inline constexpr double kValeurPointProfLib = 0.6076;
 inline constexpr double kPensionPleineProratisee = 18299;
 inline constexpr double kPensionCarriereCourte = 3709.08;
 inline constexpr double kValeurPointExploitants = 4.068;

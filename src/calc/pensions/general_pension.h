@@ -75,6 +75,7 @@ struct SalaireProjete {
   int annee = 0;
   double salaire = 0;
   bool auPlafond = false;
+  int trimestres = 4;  // the quarters the year holds
 };
 
 // The same computation with projected years added to the stored salaries;
@@ -121,6 +122,19 @@ struct QuartersOfYear {
 };
 std::vector<QuartersOfYear> QuartersOfPeriod(const std::string& dateDebut,
                                              const std::string& dateFin);
+
+// The years of the person's own self-employed periods in the profession of
+// the key (person 9 + company 8 + profession 5), each with its quarters, up
+// to the period's end or, while it runs, to the pension's date; and the
+// person's professional income of today, which the estimates carry over
+// those years when the dossier holds no income of theirs.
+struct CarriereNonSalariee {
+  std::vector<QuartersOfYear> annees;
+  double revenu = 0;
+  // Quarters up to the work date.
+  int TrimestresAvant(int anneeTravail) const;
+};
+CarriereNonSalariee CarriereNonSalarieeDe(const std::string& cle);
 
 // Reduction (decote) and increase (surcote) rates of the general scheme from
 // the required and held years, the planned age (whole years) and the

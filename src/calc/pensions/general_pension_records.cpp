@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "calc/pensions/general_pension.h"
+#include "calc/pensions/liberal_points.h"
 #include "calc/pensions/pension_context.h"
 #include "calc/pensions/pension_years.h"
 #include "calc/record_access.h"
@@ -69,6 +70,47 @@ double AutresPensions(const std::string& personne, const std::string& cle) {
 }
 
 }  // namespace
+
+int CarriereNonSalariee::TrimestresAvant(int anneeTravail) const {
+  int n = 0;
+  for (const QuartersOfYear& a : annees)
+    if (a.year < anneeTravail) n += a.quarters;
+  return n;
+}
+
+CarriereNonSalariee CarriereNonSalarieeDe(const std::string& cle) {
+  CarriereNonSalariee c;
+  const std::string personneSociete = AjusteLongueur(CopyFrom(cle, 1, 17), 17);
+  const std::string profession = AjusteLongueur(CopyFrom(cle, 18, 5), 5);
+  if (SalariedPeriod(profession)) return c;
+  const PensionContext contexte = LoadPensionContext(CopyFrom(cle, 1, 9));
+  const std::string pension =
+      DatePension(contexte.profil.DateNaissance, contexte.anneeRetraite);
+  int trimestres[101] = {};
+  int premiere = 0;
+  {
+    const SavedBuffer garde("PERIOCLI", "CODCLISOCPER");
+    HLitRecherche("PERIOCLI", "CODCLISOCPER", personneSociete + profession);
+    while (!HEnDehors() &&
+           CopyFrom(TexteCleHF("PERIOCLI", "CODCLISOCPER"), 1, 22) == personneSociete + profession) {
+      const std::string debut = TexteItemHF("PERIOCLI", items::periocli::Debut);
+      const bool enCours = MetEnMajuscules(TexteItemHF("PERIOCLI", items::periocli::EnCours)) == "O";
+      const std::string fin = enCours ? pension : TexteItemHF("PERIOCLI", items::periocli::Fin);
+      for (const QuartersOfYear& y : QuartersOfPeriod(debut, std::min(fin, pension))) {
+        if (premiere == 0) premiere = y.year;
+        const int i = y.year - premiere;
+        if (i >= 0 && i <= 100) trimestres[i] = std::min(4, trimestres[i] + y.quarters);
+      }
+      HLitSuivant("PERIOCLI", "CODCLISOCPER");
+    }
+  }
+  for (int i = 0; i <= 100; ++i)
+    if (trimestres[i] > 0) c.annees.push_back({premiere + i, trimestres[i]});
+  static constexpr const char* kRevenusProfessionnels[] = {"40014", "40015", "40016", "40017"};
+  c.revenu = RevenuReferencePoints(CopyFrom(cle, 1, 9), kRevenusProfessionnels,
+                                   kRevenusProfessionnels, 0, 0);
+  return c;
+}
 
 int TrimestresValides(const std::string& codePersonne, const std::string& codeSociete) {
   const std::string personneSociete =
@@ -168,7 +210,7 @@ MontantsRetraite EstimeRetraiteRegimeGeneral(const std::string& cle,
       }
       if (s.annee > c.anneeTravail) salairesFuturs += salaire;
       e.salaire += salaire;
-      e.trimestres += 4;
+      e.trimestres += s.trimestres;
     }
 
     int trimestres = 0;
@@ -290,7 +332,14 @@ MontantsRetraite EstimeRetraiteRegimeGeneral(const std::string& cle,
 }
 
 void CalculeRetraiteRegimeGeneral(const std::string& cle) {
-  const MontantsRetraite m = EstimeRetraiteRegimeGeneral(cle, {});
+  // A self-employed career counts in the aligned scheme on its incomes; the
+  // dossier keeps no yearly income of it, so each year takes today's.
+  std::vector<SalaireProjete> projetes;
+  const CarriereNonSalariee carriere = CarriereNonSalarieeDe(cle);
+  if (carriere.revenu > 0)
+    for (const QuartersOfYear& a : carriere.annees)
+      projetes.push_back({a.year, carriere.revenu * a.quarters / 4, false, a.quarters});
+  const MontantsRetraite m = EstimeRetraiteRegimeGeneral(cle, projetes);
   if (!m.calcule) return;
   EcritReelItemHF("PROFCLI", items::profcli::RetraiteBase, static_cast<float>(m.acquise), 0);
   EcritReelItemHF("PROFCLI", items::profcli::RetraiteBase, static_cast<float>(m.future), 1);

@@ -76,8 +76,14 @@ namespace {
 // Purchase price of a complementary point of the self-employed's scheme, by
 // the year the contribution is for, and what a point pays, by the year the
 // pension starts, as the scheme's board published them; a year before a
-// table's first row takes that row. The value paid in 2024 was not found:
-// a pension starting that year is paid at 2023's.
+// table's first row takes that row.
+// Values paid on 1 January: OpenFisca-France-Pension's parameter
+// retraites/independants/pt_rci/valeur_point_rci_date (1,177 from April
+// 2013, 1,178 from October 2015, 1,187 from October 2017, 1,191 in 2019,
+// 1,203 in 2020, 1,208 in 2021, 1,221 in 2022, 1,280 in 2023), so 2014 and
+// 2015 pay 1,177 and 2017 pays 1,178. No value published for 2024 was
+// found: that year, and any year after the last row, is paid at the value
+// of the year CraftsmenPointValueYear names, which the pages say.
 struct PrixPointAnnee {
   int annee;
   double prix;
@@ -87,8 +93,9 @@ constexpr PrixPointAnnee kPrixPointRci[] = {
     {2021, 17.765}, {2022, 17.956}, {2023, 19.394}, {2024, 20.734}, {2025, 21.532},
 };
 constexpr PrixPointAnnee kValeurPointRci[] = {
-    {2013, 1.177}, {2016, 1.178}, {2018, 1.187}, {2019, 1.191}, {2020, 1.203},
-    {2021, 1.208}, {2022, 1.221}, {2023, 1.28},  {2025, 1.335},
+    {2013, 1.177}, {2014, 1.177}, {2015, 1.177}, {2016, 1.178}, {2017, 1.178},
+    {2018, 1.187}, {2019, 1.191}, {2020, 1.203}, {2021, 1.208}, {2022, 1.221},
+    {2023, 1.28},  {2025, 1.335},
 };
 
 double DuTableau(std::span<const PrixPointAnnee> tableau, int annee) {
@@ -105,6 +112,13 @@ double CraftsmenPointsOfContribution(double cotisation, int annee) {
 }
 
 double CraftsmenPointValue(int annee) { return DuTableau(kValeurPointRci, annee); }
+
+int CraftsmenPointValueYear(int annee) {
+  int servie = kValeurPointRci[0].annee;
+  for (const PrixPointAnnee& p : kValeurPointRci)
+    if (p.annee <= annee) servie = p.annee;
+  return servie;
+}
 
 std::span<const ClassePoints> ArchitectsClasses() { return kArchitectes; }
 std::span<const ClassePoints> AccountantsClasses() { return kExpertsComptables; }

@@ -76,6 +76,9 @@ double CraftsmenPointsOfContribution(double cotisation, int annee);
 // What a complementary point of that scheme pays a year, for a pension
 // starting in that year (the last value published for a later year).
 double CraftsmenPointValue(int annee);
+// The year whose published value CraftsmenPointValue serves for the year:
+// the year itself when its value is known.
+int CraftsmenPointValueYear(int annee);
 
 // Funds that grant a number of points by income class.
 struct ClassePoints {

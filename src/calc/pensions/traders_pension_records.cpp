@@ -162,9 +162,22 @@ MontantsRetraite EstimeComplementaire(const std::string& cle, const Scheme& s, b
   if (c.StillWorking()) {
     const int d = c.ageDepart, af = c.ageTauxPlein;
     double acquise = AcquiredPension(personne, s, c.anneeRetraite), future = 0, decote = 0;
-    if (MetEnMajuscules(TexteItemHF("PROFCLI", items::profcli::EnActivite)) == "O") {
-      future = (d - c.ageActuel) * ReelItemHF("PROFCLI", items::profcli::PointsAnnuels, 0) *
-               ValeurPoint(s, c.anneeRetraite);
+    double pointsAnnuels = ReelItemHF("PROFCLI", items::profcli::PointsAnnuels, 0);
+    const bool enActivite =
+        MetEnMajuscules(TexteItemHF("PROFCLI", items::profcli::EnActivite)) == "O";
+    // Neither points nor yearly points stored while the career's periods
+    // are: each year of them buys the points of today's income.
+    if (acquise == 0 && pointsAnnuels == 0) {
+      const CarriereNonSalariee carriere = CarriereNonSalarieeDe(AjusteLongueur(cle, 22));
+      if (carriere.revenu > 0 && !carriere.annees.empty()) {
+        const double parAn = CraftsmenPoints(carriere.revenu, DernierPlafondAnnuel());
+        acquise = parAn * carriere.TrimestresAvant(c.anneeTravail) / 4 *
+                  ValeurPoint(s, c.anneeRetraite);
+        if (enActivite) pointsAnnuels = parAn;
+      }
+    }
+    if (enActivite) {
+      future = (d - c.ageActuel) * pointsAnnuels * ValeurPoint(s, c.anneeRetraite);
       if (industriels) future = std::max(future, 0.0);
     }
     if (tv < tr && d < af) {

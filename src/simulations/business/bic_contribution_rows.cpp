@@ -232,7 +232,8 @@ void EcritBilanBic(const std::string&, const std::string& cle) {
 }
 
 void EcritRetraiteBic(const std::string&, const std::string& cle) {
-  EcritRetraitesParRegimeBic(cle, kLigneSel11A, CalculeRetraitesBic(EtudeBic, MoteursBicEnCours()));
+  EcritRetraitesParRegimeBic(cle, kLigneSel11A, kLigneSel11E,
+                             CalculeRetraitesBic(EtudeBic, MoteursBicEnCours()));
 }
 
 void PrepareImpBic(const std::string& cleSimulation, const std::string& cleImpression) {

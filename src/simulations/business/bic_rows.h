@@ -105,7 +105,8 @@ void EcritCotisationsSocieteBic(const std::string& cle, const EnteteEtudeSel& t,
                                 const MoteursBic& mo);
 // Rows 0, 1, 2 ("Base", "Complémentaire", "Supplémentaire"): each way's
 // pension, reduction and increase.
-void EcritRetraitesParRegimeBic(const std::string& cle, const char* code, const RetraitesBic& r);
+void EcritRetraitesParRegimeBic(const std::string& cle, const char* code, const char* codeNotes,
+                                const RetraitesBic& r);
 
 // The social contributions of a year recomputed for the annexes: the engine's
 // record as the yearly results prepare it, the option given, the two bases.

@@ -80,7 +80,7 @@ void CalculeEmpruntSarlBicV(EtudeVenteSel& etude) {
 
   // A monthly loan's first year: the instalments dated in the study's first
   // calendar year (instalment k falls k - 1 months after the subscription).
-  double interetsPremiere = 0, assurancePremiere = 0;
+  double interetsPremiere = 0, assurancePremiere = 0, capitalPremiere = 0;
   const bool mensuel = s.Periodicite.Get() == 1;
   if (mensuel) {
     const int mois = ConvertitEnEntier(CopyFrom(date, 5, 2));
@@ -91,19 +91,25 @@ void CalculeEmpruntSarlBicV(EtudeVenteSel& etude) {
       const LigneAmortissement& l = (*TableauAmortissement)[static_cast<size_t>(k)];
       interetsPremiere += l.Interets;
       assurancePremiere += l.Assurance;
+      capitalPremiere += l.Capital;
     }
   }
   for (int e = 0; e <= n + 1 && e < kAnneesEtudeSel; ++e) {
     const PositionEmprunt apres = position(e + 1);
     double interets = apres.InteretsPayes - avant.InteretsPayes;
     double assurance = apres.AssurancePayee - avant.AssurancePayee;
+    double capital = avant.CapitalRestant - apres.CapitalRestant;
     if (e == 0 && mensuel) {
       interets = interetsPremiere;
       assurance = assurancePremiere;
+      capital = capitalPremiere;
     }
     AnneeSocieteSel& a = *etude.Detail.AnneeSociete(e);
     a.InteretsEmprunt.Set(static_cast<float>(interets));
     a.AssuranceEmprunt.Set(static_cast<float>(assurance));
+    // The capital repaid comes from the same schedule as the interest, not
+    // from the whole euros the study stored.
+    a.CapitalRembourse.Set(static_cast<float>(capital));
     avant = apres;
   }
 }

@@ -56,6 +56,9 @@ struct RetraitesBic {
   std::string Libelle;  // "Retraite à percevoir en ..."
   ResultatRetraite Individuel[3];  // basic, complementary, supplementary
   ResultatRetraite Societe[3];
+  // Sentences for the page: the years the pensions stand on, and the year
+  // whose point value they take when theirs is not published.
+  std::vector<std::string> Notes;
 };
 // Each scheme's pension less its reduction plus its increase.
 double TotalRetraitesBic(const ResultatRetraite (&cote)[3]);

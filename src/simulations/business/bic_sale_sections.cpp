@@ -457,7 +457,8 @@ void EcritBilanBicV(const std::string&, const std::string& cle) {
 
 // The reduction is written as a size, which the chapter subtracts, whatever
 // sign the scheme gave it.
-void EcritRetraitesParRegimeBic(const std::string& cle, const char* code, const RetraitesBic& r) {
+void EcritRetraitesParRegimeBic(const std::string& cle, const char* code, const char* codeNotes,
+                                const RetraitesBic& r) {
   static const char* const libelles[3] = {"Base", "Complémentaire", "Supplémentaire"};
   for (int k = 0; k < 3; ++k) {
     const ResultatRetraite& i = r.Individuel[k];
@@ -467,12 +468,14 @@ void EcritRetraitesParRegimeBic(const std::string& cle, const char* code, const 
                    R(i.Surcote, 1, 2), R(s.Pension, 1, 2), R(std::fabs(s.Decote), 1, 2),
                    R(s.Surcote, 1, 2)});
   }
+  for (size_t n = 0; n < r.Notes.size(); ++n)
+    EcritLigneBic(cle, codeNotes, static_cast<int>(n) + 1, {r.Notes[n]});
 }
 
 void EcritRetraiteBicV(const std::string&, const std::string& cle) {
   const MoteursBic& mo = MoteursBicEnCours();
   const RetraitesBic retraites = CalculeRetraitesBicV(EtudeBicV, mo);
-  EcritRetraitesParRegimeBic(cle, kLigneSel14A, retraites);
+  EcritRetraitesParRegimeBic(cle, kLigneSel14A, kLigneSel14E, retraites);
   const double ecart =
       TotalRetraitesBic(retraites.Individuel) - TotalRetraitesBic(retraites.Societe);
   if (!retraites.Calculee || !(ecart > 10)) return;

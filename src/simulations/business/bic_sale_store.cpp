@@ -44,6 +44,36 @@ ResultatRetraite DeMontants(const MontantsRetraite& m, double pointsEnPlus = 0) 
   return r;
 }
 
+// The person's rights the dossier stores before the study: a career period
+// or a fund's row of points.
+bool DroitsAnterieursEnregistres(const std::string& codeClient) {
+  const std::string personne = AjusteLongueur(codeClient, 17);
+  HLitRecherche("PERIOCLI", "CODCLISOCPER", personne);
+  if (!HEnDehors() && CopyFrom(TexteCleHF("PERIOCLI", "CODCLISOCPER"), 1, 17) == personne)
+    return true;
+  HLitRecherche("AUXILMED", "CODCLISOCAUX", personne);
+  return !HEnDehors() && CopyFrom(TexteCleHF("AUXILMED", "CODCLISOCAUX"), 1, 17) == personne;
+}
+
+std::vector<std::string> NotesRetraitesBic(const std::string& codeClient, int premiere,
+                                           int derniere) {
+  std::vector<std::string> notes;
+  const std::string annees =
+      " (" + std::to_string(premiere) + " à " + std::to_string(derniere) + ")";
+  if (DroitsAnterieursEnregistres(codeClient))
+    notes.push_back("Les pensions sont calculées sur les revenus des années de l'étude" + annees +
+                    " et sur les droits antérieurs enregistrés dans le dossier.");
+  else
+    notes.push_back("Les pensions ne comptent que les revenus des années de l'étude" + annees +
+                    " : aucun droit acquis auparavant n'est enregistré dans le dossier.");
+  const int servie = CraftsmenPointValueYear(derniere);
+  if (servie != derniere)
+    notes.push_back("Le point de retraite complémentaire des indépendants y est compté à sa "
+                    "valeur de " + std::to_string(servie) + " : celle de " +
+                    std::to_string(derniere) + " n'est pas publiée.");
+  return notes;
+}
+
 }  // namespace
 
 std::string LibelleProfessionProfes(const std::string& code) {
@@ -66,6 +96,7 @@ RetraitesBic EstimeRetraitesBic(const EnteteEtudeSel& t, const ResultatsEtudeSel
   res.Libelle = "Retraite à percevoir en " + std::to_string(debut + n - 1) + " (" +
                 SupprimeBlancs(LibelleProfessionProfes(codProf), 3) + ")";
   const int codeCompl = CodeRegimeProfession(codProf, 2);
+  res.Notes = NotesRetraitesBic(codeClient, debut, debut + n - 1);
 
   struct Cote {
     ResultatRetraite* sortie;

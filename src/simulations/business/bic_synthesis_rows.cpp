@@ -11,6 +11,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
+#include "simulations/business/bic_sale_computation.h"
 #include "simulations/business/bic_rows.h"
 #include "simulations/business/selarl_sale_computation.h"
 #include "simulations/wealth_review/chapter_support.h"
@@ -41,6 +42,8 @@ bool EcritSyntheseEnteteBicS(const std::string& cleVente, const std::string& cle
   if (!Presente(cleVente) || !Presente(cleApport)) return false;
   const MoteursBic& mo = MoteursBicEnCours();
   EtudeBicV = ChargeEtudeBicV(cleVente, mo.impot);
+  // The SARL's loan from its schedule, as the sale study's own pages take it.
+  CalculeEmpruntSarlBicV(EtudeBicV);
   PlafonnePlacementsBicV();
   EtudeBic = ChargeEtudeBic(cleApport, mo.impot);
   EcritLigneOptions(cleImpression, std::string(kCodeImpressionBicSynthese) + ",1,O,O,O");

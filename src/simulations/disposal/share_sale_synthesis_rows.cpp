@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "calc/dossier/client_helpers.h"
+#include "calc/pensions/pension_tiers.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
+#include "foundation/household/client_detail.h"
 #include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/share_sale_rows.h"
 #include "foundation/text/conversions.h"
@@ -182,33 +184,61 @@ RevenusFoyerSyn LitRevenusFoyer(const std::string& code8) {
 // A sale on the sellers' departure into retirement ends their professional
 // incomes; the income tax then follows the taxable income left (the salaries
 // less their 10 % allowance), in proportion of the scale's tax on it.
-void RetireRevenusProfessionnels(RevenusFoyerSyn& r, const RSimCession& s) {
-  if (s.octets[f::RegimeCession] != 2) return;
+// A seller without a pension among the dossier's incomes draws the one the
+// pension engine gives the career the dossier holds, taxed as pensions are
+// after their 10 % allowance; the sellers whose career gives none are
+// returned (codes of 9).
+std::vector<std::string> RetireRevenusProfessionnels(RevenusFoyerSyn& r, const RSimCession& s) {
+  std::vector<std::string> sansRetraite;
+  if (s.octets[f::RegimeCession] != 2) return sansRetraite;
   const PlageCedants plage = PlagePersonnesImpression(s);
-  double retires = 0;
+  const std::string dossier8 = CopyFrom(s.Texte(f::CodeDossier, 9), 1, 8);
+  double retires = 0, pensions = 0;
   for (int p = plage.premier; p <= plage.dernier; ++p) {
     retires += r.categories[p - 1][0];
     r.total -= r.categories[p - 1][0];
     r.categories[p - 1][0] = 0;
+    if (r.categories[p - 1][1] >= 1) continue;
+    const std::string personne = dossier8 + static_cast<char>('0' + p);
+    double pension = 0;
+    for (const PensionDuRegime& t : EstimeRetraitesParRegime(personne, std::string(8, ' ')))
+      pension += t.pension;
+    if (pension >= 1) {
+      r.categories[p - 1][1] += pension;
+      r.total += pension;
+      pensions += pension;
+    } else {
+      sansRetraite.push_back(personne);
+    }
   }
-  if (!(retires > 0) || !(r.ir > 0)) return;
+  if (!(retires > 0) || !(r.ir > 0)) return sansRetraite;
   const DossierCession dc = DossierCessionOuvert();
   const std::string dossier = s.Texte(f::CodeDossier, 9);
-  const std::string dossier8 = CopyFrom(dossier, 1, 8);
   long double revenu = 0;
-  if (!dc.revenuImposable(dossier8, revenu)) return;
+  if (!dc.revenuImposable(dossier8, revenu)) return sansRetraite;
   float parts = dc.parts(dossier);
   if (parts <= 0) parts = 1;
   const long double avant = dc.impotBrut(dossier8, revenu, parts);
-  const long double apres =
-      dc.impotBrut(dossier8, std::max<long double>(revenu - 0.9L * retires, 0), parts);
+  const long double apres = dc.impotBrut(
+      dossier8, std::max<long double>(revenu - 0.9L * retires + 0.9L * pensions, 0), parts);
   if (avant > 0) r.ir = static_cast<double>(r.ir * apres / avant);
+  return sansRetraite;
 }
 
 void EcritRevenusSynCE(const std::string& cle, const RSimCession& s, int numero,
                        const std::array<std::string, 2>& noms) {
   RevenusFoyerSyn r = LitRevenusFoyer(CopyFrom(s.Texte(f::CleRevenus, 18), 10, 8));
-  RetireRevenusProfessionnels(r, s);
+  const std::vector<std::string> sansRetraite = RetireRevenusProfessionnels(r, s);
+  const TDetailClient detail;
+  for (const std::string& personne : sansRetraite) {
+    const std::string nom =
+        CharAt(personne, 9) == '2' ? detail.CivilitePrenomNomConjoint() : detail.CivilitePrenomNom();
+    EcritLigneInterfa(cle, kLigneSynCessionNoteRetraite, numero, 0,
+                      TexteCelluleInterfa(s.Texte(f::Libelle, 50)) + " : aucune retraite de " +
+                          TexteCelluleInterfa(nom) +
+                          " n'est enregistrée dans le dossier ni estimée d'une carrière ; "
+                          "ses revenus après son départ en retraite n'en comptent pas.");
+  }
   const double impots = r.ir + r.ifi + r.autres;
   std::string fin;
   for (double x : {r.total, r.ir, r.ifi, r.autres, impots, r.total - impots}) fin += EntierSynthese(x) + ",";

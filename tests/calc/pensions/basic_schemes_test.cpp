@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "foundation/text/dates.h"
 
 namespace velmora {
@@ -38,10 +40,18 @@ TEST_F(BasicSchemes, LiberalProfessionsNeedAPeriodToCountTheirPoints) {
                 {"20100101", "", true, true, 0}};
   e.s.pointsAnnuelsBase = 500;
   const BasicPension b = CalculePensionProfLib(e);
-  EXPECT_NEAR(b.acquise, 15000 * 0.6076, 1e-9);
+  // In 2026 a point pays the last value known, 2025's 0,6540.
+  EXPECT_NEAR(b.acquise, 15000 * 0.6540, 1e-9);
   // each running period projects the yearly points
-  EXPECT_NEAR(b.future, 2 * 3 * 500 * 0.6076, 1e-9);
+  EXPECT_NEAR(b.future, 2 * 3 * 500 * 0.6540, 1e-9);
   EXPECT_EQ(b.ageRegime, 65);
+}
+
+// Each year its own value; before the table its first, after it its last.
+TEST(ValeurPointProfLib, EachYearServesItsOwnValue) {
+  const std::pair<int, double> cas[] = {
+      {2022, 0.6076}, {2023, 0.6076}, {2024, 0.6399}, {2025, 0.6540}, {2031, 0.6540}};
+  for (const auto& [annee, valeur] : cas) EXPECT_DOUBLE_EQ(ValeurPointProfLib(annee), valeur) << annee;
 }
 
 TEST_F(BasicSchemes, LiberalProfessionsGiveAWomanEightQuartersAChild) {

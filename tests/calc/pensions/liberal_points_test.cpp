@@ -73,9 +73,16 @@ TEST(CraftsmenPointsOfContribution, AtThePriceOfTheContributionsYear) {
   EXPECT_DOUBLE_EQ(CraftsmenPointValue(2029), 1.335);
   // Each earlier year its own value, none taking another's.
   struct Valeur { int annee; double valeur; };
-  const Valeur valeurs[] = {{2019, 1.191}, {2020, 1.203}, {2021, 1.208}, {2022, 1.221},
-                            {2023, 1.28},  {2025, 1.335}};
-  for (const auto& v : valeurs) EXPECT_DOUBLE_EQ(CraftsmenPointValue(v.annee), v.valeur) << v.annee;
+  const Valeur valeurs[] = {{2014, 1.177}, {2015, 1.177}, {2016, 1.178}, {2017, 1.178},
+                            {2018, 1.187}, {2019, 1.191}, {2020, 1.203}, {2021, 1.208},
+                            {2022, 1.221}, {2023, 1.28},  {2025, 1.335}};
+  for (const auto& v : valeurs) {
+    EXPECT_DOUBLE_EQ(CraftsmenPointValue(v.annee), v.valeur) << v.annee;
+    EXPECT_EQ(CraftsmenPointValueYear(v.annee), v.annee);
+  }
+  // A year without its own published value names the year it is paid at.
+  const std::pair<int, int> servies[] = {{2024, 2023}, {2029, 2025}, {2010, 2013}};
+  for (const auto& [annee, servie] : servies) EXPECT_EQ(CraftsmenPointValueYear(annee), servie);
 }
 
 TEST(PointsOfClass, TakesTheClassHoldingTheIncome) {

@@ -221,6 +221,60 @@ TEST_F(RegimesTest, GeneralSchemeCapIsHalfTheStartYearsCeiling) {
   EXPECT_NEAR(m.acquise + m.future, 4 * 25000 / 42.75, 0.01);
 }
 
+// A craftsman whose career the dossier holds only as a period running since
+// 2020, no income of its years: each year up to his pension on 1 October
+// 2030 (65, his planned age, on 1 January of that year) counts at today's
+// profit of 20 000, under every ceiling. Eleven whole years of 20 000, five
+// of them acquired (2020 to 2024), six to come; half the mean, prorated on
+// 11 of the 170 quarters required of a birth in the last quarter of 1964.
+TEST_F(RegimesTest, SelfEmployedCareerCountsTodaysIncomeEachYearOfItsPeriods) {
+  AjouteClient({.code = "AB0000011", .naissance = "19641001", .ageRetraite = 65});
+  AjoutePlafondReleve("2024", 46368, 1);
+  AjoutePeriode("AB0000011", "12001", "20200101", "", "O");
+  AjouteRevenu("AB0000011", "40014", "001", 20000);
+  AjouteProfessionReleve("AB0000011", "12001");
+  CalculeRetraiteRegimeGeneral(Cle("AB0000011", "12001"));
+  RelitProfession(Cle("AB0000011", "12001"));
+  const double part = 20000 / 2.0 * 11 / 42.5;
+  EXPECT_NEAR(Item(items::profcli::RetraiteBase, 0), part * 5 / 11, 0.01);
+  EXPECT_NEAR(Item(items::profcli::RetraiteBase, 1), part * 6 / 11, 0.01);
+  // Retiring at 65, two years before the full rate: 8 quarters at 1.25 %.
+  EXPECT_NEAR(Item(items::profcli::DecoteBase), part * 0.1, 0.01);
+
+  // Without an income nothing is counted; a salaried period keeps its own
+  // salary rows.
+  AjouteClient({.code = "AB0000021", .naissance = "19640101", .ageRetraite = 65});
+  AjoutePeriode("AB0000021", "12001", "20200101", "", "O");
+  AjouteProfessionReleve("AB0000021", "12001");
+  CalculeRetraiteRegimeGeneral(Cle("AB0000021", "12001"));
+  RelitProfession(Cle("AB0000021", "12001"));
+  EXPECT_FLOAT_EQ(Item(items::profcli::RetraiteBase, 0), 0);
+  AjouteRevenu("AB0000021", "40001", "001", 20000);
+  AjoutePeriode("AB0000021", "03000", "20200101", "", "O");
+  AjouteProfessionReleve("AB0000021", "03000");
+  CalculeRetraiteRegimeGeneral(Cle("AB0000021", "03000"));
+  RelitProfession(Cle("AB0000021", "03000"));
+  EXPECT_FLOAT_EQ(Item(items::profcli::RetraiteBase, 0), 0);
+}
+
+// Its complementary pension: no points stored, none a year; each year of
+// the period buys the points of today's profit of 60 000 at the scheme's
+// rates, 7 % to the ceiling and 8 % above, at 2023's price of 19,394.
+TEST_F(RegimesTest, SelfEmployedCareerBuysItsComplementaryPointsEachYear) {
+  AjouteClient({.code = "AB0000011", .naissance = "19641001", .ageRetraite = 65});
+  AjoutePlafondReleve("2024", 46368, 1);
+  AjoutePeriode("AB0000011", "12001", "20200101", "", "O");
+  AjouteRevenu("AB0000011", "40014", "001", 60000);
+  AjouteProfessionReleve("AB0000011", "12001");
+  CalculeRetraiteComplArtisans(Cle("AB0000011", "12001"));
+  RelitProfession(Cle("AB0000011", "12001"));
+  const double parAn = (46368 * 0.07 + (60000 - 46368) * 0.08) / 19.394;
+  // Four years held before 2024 (2020 to 2023), six to come (59 to 65),
+  // at the value of 2025, the last published, for a pension of 2030.
+  EXPECT_NEAR(Item(items::profcli::RetraiteCompl1, 0), 4 * parAn * 1.335, 0.01);
+  EXPECT_NEAR(Item(items::profcli::RetraiteCompl1, 1), 6 * parAn * 1.335, 0.01);
+}
+
 TEST_F(RegimesTest, GeneralSchemePastThePlannedAgeWritesZeros) {
   AjouteClient({.code = "AB0000011", .naissance = "19500101", .ageRetraite = 62});
   AjoutePeriode("AB0000011", "03000", "19700101", "20121231");

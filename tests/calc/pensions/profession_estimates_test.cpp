@@ -253,9 +253,10 @@ TEST_F(LiberalDossier, ProfessionItemsFollowTheTierConvention) {
   CalculeRetraitesComplementaires(kClientProfession, "", "");
   CalculeRetraitesSupplementaires(kClientProfession, "");
   ASSERT_TRUE(LitProfession(kClientProfession, "10001"));
-  // 54 years old retiring at 64: ten future years of each fund's points
-  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::RetraiteBase, 0), 9000 * 0.6076, 0.01);
-  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::RetraiteBase, 1), 10 * 480 * 0.6076, 0.01);
+  // 54 years old retiring at 64: ten future years of each fund's points;
+  // a basic point at the work year's value, 2024's 0,6399
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::RetraiteBase, 0), 9000 * 0.6399, 0.01);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::RetraiteBase, 1), 10 * 480 * 0.6399, 0.01);
   EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::RetraiteCompl1, 0), 220 * 70.05, 0.01);
   EXPECT_NEAR(ReelItemHF("PROFCLI", items::profcli::RetraiteCompl1, 1), 10 * 9.5 * 70.05, 0.01);
   EXPECT_EQ(ReelItemHF("PROFCLI", items::profcli::RetraiteCompl2, 0), 0);

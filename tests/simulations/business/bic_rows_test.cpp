@@ -185,11 +185,15 @@ TEST_F(RetraitesBicTest, AReductionIsWrittenAsASizeSoBothPlacesGiveTheSameNet) {
     r.Societe[0] = {1000, decote, 50};
     const std::string cle = "20250601120000";
     SupprimeLignesInterfa(cle);
-    EcritRetraitesParRegimeBic(cle, kLigneSel11A, r);
+    r.Notes = {"Une phrase."};
+    EcritRetraitesParRegimeBic(cle, kLigneSel11A, kLigneSel11E, r);
     const std::vector<std::string> lignes = LignesInterfa(cle);
     ASSERT_FALSE(lignes.empty());
     const std::string attendu = "IW_SIMSEL11A|||Base,1000.00,100.00,0.00,1000.00,100.00,50.00";
     EXPECT_EQ(lignes[0].substr(0, attendu.size()), attendu);
+    bool note = false;
+    for (const std::string& l : lignes) note = note || (l.rfind("IW_SIMSEL11E|", 0) == 0 && l.find("Une phrase.") != std::string::npos);
+    EXPECT_TRUE(note);
     EXPECT_DOUBLE_EQ(TotalRetraitesBic(r.Individuel), 900);
     EXPECT_DOUBLE_EQ(TotalRetraitesBic(r.Societe), 950);
   }
@@ -202,6 +206,12 @@ TEST_F(RetraitesBicTest, BothWaysFromTheStudysIncomesWithoutTouchingTheStoredOne
   const RetraitesBic r = EstimeRetraitesBic(Entete(kCommercant), Annees(10, 60000, 20000));
   EXPECT_TRUE(r.Calculee);
   EXPECT_EQ(r.Libelle.rfind("Retraite à percevoir en 2034 (", 0), 0u) << r.Libelle;
+  // The page says which years the pensions stand on and that the point of
+  // 2034, not yet published, is counted at 2025's.
+  ASSERT_EQ(r.Notes.size(), 2u);
+  EXPECT_NE(r.Notes[0].find("(2025 à 2034)"), std::string::npos) << r.Notes[0];
+  EXPECT_EQ(r.Notes[1], "Le point de retraite complémentaire des indépendants y est compté à sa "
+                        "valeur de 2025 : celle de 2034 n'est pas publiée.");
   EXPECT_GT(TotalRetraitesBic(r.Individuel), TotalRetraitesBic(r.Societe));
   EXPECT_EQ(ContenuFichier("REVENUS", "CODCLEF"), revenus);
   EXPECT_EQ(ContenuFichier("SALCLI", "CODCLISOCSAL"), salaires);

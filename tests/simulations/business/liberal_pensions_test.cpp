@@ -96,19 +96,20 @@ TEST_F(RetraiteLiberaleTest, BasicPensionByQuartersOrByPoints) {
   const double courte = CalculeDureeAnnees("20120301", "20220301", 0) / 15 * 3709.08;
   // A full pension asks 166 quarters of those born in 1955 to 1957 and 167
   // of those born in 1958 to 1960 (CSS art. L. 161-17-3), not 160.
+  // 10 000 points at the value of the work year (15 June 2024): 0,6399.
   const Cas cas[] = {
       // Born 1957, 172 quarters: the full pension, capped, and 172 - 166 = 6
       // quarters more at 1.25 %
       {"prorated, long career", "09009", 65, "19790301", 0, 18299, 0, 18299 * 0.075},
       // Born 1960, 150 quarters at 62: min(167 - 150, 4 x (67 - 62)) = 17
       // quarters short at 1.25 %, the full rate at 67 for the generation
-      {"points, short career", "10001", 62, "19840901", 10000, 6076, 6076 * 0.2125, 0},
+      {"points, short career", "10001", 62, "19840901", 10000, 6399, 6399 * 0.2125, 0},
       // Born 1958, 110 quarters at 64: 57 short, three years to 67: 12
-      {"points, three years early", "10001", 64, "19940901", 10000, 6076, 6076 * 0.15, 0},
+      {"points, three years early", "10001", 64, "19940901", 10000, 6399, 6399 * 0.15, 0},
       // Born 1960, 60 quarters at 62: 107 short, capped at 20 quarters
-      {"points, capped", "10001", 62, "20070301", 10000, 6076, 6076 * 0.25, 0},
+      {"points, capped", "10001", 62, "20070301", 10000, 6399, 6399 * 0.25, 0},
       // Born 1957, 172 quarters: 6 more at 0.75 %
-      {"points, long career", "10001", 65, "19790301", 10000, 6076, 0, 6076 * 0.045},
+      {"points, long career", "10001", 65, "19790301", 10000, 6399, 0, 6399 * 0.045},
       // 10 years: the short-career amount, whatever the quarters give,
       // reduced for the 4 x (67 - 65) = 8 quarters before the full rate
       {"prorated, ten years", "09009", 65, "20120301", 0, courte, courte * 0.1, 0},

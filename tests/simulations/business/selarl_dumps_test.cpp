@@ -183,8 +183,8 @@ TEST_F(SelarlDumps, TheLoanScheduleYearToDateSumsAreTheExactSumsOfTheAnnualTable
 // after the contribution, the same pay, with 34 082 of reserves. No period
 // of activity is stored: her career runs from the practice's installation
 // (1 January 1995), its points those the study's incomes give, so the
-// pensions are 21 937 a year in the practice and 21 844 as manager, net of
-// the reductions for leaving at 64. Each is the figure the study's own
+// pensions are 22 722 a year in the practice and 22 628 as manager, net of
+// the reductions for leaving at 64 (a basic point at 2025's 0,6540). Each is the figure the study's own
 // assessment prints ("IW_SimSel10A").
 TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
   PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
@@ -201,13 +201,13 @@ TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
   };
   const Cellule attendues[] = {
       {0, "357718", vente[5]},   // the practice kept
-      {1, "21937", ""},          // its pension
+      {1, "22722", ""},          // its pension
       {2, "360103", vente[1]},   // the manager after the sale, its withdrawals counted
       {3, "0", ""},              // the sale's reserves
-      {11, "21844", ""},         // the pension after the sale
+      {11, "22628", ""},         // the pension after the sale
       {12, "357872", apport[0]}, // the manager after the contribution
       {13, "34082", apport[3]},  // the contribution's reserves
-      {15, "21844", ""},         // the pension after the contribution
+      {15, "22628", ""},         // the pension after the contribution
   };
   for (const Cellule& c : attendues) {
     SCOPED_TRACE(c.rang);

@@ -53,11 +53,14 @@ inline constexpr const char* kLigneSel11A = "IW_SIMSEL11A";
 inline constexpr const char* kLigneSel11B = "IW_SIMSEL11B";
 inline constexpr const char* kLigneSel11C = "IW_SIMSEL11C";
 inline constexpr const char* kLigneSel11D = "IW_SIMSEL11D";
+// Under the pensions: the years they stand on and the point values taken.
+inline constexpr const char* kLigneSel11E = "IW_SIMSEL11E";
 // Retirement of the sale studies.
 inline constexpr const char* kLigneSel14A = "IW_SIMSEL14A";
 inline constexpr const char* kLigneSel14B = "IW_SIMSEL14B";
 inline constexpr const char* kLigneSel14C = "IW_SIMSEL14C";
 inline constexpr const char* kLigneSel14D = "IW_SIMSEL14D";
+inline constexpr const char* kLigneSel14E = "IW_SIMSEL14E";
 // The dismemberment study's one row.
 inline constexpr const char* kLigneDemembrement = "IW_SIMDEM";
 

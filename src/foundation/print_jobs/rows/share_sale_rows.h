@@ -39,5 +39,8 @@ inline constexpr const char* kLigneSynCessionCommentaire = "IWPARSYNCOM";
 // simulation's rows carry no number.
 inline constexpr const char* kLigneSynCessionRevenus1 = "IWPARSYN2";
 inline constexpr const char* kLigneSynCessionRevenus2 = "IWPARSYN3";
+// Under the incomes: a seller leaving into retirement whose pension the
+// dossier holds nowhere, neither stored nor from a career.
+inline constexpr const char* kLigneSynCessionNoteRetraite = "IWPARSYNNR";
 
 }  // namespace velmora

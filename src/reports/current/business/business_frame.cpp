@@ -67,6 +67,18 @@ std::string LibelleDeDonnees(const std::string& texte) {
   return r;
 }
 
+void EcritNotesAffaires(LayoutReport& r, Tsimpression& s, const LecteurAffaires& lignes,
+                        const char* code) {
+  const std::vector<LigneAffaires> notes = lignes.Groupe(code);
+  if (notes.empty()) return;
+  s.AppliqueStyle("TEXTE4");
+  r.NouvelleLigne();
+  for (const LigneAffaires& l : notes) {
+    s.EcritTexte(l.texte, 0, "", 0);
+    r.NouvelleLigne();
+  }
+}
+
 void BandeTitreAffaires(Tsimpression& s, const std::string& largeurs, const std::string& titre) {
   AjouteRangee(s, "THG/" + largeurs, {" "});
   AjouteRangee(s, "(T)(K)(RG9C#BLANC#)/" + largeurs, {titre});

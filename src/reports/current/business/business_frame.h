@@ -59,6 +59,11 @@ std::string LibelleDeDonnees(const std::string& texte);
 // rows and the band's closing rows.
 void BandeTitreAffaires(Tsimpression& s, const std::string& largeurs, const std::string& titre);
 
+// The sentences of the rows of one code, each on its line under a table,
+// in the notes' style; nothing without a row.
+void EcritNotesAffaires(LayoutReport& r, Tsimpression& s, const LecteurAffaires& lignes,
+                        const char* code);
+
 // ---- The classes as data ------------------------------------------------------
 
 // The footer forms of the family; form A is the reference. B and E start in

@@ -104,6 +104,8 @@ void TImp_Synth_SimCess_V2::ImprimeSyntheseBudgetaire() {
     s.AppliqueStyle("TEXTE2");
     s.NouveauTableau();
   }
+  // A retirement line left empty says why.
+  EcritNotesAffaires(*this, s, lignes, kLigneSynCessionNoteRetraite);
 }
 
 }  // namespace velmora

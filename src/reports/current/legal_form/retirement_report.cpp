@@ -211,7 +211,9 @@ void SectionPensionsRetraite(LayoutReport& r, Tsimpression& s, const VarianteRet
   std::vector<ParagrapheRetraite> notes = {{5, {v.noteBaisse}}};
   if (v.voirPageSuivante && t.societe - t.individuel < 0)
     notes[0].morceaux.push_back(" (voir page suivante)");
-  if (v.perimetre) notes.push_back({1, {v.perimetre}});
+  if (v.codeNotes)
+    for (const LigneTransformation& l : LignesTransformation(r.CleInterfa, v.codeNotes, INT_MIN, INT_MAX))
+      notes.push_back({1, {l.Cellule(1)}});
   if (v.reinvestissement) notes.push_back({1, {v.reinvestissement}});
   EcritParagraphesRetraite(r, s, notes);
 }

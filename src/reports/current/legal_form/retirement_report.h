@@ -72,9 +72,9 @@ struct VarianteRetraiteTransformation {
   DetailRetraite montantsDetail = DetailRetraite::Decimales;
   bool bandeFinDetail = true;
   const char* noteBaisse = "";
-  // What the pensions stand on, where the study's years are not the whole
-  // career.
-  const char* perimetre = nullptr;
+  // The rows of sentences under the pensions: what they stand on, where the
+  // study's years are not the whole career, and the point values taken.
+  const char* codeNotes = nullptr;
   bool voirPageSuivante = true;     // when the company's total is the lower
   const char* reinvestissement = nullptr;  // the sentence on the contract
   const char* entetesCotisations[2] = {"BNC/BIC", "SELARL/SARL"};

@@ -146,11 +146,6 @@ VarianteRetraiteTransformation RetraiteBic(const char* classe) {
   v.entetesPensions[1] = "SARL";
   v.entetesDetail[0] = "BIC";
   v.entetesDetail[1] = "SARL";
-  // The trader's pensions are worked from the study's incomes: his earlier
-  // ones count only as far as the dossier stores his rights.
-  v.perimetre =
-      "Les pensions sont calculées sur les revenus des années de l'étude et sur les seuls droits "
-      "antérieurs enregistrés dans le dossier.";
   return v;
 }
 
@@ -159,6 +154,7 @@ VarianteRetraiteTransformation RetraiteApportBic(const char* classe) {
   VarianteRetraiteTransformation v = RetraiteBic(classe);
   v.titre = "Transformation BIC / SARL;Retraite;DIVUVA";
   v.codePensions = kLigneSel11A;
+  v.codeNotes = kLigneSel11E;
   v.titrePensions = "Retraite à percevoir";
   v.largeurDetail = "97";
   v.bandeFinDetail = false;
@@ -173,6 +169,7 @@ VarianteRetraiteTransformation RetraiteVenteBic(const char* classe) {
   VarianteRetraiteTransformation v = RetraiteBic(classe);
   v.titre = "Transformation BIC / SARL (vente);Retraite;DIVUVA";
   v.codePensions = kLigneSel14A;
+  v.codeNotes = kLigneSel14E;
   v.codeCotisations = kLigneSel14B;
   v.codeTotaux = kLigneSel14C;
   v.codeEpargne = kLigneSel14D;

@@ -276,6 +276,8 @@ void TImp_Synth_SimCess::ImprimeSyntheseBudgetaire() {
     b.SansCellules(A::S1, 'd');
     b.Ferme();
   });
+  // A retirement line left empty says why.
+  EcritNotesAffaires(*this, s, lignes, kLigneSynCessionNoteRetraite);
 }
 
 }  // namespace velmora

@@ -65,7 +65,8 @@ class GarnierBudgets : public testing::YearlyChapterHarness {
 // 33 083.42 taxed 15 %, 4 963, its reserve 8 256 after 15 000 repaid on the
 // vendor credit, the 96 310 the capital and the loan leave of the price
 // (280 000 - (210 000 - 9 310 - 2 000 - 15 000)): 81 310 still owed. Five
-// years' cash 312 356 against the SARL's yearly flows, 17 234. The
+// years' cash 312 356 against the SARL's yearly flows, 17 233, the sum of
+// the printed rows (the loan's capital, as its interest, from the schedule). The
 // manager's total is rounded once, as the assessment prints it.
 TEST_F(GarnierBudgets, BicSaleStudy) {
   Etude("Timp_BicV_V2", "IMPBICV", "garnier_bic_sale.txt", "1967");
@@ -79,11 +80,11 @@ TEST_F(GarnierBudgets, BicSaleStudy) {
   EXPECT_TRUE(Rangee(
       {"2025", "900 000", "886 782", "4 963", "15 000", "81 310", "8 256", " ", "", "8 256"}));
   EXPECT_TRUE(Rangee({"", " ", " ", " ", "75 000", " ", " ", " ", ""}));
-  EXPECT_TRUE(Rangee({"", "312 356", "17 234", "-295 122"}));
+  EXPECT_TRUE(Rangee({"", "312 356", "17 233", "-295 123"}));
   ASSERT_EQ(trace.scripts.size(), 3u);  // the treasuries' chart, the budgets' two
   EXPECT_EQ(Script(0, "#ETIQUETTES="), (std::vector<std::string>{"25", "26", "27", "28", "29"}));
   EXPECT_EQ(Script(0, "#VALEURS=#2 "),
-            (std::vector<std::string>{"8256", "2603", "2373", "2130", "1872"}));
+            (std::vector<std::string>{"8256", "2602", "2373", "2130", "1872"}));
   // Budgets: the income tax left empty in the company's totals; the
   // contract's totals row holds no budget totals in cells 4 and 5.
   EXPECT_EQ(Annees(2, "45 000"), cinq);

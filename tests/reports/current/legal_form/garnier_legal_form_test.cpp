@@ -144,18 +144,19 @@ TEST_F(GarnierLegalForm, SaleStudyRetirement) {
 // The physiotherapist's pensions, no career period stored: her career runs
 // from the practice's installation (1 January 1995) to her retirement at
 // 64, its points those of the study's incomes, each year's with that year's
-// Madelin premium, the eight months of 2033 with their share: basic
-// 11 742.73 - 1 467.84 in the practice against 11 736.10 - 1 467.01 as
-// manager (10 quarters short of 172, all before the full rate at 67: 12.5 %),
-// complementary 9 530.31 - 476.52 against 9 438.26 - 471.91, supplementary
-// 2 745.60 - 137.28 on both sides (each fund's reduction for leaving before
-// 65): 21 937 against 21 844, 93 short, which the contract's saving makes up
-// (3 129 of capital). Never a table of zeros for a person who contributes.
+// Madelin premium, the eight months of 2033 with their share, a point at
+// 2025's 0,6540: basic 12 639.49 - 1 579.94 in the practice against
+// 12 632.34 - 1 579.04 as manager (10 quarters short of 172, all before the
+// full rate at 67: 12.5 %), complementary 9 530.31 - 476.52 against
+// 9 438.26 - 471.91, supplementary 2 745.60 - 137.28 on both sides (each
+// fund's reduction for leaving before 65): 22 722 against 22 628, 94 short,
+// which the contract's saving makes up (3 143 of capital). Never a table of
+// zeros for a person who contributes.
 TEST_F(GarnierLegalForm, SelarlSaleStudyRetirement) {
   Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt");
-  EXPECT_EQ(CumulRetraites(), (std::vector<std::string>{"Cumul", "", "21937", "21844", "-93"}));
-  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capital de 3 129 € qui lui "
-                         "permettra de percevoir le revenu manquant de 93 €."));
+  EXPECT_EQ(CumulRetraites(), (std::vector<std::string>{"Cumul", "", "22722", "22628", "-94"}));
+  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capital de 3 143 € qui lui "
+                         "permettra de percevoir le revenu manquant de 94 €."));
   EXPECT_TRUE(Contient("Détail des cotisations retraite"));
 }
 

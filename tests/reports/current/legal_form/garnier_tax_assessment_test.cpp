@@ -79,8 +79,8 @@ class GarnierTaxAssessment : public testing::LegalFormHarness {
 // Each sale counts what the household owns at the end: the incomes, the
 // contract's savings (compounded exact), the proceeds kept off the
 // contract, the vendor credit still owed to it and the company's cash less
-// its debts as printed: the shop's sale 320 420 against the shop's
-// 229 022, 91 398 ahead; the practice's 387 169 against 357 718, 29 451
+// its debts as printed: the shop's sale 320 421 against the shop's
+// 229 022, 91 399 ahead; the practice's 387 169 against 357 718, 29 451
 // ahead.
 const EtudeGarnier kEtudes[] = {
     {"Timp_Bic_V2",
@@ -93,8 +93,8 @@ const EtudeGarnier kEtudes[] = {
      "IMPBICV",
      "garnier_bic_sale.txt",
      {"83 335", "93 976", "10 641"},
-     "320 420 €",
-     "91 398 €"},
+     "320 421 €",
+     "91 399 €"},
     {"Timp_Sel2_V2",
      "IMPSELARL2",
      "garnier_selarl_contribution.txt",
@@ -113,8 +113,8 @@ const EtudeGarnier kEtudes[] = {
      "IMPBICV",
      "garnier_bic_sale.txt",
      {"83 335", "93 976", "10 641"},
-     "320 420 €",
-     "91 398 €"},
+     "320 421 €",
+     "91 399 €"},
     {"Timp_Sel2",
      "IMPSELARL2",
      "garnier_selarl_contribution.txt",

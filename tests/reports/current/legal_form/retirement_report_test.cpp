@@ -430,20 +430,27 @@ TEST_F(Retirement, WithoutSchemeRowsTheContributionsStillPrint) {
 TEST_F(Retirement, TheContributionStudiesOfTheTradingBusinessPrintThePensionsAlone) {
   for (const ClasseRetraite& c : {kApportBicActuelle, kApportBicAncienne}) {
     SCOPED_TRACE(c.classe);
-    Chapitre(c, Regimes(c, kTroisRegimes) + Cotisations(c) + Totaux(c) + Epargne(c));
+    const std::string notes = std::string(c.lignes) + "E";
+    Chapitre(c, Regimes(c, kTroisRegimes) + Cotisations(c) + Totaux(c) + Epargne(c) +
+                    testing::LigneJob(1, "Les pensions ne comptent que les revenus des années de "
+                                         "l'étude (2025 à 2029) : aucun droit acquis auparavant "
+                                         "n'est enregistré dans le dossier.", notes.c_str()) +
+                    testing::LigneJob(2, "Le point y est compté à sa valeur de 2025.", notes.c_str()));
     EXPECT_TRUE(Contient("Retraite à percevoir"));
     EXPECT_TRUE(Contient("DETAIL DES CALCULS"));
     EXPECT_FALSE(Contient("Détail des cotisations retraite"));
     EXPECT_FALSE(Contient("Cotisation à investir"));
     EXPECT_FALSE(Paragraphe("Dans le cas où"));
-    ASSERT_GE(trace.paragraphes.size(), 2u);
-    EXPECT_EQ(trace.paragraphes[trace.paragraphes.size() - 2],
+    ASSERT_GE(trace.paragraphes.size(), 3u);
+    EXPECT_EQ(trace.paragraphes[trace.paragraphes.size() - 3],
               "L'exploitation en SARL peut avoir pour conséquence une diminution de la pension de "
               "retraite lorsque la rémunération de la gérance de la SARL est inférieur au BIC.");
-    // The trader's pensions stand on the study's incomes: the page says so.
-    EXPECT_EQ(trace.paragraphes.back(),
-              "Les pensions sont calculées sur les revenus des années de l'étude et sur les seuls "
-              "droits antérieurs enregistrés dans le dossier.");
+    // The sentences the producer wrote, what the pensions stand on and the
+    // point value taken, each under the note in its order.
+    EXPECT_EQ(trace.paragraphes[trace.paragraphes.size() - 2],
+              "Les pensions ne comptent que les revenus des années de l'étude (2025 à 2029) : "
+              "aucun droit acquis auparavant n'est enregistré dans le dossier.");
+    EXPECT_EQ(trace.paragraphes.back(), "Le point y est compté à sa valeur de 2025.");
   }
 }
 
