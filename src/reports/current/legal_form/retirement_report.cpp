@@ -94,7 +94,9 @@ int LignesParagrapheRetraite(const LayoutReport& r, const std::string& texte) {
 void EcritParagraphesRetraite(LayoutReport& r, Tsimpression& s,
                               const std::vector<ParagrapheRetraite>& paragraphes) {
   s.AppliqueStyle("TEXTE2");
-  int lignes = 0;
+  // A paragraph's block ends on a line of its own before the next one's
+  // empty lines.
+  int lignes = static_cast<int>(paragraphes.size()) - 1;
   for (const ParagrapheRetraite& p : paragraphes) {
     std::string texte;
     for (const std::string& m : p.morceaux) texte += m;
