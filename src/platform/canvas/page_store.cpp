@@ -111,10 +111,25 @@ bool PageStoreWriteAll(int fd, const char* data, size_t size, uint64_t offset) {
   return true;
 }
 
+// The record buffer of the last store on this thread to end in memory, kept
+// for the next one: a fresh buffer's pages are new to the process and cost a
+// fault each on first write, which for a short document is more than the
+// copying of its records.
+thread_local std::string pageStoreSpare;
+
 }  // namespace
 
 CanvasPageStore::~CanvasPageStore() {
   if (fd_ >= 0) close(fd_);
+  KeepBuffer();
+}
+
+void CanvasPageStore::KeepBuffer() {
+  // One grown past the limit (a full disk) is not worth keeping.
+  if (memory_.capacity() <= pageStoreSpare.capacity() || memory_.capacity() > kMemoryLimit)
+    return;
+  memory_.clear();
+  pageStoreSpare.swap(memory_);
 }
 
 CanvasPageStore::CanvasPageStore(const CanvasPageStore& other) { CopyFrom(other); }
@@ -168,6 +183,7 @@ void CanvasPageStore::Clear() {
   fontNumbers_.clear();
   pictures_.clear();
   pictureNumbers_.clear();
+  KeepBuffer();
   memory_.clear();
   memory_.shrink_to_fit();
   if (fd_ >= 0) close(fd_);
@@ -341,8 +357,10 @@ void CanvasPageStore::Write(const std::string& record) {
   e.inFile = false;
   // The whole room at once: only the pages written to are ever touched, and
   // growing by doubling copied the records again at each step.
-  if (memory_.size() + record.size() > memory_.capacity() && !fileFailed_)
+  if (memory_.size() + record.size() > memory_.capacity() && !fileFailed_) {
+    if (memory_.empty()) memory_.swap(pageStoreSpare);
     memory_.reserve(kMemoryLimit);
+  }
   memory_ += record;
 }
 

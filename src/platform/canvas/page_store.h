@@ -55,6 +55,8 @@ class CanvasPageStore {
   bool ReadRecord(const Entry& e, std::string& into) const;
   void Write(const std::string& record);
   void CopyFrom(const CanvasPageStore& other);
+  // Hands the record buffer on to the next store of this thread.
+  void KeepBuffer();
 
   std::vector<Entry> index_;
   std::vector<CanvasFont> fonts_;
