@@ -26,14 +26,14 @@ int ClasseFluxProjection(const std::string& fichier, const std::string& rubrique
   return 5;
 }
 
-std::array<float, 9> TauxParClasseProjection(const std::string& dossier, const char* code) {
-  std::array<float, 9> t{};
+std::array<double, 9> TauxParClasseProjection(const std::string& dossier, const char* code) {
+  std::array<double, 9> t{};
   for (const LigneCycle& l : LignesCycleDossier(dossier, code))
-    if (l.n1 >= 1 && l.n1 <= 8) t[static_cast<size_t>(l.n1)] = static_cast<float>(ConvertitEnReel(l.texte));
+    if (l.n1 >= 1 && l.n1 <= 8) t[static_cast<size_t>(l.n1)] = ConvertitEnReel(l.texte);
   return t;
 }
 
-std::optional<float> CroissanceLoyersBienProjection(const std::string& bien) {
+std::optional<double> CroissanceLoyersBienProjection(const std::string& bien) {
   if (CopyFrom(bien, 10, 2) != "02") return std::nullopt;
   const SavedBuffer garde("IMMORAPP", "CODCLEF");
   if (!LitEnregistrementExact("IMMORAPP", "CODCLEF", bien)) return std::nullopt;

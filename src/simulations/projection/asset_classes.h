@@ -39,7 +39,7 @@ int ClasseFluxProjection(const std::string& fichier, const std::string& rubrique
 // The yearly growth (percent) of the rents of the let property `bien` (an
 // IMMORAPP key, as an income's item 13 names it): the rate its record keeps
 // for them, which its sale studies take; none for another asset or none.
-std::optional<float> CroissanceLoyersBienProjection(const std::string& bien);
+std::optional<double> CroissanceLoyersBienProjection(const std::string& bien);
 
 // The part of its rents that the let property `bien` pays out in deductible
 // charges (its record's yearly charges, interest, insurance and property tax,
@@ -52,6 +52,6 @@ std::optional<double> PartChargesLoyersRevenuProjection(const std::string& reven
 
 // The dossier's growth rates (percent) by class 1 to 8 of the parameter rows
 // of the code; a class without a row is 0.
-std::array<float, 9> TauxParClasseProjection(const std::string& dossier, const char* code);
+std::array<double, 9> TauxParClasseProjection(const std::string& dossier, const char* code);
 
 }  // namespace velmora

@@ -247,7 +247,7 @@ void CalculeProjectionBudget(const std::string& dossierDonne, bool meme) {
       const int r = ConvertitEnEntier(TexteProjectionA("REVENUS", 10, 5));
       if (VenduProjection("REVENUS") || ClasseRevenuBudget(r) != s) return;
       const std::string bien = SupprimeBlancs(TexteItemHF("REVENUS", items::revenus::CleLiee), 3);
-      const std::optional<float> propre = CroissanceLoyersBienProjection(bien);
+      const std::optional<double> propre = CroissanceLoyersBienProjection(bien);
       const double part = PartChargesLoyersBienProjection(bien).value_or(0);
       const double k = propre ? CoefficientCroissanceProjection(*propre, inflation) : c[s][1];
       for (int y = 1; y <= n; ++y) {

@@ -93,8 +93,8 @@ struct Construction {
   bool retraiteDansProjection[3] = {false, false, false};
   bool retraite[3] = {false, false, false};
   int compteur = 0;  // the flow slot counter of the element being built
-  std::array<float, 9> tauxClasses{};  // the projection's growth rates by class
-  std::array<float, 9> tauxFlux{};     // and by class of flow
+  std::array<double, 9> tauxClasses{};  // the projection's growth rates by class
+  std::array<double, 9> tauxFlux{};     // and by class of flow
 };
 
 // ---- Rows --------------------------------------------------------------
@@ -140,10 +140,10 @@ std::string LibelleRubriqueConstruction(const std::string& rubrique, const std::
   return defaut;
 }
 
-void CopieAnneesConstruction(ParAnnee<float>& t, const char* fichier, int item) {
+void CopieAnneesConstruction(ParAnnee<double>& t, const char* fichier, int item) {
   for (int i = 1; i <= kAnneesProjection; ++i) t[i] = ReelItemHF(fichier, item, i - 1);
 }
-void CopieCategoriesConstruction(ParCategorie<float>& t, const char* fichier, int item) {
+void CopieCategoriesConstruction(ParCategorie<double>& t, const char* fichier, int item) {
   for (int j = 1; j <= kCategoriesProjection; ++j) t[j] = ReelItemHF(fichier, item, j - 1);
 }
 
@@ -161,7 +161,7 @@ std::string NouvelleLigneConstruction(const char* fichier, int itemMarqueur,
   return CopyFrom(cle, 1, 9) + rubrique + CopyFrom(cle, 15, 3);
 }
 
-void PartsSelonProprietaire(ElementPatrimoine& b, char proprietaire, float fraction = 1) {
+void PartsSelonProprietaire(ElementPatrimoine& b, char proprietaire, double fraction = 1) {
   b.PartClient = b.PartConjoint = 0;
   if (proprietaire == '1') b.PartClient = 100 * fraction;
   else if (proprietaire == '2') b.PartConjoint = 100 * fraction;
@@ -234,7 +234,7 @@ void RetraitePersonne(Construction& c, int personne) {
   ElementFlux& F = e->Flux[1];
   F.Present = 1;
   if (cle.empty()) {
-    const float pension = EstimePensionsRetraite(code);
+    const double pension = EstimePensionsRetraite(code);
     cle = NouvelleLigneConstruction("REVENUS", items::revenus::Marque, code, "40002");
     EcritReelItemHF("REVENUS", items::revenus::Montant, pension);
     EcritTexteItemHF("REVENUS", items::revenus::Libelle,
@@ -254,9 +254,9 @@ void RetraitePersonne(Construction& c, int personne) {
   // The pension is estimated in today's money and revalued on prices each
   // year (CSS L161-23-1): it grows as the projection's inflation, unless the
   // study stores a rate of its own.
-  const float inflation = p.Stockee.TauxInflation.Get() * 100;
+  const double inflation = p.Stockee.TauxInflation.Get() * 100;
   for (int i = 1; i <= kAnneesProjection; ++i) {
-    const float propre =
+    const double propre =
         (personne == 1 ? p.Stockee.TauxRetraiteClient : p.Stockee.TauxRetraiteConjoint)[i - 1].Get();
     F.Taux[i] = propre != 0 ? propre : inflation;
     F.Montants[i] =
@@ -333,12 +333,12 @@ void LignesImpotsManquantes(Construction& c) {
 
 // ---- Step 6: assets --------------------------------------------------------------
 
-bool SansValeur(const ParAnnee<float>& t) {
+bool SansValeur(const ParAnnee<double>& t) {
   for (int i = 1; i <= kAnneesProjection; ++i)
     if (t[i] != 0) return false;
   return true;
 }
-bool SansValeur(const ParCategorie<float>& t) {
+bool SansValeur(const ParCategorie<double>& t) {
   for (int j = 1; j <= kCategoriesProjection; ++j)
     if (t[j] != 0) return false;
   return true;
@@ -348,10 +348,10 @@ bool SansValeur(const ParCategorie<float>& t) {
 // the classification the asset projection uses: the class's growth rate for
 // every year, the whole value in the class's categories.
 void ClasseParDefaut(ElementPatrimoine& b, const ClasseActifProjection& classe,
-                     const std::array<float, 9>& taux) {
+                     const std::array<double, 9>& taux) {
   if (classe.classeTaux > 0 && SansValeur(b.Taux))
     for (int i = 1; i <= kAnneesProjection; ++i) b.Taux[i] = taux[static_cast<size_t>(classe.classeTaux)];
-  const std::pair<ParCategorie<float>*, int> categories[] = {{&b.Risque, classe.profil.risque},
+  const std::pair<ParCategorie<double>*, int> categories[] = {{&b.Risque, classe.profil.risque},
                                                               {&b.Liquidite, classe.profil.liquidite},
                                                               {&b.ClasseActif, classe.profil.classe},
                                                               {&b.Placement, classe.profil.terme}};
@@ -363,14 +363,14 @@ void ClasseParDefaut(ElementPatrimoine& b, const ClasseActifProjection& classe,
 // indispensable use of its income when the row says no other, as the
 // budget projection classes them.
 constexpr int kUsageIndispensable = 2;
-void UsageParDefaut(ParCategorie<float>& repartition) {
+void UsageParDefaut(ParCategorie<double>& repartition) {
   if (SansValeur(repartition)) repartition[kUsageIndispensable] = 100;
 }
 
 // A flow row without rates of its own grows at its class's rate, as the
 // budget projection takes it.
 void TauxFluxParDefaut(ElementFlux& F, const char* fichier, const std::string& rubrique,
-                       const std::array<float, 9>& taux) {
+                       const std::array<double, 9>& taux) {
   const int classe = ClasseFluxProjection(fichier, rubrique);
   if (classe > 0 && SansValeur(F.Taux))
     for (int i = 1; i <= kAnneesProjection; ++i) F.Taux[i] = taux[static_cast<size_t>(classe)];
@@ -495,7 +495,7 @@ void LoyersDeclares(Construction& c, RDataProjection& e) {
     const int anneeTravail = ConvertitEnEntier(CopyFrom(c.dateJour, 1, 4));
     const int debut = ConvertitEnEntier(CopyFrom(anneeBien, 1, 4));
     int n = 0;
-    float dernier = 0;
+    double dernier = 0;
     for (int r = 1; r <= kAnneesProjection && n < kAnneesProjection; ++r) {
       if (debut + r - 1 < anneeTravail) continue;
       long double net = static_cast<long double>(
@@ -505,7 +505,7 @@ void LoyersDeclares(Construction& c, RDataProjection& e) {
                          ReelItemHF("RFONCIER", items::rfoncier::InteretsParAnnee, r - 1));
       if (moitie) net /= 2;
       ++n;
-      dernier = static_cast<float>(net);
+      dernier = static_cast<double>(net);
       if (n == 1) F.Montant = dernier;
       F.Taux[n] = 0;
       F.Montants[n] = dernier;
@@ -519,7 +519,7 @@ void LoyersDeclares(Construction& c, RDataProjection& e) {
 
 // When every yearly rate of the movement but the first is 0, the contract's
 // first withdrawal rate holds for every year.
-void CompleteTauxRetraits(ElementFlux& M, float premierTaux) {
+void CompleteTauxRetraits(ElementFlux& M, double premierTaux) {
   for (int i = 2; i <= kAnneesProjection; ++i)
     if (ArrondiEntier(M.Taux[i]) != 0) return;
   for (int i = 1; i <= kAnneesProjection; ++i) M.Taux[i] = premierTaux * 100;
@@ -528,9 +528,9 @@ void CompleteTauxRetraits(ElementFlux& M, float premierTaux) {
 // The expense row of a savings asset's deposits, added to the copy, and the
 // asset's movement [2] that follows it.
 ElementFlux& MouvementDepenseAjoute(RDataProjection& e, const std::string& partie,
-                                   const std::string& libelle, float montant,
-                                   const ParAnnee<float>& taux, const ParAnnee<float>& montants,
-                                   const ParCategorie<float>& repartition,
+                                   const std::string& libelle, double montant,
+                                   const ParAnnee<double>& taux, const ParAnnee<double>& montants,
+                                   const ParCategorie<double>& repartition,
                                    uint8_t categorieMouvement, const char* defaut) {
   const std::string cle = NouvelleLigneConstruction("DEPENSES", items::depenses::Marque, partie, "52001");
   EcritTexteItemHF("DEPENSES", items::depenses::Libelle, libelle);
@@ -572,10 +572,10 @@ void MouvementsLiquidite(RDataProjection& e, const DispositionConstruction& d,
     break;
   }
   ChargeLigneConstruction("LIQUIDIT", ligne);
-  const float montant51 = ReelItemHF("LIQUIDIT", items::liquidit::VersementAnnuel),
+  const double montant51 = ReelItemHF("LIQUIDIT", items::liquidit::VersementAnnuel),
               montant52 = ReelItemHF("LIQUIDIT", items::liquidit::RetraitAnnuel);
-  ParAnnee<float> t53, t54, t55, t56;
-  ParCategorie<float> r57;
+  ParAnnee<double> t53, t54, t55, t56;
+  ParCategorie<double> r57;
   CopieAnneesConstruction(t53, "LIQUIDIT", 53);
   CopieAnneesConstruction(t54, "LIQUIDIT", 54);
   CopieAnneesConstruction(t55, "LIQUIDIT", 55);
@@ -607,7 +607,7 @@ void ContratAssuranceVie(RDataProjection& e, const DispositionConstruction& d,
   ChargeLigneConstruction("PRIMEUNI", ligne);
   const std::string genre = TexteItemHF("PRIMEUNI", items::primeuni::Genre);
   const bool vieEntiere = genre == "07003";
-  const float premierRetrait = ReelItemHF("PRIMEUNI", items::primeuni::Retraits, 0);
+  const double premierRetrait = ReelItemHF("PRIMEUNI", items::primeuni::Retraits, 0);
   if (genre == "07004") {
     // A contract of this kind is only its movements.
     e.Bien.TypeActif = 0;
@@ -620,10 +620,10 @@ void ContratAssuranceVie(RDataProjection& e, const DispositionConstruction& d,
     if (TexteItemHF("PRIMEUNI", items::primeuni::Rubrique) == "07002") e.Bien.Nature = 2;
     const std::string exoneration =
         TexteItemHF("PRIMEUNI", items::primeuni::ExonerationPrelevements);
-    const float taux15 = ReelItemHF("PRIMEUNI", items::primeuni::Rendement);
-    const float r = exoneration == "O"
+    const double taux15 = ReelItemHF("PRIMEUNI", items::primeuni::Rendement);
+    const double r = exoneration == "O"
                         ? taux15 * 100
-                        : static_cast<float>(MontantNetPrelevementsSociaux(0, exoneration, taux15) * 100);
+                        : static_cast<double>(MontantNetPrelevementsSociaux(0, exoneration, taux15) * 100);
     e.Bien.Taux[1] = r;
     bool autre = false;
     for (int i = 2; i <= kAnneesProjection; ++i) autre = autre || ArrondiEntier(e.Bien.Taux[i] * 100) != 0;
@@ -645,11 +645,11 @@ void ContratAssuranceVie(RDataProjection& e, const DispositionConstruction& d,
     break;
   }
   ChargeLigneConstruction("PRIMEUNI", ligne);
-  const float montant72 = ReelItemHF("PRIMEUNI", items::primeuni::RetraitAnnuel),
+  const double montant72 = ReelItemHF("PRIMEUNI", items::primeuni::RetraitAnnuel),
               montant73 = ReelItemHF("PRIMEUNI", items::primeuni::VersementAnnuel);
-  const float montant6 = ReelItemHF("PRIMEUNI", items::primeuni::Montant2);
-  ParAnnee<float> t74, t75, t76, t77;
-  ParCategorie<float> r78;
+  const double montant6 = ReelItemHF("PRIMEUNI", items::primeuni::Montant2);
+  ParAnnee<double> t74, t75, t76, t77;
+  ParCategorie<double> r78;
   CopieAnneesConstruction(t74, "PRIMEUNI", 74);
   CopieAnneesConstruction(t75, "PRIMEUNI", 75);
   CopieAnneesConstruction(t76, "PRIMEUNI", 76);
@@ -693,7 +693,7 @@ void FluxParticipation(Construction& c, RDataProjection& e, const DispositionCon
                   influence, "Revenus professionnels");
     TauxFluxParDefaut(F, "REVENUS", rubrique, c.tauxFlux);
     if (rubrique == "40014" || rubrique == "40015" || rubrique == "40016") {
-      const float m15 = ReelItemHF("REVENUS", items::revenus::MontantRetenu);
+      const double m15 = ReelItemHF("REVENUS", items::revenus::MontantRetenu);
       F.Montant = m15;
       if (ArrondiPositif(m15)) F.Rapport = ReelItemHF("REVENUS", items::revenus::Montant) / m15;
     }
@@ -716,7 +716,7 @@ void ConstruitFichier(Construction& c, const DispositionConstruction& d) {
     auto e = std::make_unique<RDataProjection>();
     ModeleCommun(c, *e, d);
     if (d.typeActif == kActifParticip) {
-      const float fraction = ReelItemHF(f, items::particip::Coefficient);
+      const double fraction = ReelItemHF(f, items::particip::Coefficient);
       PartsSelonProprietaire(e->Bien, ProprietaireConstruction(f), fraction);
       if (d.societe) e->Bien.Nature = 1;
     }
@@ -790,10 +790,10 @@ void ConstruitRetraitesPersonnelles(Construction& c) {
       continue;
     const std::string cleContrat = CleLigneConstruction("RETRPERS");
     const std::string libelleContrat = LibelleLigneConstruction("RETRPERS", "Retraite personnelle");
-    const float rachat = ReelItemHF("RETRPERS", items::retrpers::ValeurRachat);
-    const float rente = ReelItemHF("RETRPERS", items::retrpers::Rente);
+    const double rachat = ReelItemHF("RETRPERS", items::retrpers::ValeurRachat);
+    const double rente = ReelItemHF("RETRPERS", items::retrpers::Rente);
     const std::string partie = TexteItemHF("RETRPERS", items::retrpers::CodeClient);
-    ParAnnee<float> t46, t47;
+    ParAnnee<double> t46, t47;
     CopieAnneesConstruction(t46, "RETRPERS", 46);
     CopieAnneesConstruction(t47, "RETRPERS", 47);
     if (ArrondiPositif(rachat)) {
@@ -902,12 +902,12 @@ void ConstruitEmprunts(Construction& c) {
                        : periodicite == '3' ? n
                                             : -1;
     if (annees >= 0) AjouteAnnees(e->DateDebut, annees, e->DateFin);
-    ParCategorie<float> repartition;
+    ParCategorie<double> repartition;
     CopieCategoriesConstruction(repartition, "EMPRUNTS", 44);
     UsageParDefaut(repartition);
     double capital = 0, sortie = 0;
     DonneEmpruntAnnee(*e, c.dateJour, capital, sortie);
-    b.Valeur = static_cast<float>(capital);
+    b.Valeur = static_cast<double>(capital);
     if (remboursement) {
       ElementFlux& F = e->Flux[1];
       F.Cle = b.Cle;
@@ -916,7 +916,7 @@ void ConstruitEmprunts(Construction& c) {
       F.Nature = kNatureEmprunt;
       F.Influence = 1;
       F.Present = 1;
-      F.Montant = static_cast<float>(sortie);
+      F.Montant = static_cast<double>(sortie);
       F.Repartition = repartition;
       const std::string lr = LibelleRubriqueConstruction(rubrique, "");
       F.LibelleRubrique = lr.empty() ? "Remboursement d'emprunt" : "Remboursement d'" + lr;
@@ -945,7 +945,7 @@ void FluxResiduels(Construction& c) {
     const bool impots = std::strcmp(r.fichier, "IMPOTS") == 0;
     for (const auto& ligne : LignesConstruction(r.fichier, c.prefixe)) {
       ChargeLigneConstruction(r.fichier, ligne);
-      const float montant = ReelItemHF(r.fichier, items::poste::Montant);
+      const double montant = ReelItemHF(r.fichier, items::poste::Montant);
       if (impots ? montant < 0 : montant == 0) continue;
       const std::string cle = CleLigneConstruction(r.fichier);
       if (TrouveElementProjection(p, cle)) continue;
@@ -974,7 +974,7 @@ void FluxResiduels(Construction& c) {
           F.Influence = proprietaire == '2' ? 5 : 3;
         }
         if (rubrique == "40014" || rubrique == "40015" || rubrique == "40016") {
-          const float m15 = ReelItemHF("REVENUS", items::revenus::MontantRetenu);
+          const double m15 = ReelItemHF("REVENUS", items::revenus::MontantRetenu);
           F.Montant = m15;
           if (ArrondiPositif(m15)) F.Rapport = montant / m15;
         } else if (rubrique == "40001" && ArrondiPositif(montant)) {
@@ -987,9 +987,9 @@ void FluxResiduels(Construction& c) {
       if (r.repartition > 0) CopieCategoriesConstruction(F.Repartition, r.fichier, r.repartition);
       if (r.nature == kNatureDepense) UsageParDefaut(F.Repartition);
       F.LibelleRubrique = LibelleRubriqueConstruction(rubrique, r.defaut);
-      std::array<float, 12> valeurs20{};
+      std::array<double, 12> valeurs20{};
       for (int k = 0; k < 12; ++k)
-        valeurs20[k] = impots ? static_cast<float>(MontantCompte(
+        valeurs20[k] = impots ? static_cast<double>(MontantCompte(
                                    ReelItemHF("IMPOTS", items::impots::Montants, k)))
                              : 0;
       RDataProjection* enregistre = Enregistre(c, std::move(e));

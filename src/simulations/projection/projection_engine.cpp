@@ -21,8 +21,8 @@ constexpr int kEmpruntsBienLie = 113;
 long double Arrondi(long double x) { return std::nearbyintl(x); }  // half to even
 // An amount given for a year counts in whole euros, to the nearest one, as
 // every printed amount: 57 093,99 is 57 094.
-float EuroDonne(float x) { return static_cast<float>(std::round(static_cast<double>(x))); }
-bool Donne(float x) { return Arrondi(x) != 0; }
+double EuroDonne(double x) { return static_cast<double>(std::round(static_cast<double>(x))); }
+bool Donne(double x) { return Arrondi(x) != 0; }
 int Annee(const std::string& date) { return ConvertitEnEntier(CopyFrom(date, 1, 4)); }
 int DateNombre(const std::string& date) { return ConvertitEnEntier(date); }
 bool Vide(const std::string& texte) { return SupprimeEspaces(texte).empty(); }
@@ -61,15 +61,15 @@ const std::string& DateRetraiteInfluence(const XProjection& p, int influence) {
 
 // Running state of one flow or movement through the years.
 struct Cours {
-  float W = 0;  // running amount
-  float B = 0;  // base amount
+  double W = 0;  // running amount
+  double B = 0;  // base amount
   long double r = 0;
   bool premiere = true;  // first appearance pending
 };
 
 // The retirement effect on year i of a flow whose amount before it is y.
 void AppliqueInfluence(const XProjection& p, ElementFlux& f, int i, const std::string& date,
-                       float y, Cours& c) {
+                       double y, Cours& c) {
   const int code = f.Influence;
   if (code < 2 || code > 5) return;
   const std::string& retraite = DateRetraiteInfluence(p, code);
@@ -89,18 +89,18 @@ void AppliqueInfluence(const XProjection& p, ElementFlux& f, int i, const std::s
     long double montant = c.B;
     if (!Donne(f.Montants[i]))
       for (int k = 1; k < i; ++k) montant *= 1 + static_cast<long double>(f.Taux[k]) / 100;
-    const float v = ProrataRetraite(date, retraite, true, static_cast<float>(montant));
+    const double v = ProrataRetraite(date, retraite, true, static_cast<double>(montant));
     f.Resultats[i] = {v, v};
-    c.W = static_cast<float>(montant);
+    c.W = static_cast<double>(montant);
     c.premiere = false;
   } else if (!disparait && c.premiere) {
-    const float v = ProrataRetraite(date, retraite, true, c.B);
+    const double v = ProrataRetraite(date, retraite, true, c.B);
     f.Resultats[i] = {v, v};
     c.W =
-        static_cast<float>((Arrondi(static_cast<long double>(f.Taux[i]) * 100) / 10000 + 1) * c.B);
+        static_cast<double>((Arrondi(static_cast<long double>(f.Taux[i]) * 100) / 10000 + 1) * c.B);
     c.premiere = false;
   } else if (disparait) {
-    const float v = ProrataRetraite(date, retraite, false, y);
+    const double v = ProrataRetraite(date, retraite, false, y);
     f.Resultats[i] = {v, v};
   }
 }
@@ -112,11 +112,11 @@ void EvolutionEmprunt(XProjection& p, RDataProjection& e) {
     double capital = 0, sortie = 0;
     DonneEmpruntAnnee(e, date, capital, sortie);
     e.Bien.Dates[i] = date;
-    e.Bien.Resultats[i] = {static_cast<float>(capital), static_cast<float>(capital)};
+    e.Bien.Resultats[i] = {static_cast<double>(capital), static_cast<double>(capital)};
     remboursement.Dates[i] = date;
     // Kept to the cent: the year's repayments of all the loans are rounded
     // once, where their sum prints, as the other projections print them.
-    const float s = static_cast<float>(sortie);
+    const double s = static_cast<double>(sortie);
     remboursement.Resultats[i] = {s, s};
   }
   e.Bien.Taux = {};
@@ -175,9 +175,9 @@ void EvolutionBien(XProjection& p, RDataProjection& e, bool transmissions) {
   const bool transmis = transmissions && ATransmissions(bien.Cle);
   const int fin = Vide(e.DateFin) ? 0 : DateNombre(SupprimeEspaces(e.DateFin));
 
-  float W = bien.Valeur;
-  float P = bien.Versements;
-  float q = Donne(bien.Valeur) ? static_cast<float>(static_cast<long double>(P) / bien.Valeur) : 0;
+  double W = bien.Valeur;
+  double P = bien.Versements;
+  double q = Donne(bien.Valeur) ? static_cast<double>(static_cast<long double>(P) / bien.Valeur) : 0;
   long double r = 0;
   Cours cours[3];
   for (int m = 1; m <= 2; ++m) {
@@ -193,11 +193,11 @@ void EvolutionBien(XProjection& p, RDataProjection& e, bool transmissions) {
         Cours& c = cours[m];
         if (M.ZeroImpose[i] == 1) c.W = 0;
         M.Dates[i] = date;
-        float y = 0;
+        double y = 0;
         if (!fenetre.Contient(i)) {
           M.Resultats[i] = {0, 0};
         } else {
-          y = static_cast<float>((1 + c.r) * c.W);
+          y = static_cast<double>((1 + c.r) * c.W);
           if (Donne(M.Montants[i])) {
             y = EuroDonne(M.Montants[i]);
             c.B = y;
@@ -215,9 +215,9 @@ void EvolutionBien(XProjection& p, RDataProjection& e, bool transmissions) {
     if (!fenetre.Contient(i)) {
       bien.Resultats[i] = {0, 0};
     } else {
-      float Y = static_cast<float>((1 + r) * W);
+      double Y = static_cast<double>((1 + r) * W);
       if (Donne(bien.ValeurImposee[i])) Y = EuroDonne(bien.ValeurImposee[i]);
-      if (contrat) q = Y > 0 ? static_cast<float>(static_cast<long double>(P) / Y) : 0;
+      if (contrat) q = Y > 0 ? static_cast<double>(static_cast<long double>(P) / Y) : 0;
       if (Donne(bien.Retraits[i]) || Donne(bien.Apports[i])) {
         long double Z =
             static_cast<long double>(EuroDonne(bien.Apports[i])) + Y - bien.Retraits[i];
@@ -225,13 +225,13 @@ void EvolutionBien(XProjection& p, RDataProjection& e, bool transmissions) {
           bien.Retraits[i] = Y;
           Z = 0;
         }
-        Y = static_cast<float>(Z);
+        Y = static_cast<double>(Z);
       }
       if (contrat) {
         const long double d = static_cast<long double>(bien.Apports[i]) - bien.Retraits[i];
-        bien.BaseVersements[i] = static_cast<float>(d > 0 ? P + d : P + d * q);
+        bien.BaseVersements[i] = static_cast<double>(d > 0 ? P + d : P + d * q);
         bien.RapportVersements[i] =
-            Y > 0 ? static_cast<float>(static_cast<long double>(bien.BaseVersements[i]) / Y) : 0;
+            Y > 0 ? static_cast<double>(static_cast<long double>(bien.BaseVersements[i]) / Y) : 0;
         P = bien.BaseVersements[i];
         q = bien.RapportVersements[i];
       }
@@ -240,8 +240,8 @@ void EvolutionBien(XProjection& p, RDataProjection& e, bool transmissions) {
       W = Y;
       r = static_cast<long double>(bien.Taux[i]) / 100;
       if (bien.Nature == 1) {
-        const float v =
-            static_cast<float>(bien.Resultats[i].Valeur1 + CapitalRembourseSociete(p, bien, i));
+        const double v =
+            static_cast<double>(bien.Resultats[i].Valeur1 + CapitalRembourseSociete(p, bien, i));
         bien.Resultats[i] = {v, v};
       }
       if (transmis) {
@@ -271,10 +271,10 @@ void EvolutionFlux(XProjection& p, RDataProjection& e) {
       const std::string date = DateAnneeProjection(p, i);
       if (F.ZeroImpose[i] == 1) c.W = 0;
       F.Dates[i] = date;
-      float y = 0;
+      double y = 0;
       // A pension runs past the element's end.
       if (!(i < fenetre.U || (i > fenetre.V && F.Categorie != kCategoriePension))) {
-        y = static_cast<float>((1 + c.r) * c.W);
+        y = static_cast<double>((1 + c.r) * c.W);
         if (Donne(F.Montants[i])) {
           y = EuroDonne(F.Montants[i]);
           c.B = y;
@@ -298,15 +298,15 @@ void RembourseDette(RDataProjection& e) {
     const long double du = std::max<long double>(e.Bien.Resultats[i].Valeur1 - rembourse, 0);
     const long double paye = std::min<long double>(remboursement.Resultats[i].Valeur1, du);
     rembourse += paye;
-    const float p = static_cast<float>(paye), reste = static_cast<float>(du - paye);
+    const double p = static_cast<double>(paye), reste = static_cast<double>(du - paye);
     remboursement.Resultats[i] = {p, p};
     e.Bien.Resultats[i] = {reste, reste};
   }
 }
 
-float& Serie(RresultatPatrimonial& r, int serie, int annee) { return r.Series[serie][annee]; }
+double& Serie(RresultatPatrimonial& r, int serie, int annee) { return r.Series[serie][annee]; }
 
-void Ajoute(float& cumul, long double x) { cumul = static_cast<float>(cumul + x); }
+void Ajoute(double& cumul, long double x) { cumul = static_cast<double>(cumul + x); }
 
 void AjouteFluxDivers(RDataProjection* e, int i, long double montant) {
   if (!e) return;
@@ -432,7 +432,7 @@ void AgregeElement(XProjection& projection, const RDataProjection& element,
       if (bien.Classe < 8) Ajoute(Serie(resultat, kSerieTotalActif, i), v);
       if (bien.Classe == 8 || bien.Classe == 9) Ajoute(Serie(resultat, kSerieTotalPassif, i), v);
       Serie(resultat, kSerieSoldeNet, i) =
-          static_cast<float>(static_cast<long double>(Serie(resultat, kSerieTotalActif, i)) -
+          static_cast<double>(static_cast<long double>(Serie(resultat, kSerieTotalActif, i)) -
                              Serie(resultat, kSerieTotalPassif, i));
     }
     for (int partie = 1; partie <= 6; ++partie) {
@@ -462,7 +462,7 @@ void AgregeElement(XProjection& projection, const RDataProjection& element,
       Ajoute(Serie(resultat, kSerieBudgetRevenus, i), c);
       AjouteFluxDivers(projection.ElementRetraits, i, c);
     }
-    Serie(resultat, kSerieBudgetDisponible, i) = static_cast<float>(
+    Serie(resultat, kSerieBudgetDisponible, i) = static_cast<double>(
         static_cast<long double>(Serie(resultat, kSerieBudgetRevenus, i)) -
         Serie(resultat, kSerieBudgetDepenses, i) - Serie(resultat, kSerieBudgetEmprunts, i) -
         Serie(resultat, kSerieBudgetImpots, i));

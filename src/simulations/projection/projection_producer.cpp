@@ -90,7 +90,7 @@ std::string AgesProjection(const XProjection& p, const std::string& date) {
   return t;
 }
 
-float SerieProjection(const RresultatPatrimonial& r, int serie, int annee) {
+double SerieProjection(const RresultatPatrimonial& r, int serie, int annee) {
   return r.Series[serie][annee];
 }
 

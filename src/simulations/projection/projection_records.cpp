@@ -40,7 +40,7 @@ std::array<std::string, 5> LibellesInfluenceRetraite(const std::string& motConjo
 
 void InitialiseProjectionStockee(XProjectionStockee& p) {
   p.Titre.Set("Simulation de Projection ");
-  p.TauxInflation.Set(0.02f);
+  p.TauxInflation.Set(0.02);
   p.Duree.Set(20);
   p.CalculIR = 1;
   p.CalculIFI = 1;
@@ -53,7 +53,7 @@ void CalculeCoefInflation(XProjection& projection) {
   const long double taux = projection.Stockee.TauxInflation.Get();
   projection.CoefInflation[1] = 1;
   for (int i = 2; i <= duree && i <= kAnneesProjection; ++i)
-    projection.CoefInflation[i] = static_cast<float>(projection.CoefInflation[i - 1] * (1 + taux));
+    projection.CoefInflation[i] = static_cast<double>(projection.CoefInflation[i - 1] * (1 + taux));
 }
 
 }  // namespace velmora

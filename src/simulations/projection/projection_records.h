@@ -117,32 +117,32 @@ void InitialiseProjectionStockee(XProjectionStockee& p);
 // the value the household keeps after donations and receptions; for a flow,
 // the amount twice.
 struct ResultatAnnee {
-  float Valeur1 = 0;
-  float Valeur2 = 0;
+  double Valeur1 = 0;
+  double Valeur2 = 0;
 };
 
 struct ElementPatrimoine {
   std::string Cle;       // CODCLEF: dossier 9, rubric 5, number 3
-  float PartClient = 0;  // per cent
-  float PartConjoint = 0;
+  double PartClient = 0;  // per cent
+  double PartConjoint = 0;
   uint8_t Classe = 0;  // 0 to 9
   uint8_t Nature = 0;  // 1 holding in a property company, 2 contract "07002"
   uint8_t Actif = 0;
   uint8_t TypeActif = 0;  // 1 to 11; 0: no asset
   std::string LibelleRubrique;
   std::string Libelle;
-  float Valeur = 0;
-  float Versements = 0;    // premiums paid into a contract
-  ParAnnee<float> Taux{};  // per cent
-  ParAnnee<float> ValeurImposee{};
-  ParAnnee<float> Retraits{};
-  ParAnnee<float> Apports{};
-  ParAnnee<float> RapportVersements{};
-  ParAnnee<float> BaseVersements{};
-  ParCategorie<float> Risque{};  // per cent of the value, by category
-  ParCategorie<float> Liquidite{};
-  ParCategorie<float> ClasseActif{};
-  ParCategorie<float> Placement{};
+  double Valeur = 0;
+  double Versements = 0;    // premiums paid into a contract
+  ParAnnee<double> Taux{};  // per cent
+  ParAnnee<double> ValeurImposee{};
+  ParAnnee<double> Retraits{};
+  ParAnnee<double> Apports{};
+  ParAnnee<double> RapportVersements{};
+  ParAnnee<double> BaseVersements{};
+  ParCategorie<double> Risque{};  // per cent of the value, by category
+  ParCategorie<double> Liquidite{};
+  ParCategorie<double> ClasseActif{};
+  ParCategorie<double> Placement{};
   ParAnnee<std::string> Dates;
   ParAnnee<ResultatAnnee> Resultats{};
 };
@@ -157,15 +157,15 @@ struct ElementFlux {
   uint8_t Nature = 0;              // 10 to 14; 0: empty slot
   std::string LibelleRubrique;
   std::string Libelle;
-  float Montant = 0;
-  float Rapport = 0;
+  double Montant = 0;
+  double Rapport = 0;
   ParAnnee<std::string> Dates;
-  ParAnnee<float> Taux{};
-  ParCategorie<float> Repartition{};
-  ParAnnee<float> Montants{};      // given amounts
+  ParAnnee<double> Taux{};
+  ParCategorie<double> Repartition{};
+  ParAnnee<double> Montants{};      // given amounts
   ParAnnee<int32_t> ZeroImpose{};  // 1: the year's amount is imposed to be 0
   ParAnnee<ResultatAnnee> Resultats{};
-  Tableau1<ParAnnee<float>, 13> Tables{};
+  Tableau1<ParAnnee<double>, 13> Tables{};
 };
 
 struct RDataProjection {
@@ -276,12 +276,12 @@ struct XProjection {
   std::unordered_map<std::string, size_t> PositionCles;
   std::vector<std::unique_ptr<TPointer>> Pointeurs;
 
-  ParAnnee<float> CoefInflation{};
+  ParAnnee<double> CoefInflation{};
 
   // Income-tax losses carried forward: T[1] the latest, T[10] the oldest,
   // then a snapshot of the table for each projected year.
-  ParAnnee<float> DeficitsReportables{};
-  ParAnnee<ParAnnee<float>> DeficitsParAnnee{};
+  ParAnnee<double> DeficitsReportables{};
+  ParAnnee<ParAnnee<double>> DeficitsParAnnee{};
 
   // Never more years than the tables hold, whatever the record says (a
   // print refuses such a record first).

@@ -48,11 +48,11 @@ const std::array<const char*, 5> LibellesHorizons = {"Non défini", "Placement �
                                                      "Placement à moyen terme",
                                                      "Placement à long terme", "Personnalisé"};
 
-float ReelEnregistrement(const uint8_t* b, int offset) {
+double ReelEnregistrement(const uint8_t* b, int offset) {
   float f;
   std::memcpy(&f, b + offset, 4);
   // The dossier's amounts as every study counts them (left out, and said).
-  return static_cast<float>(MontantCompte(f));
+  return MontantCompte(f);
 }
 
 void EcritReelEnregistrement(uint8_t* b, int offset, long double valeur) {
@@ -171,11 +171,11 @@ void CalculeRevenuFoncierNet(const std::string& cleBien, int annee) {
     }
   }
   if (propriete == "3") net /= 2;
-  EcritReelItemHF("REVENUS", kRevenusMontant, static_cast<float>(net));
+  EcritReelItemHF("REVENUS", kRevenusMontant, static_cast<double>(net));
 }
 
-float ProrataRetraite(const std::string& dateAnnee, const std::string& dateRetraite, bool apparait,
-                      float montant) {
+double ProrataRetraite(const std::string& dateAnnee, const std::string& dateRetraite, bool apparait,
+                      double montant) {
   std::string debutTexte;
   AjouteMois(dateAnnee, -12, debutTexte);
   const int debut = ConvertitEnEntier(debutTexte);
@@ -184,7 +184,7 @@ float ProrataRetraite(const std::string& dateAnnee, const std::string& dateRetra
   if (debut <= retraite && retraite <= fin) {
     const long double m = CalculeNbMois(dateRetraite, dateAnnee, 0);
     const long double part = m * montant / 12;
-    return static_cast<float>(apparait ? part : montant - part);
+    return static_cast<double>(apparait ? part : montant - part);
   }
   if (apparait ? debut > retraite : fin < retraite) return montant;
   return 0;
@@ -206,8 +206,8 @@ uint8_t* TrouveEnregistrementBien(const std::string& cleBien) {
   return nullptr;
 }
 
-float ValeurApresTransmissionsAnnee(const std::string& cleBien, const std::string& dateAnnee,
-                                    const uint8_t* enregistrement, float valeur) {
+double ValeurApresTransmissionsAnnee(const std::string& cleBien, const std::string& dateAnnee,
+                                    const uint8_t* enregistrement, double valeur) {
   const GardeDateSimulation garde;
   DateSimulation = dateAnnee;
   const char* fichier = FichierDuBien(cleBien);
@@ -219,10 +219,10 @@ float ValeurApresTransmissionsAnnee(const std::string& cleBien, const std::strin
     for (const std::string& k : ClesLiees("BIENRECU", "CODRECU", cleBien))
       CalculeBienRecu("P", k, fichier, actif.data());
   }
-  return static_cast<float>(CalculeValeurBienApresTransmissions(cleBien, "3", valeur));
+  return static_cast<double>(CalculeValeurBienApresTransmissions(cleBien, "3", valeur));
 }
 
-float EstimePensionsRetraite(const std::string& cleClient) {
+double EstimePensionsRetraite(const std::string& cleClient) {
   const std::string personne = CopyFrom(cleClient, 1, 9);
   long double a[5] = {0, 0, 0, 0, 0};
   HLitRechercheOuSuivant("RETRAITE", "CODCLEF", personne + "20000000");
@@ -237,7 +237,7 @@ float EstimePensionsRetraite(const std::string& cleClient) {
     for (int k = 1; k <= 3; ++k)
       if (a[k] == 0) a[k] = b[static_cast<size_t>(k)].pension;
   }
-  return static_cast<float>(a[1] + a[2] + a[3] + a[4]);
+  return static_cast<double>(a[1] + a[2] + a[3] + a[4]);
 }
 
 }  // namespace velmora

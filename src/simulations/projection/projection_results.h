@@ -16,22 +16,22 @@ namespace velmora {
 // One category row of a year's IFI base.
 struct RISF {
   std::string Libelle;
-  float Valeur = 0;
-  float Passif = 0;
-  float Exonere = 0;
-  float Taxable = 0;
+  double Valeur = 0;
+  double Passif = 0;
+  double Exonere = 0;
+  double Taxable = 0;
 };
 
 // One succession scenario of one year: up to 20 heirs.
 struct RSuccession {
   int32_t NbHeritiers = 0;
   int32_t NbLignes = 0;
-  float TotalDroits = 0;
-  float TotalDroitsOption = 0;
-  Tableau1<float, 20> Droits{};
+  double TotalDroits = 0;
+  double TotalDroitsOption = 0;
+  Tableau1<double, 20> Droits{};
   Tableau1<std::string, 20> Prenoms;
   Tableau1<std::string, 20> Noms;  // " (DCD)" after a deceased heir
-  Tableau1<float, 20> DroitsOption{};
+  Tableau1<double, 20> DroitsOption{};
 };
 
 // Series numbers of the result record.
@@ -57,8 +57,8 @@ inline constexpr int kLignesISFParAnnee = 13;
 
 struct RresultatPatrimonial {
   int16_t Entete = 0;
-  float Reserve = 0;
-  std::array<ParAnnee<float>, kSeriesResultat> Series{};
+  double Reserve = 0;
+  std::array<ParAnnee<double>, kSeriesResultat> Series{};
   Tableau1<RISF, kLignesISFParAnnee * kAnneesProjection> LignesISF;
   Tableau1<RSuccession, 2 * kAnneesProjection> Successions;
 
@@ -84,7 +84,7 @@ extern const std::array<const char*, 6> LibellesLiquidites;
 extern const std::array<const char*, 5> LibellesHorizons;
 
 // A single of a record at a byte offset; written from an extended value.
-float ReelEnregistrement(const uint8_t* b, int offset);
+double ReelEnregistrement(const uint8_t* b, int offset);
 void EcritReelEnregistrement(uint8_t* b, int offset, long double valeur);
 
 // Net land income of the rental property cleBien (17) for the calendar year
@@ -94,8 +94,8 @@ void CalculeRevenuFoncierNet(const std::string& cleBien, int annee);
 
 // The part of montant that falls, in the twelve months ending at dateAnnee,
 // after (apparait) or before the retirement date.
-float ProrataRetraite(const std::string& dateAnnee, const std::string& dateRetraite, bool apparait,
-                      float montant);
+double ProrataRetraite(const std::string& dateAnnee, const std::string& dateRetraite, bool apparait,
+                      double montant);
 
 // The file of an asset key by the rubric family of its characters 10-11;
 // null for a family that is no asset's.
@@ -108,11 +108,11 @@ uint8_t* TrouveEnregistrementBien(const std::string& cleBien);
 // The household's value of the asset at dateAnnee after the donations made
 // from it and the shares received in it, the donation rows recomputed at
 // that date from the asset's record.
-float ValeurApresTransmissionsAnnee(const std::string& cleBien, const std::string& dateAnnee,
-                                    const uint8_t* enregistrement, float valeur);
+double ValeurApresTransmissionsAnnee(const std::string& cleBien, const std::string& dateAnnee,
+                                    const uint8_t* enregistrement, double valeur);
 
 // The yearly retirement pension of one person (9): the stored pension rows,
 // and the estimates by profession for each of the three schemes without one.
-float EstimePensionsRetraite(const std::string& cleClient);
+double EstimePensionsRetraite(const std::string& cleClient);
 
 }  // namespace velmora

@@ -21,7 +21,7 @@ extern bool OptionRegimeSuccession;
 // " (DCD)" after a deceased heir, and the duties of the setting in use.
 struct HeritierProjection {
   std::string prenom, nom;
-  float droits = 0;
+  double droits = 0;
 };
 // The person's heirs in the engine's order, at most `maximum`; those of type
 // "4" left out under either setting.

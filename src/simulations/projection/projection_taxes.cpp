@@ -47,10 +47,10 @@ constexpr int kImpotsPassItemMarqueur = 26;
 // The stored tables X1 to X8 and the element's tables they are exchanged with.
 constexpr int kTableDeStockee[8] = {1, 2, 6, 10, 7, 5, 12, 13};
 
-float TableStockee(const XProjection& p, int x, int annee) {
+double TableStockee(const XProjection& p, int x, int annee) {
   return p.Stockee.TablesIR[x - 1][annee - 1].Get();
 }
-void EcritTableStockee(XProjection& p, int x, int annee, float v) {
+void EcritTableStockee(XProjection& p, int x, int annee, double v) {
   p.Stockee.TablesIR[x - 1][annee - 1].Set(v);
 }
 
@@ -207,7 +207,7 @@ void CalculeImpotAnnee(XProjection& p, ElementFlux& F, const std::string& foyer,
   for (int x = 1; x <= 8; ++x) F.Tables[kTableDeStockee[x - 1]][annee] = TableStockee(p, x, annee);
   RCalculImpot& c = CalculImpot;
   F.Tables[1][annee] = c.NombreParts;
-  F.Tables[2][annee] = static_cast<float>(c.RevenuImposable);
+  F.Tables[2][annee] = static_cast<double>(c.RevenuImposable);
   // A flat-rate tax given for the year stands; where none is, the one the
   // return and the dividends put in the work record does, not 0. The other
   // amounts stay the stored ones: the flat levy withheld when dividends are
@@ -220,12 +220,12 @@ void CalculeImpotAnnee(XProjection& p, ElementFlux& F, const std::string& foyer,
   CalculeImpotBrutIR(foyer, campagne);
   CalculeImpotNetIR(foyer, campagne);
   const double prelevements = c.PartCSG + c.PartCRDS + c.PartPrelevementSolidarite;
-  F.Montants[annee] = static_cast<float>(ArrondiEntier(c.ImpotNet + prelevements));
-  F.Tables[11][annee] = static_cast<float>(c.ImpotNet);
-  F.Tables[12][annee] = static_cast<float>(prelevements);
+  F.Montants[annee] = static_cast<double>(ArrondiEntier(c.ImpotNet + prelevements));
+  F.Tables[11][annee] = static_cast<double>(c.ImpotNet);
+  F.Tables[12][annee] = static_cast<double>(prelevements);
   F.Tables[13][annee] = c.TauxMarginal * 100;
-  F.Tables[3][annee] = static_cast<float>(c.DroitsSimples);
-  F.Tables[4][annee] = static_cast<float>(c.ImpotQuotient);
+  F.Tables[3][annee] = static_cast<double>(c.DroitsSimples);
+  F.Tables[4][annee] = static_cast<double>(c.ImpotQuotient);
   if (ArrondiEntier(F.Montants[annee]) == 0) F.ZeroImpose[annee] = 1;
   for (int x = 1; x <= 8; ++x) EcritTableStockee(p, x, annee, F.Tables[kTableDeStockee[x - 1]][annee]);
 }
@@ -253,7 +253,7 @@ class SelectionsIFIProjetees {
         const int i = IndiceSelectionIFI(origine_[c], code);
         if (i == 0) continue;
         AffecteValeurSelectionIFI(SelectionsIFI[c], code,
-                                  static_cast<float>(ValeurSelectionIFI(origine_[c], i) * facteur));
+                                  static_cast<double>(ValeurSelectionIFI(origine_[c], i) * facteur));
       }
     }
   }
@@ -372,13 +372,13 @@ bool CalculeIFIProjection(XProjection& projection, RresultatPatrimonial& resulta
       total.Exonere += l.Exonere;
       total.Taxable += l.Taxable;
     }
-    const float ifi = static_cast<float>(CalculeIFIClient(
+    const double ifi = static_cast<double>(CalculeIFIClient(
         foyer, std::to_string(Y), CelluleAssietteIFI(kLigneIFITotal, kColonneIFINet), revenus, impot));
     resultat.Series[kSerieIFIAnnuel][s] = ifi;
     // Half a euro counts for one (CGI 1724), as the IFI column prints it: the
     // budget's taxes add the same figure.
     if (projection.ElementIFI)
-      projection.ElementIFI->Flux[1].Montants[s] = static_cast<float>(std::round(ifi));
+      projection.ElementIFI->Flux[1].Montants[s] = static_cast<double>(std::round(ifi));
     LibereZonesAssietteIFI();
   }
   if (projection.ElementIFI) CalculeEvolutionElement(projection, *projection.ElementIFI, true);

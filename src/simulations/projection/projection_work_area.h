@@ -37,17 +37,17 @@ struct EntreeActifProjection {
   std::string DateFin;    // the end year
   std::string CleBien;    // CODCLEF of 17: person (9), rubric (5), number (3)
   std::string Libelle;
-  float TauxFixe = 0;
-  float ValeurActuelle = 0;
-  std::vector<float> TauxAnnuels;  // one per projected year, at most 49
+  double TauxFixe = 0;
+  double ValeurActuelle = 0;
+  std::vector<double> TauxAnnuels;  // one per projected year, at most 49
   // Shares in %, categories from index 1 (room for 10).
-  std::array<float, 11> PartsRisque{};
-  std::array<float, 11> PartsLiquidite{};
-  std::array<float, 11> PartsClasse{};
-  std::array<float, 11> PartsTerme{};
+  std::array<double, 11> PartsRisque{};
+  std::array<double, 11> PartsLiquidite{};
+  std::array<double, 11> PartsClasse{};
+  std::array<double, 11> PartsTerme{};
   // Amounts taken out of and put into the asset, years 1 to 50.
-  std::array<float, kAnneesZoneProjection + 1> RetraitsAnnuels{};
-  std::array<float, kAnneesZoneProjection + 1> ApportsAnnuels{};
+  std::array<double, kAnneesZoneProjection + 1> RetraitsAnnuels{};
+  std::array<double, kAnneesZoneProjection + 1> ApportsAnnuels{};
 
   bool EstIntitule() const { return !Intitule.empty(); }
   bool EstActif() const { return !CleBien.empty(); }
@@ -68,13 +68,13 @@ struct ActifsProjectionZone {
 struct ParametresProjectionZone {
   std::string CodeClient;               // 9
   std::string CleSimulationTemporaire;  // 18
-  float Inflation = 0;
+  double Inflation = 0;
   int16_t DureeProjection = 0;
   std::array<std::string, kAnneesZoneProjection> LibellesAnnees;  // year index 0 to 49
-  std::array<float, kAnneesZoneProjection + 1> IFIAnnees{};       // 1: now, y + 1: year index y
+  std::array<double, kAnneesZoneProjection + 1> IFIAnnees{};       // 1: now, y + 1: year index y
   // The IFI's yearly evolution, in %, of projected years 1 to 49: computed
   // here so that the dossier's own rates, the user's input, stay as entered.
-  std::array<float, kAnneesZoneProjection + 1> TauxEvolutionIFI{};
+  std::array<double, kAnneesZoneProjection + 1> TauxEvolutionIFI{};
   // Heirs 1 to 19.
   std::array<std::string, kHeritiersProjection + 1> PrenomsHeritiers;
   std::array<std::string, kHeritiersProjection + 1> NomsHeritiers;
@@ -85,15 +85,15 @@ struct ParametresProjectionZone {
   uint8_t RetraiteProjConjointConnue = 0;
   std::string DateRetraiteProjClient;
   std::string DateRetraiteProjConjoint;
-  float PensionProjClient = 0;
-  float PensionProjConjoint = 0;
-  std::array<float, kAnneesZoneProjection> IRAnnees{};  // year index 0 to 49
+  double PensionProjClient = 0;
+  double PensionProjConjoint = 0;
+  std::array<double, kAnneesZoneProjection> IRAnnees{};  // year index 0 to 49
 };
 
 struct SuccessionProjectionZone {
   int16_t NombreHeritiers = 0;
   // Heir 1 to 19, year index 0 to 49.
-  std::array<std::array<float, kAnneesZoneProjection>, kHeritiersProjection + 1> DroitsHeritier{};
+  std::array<std::array<double, kAnneesZoneProjection>, kHeritiersProjection + 1> DroitsHeritier{};
 };
 
 extern ActifsProjectionZone* ActifsProjection;

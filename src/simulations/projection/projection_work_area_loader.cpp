@@ -46,9 +46,9 @@ constexpr Source kPassifs[] = {{"EMPRUNTS", -1, {0, 0, 0, 0}}, {"DETTES", -1, {0
 
 struct Enregistrement {
   std::string cle, libelle, debut, fin;
-  float montant = 0, taux = 0;
-  float annuite = 0;  // a debt's yearly repayment
-  float prelevements = 0;  // an income-tax return's social levies
+  double montant = 0, taux = 0;
+  double annuite = 0;  // a debt's yearly repayment
+  double prelevements = 0;  // an income-tax return's social levies
   std::string bien;  // an income's asset (REVENUS item 13)
 };
 
@@ -72,8 +72,8 @@ std::vector<Enregistrement> Enregistrements(const std::string& fichier, const st
     if (fichier == "DETTES") e.annuite = ReelItemHF(fichier, kDetteRemboursementAnnuel);
     if (fichier == "REVENUS") e.bien = SupprimeBlancs(TexteItemHF(fichier, items::revenus::CleLiee), 3);
     if (fichier == "IMPOTS" && CopyFrom(e.cle, 10, 5) == "51001")
-      e.prelevements = static_cast<float>(MontantCompte(
-          ReelItemHF(fichier, items::impots::Montants, items::impots::kPrelevementsSociaux)));
+      e.prelevements =
+          MontantCompte(ReelItemHF(fichier, items::impots::Montants, items::impots::kPrelevementsSociaux));
     if (fichier == "EMPRUNTS") {
       // A loan ends its term's years after it starts.
       e.debut = TexteItemHF(fichier, items::emprunts::DateDebut);
@@ -97,7 +97,7 @@ struct Remplissage {
     a.Intitule = titre;
     a.Intitule2 = second;
   }
-  void Actif(const Enregistrement& e, float taux, const Profil& p, int annees = -1) {
+  void Actif(const Enregistrement& e, double taux, const Profil& p, int annees = -1) {
     if (entree + 1 > kEntreesActifsProjection) return;
     EntreeActifProjection& a = ActifsProjection->Entrees[++entree];
     a = EntreeActifProjection{};
@@ -127,7 +127,7 @@ Remplissage CommenceZone(const std::string& dossier) {
   const std::vector<LigneCycle> inflation = LignesCycleDossier(code, kLigneProjectionInflation);
   P.DureeProjection = static_cast<int16_t>(
       std::clamp(duree.empty() ? 0 : ConvertitEnEntier(duree.front().texte), 0, kTauxAnnuelsMaximum));
-  P.Inflation = inflation.empty() ? 0.0f : static_cast<float>(ConvertitEnReel(inflation.front().texte));
+  P.Inflation = inflation.empty() ? 0.0 : ConvertitEnReel(inflation.front().texte);
   Remplissage r;
   r.dateTravail = DonneDateDuJour(0);
   const int annee = ConvertitEnEntier(CopyFrom(r.dateTravail, 1, 4));
@@ -161,10 +161,10 @@ std::string TitreDetenteur(const std::string& foyer, char detenteur) {
 int ChargeBiens(const std::string& dossier) {
   Remplissage r = CommenceZone(dossier);
   const std::string foyer = CopyFrom(AjusteLongueur(dossier, 9), 1, 8);
-  const std::array<float, 9> taux = TauxParClasseProjection(dossier, kLigneProjectionTauxBiens);
+  const std::array<double, 9> taux = TauxParClasseProjection(dossier, kLigneProjectionTauxBiens);
   struct Ligne {
     Enregistrement e;
-    float taux;
+    double taux;
     Profil profil;
   };
   std::array<std::vector<Ligne>, 3> parDetenteur;  // common, person 1, person 2
@@ -193,7 +193,7 @@ int ChargeBiens(const std::string& dossier) {
 // The IFI of each projected year, as the asset projection simulates it on
 // the household's projected assets; none for a projection of one year,
 // which is not simulated.
-std::array<float, kAnneesZoneProjection + 1> IFIParAnnee(const std::string& dossier) {
+std::array<double, kAnneesZoneProjection + 1> IFIParAnnee(const std::string& dossier) {
   const int nombre = ChargeBiens(dossier);
   if (ParametresProjection->DureeProjection > 1) {
     const int assistant = AssistantImpressionOuvert;
@@ -206,7 +206,7 @@ std::array<float, kAnneesZoneProjection + 1> IFIParAnnee(const std::string& doss
     }
     AssistantImpressionOuvert = assistant;
   }
-  std::array<float, kAnneesZoneProjection + 1> ifi{};
+  std::array<double, kAnneesZoneProjection + 1> ifi{};
   std::copy(ParametresProjection->IFIAnnees.begin(), ParametresProjection->IFIAnnees.end(), ifi.begin());
   return ifi;
 }
@@ -235,15 +235,15 @@ void ChargeZoneProjectionBudget(const std::string& dossier) {
       continue;
     (personne == '1' ? P.RetraiteProjClientConnue : P.RetraiteProjConjointConnue) = 1;
     (personne == '1' ? P.PensionProjClient : P.PensionProjConjoint) =
-        static_cast<float>(retraite.PensionEstimee);
+        retraite.PensionEstimee;
     Enregistrement e;
     e.cle = AjusteLongueur(foyer + personne, 9) + "40002" + "000";
     e.libelle = "Pension de retraite (" + Prenom(foyer, personne) + ")";
     e.debut = retraite.Date;
-    e.montant = static_cast<float>(retraite.PensionEstimee);
+    e.montant = retraite.PensionEstimee;
     pensions.push_back(e);
   }
-  const std::array<float, 9> taux = TauxParClasseProjection(dossier, kLigneProjectionTauxFlux);
+  const std::array<double, 9> taux = TauxParClasseProjection(dossier, kLigneProjectionTauxFlux);
   const std::vector<Enregistrement> revenus = Enregistrements("REVENUS", foyer);
   if (!revenus.empty() || !pensions.empty()) {
     r.Intitule("Revenus", "");
@@ -273,7 +273,7 @@ void ChargeZoneProjectionBudget(const std::string& dossier) {
   if (!depenses.empty()) {
     r.Intitule("Dépenses", "");
     for (const Enregistrement& e : depenses)
-      r.Actif(e, CopyFrom(e.cle, 10, 2) == "50" ? taux[6] : 0.0f, {0, 0, 0, 2});
+      r.Actif(e, CopyFrom(e.cle, 10, 2) == "50" ? taux[6] : 0.0, {0, 0, 0, 2});
   }
   // What the loans and debts cost a year until they end. Year 0 is the year
   // to the work date: a loan's amount is what its schedule paid then, and
@@ -285,7 +285,7 @@ void ChargeZoneProjectionBudget(const std::string& dossier) {
     if ((rubrique != "54001" && rubrique != "54002") || e.fin.empty()) continue;
     const int annees = ConvertitEnEntier(e.fin) - annee;
     if (annees <= 0) continue;
-    e.montant = static_cast<float>(PayeEmpruntAnneeProjection(e.cle, annee));
+    e.montant = PayeEmpruntAnneeProjection(e.cle, annee);
     remboursements.push_back({e, annees});
   }
   for (Enregistrement e : Enregistrements("DETTES", foyer)) {
@@ -299,7 +299,7 @@ void ChargeZoneProjectionBudget(const std::string& dossier) {
   }
   if (!remboursements.empty()) {
     r.Intitule("Remboursements d'emprunts", "");
-    for (const auto& [e, annees] : remboursements) r.Actif(e, 0.0f, {0, 0, 0, 2}, annees);
+    for (const auto& [e, annees] : remboursements) r.Actif(e, 0.0, {0, 0, 0, 2}, annees);
   }
 }
 

@@ -84,11 +84,15 @@ constexpr int kClipartDeficits = 169;
 constexpr int kClipartDeficitsAnciens = 209;
 constexpr int kDeficits = 10;
 
-float Reel(const uint8_t* b, int offset) { return ReelEnregistrement(b, offset); }
+double Reel(const uint8_t* b, int offset) { return ReelEnregistrement(b, offset); }
 void EcritReel(uint8_t* b, int offset, long double v) { EcritReelEnregistrement(b, offset, v); }
 template <typename T, int N>
 void EcritTable(uint8_t* b, int offset, const Tableau1<T, N>& t) {
-  std::memcpy(b + offset, t.v, sizeof t.v);
+  // The record holds single-precision values.
+  for (int i = 0; i < N; ++i) {
+    const float f = static_cast<float>(t.v[i]);
+    std::memcpy(b + offset + i * static_cast<int>(sizeof f), &f, sizeof f);
+  }
 }
 std::string Texte(const uint8_t* b, int offset, int n) { return ReadRecordText(b + offset, n); }
 void EcritTexte(uint8_t* b, int offset, int n, const std::string& t) {
@@ -340,7 +344,7 @@ void PrepareAnneeProjection(XProjection& projection, int a) {
 }
 
 void GereDeficitsReportables(XProjection& projection, int mode, int p) {
-  ParAnnee<float>& T = projection.DeficitsReportables;
+  ParAnnee<double>& T = projection.DeficitsReportables;
   if (mode == 0) {
     T = {};
     const std::string dossier = CopyFrom(projection.Stockee.CodeClient.Get(), 1, 8);
@@ -349,7 +353,7 @@ void GereDeficitsReportables(XProjection& projection, int mode, int p) {
       const uint8_t* b = TamponHF("CLIPART");
       for (int k = 1; k <= kDeficits; ++k)
         T[k] =
-            static_cast<float>(static_cast<long double>(Reel(b, kClipartDeficits + 4 * (k - 1))) +
+            static_cast<double>(static_cast<long double>(Reel(b, kClipartDeficits + 4 * (k - 1))) +
                                Reel(b, kClipartDeficitsAnciens + 4 * (k - 1)));
     }
     p = 1;
@@ -364,14 +368,14 @@ void GereDeficitsReportables(XProjection& projection, int mode, int p) {
           c -= T[s];
           T[s] = 0;
         } else {
-          T[s] = static_cast<float>(T[s] - c);
+          T[s] = static_cast<double>(T[s] - c);
           c = 0;
         }
       }
     }
     for (int s = kDeficits; s >= 2; --s) T[s] = T[s - 1];
     T[1] = 0;
-    if (resultat < 0) T[1] = static_cast<float>(-resultat);
+    if (resultat < 0) T[1] = static_cast<double>(-resultat);
   } else if (mode == 2 && p >= 1 && p <= kAnneesProjection) {
     T = projection.DeficitsParAnnee[p];
   }

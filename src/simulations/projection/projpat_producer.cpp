@@ -47,7 +47,7 @@ std::string ProjPatMontant(double x, int largeur = 8, bool zero = false) {
 
 // A category cell of the asset list: the category held whole, the mixed code
 // when a share is partial, 0 when none.
-std::string ProjPatCelluleCategorie(const std::array<float, 11>& parts, const char* mixte) {
+std::string ProjPatCelluleCategorie(const std::array<double, 11>& parts, const char* mixte) {
   std::string c = "0";
   for (int k = 1; k <= 7; ++k) {
     if (parts[k] == 100) c = std::to_string(k);
@@ -58,7 +58,7 @@ std::string ProjPatCelluleCategorie(const std::array<float, 11>& parts, const ch
 
 struct TableCategoriesProjPat {
   const char* code;
-  std::array<float, 11> EntreeActifProjection::*parts;
+  std::array<double, 11> EntreeActifProjection::*parts;
   int n;
   std::array<const char*, 4> libelles;
 };
@@ -97,9 +97,9 @@ bool LitBienProjection(const std::string& cle, std::string& fichier, std::vector
   return true;
 }
 
-float ValeurDetenueProjection(const std::string& cle, const std::string& date,
+double ValeurDetenueProjection(const std::string& cle, const std::string& date,
                               const std::string& fichier, const std::vector<uint8_t>& enreg,
-                              float valeur) {
+                              double valeur) {
   struct Ligne {
     const char* fichier;
     const char* cle;
@@ -118,10 +118,12 @@ float ValeurDetenueProjection(const std::string& cle, const std::string& date,
   // The asset as it stands at the date.
   std::vector<uint8_t> actif = enreg;
   const FichierHF* fa = TrouveFichierHF(fichier);
-  if (fa && fa->items.size() >= 4 && actif.size() >= static_cast<size_t>(fa->items[3].offset + 4))
-    std::memcpy(actif.data() + fa->items[3].offset, &valeur, 4);
+  if (fa && fa->items.size() >= 4 && actif.size() >= static_cast<size_t>(fa->items[3].offset + 4)) {
+    const float stocke = static_cast<float>(valeur);  // the record holds a single-precision value
+    std::memcpy(actif.data() + fa->items[3].offset, &stocke, 4);
+  }
   const std::string dateAvant = DateSimulation;
-  float resultat = valeur;
+  double resultat = valeur;
   try {
     DateSimulation = date;
     for (const Ligne& l : lignes) {
@@ -130,7 +132,7 @@ float ValeurDetenueProjection(const std::string& cle, const std::string& date,
       else
         CalculeBienRecu("P", l.valeurCle, fichier, actif.data());
     }
-    resultat = static_cast<float>(CalculeValeurBienApresTransmissions(cle, "3", valeur));
+    resultat = CalculeValeurBienApresTransmissions(cle, "3", valeur);
   } catch (...) {
     DateSimulation = dateAvant;
     throw;
@@ -162,7 +164,7 @@ ValeursProjPat ProjetteActifProjPat(int entree, bool totaux) {
   ValeursProjPat r;
   const EntreeActifProjection& a = ActifsProjection->Entrees[entree];
   const int y0 = ProjPatAnneeCourante();
-  const float inflation = ParametresProjection->Inflation;
+  const double inflation = ParametresProjection->Inflation;
   const std::string cle = CopyFrom(a.CleBien, 1, 17);
   std::string fichier;
   std::vector<uint8_t> enreg;
@@ -175,39 +177,39 @@ ValeursProjPat ProjetteActifProjPat(int entree, bool totaux) {
   const std::string rubrique = a.Rubrique();
   const bool emprunt = ProjPatEstEmprunt(rubrique);
   // The rates of an entered loan act the other way.
-  std::vector<float> taux = a.TauxAnnuels;
+  std::vector<double> taux = a.TauxAnnuels;
   if (rubrique == "54999")
-    for (float& t : taux) t = -t;
+    for (double& t : taux) t = -t;
   const int n = std::min<int>(static_cast<int>(taux.size()), kAnneesZoneProjection - 1);
   const int debut = a.AnneeDebut();
   // A debt is repaid by its yearly amount until nothing is owed, as the
   // budget pays it; what is owed, as a loan's capital, is a sum of euros of
   // its year, shown in today's money as the assets beside it.
-  float remboursement = 0;
+  double remboursement = 0;
   if (a.NumeroClasse() == 50 && LitEnregistrementExact("DETTES", "CODCLEF", cle))
     remboursement = std::fabs(ReelItemHF("DETTES", kItemDettesRemboursement));
-  const auto retient = [&](int y, float v) {
+  const auto retient = [&](int y, double v) {
     r.G[y] = r.R[y] = v;
     if (r.Donations) r.R[y] = r.H[y] = ValeurDetenueProjection(cle, ProjPatDateAnnee(y0 + y), fichier, enreg, v);
   };
-  float v = y0 < debut ? 0.0f : a.ValeurActuelle;
+  double v = y0 < debut ? 0.0 : a.ValeurActuelle;
   if (totaux) v += a.ApportsAnnuels[1] - a.RetraitsAnnuels[1];
   retient(0, v);
   for (int y = 1; y <= n; ++y) {
     if (debut == y0 + y) v = a.ValeurActuelle;
     const int an = totaux ? y + 1 : y;
-    const float f = an <= kAnneesZoneProjection ? a.ApportsAnnuels[an] - a.RetraitsAnnuels[an] : 0.0f;
-    const float t = taux[y - 1] / 100.0f;
-    v = v >= 0 ? (v + f) * (1 + t) / (1 + inflation / 100.0f)
-               : (v + f) * (1 - t) / (1 + inflation / 100.0f);
+    const double f = an <= kAnneesZoneProjection ? a.ApportsAnnuels[an] - a.RetraitsAnnuels[an] : 0.0;
+    const double t = taux[y - 1] / 100.0;
+    v = v >= 0 ? (v + f) * (1 + t) / (1 + inflation / 100.0)
+               : (v + f) * (1 - t) / (1 + inflation / 100.0);
     const double deflateur = DeflateurProjection(inflation, y);
     if (remboursement > 0) {
-      const float reste = std::max(0.0f, std::fabs(a.ValeurActuelle) - y * remboursement);
-      v = static_cast<float>((a.ValeurActuelle < 0 ? -reste : reste) / deflateur);
+      const double reste = std::max(0.0, std::fabs(a.ValeurActuelle) - y * remboursement);
+      v = (a.ValeurActuelle < 0 ? -reste : reste) / deflateur;
     } else if (emprunt) {
       if (totaux && y == n) v = 0;
       else if (ConvertitEnEntier(a.DateFin) >= y0 + y)
-        v = static_cast<float>(CapitalEmpruntProjection(cle, ProjPatDateAnnee(y0 + y)) / deflateur);
+        v = CapitalEmpruntProjection(cle, ProjPatDateAnnee(y0 + y)) / deflateur;
       else v = 0;
     }
     retient(y, v);
@@ -261,7 +263,7 @@ std::string LigneIntituleProjection(const EntreeActifProjection& a, std::string&
 }
 
 std::string TauxAfficheProjection(const EntreeActifProjection& a) {
-  for (float t : a.TauxAnnuels)
+  for (double t : a.TauxAnnuels)
     if (t != a.TauxAnnuels.front()) return "Val.  perso.";
   return FormateReel(3, 2, a.TauxFixe);
 }
@@ -343,7 +345,7 @@ void EcritProjectionImpProjPat(const std::string& client, const std::string& cle
       if (!a.EstActif()) continue;
       const int n = std::min<int>(static_cast<int>(a.TauxAnnuels.size()), kAnneesZoneProjection - 1);
       for (int k = 1; k <= tb.n; ++k) {
-        const float part = (a.*tb.parts)[k];
+        const double part = (a.*tb.parts)[k];
         if (part <= 0) continue;
         for (int y = 0; y <= n; ++y) {
           T[k][y] += valeurs[e].R[y] * part / 100.0;
@@ -420,7 +422,7 @@ void EcritProjectionImpProjPat(const std::string& client, const std::string& cle
     for (int e = 1; e <= nombre; ++e) {
       const EntreeActifProjection& a = ActifsProjection->Entrees[e];
       if (a.Libelle.empty() || a.TauxAnnuels.empty() || !a.EstActif()) continue;
-      const float taux = y < static_cast<int>(a.TauxAnnuels.size()) ? a.TauxAnnuels[y] : 0.0f;
+      const double taux = y < static_cast<int>(a.TauxAnnuels.size()) ? a.TauxAnnuels[y] : 0.0;
       ecrit(kLigneParametresProjection, y + 1, ++d,
             a.Libelle + "," + ProjPatMontant(valeurs[e].G[y], -7) + "," + FormateReel(-1, 2, taux) +
                 "," + ProjPatMontant(valeurs[e].H[y], -7) + "," +

@@ -25,14 +25,14 @@ bool LitBienProjection(const std::string& cle, std::string& fichier, std::vector
 // The part of the asset still held after donations made and received, the
 // asset being worth `valeur` at the date. The donation rows are recomputed
 // for the date and put back as they were: nothing stored changes.
-float ValeurDetenueProjection(const std::string& cle, const std::string& date,
+double ValeurDetenueProjection(const std::string& cle, const std::string& date,
                               const std::string& fichier, const std::vector<uint8_t>& enreg,
-                              float valeur);
+                              double valeur);
 
 // The values of one asset by year index 0 to 49: gross G, held H and
 // retained R (H when donations concern the asset, else G).
 struct ValeursProjPat {
-  std::array<float, kAnneesZoneProjection> G{}, H{}, R{};
+  std::array<double, kAnneesZoneProjection> G{}, H{}, R{};
   bool Donations = false;
 };
 // totaux: the global evolution's variant (flows of the next year, loans 0
@@ -46,7 +46,7 @@ double CapitalEmpruntProjection(const std::string& cle, const std::string& date)
 // Group totals of the global evolution: row 0 the whole, rows 1.. the groups
 // (a heading starts the next one). Titles in pairs per group.
 struct GroupesProjection {
-  std::vector<std::array<float, kAnneesZoneProjection>> Totaux;
+  std::vector<std::array<double, kAnneesZoneProjection>> Totaux;
   std::vector<std::pair<std::string, std::string>> Titres;
   int Nombre() const { return static_cast<int>(Totaux.size()) - 1; }
 };
@@ -54,8 +54,8 @@ GroupesProjection TotaliseGroupesProjection(int nombreEntrees);
 // The walk both studies total their groups with: entries 1 to n, a heading
 // opening the next group; each asset entry is handed with its group's row
 // and the whole's.
-using ActifGroupeProjection = std::function<void(int entree, std::array<float, kAnneesZoneProjection>& groupe,
-                                                 std::array<float, kAnneesZoneProjection>& tout)>;
+using ActifGroupeProjection = std::function<void(int entree, std::array<double, kAnneesZoneProjection>& groupe,
+                                                 std::array<double, kAnneesZoneProjection>& tout)>;
 GroupesProjection ParcourtGroupesProjection(int nombreEntrees, const ActifGroupeProjection& actif);
 
 // A heading's list row ("title second,*"), adding its titles to the two

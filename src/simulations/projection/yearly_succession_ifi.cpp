@@ -108,7 +108,7 @@ void AnnuelDroitsAnnee(const std::string& code, SuccessionProjectionZone& z, int
                        double deflateur) {
   const std::vector<HeritierProjection> h = LitHeritiersProjection(code, kHeritiersProjection);
   for (size_t k = 0; k < h.size(); ++k)
-    z.DroitsHeritier[k + 1][annee] = static_cast<float>(h[k].droits / deflateur);
+    z.DroitsHeritier[k + 1][annee] = h[k].droits / deflateur;
 }
 
 // The temporary copy of one year: its SIMULPAT row and dossier go when the
@@ -257,7 +257,7 @@ class GardeDateAnnuelle {
 
 }  // namespace
 
-ValeursAnnuellesActif ProjetteActifAnnuel(int entree, int anneeCourante, float inflation) {
+ValeursAnnuellesActif ProjetteActifAnnuel(int entree, int anneeCourante, double inflation) {
   ValeursAnnuellesActif r;
   const EntreeActifProjection& a = ActifsProjection->Entrees[entree];
   const int debut = a.AnneeDebut();
@@ -382,7 +382,7 @@ bool SimuleSuccessionsProjection(const std::string& clientDonne, int nombreEntre
       AnnuelEcritValeursCopie(D, nombreEntrees, valeurs, p, deflateur);
       AnnuelSelectionsIFI(selections, nombreEntrees, valeurs, p, deflateur);
       const double ifi = CalculeIFIAnneeProjection(D + "1");
-      P.IFIAnnees[p + 1] = static_cast<float>(ifi / deflateur);
+      P.IFIAnnees[p + 1] = ifi / deflateur;
       AnnuelEcritIFICopie(D, ifi);
       SelectionsIFI = selections;
       AnnuelLanceSuccession(D + "1", true);

@@ -36,6 +36,6 @@ bool SimuleSuccessionsProjection(const std::string& client, int nombreEntrees);
 struct ValeursAnnuellesActif {
   double v[51] = {};
 };
-ValeursAnnuellesActif ProjetteActifAnnuel(int entree, int anneeCourante, float inflation);
+ValeursAnnuellesActif ProjetteActifAnnuel(int entree, int anneeCourante, double inflation);
 
 }  // namespace velmora

@@ -134,7 +134,7 @@ class OlderProjectionTest : public DossierTest {
 
   // A heading then an asset of the client, in entries e and e + 1.
   static EntreeActifProjection& ActifZone(int e, const std::string& rubrique, float valeur,
-                                          std::vector<float> taux, const char* libelle = "Bien") {
+                                          std::vector<double> taux, const char* libelle = "Bien") {
     EntreeActifProjection& a = ActifsProjection->Entrees[e];
     a.CleBien = kClientProjection + rubrique + "001";
     a.Libelle = libelle;

@@ -185,7 +185,7 @@ TEST_F(ProjPatRempli, RowsOfTheFirstThreeYears) {
   EXPECT_EQ(g(3, 4), M(0, -7));
   EXPECT_EQ(g(2, 5), M(900, -7));
   EXPECT_EQ(g(3, 5), M(810, -7));
-  EXPECT_EQ(ActifsProjection->Entrees[6].TauxAnnuels, (std::vector<float>{10, 10, 10}));
+  EXPECT_EQ(ActifsProjection->Entrees[6].TauxAnnuels, (std::vector<double>{10, 10, 10}));
 
   // Global evolution: ages 64 and 62, those reached in 2024; the whole takes debts and loans off.
   EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|00002"), "2024,64,62," + M(8000) + "," + M(10000));
@@ -310,7 +310,7 @@ TEST_F(OlderProjectionProducers, BudgetUseLabelsByScore) {
 TEST_F(OlderProjectionProducers, BudgetIfiIsTheSimulatedOneWhenThereIsOne) {
   const struct {
     const char* cas;
-    std::vector<float> simule;  // IFIAnnees from element 1
+    std::vector<double> simule;  // IFIAnnees from element 1
     double an1, an2;
   } cas[] = {
       {"simulated", {4763, 4948, 5130}, 4948, 5130},

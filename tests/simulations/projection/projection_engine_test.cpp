@@ -33,7 +33,7 @@ TEST_F(MoteurProjection, ValueGrowsByThePreviousYearsRateAndRestartsFromAGivenVa
     float premierTaux, autresTaux;
     int anneeDonnee;
     float donnee;
-    std::vector<float> attendu;  // years 1, 2, ...
+    std::vector<double> attendu;  // years 1, 2, ...
   };
   const Cas cas[] = {
       {"rates 5 then 3", 5, 3, 0, 0, {100000, 105000, 108150}},
@@ -66,7 +66,7 @@ TEST_F(MoteurProjection, ADebtFallsByItsRepaymentsWhichStopOnceItIsRepaid) {
   struct Cas {
     const char* nom;
     float dette, remboursement;
-    std::vector<float> soldes, paiements;  // years 1, 2, ...
+    std::vector<double> soldes, paiements;  // years 1, 2, ...
   };
   const Cas cas[] = {
       // 9 600 at 4 800 a year: repaid in 2025 and 2026, nothing after.
@@ -146,7 +146,7 @@ TEST_F(MoteurProjection, RetirementMakesFlowsAppearOrDisappearByWholeMonths) {
     const char* nom;
     uint8_t influence;
     const char* retraite;
-    std::vector<float> attendu;  // years 1 to 5
+    std::vector<double> attendu;  // years 1 to 5
   };
   // g(n): 12 000 grown n times by 2 %.
   auto g = [](int n) { return static_cast<float>(12000 * std::pow(1.02L, n)); };

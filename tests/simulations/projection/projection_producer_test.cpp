@@ -366,7 +366,7 @@ TEST_F(ProjectionProducer, IncomeTaxOfEachYear) {
     CalculeImpotNetIR("AB0000011", "2024");
     EXPECT_EQ(F.Montants[annee], ArrondiEntier(CalculImpot.ImpotNet));
     if (annee <= 10) EXPECT_EQ(F.Montants[annee], annee == 1 ? 9486 : 4086);
-    EXPECT_EQ(F.Tables[11][annee], static_cast<float>(CalculImpot.ImpotNet));
+    EXPECT_DOUBLE_EQ(F.Tables[11][annee], static_cast<double>(CalculImpot.ImpotNet));
     EXPECT_EQ(F.Resultats[annee].Valeur1, F.Montants[annee]);
     EXPECT_EQ(r->Series[kSerieBudgetImpots][annee], F.Montants[annee]);
     EXPECT_EQ(r->Series[kSerieIFIAnnuel][annee], 0);

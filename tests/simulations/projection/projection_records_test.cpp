@@ -14,7 +14,7 @@ TEST(CoefInflationProjection, CompoundsTheRateOverTheDurationOnly) {
   struct Cas {
     float taux;
     int16_t duree;
-    std::vector<float> attendu;  // years 1, 2, ...; the rest must be 0
+    std::vector<double> attendu;  // years 1, 2, ...; the rest must be 0
   };
   const Cas cas[] = {
       {0.02f, 3, {1, 1.02f, 1.0404f}},

@@ -61,7 +61,7 @@ TEST_F(ZoneProjectionChargee, TheAssetsComeUnderTheirHoldersAtTheirClassRates) {
   EXPECT_EQ(E(2).CleBien, foyer + "301001001");
   EXPECT_FLOAT_EQ(E(2).ValeurActuelle, 300000);
   EXPECT_FLOAT_EQ(E(2).TauxFixe, 1.5f);
-  EXPECT_EQ(E(2).TauxAnnuels, std::vector<float>(12, 1.5f));
+  EXPECT_EQ(E(2).TauxAnnuels, std::vector<double>(12, 1.5));
   EXPECT_FLOAT_EQ(E(2).PartsClasse[2], 100);  // real estate
   EXPECT_EQ(E(2).DateDebut, "20240615");
   EXPECT_EQ(E(3).CleBien, foyer + "304001001");
@@ -168,7 +168,7 @@ TEST_F(ZoneProjectionChargee, TheBudgetCountsTheDebtsRepaymentsAndTheIFI) {
   EXPECT_FLOAT_EQ(E(6).ValeurActuelle, 4800);
   // 9 600 repaid 4 800 a year: in 2024, the year to the work date, and in
   // 2025, which leaves nothing owed and ends the debt.
-  EXPECT_EQ(E(6).TauxAnnuels, std::vector<float>(1, 0.0f));
+  EXPECT_EQ(E(6).TauxAnnuels, std::vector<double>(1, 0.0f));
   EXPECT_EQ(E(6).DateFin, "2025");
   EXPECT_FLOAT_EQ(E(6).PartsTerme[2], 100);
 }

@@ -95,7 +95,7 @@ class AttenduOctets {
   void Reel(int offset, float v) { Pose(offset, &v, 4); }
   template <typename T, int N>
   void Table(int offset, const Tableau1<T, N>& t) {
-    Pose(offset, t.v, sizeof t.v);
+    for (int i = 0; i < N; ++i) Reel(offset + 4 * i, static_cast<float>(t.v[i]));
   }
   void Texte(int offset, int n, const std::string& t) {
     uint8_t tampon[256] = {};
@@ -133,10 +133,10 @@ void AjouteLigneRemplieProjection(const char* fichier, const std::string& cle,
   HAjoute(fichier);
 }
 
-void RemplitAnneesProjection(ParAnnee<float>& t, float base) {
+void RemplitAnneesProjection(ParAnnee<double>& t, float base) {
   for (int i = 1; i <= 50; ++i) t[i] = base + static_cast<float>(i) / 4;
 }
-void RemplitCategoriesProjection(ParCategorie<float>& t, float base) {
+void RemplitCategoriesProjection(ParCategorie<double>& t, float base) {
   for (int j = 1; j <= 10; ++j) t[j] = base + static_cast<float>(j);
 }
 
@@ -475,8 +475,8 @@ class DeficitsProjection : public EcritureAnnee {
     }
     HAjoute("CLIPART");
   }
-  std::vector<float> Table() const {
-    std::vector<float> t;
+  std::vector<double> Table() const {
+    std::vector<double> t;
     for (int k = 1; k <= 10; ++k) t.push_back(projection.DeficitsReportables[k]);
     return t;
   }
@@ -485,7 +485,7 @@ class DeficitsProjection : public EcritureAnnee {
 
 TEST_F(DeficitsProjection, TheClientsTwoTablesStartTheYearOneTableAndTheCopyReceivesIt) {
   GereDeficitsReportables(projection, 0, -5);
-  const std::vector<float> attendu = {111, 221, 331, 441, 551, 661, 771, 881, 991, 1101};
+  const std::vector<double> attendu = {111, 221, 331, 441, 551, 661, 771, 881, 991, 1101};
   EXPECT_EQ(Table(), attendu);
   EXPECT_FLOAT_EQ(projection.DeficitsParAnnee[1][10], 1101);
   ASSERT_TRUE(LitEnregistrementExact("CLIPART", "CODCLI", "AB0000091"));
@@ -496,9 +496,9 @@ TEST_F(DeficitsProjection, TheClientsTwoTablesStartTheYearOneTableAndTheCopyRece
 TEST_F(DeficitsProjection, AYearUsesTheOldestLossesFirstThenAgesTheTable) {
   struct Cas {
     const char* nom;
-    std::vector<float> avant;
+    std::vector<double> avant;
     int32_t revenu, deduction, autre;  // boxes 2102, 1114, 1113
-    std::vector<float> apres;
+    std::vector<double> apres;
   };
   const Cas cas[] = {
       {"3 000 left in the oldest slot drops out",

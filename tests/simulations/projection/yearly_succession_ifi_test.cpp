@@ -202,11 +202,11 @@ TEST_F(YearlySuccessionIfi, EachYearsEstateOwesWhatItsDebtsStillOweThatDay) {
     EcritReelItemHF("DETTES", 6, d.rembourse);
     HModifie("DETTES");
   }
-  std::vector<std::vector<float>> lus;  // by year, each debt's amount in the copy
+  std::vector<std::vector<double>> lus;  // by year, each debt's amount in the copy
   ServicesProjectionCourants().CalculeSuccession =
       [&](const std::string& code, const std::string&, int16_t&, bool) {
         if (CopyFrom(code, 1, 8) == kFoyerProjection) return;  // today's estate
-        std::vector<float> v;
+        std::vector<double> v;
         for (const Dette& d : dettes) {
           const bool lu = LitEnregistrementExact("DETTES", "CODCLEF",
                                                  CopyFrom(code, 1, 9) + "50002" + d.numero);
@@ -229,7 +229,7 @@ TEST_F(YearlySuccessionIfi, EachYearsEstateOwesWhatItsDebtsStillOweThatDay) {
 // A death of a later year owes that year's IFI (CGI 768), in the euros of
 // the year, not the 7 400 the dossier's return stores; the dossier keeps its.
 TEST_F(YearlySuccessionIfi, EachYearsEstateOwesThatYearsIFI) {
-  std::vector<float> dus;  // the copy's IFI row, by year
+  std::vector<double> dus;  // the copy's IFI row, by year
   ServicesProjectionCourants().CalculeSuccession =
       [&](const std::string& code, const std::string&, int16_t&, bool) {
         if (CopyFrom(code, 1, 8) == kFoyerProjection) return;
