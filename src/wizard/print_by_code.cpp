@@ -200,6 +200,15 @@ void ImprimeEtudeParCode() {
     RecordFailedOutput("of the print " + code + " (" + refus + ")");
     return;
   }
+  // The edition's page model has no table yet: it would hand a client a page
+  // with nothing on it.
+  if (code == "IMPTALMO") {
+    const std::string refus =
+        "Le modèle de page « Talmo » ne comporte encore aucun tableau : aucune impression n'est faite.";
+    EnvoieCommandeWD("ERREUR," + TexteSurPourCommande(refus));
+    RecordFailedOutput("of the print " + code + " (" + refus + ")");
+    return;
+  }
   // A study key keeps its inner blanks (type, 8 blanks, dossier, sequence);
   // only those typed before or after it go.
   for (std::string* c : {&cle, &cle2}) {

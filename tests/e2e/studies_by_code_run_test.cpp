@@ -68,9 +68,6 @@ const std::vector<Etude>& Etudes() {
        {{"Assurance-vie Pierre"},
         {"Rachat partiel de 20 000 \xE2\x82\xAC envisag\xC3\xA9"}}},
       {"IMPDOCU", "documents", 1, 1, {{"DOCUMENTS A PREPARER"}, {"Avis d'imposition"}}},
-      // The page model alone: its option row asks for no divider (the one
-      // that named the edition), and its table has no content yet.
-      {"IMPTALMO", "talmo", 1, 1, {{"Ce mod\xC3\xA8le de page ne comporte encore aucun tableau."}}},
       {"IMPPUVE", "vie-entiere-pu", 2, 2,
        {{"49", "50 470", "80 000", "29 530"}, {"58", "1 918", "65 852", "80 000", "14 148"}}},
       {"IMPPPVE", "vie-entiere-pp", 2, 2,

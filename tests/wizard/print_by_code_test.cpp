@@ -122,13 +122,16 @@ TEST_F(PrintByCode, NothingPrintsWithoutADossierOrWhenTheAdviserLeaves) {
   EXPECT_TRUE(cles.empty());
 }
 
-// A code the wizard does not know is refused by name; nothing prints.
+// A code the wizard does not know, or a page model with nothing in it, is
+// refused by name; nothing prints.
 TEST_F(PrintByCode, AnUnknownCodeIsNamedAndNothingPrints) {
   CodeDossierCourant = "010000011";
   struct Cas { const char* tape; const char* message; };
   const Cas cas[] = {
       {"IMPNOTE", "ERREUR,Le code d'impression \xAB IMPNOTE \xBB est inconnu : aucune impression n'est faite."},
       {"  ", "ERREUR,Aucun code d'impression n'est saisi : aucune impression n'est faite."},
+      {"imptalmo", "ERREUR,Le mod\xE8le de page \xAB Talmo \xBB ne comporte encore aucun tableau : aucune "
+                   "impression n'est faite."},
   };
   for (const auto& c : cas) {
     ScriptedHostForTest hote(std::string("window IMPCODE\n  set CODE = ") + c.tape + "\n  key TF0\n");
