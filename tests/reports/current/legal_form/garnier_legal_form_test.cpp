@@ -226,8 +226,9 @@ TEST_F(GarnierLegalForm, BicContributionStudyAnnexes) {
   ASSERT_EQ(sociales.size(), 1u);
   // The five rows' total, 98 898: their exact amounts added, rounded once
   // (their printed euros add to 98 900; the page says so). Each row's CSG
-  // stands on its contributions' base: from 2025 on the single base, B = 0.74 x (60 000 + the
-  // contributions but the training's) = 58 838.17, the basic pension
+  // stands on its contributions' base: from 2025 on the single base,
+  // B = 0.74 x (60 000 + the contributions but the training's) = 58 838.17,
+  // the basic pension
   // 17.87 % of the 47 100 ceiling and 0.72 % of B, 8 840.40; the family
   // allowances 3.1 % x B x (B - 1.1 x 47 100) / (0.3 x 47 100) = 907.24,
   // the rate unrounded (CSS D613-1).
