@@ -286,14 +286,15 @@ std::vector<std::string> CellulesCotisations(std::string premiere, const Cotisat
 
 struct SommesCotisations {
   double base = 0, retraiteBase = 0, retraiteCompl = 0, retraiteSupp = 0, retraite = 0, total = 0;
-  // A total adds the euros printed in its column.
+  // The exact amounts, rounded once when printed, as the company studies
+  // total their social charges.
   void Ajoute(const CotisationsAnnexeBic& c) {
-    base += std::round(c.base);
-    retraiteBase += std::round(c.retraiteBase);
-    retraiteCompl += std::round(c.retraiteCompl);
-    retraiteSupp += std::round(c.retraiteSupp);
-    retraite += std::round(c.retraiteTotal);
-    total += std::round(c.total);
+    base += c.base;
+    retraiteBase += c.retraiteBase;
+    retraiteCompl += c.retraiteCompl;
+    retraiteSupp += c.retraiteSupp;
+    retraite += c.retraiteTotal;
+    total += c.total;
   }
   std::vector<std::string> Cellules() const {
     return {m(base), A(retraiteBase, 7, 1), A(retraiteCompl, 7, 1), A(retraiteSupp, 7, 1),

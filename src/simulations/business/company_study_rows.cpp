@@ -127,14 +127,15 @@ std::vector<std::string> CellulesCharges(const ChargesAnnee& c) {
 void EcritTotauxCharges(const std::string& cle, const char* code, int numero,
                         const std::vector<ChargesAnnee>& charges) {
   double bases = 0, base = 0, compl_ = 0, supp = 0, retraite = 0, total = 0;
-  // A total adds the euros printed in its column.
+  // The exact amounts, rounded once when printed: the retirement detail adds
+  // the same contributions and prints the same totals.
   for (const ChargesAnnee& c : charges) {
-    bases += std::round(c.base2);
-    base += std::round(c.rec.Retraite.Base.Total.Get());
-    compl_ += std::round(c.rec.Retraite.Complementaire.Total.Get());
-    supp += std::round(c.rec.Retraite.Supplementaire.Total.Get());
-    retraite += std::round(c.rec.Retraite.Total.Get());
-    total += std::round(c.total);
+    bases += c.base2;
+    base += c.rec.Retraite.Base.Total.Get();
+    compl_ += c.rec.Retraite.Complementaire.Total.Get();
+    supp += c.rec.Retraite.Supplementaire.Total.Get();
+    retraite += c.rec.Retraite.Total.Get();
+    total += c.total;
   }
   EcritLigneInterfa(cle, code, numero, 0,
                     Joint({Montant(bases), Aligne(base, 7, 1), Aligne(compl_, 7, 1),
@@ -329,7 +330,9 @@ void EcritRetraite(const std::string& cle, const CodesRetraite& codes, const Ret
   EcritLigneInterfa(cle, codes.totaux, a.n() + 1, 0,
                     Joint({Aligne(ti[0], 7, 1), Aligne(ti[1], 7, 1), Aligne(ti[2], 7, 1),
                            Aligne(ts[0], 7, 1), Aligne(ts[1], 7, 1), Aligne(ts[2], 7, 1),
-                           Montant(ti[3]), Montant(ts[3]), Aligne(ts[3] - ti[3], 7, 2)}));
+                           Montant(ti[3]), Montant(ts[3]),
+                           // Printed as "individual - company = gap": of the euros beside it.
+                           Aligne(std::round(ti[3]) - std::round(ts[3]), 7, 2)}));
 }
 
 }  // namespace lignes_sel

@@ -241,6 +241,50 @@ TEST_F(SelarlDumps, GarnierSaleAnnexesChargeOneFigureOfContributionsAYear) {
   }
 }
 
+// The annexes' social charges and the retirement detail add the same yearly
+// contributions: their totals are one figure, the exact amounts added and
+// rounded once, so they may stand a rounding away from the printed rows'
+// sum (the pages say so) but never from each other.
+TEST_F(SelarlDumps, TheAnnexesAndTheRetirementDetailTotalTheContributionsAlike) {
+  struct Cas {
+    bool vente;
+    const char* detail;
+  } const cas[] = {{true, "IW_SIMSEL14C"}, {false, "IW_SIMSEL11C"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.detail);
+    SupprimeLignesInterfa(kJobSelarl);
+    if (c.vente)
+      PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
+    else
+      PrepareImpSelarl2("SIM_SEL3        010000051001", kJobSelarl);
+    const auto detail = Cellules(c.detail);
+    ASSERT_EQ(detail.size(), 1u);
+    ASSERT_GE(detail[0].size(), 9u);
+    // Printed "individual - company = gap": the gap of the two euros beside it.
+    EXPECT_EQ(std::stol(detail[0][8]), std::stol(detail[0][6]) - std::stol(detail[0][7]));
+    struct Annexe {
+      const char *annees, *totaux;
+      size_t premier, cumul;  // the side's first scheme and its cumul in the detail
+    } const annexes[] = {{"IW_SIMSEL8B", "IW_SIMSEL8C", 0, 6}, {"IW_SIMSEL9B", "IW_SIMSEL9C", 3, 7}};
+    for (const Annexe& a : annexes) {
+      SCOPED_TRACE(a.totaux);
+      const auto totaux = Cellules(a.totaux);
+      ASSERT_EQ(totaux.size(), 1u);
+      ASSERT_GE(totaux[0].size(), 5u);
+      for (size_t k = 0; k < 3; ++k) EXPECT_EQ(totaux[0][1 + k], detail[0][a.premier + k]) << k;
+      EXPECT_EQ(totaux[0][4], detail[0][a.cumul]);
+      // Base, complementary, supplementary and the retirement total.
+      const auto annees = Cellules(a.annees);
+      ASSERT_FALSE(annees.empty());
+      for (size_t k = 0; k < 4; ++k) {
+        long imprimes = 0;
+        for (const auto& l : annees) imprimes += std::stol(l.at(3 + k));
+        EXPECT_LE(std::labs(std::stol(totaux[0][1 + k]) - imprimes), static_cast<long>(annees.size()) / 2) << k;
+      }
+    }
+  }
+}
+
 // Isabelle's SELARL repays its loan out of its cash, as any company does.
 // 2025: 100 000 at 3.5 % over 84 months repays 12 832.37 of capital (r =
 // 0.035 / 12, 100 000 - [100 000 (1 + r)^12 - 1 343.99 ((1 + r)^12 - 1) / r])

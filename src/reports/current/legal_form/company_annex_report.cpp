@@ -269,7 +269,8 @@ void ImprimeAnnexeSociete(LayoutReport& r, const VarianteAnnexeSociete& v) {
   sociales.limiteBas = a.limiteSociales;
   TableauChargesSociales(r, s, a.sociales, sociales);
   s.AppliqueStyle("TEXTE1");
-  LignesAnnexe(r, 4);
+  // The note on the totals, under the table, holds two of the four lines.
+  LignesAnnexe(r, 2);
   std::string notes = v.assietteFinale;
   if (!notes.empty() && notes.back() != ' ') notes += ' ';
   ParagrapheTransformation(r, s, notes + kNoteFormationSociales);

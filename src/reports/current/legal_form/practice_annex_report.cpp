@@ -9,6 +9,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/legal_form_rows.h"
+#include "reports/common/older_frame.h"
 #include "reports/common/yearly_table_headings.h"
 #include "reports/current/legal_form/variant_lookup.h"
 
@@ -232,6 +233,8 @@ bool TableauChargesSociales(LayoutReport& r, Tsimpression& s, const AspectCharge
                                      {6, t.Cellule(3)}, {7, t.Cellule(4)}, {8, t.Cellule(5)},
                                      {16, t.Cellule(6)}}));
   AjouteRangee(s, "FBG/166/c", {});
+  // The retirement detail prints the same totals: both add the exact amounts.
+  if (t.trouvee) EcritNoteSommesExactes(r, s);
   return true;
 }
 
@@ -289,7 +292,8 @@ void ImprimeAnnexeIndividuelle(LayoutReport& r, const VarianteAnnexeIndividuelle
   sociales.avantTotaux = v.avantTotaux;
   if (TableauChargesSociales(r, s, a.sociales, sociales)) {
     s.AppliqueStyle("TEXTE1");
-    LignesAnnexe(r, 3);
+    // The note on the totals, under the table, holds two of the three lines.
+    LignesAnnexe(r, 1);
     ParagrapheTransformation(
         r, s,
         "L'assiette de calcul des charges sociales est constituée de la rémunération de l'année "

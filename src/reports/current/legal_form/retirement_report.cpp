@@ -10,6 +10,7 @@
 #include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/common/legal_form_rows.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/legal_form/variant_lookup.h"
 
 namespace velmora {
@@ -289,6 +290,7 @@ void SectionCotisationsRetraite(LayoutReport& r, Tsimpression& s, const Variante
                               t.Cellule(4), t.Cellule(5), t.Cellule(6)});
   AjouteRangee(s, "FBG/146/c", {});
   CumulsCotisationsRetraite(r, s, v, t);
+  if (t.trouvee) EcritNoteSommesExactes(r, s);
 }
 
 void SectionEpargneRetraite(LayoutReport& r, Tsimpression& s, const VarianteRetraiteTransformation& v,

@@ -225,13 +225,15 @@ TEST_F(GarnierLegalForm, BicContributionStudyAnnexes) {
   Etude("Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt");
   const auto sociales = trace.CellulesDuChapitre("FMG/16,1,16", "Annexe : BIC");
   ASSERT_EQ(sociales.size(), 1u);
-  // The five rows' total, 98 900 (each row's CSG on its contributions'
-  // base): from 2025 on the single base, B = 0.74 x (60 000 + the
-  // contributions but the training's) = 58 838.17, the basic pension
+  // The five rows' total, 98 898: their exact amounts added, rounded once
+  // (their printed euros add to 98 900; the page says so). Each row's CSG
+  // stands on its contributions' base: from 2025 on the single base,
+  // B = 0.74 x (60 000 + the contributions but the training's) = 58 838.17,
+  // the basic pension
   // 17.87 % of the 47 100 ceiling and 0.72 % of B, 8 840.40; the family
   // allowances 3.1 % x B x (B - 1.1 x 47 100) / (0.3 x 47 100) = 907.24,
   // the rate unrounded (CSS D613-1).
-  EXPECT_EQ(sociales[0].back(), " 98 900");  // as the producer pads it
+  EXPECT_EQ(sociales[0].back(), " 98 898");  // as the producer pads it
   const auto cumul = AnneesAnnexe(trace, "Annexe : SARL", 15);
   ASSERT_EQ(cumul.size(), 10u);  // the results, then the charges
   // The manager's 2025: 16 236 of contributions on his single base (16 156
