@@ -66,8 +66,9 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
   };
   const Cas cas[] = {
       // Each sale's assessment counts the company's position: the practice's
-      // runs onto a second page, the shop's gap sentence onto its own.
-      {"transformation.pdf", "140", {42, 73, 103}, {37, 39, 40, 70, 71, 97, 98, 136, 137, 138, 139}},
+      // runs onto a second page, the shop's gap sentence onto its own; the
+      // shop's retirement notes take a page of their own.
+      {"transformation.pdf", "141", {42, 73, 104}, {37, 39, 40, 70, 71, 98, 99, 137, 138, 139, 140}},
       {"transformation_ancienne.pdf", "100", {30, 53, 74}, {27, 28, 51, 72, 98, 99}},
   };
   for (const Cas& c : cas) {
